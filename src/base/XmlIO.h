@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/XmlNode.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// How one parse treats its input. White space is chosen per parse, never by a global switch.
+struct XmlParseOptions {
+    /// Keep text nodes that hold only white space, and the white space around text.
+    bool keepWhitespace = true;
+    /// Deeper nesting is an error, so hostile input cannot exhaust the stack.
+    int maxDepth = 256;
+};
+
+/// The outcome of a parse: the document element, or an error with the line it was found on.
+struct XmlParseResult {
+    XmlNode root;
+    QString errorString;
+    qint64 line = 0;
+
+    bool ok() const { return !root.isNull(); }
+};
+
+/// Parses a whole document. DTDs are refused; comments and processing instructions inside the
+/// document element are kept; an XML declaration may or may not be there.
+XmlParseResult parseXml(const QByteArray& bytes, const XmlParseOptions& options = {});
+XmlParseResult parseXml(const QString& text, const XmlParseOptions& options = {});
+
+struct XmlWriteOptions {
+    bool indent = false;
+    bool declaration = false;
+};
+
+/// Writes a node and its subtree (as UTF-8 for bytes). Line breaks and tabs in attributes become character
+/// references, and characters that XML cannot carry are dropped, so the result always reads back.
+QByteArray writeXml(const XmlNode& node, const XmlWriteOptions& options = {});
+QString writeXmlString(const XmlNode& node, const XmlWriteOptions& options = {});

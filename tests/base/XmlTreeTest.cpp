@@ -1,0 +1,151 @@
+#include "base/XmlIO.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+XmlNode parsed(const QString& text, XmlParseOptions options = {})
+{
+    XmlParseResult result = parseXml(text, options);
+    EXPECT_TRUE(result.ok()) << result.errorString.toStdString();
+    return result.root;
+}
+
+} // namespace
+
+TEST(XmlTree, RoundTripKeepsOrderUnknownContentAndText)
+{
+    const QString cases[] = {
+        uR"(<wfcontent b="2" a="1" c=""><pages><page id="x" name="Домашняя 主页"/></pages><unknown z="1"><!--note--><?pi data?></unknown></wfcontent>)"_qs,
+        uR"(<a t="line&#10;break&#9;tab&#13;"/>)"_qs,
+        uR"(<a><![CDATA[<raw> & ]]>text &amp; &lt;more&gt;</a>)"_qs,
+        uR"(<a x="&quot;q&quot; &amp; &lt;"> <b/> </a>)"_qs,
+    };
+    for (const QString& text : cases) {
+        const XmlNode root = parsed(text);
+        const QString written = writeXmlString(root);
+        const XmlNode again = parsed(written);
+        EXPECT_TRUE(root.sameContentAs(again)) << written.toStdString();
+        EXPECT_EQ(writeXmlString(again), written);
+    }
+}
+
+TEST(XmlTree, AttributesKeepOrderAndTellMissingFromEmpty)
+{
+    XmlNode node = parsed(uR"(<c z="1" a="" m="3"/>)"_qs);
+    QStringList names;
+    for (const auto& [name, value] : node.attributes())
+        names << name;
+    EXPECT_EQ(names, QStringList({"z", "a", "m"}));
+    EXPECT_TRUE(node.hasAttribute(u"a"));
+    EXPECT_FALSE(node.hasAttribute(u"q"));
+    EXPECT_EQ(node.attribute(u"q"), QString());
+    node.setAttribute("a", "2");
+    node.setAttribute("b", "4");
+    EXPECT_EQ(writeXmlString(node), uR"(<c z="1" a="2" m="3" b="4"/>)"_qs);
+}
+
+TEST(XmlTree, LineBreaksInAttributesSurviveWriting)
+{
+    XmlNode node = XmlNode::element("n");
+    node.setAttribute("desc", "one\ntwo\tthree\r");
+    const XmlNode again = parsed(writeXmlString(node));
+    EXPECT_EQ(again.attribute(u"desc"), "one\ntwo\tthree\r");
+}
+
+TEST(XmlTree, CharactersXmlCannotCarryAreDroppedSoTheOutputReadsBack)
+{
+    XmlNode node = XmlNode::element("n");
+    node.setAttribute("v", QString("a") + QChar(0x1) + "b" + QChar(0xD800));
+    node.appendChild(XmlNode::text(QString("x") + QChar(0x8) + "y"));
+    node.appendChild(XmlNode::cdata("a]]>b"));
+    node.appendChild(XmlNode::comment("x--y-"));
+    const XmlNode again = parsed(writeXmlString(node));
+    EXPECT_EQ(again.attribute(u"v"), "ab");
+    EXPECT_EQ(again.text(), "xya]]>b");
+}
+
+TEST(XmlTree, WhiteSpaceIsChosenPerParse)
+{
+    const QString text = "<a>\n  <b> x </b>\n</a>";
+    EXPECT_EQ(parsed(text, {.keepWhitespace = true}).childCount(), 3);
+    const XmlNode trimmed = parsed(text, {.keepWhitespace = false});
+    EXPECT_EQ(trimmed.childCount(), 1);
+    EXPECT_EQ(trimmed.text(), "x");
+    EXPECT_EQ(parsed(text).childCount(), 3);
+}
+
+TEST(XmlTree, MalformedOrHostileInputIsAnErrorNotACrash)
+{
+    const QString deep = QString("<a>").repeated(100000) + QString("</a>").repeated(100000);
+    const QString cases[] = {
+        "",
+        "<a>",
+        "<a></b>",
+        "<a x='1' x='2'/>",
+        "text",
+        "<a>&undefined;</a>",
+        "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>",
+        "<a/><b/>",
+        deep,
+    };
+    for (const QString& text : cases) {
+        const XmlParseResult result = parseXml(text);
+        EXPECT_FALSE(result.ok()) << text.left(60).toStdString();
+        EXPECT_FALSE(result.errorString.isEmpty());
+    }
+}
+
+TEST(XmlTree, HandlesKeepIdentityWhenDetachedAndMovedBack)
+{
+    XmlNode root = parsed("<r><a/><b/><c/></r>");
+    XmlNode b = root.elements()[1];
+    b.detach();
+    EXPECT_TRUE(b.parent().isNull());
+    EXPECT_EQ(root.childCount(), 2);
+    root.insertElement(1, b);
+    EXPECT_EQ(root.elements()[1], b);
+    EXPECT_EQ(b.elementIndex(), 1);
+
+    // Moving forward within the same parent lands where asked.
+    XmlNode a = root.elements()[0];
+    root.insertChild(3, a);
+    EXPECT_EQ(writeXmlString(root), "<r><b/><c/><a/></r>");
+}
+
+TEST(XmlTree, SnapshotsStayValidWhileTheTreeChanges)
+{
+    XmlNode root = parsed("<r><a/><b/><c/></r>");
+    for (const XmlNode& child : root.children())
+        child.detach();
+    EXPECT_EQ(root.childCount(), 0);
+}
+
+TEST(XmlTree, RefusesToMakeANodeItsOwnAncestor)
+{
+    XmlNode root = parsed("<r><a><b/></a></r>");
+    XmlNode b = root.firstElement(u"a").firstElement(u"b");
+    b.appendChild(root);
+    EXPECT_TRUE(root.parent().isNull());
+    EXPECT_EQ(writeXmlString(root), "<r><a><b/></a></r>");
+}
+
+TEST(XmlTree, DeepCopyIsIndependent)
+{
+    XmlNode root = parsed(R"(<r k="v"><a>t</a></r>)");
+    XmlNode copy = root.deepCopy();
+    EXPECT_TRUE(copy.sameContentAs(root));
+    copy.firstElement(u"a").setText("changed");
+    EXPECT_EQ(root.firstElement(u"a").text(), "t");
+    EXPECT_TRUE(copy.parent().isNull());
+    EXPECT_EQ(copy.firstElement(u"a").parent(), copy);
+}
+
+TEST(XmlTree, DescendantsInDocumentOrder)
+{
+    const XmlNode root = parsed(R"(<r><c id="1"><g><c id="2"/></g></c><c id="3"/></r>)");
+    QStringList ids;
+    for (const XmlNode& c : root.descendants(u"c"))
+        ids << c.attribute(u"id");
+    EXPECT_EQ(ids, QStringList({"1", "2", "3"}));
+}
