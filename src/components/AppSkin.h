@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+/// The look of the application's own widgets: one table of looks by style name and one painter that draws any of them.
+///
+/// A widget names its look ("PropEditIconButton", "DropDownToggleButton" ...) and hands the painter its state, its
+/// content and the few styles a screen may set. Every size is in units times the application's scale factor, read
+/// from `AppSkin::scale()`; the painter does the multiplying.
+namespace AppSkin {
+
+/// The application's scale factor: a whole number, at least 1.
+qreal scale();
+/// A length given in units, in pixels.
+inline qreal units(qreal value)
+{
+    return value * scale();
+}
+
+/// Button states as the looks tell them apart. Hover does not exist on a touch screen.
+enum class State { Up, Down, Disabled, UpSelected, DownSelected, DisabledSelected };
+State stateOf(bool enabled, bool down, bool selected);
+bool isSelected(State state);
+
+/// The styles a screen may set on a button; what is unset takes the look's own default.
+struct Styles {
+    std::optional<QColor> backgroundColor {};
+    std::optional<qreal> backgroundAlpha {};
+    /// A corner ellipse in pixels (a Qt radius of half of it), as screens pass it.
+    std::optional<qreal> cornerRadius {};
+    std::optional<QColor> rollOverColor {};
+    std::optional<QColor> color {};
+    /// Pixels.
+    std::optional<qreal> fontSize {};
+};
+
+/// A picture that draws itself into any rectangle, with the size it was drawn for, in units.
+struct Icon {
+    QSizeF size {};
+    std::function<void(QPainter&, const QRectF&)> draw {};
+
+    explicit operator bool() const { return bool(draw) && !size.isEmpty(); }
+    /// An icon from a bitmap whose pixel size is its size in units.
+    static Icon fromImage(const QImage& image);
+};
+
+/// What a button shows.
+struct Content {
+    QString text {};
+    Icon icon {};
+};
+
+/// Whether the table holds a button look of that name.
+bool hasButtonLook(QStringView styleName);
+
+/// Paints a button of the named look into `rect`. An unknown name paints the push button's default look.
+void paintButton(
+    QPainter& painter, const QRectF& rect, QStringView styleName, State state, const Content& content,
+    const Styles& styles = {});
+
+/// The size a button of that look wants for its content: the label, the scaled icon and the look's margins.
+QSizeF buttonSizeHint(QStringView styleName, const Content& content, const Styles& styles = {});
+
+/// Where the label of a button of that look is laid out inside `rect`; empty when the look hides it.
+QRectF labelRect(QStringView styleName, const QRectF& rect, const Content& content, const Styles& styles = {});
+
+/// The application's own text face (Roboto) at a pixel size.
+QFont font(qreal pixelSize);
+/// The font of the named text style of the style sheet ("whiteContent", "greyContent", "normalTitle", "font14" ...).
+QFont textStyleFont(QStringView textStyle);
+/// The colour of that text style.
+QColor textStyleColor(QStringView textStyle);
+
+/// Colours the skins share.
+namespace Colors {
+inline constexpr QRgb componentBg = 0xE4E4E4;
+inline constexpr QRgb componentBgDown = 0xEFEFEF;
+inline constexpr QRgb componentBorder = 0xA8A8A8;
+inline constexpr QRgb appDarkBlue = 0x184B8F;
+inline constexpr QRgb appNormalBlue = 0x3374C8;
+inline constexpr QRgb appDefaultBorder = 0xC8C8C8;
+inline constexpr QRgb disabledGrey = 0xCCCCCC;
+} // namespace Colors
+
+} // namespace AppSkin

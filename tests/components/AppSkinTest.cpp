@@ -1,0 +1,74 @@
+#include "components/AppSkin.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage paint(const char* style, AppSkin::State state, const AppSkin::Styles& styles = {}, QSize size = {60, 40})
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    AppSkin::paintButton(painter, QRectF(QPointF(), QSizeF(size)), QString::fromLatin1(style), state, {}, styles);
+    return image;
+}
+
+QColor centre(const QImage& image)
+{
+    return image.pixelColor(image.width() / 2, image.height() - 4);
+}
+
+} // namespace
+
+TEST(AppSkin, PaintsEachStateOfALookFromItsRow)
+{
+    using S = AppSkin::State;
+    struct Row {
+        const char* style;
+        S state;
+        QRgb colour;
+        int alpha;
+    };
+    const Row rows[] = {
+        {"IconButton", S::Up, 0, 0},
+        {"IconButton", S::Down, 0xEFEFEF, 255},
+        {"IconButtonBarButton", S::UpSelected, AppSkin::Colors::appNormalBlue, 255},
+        {"PropEditToggleButton", S::Up, 0, 0},
+        {"PropEditToggleButton", S::DownSelected, AppSkin::Colors::appDarkBlue, 255},
+        {"PropEditToggleButton", S::DisabledSelected, 0, 0},
+        {"toolbarDropDown", S::Up, 0x5A94DF, 255},
+        {"SignInButton", S::Disabled, 0x3270C3, 255},
+        {"", S::Disabled, AppSkin::Colors::disabledGrey, 255},
+    };
+    for (const Row& row : rows) {
+        const QColor got = centre(paint(row.style, row.state));
+        EXPECT_EQ(got.alpha(), row.alpha) << row.style << int(row.state);
+        if (row.alpha) {
+            EXPECT_EQ(got.rgb() & 0xFFFFFF, row.colour) << row.style << int(row.state);
+        }
+    }
+}
+
+TEST(AppSkin, StylesOverrideTheLooksDefaults)
+{
+    const QColor plain = centre(paint("PropEditIconButton", AppSkin::State::Up));
+    EXPECT_NEAR(plain.alpha(), 102, 1);
+
+    const AppSkin::Styles styles {.backgroundColor = QColor::fromRgb(0x184B8F), .backgroundAlpha = 0};
+    EXPECT_EQ(centre(paint("PropEditIconButton", AppSkin::State::Up, styles)).alpha(), 0);
+    // Pressed, it is opaque whatever "backgroundAlpha" says.
+    EXPECT_EQ(centre(paint("PropEditIconButton", AppSkin::State::Down, styles)).rgba(), qRgb(0x18, 0x4B, 0x8F));
+}
+
+TEST(AppSkin, DropDownArrowSitsAtTheRightEdge)
+{
+    // At factor 1 the arrow of a 200 wide button starts at 200 - 2 * 8 - 1 and is 8 wide.
+    const QImage image = paint("DropDownToggleButton", AppSkin::State::Up, {}, {200, 40});
+    const int y = 40 / 2 - 1;
+    EXPECT_EQ(image.pixelColor(186, y).rgb() & 0xFFFFFF, 0u);
+    EXPECT_NE(image.pixelColor(180, y).rgb() & 0xFFFFFF, 0u);
+    EXPECT_NE(image.pixelColor(194, y).rgb() & 0xFFFFFF, 0u);
+}
