@@ -1,5 +1,6 @@
 #include "components/AppSkin.h"
 
+#include "base/ManageModel.h"
 #include "components/AppSkinEffects.h"
 
 #include <QFontMetricsF>
@@ -52,7 +53,7 @@ struct ButtonLook {
     Shape shape = Shape::Inset;
     CornerRule cornerRule = CornerRule::Fixed;
     qreal cornerUnits = 0;
-    Paint up {}, down {}, selected {}, disabled {};
+    Paint up{}, down{}, selected{}, disabled{};
     /// The selected states have no look of their own and paint "up" (and "down").
     bool selectedAsUnselected = false;
     /// The fill colour follows "backgroundColor", and the resting alpha "backgroundAlpha".
@@ -61,7 +62,7 @@ struct ButtonLook {
     bool downFromRollOver = false;
     Placement placement = Placement::Centred;
     qreal iconLeftPixels = -1; ///< IconLeft rows that start at plain pixels
-    std::optional<QRgb> labelColor {}; ///< imposed over the "color" style
+    std::optional<QRgb> labelColor{}; ///< imposed over the "color" style
     bool labelWhiteWhenSelected = false;
     qreal labelFontUnits = 0; ///< imposed size; 0 keeps the style's or the application's
     ShadowKind labelShadow = ShadowKind::None;
@@ -89,7 +90,7 @@ constexpr Paint solid(QRgb color, qreal alpha, QRgb border = 0, qreal borderAlph
     return {.kind = FillKind::Solid, .color = color, .alpha = alpha, .border = border, .borderAlpha = borderAlpha};
 }
 
-constexpr Paint kNothing {};
+constexpr Paint kNothing{};
 
 // clang-format off
 const ButtonLook kButtonLooks[] = {
@@ -453,8 +454,8 @@ void paintLabel(QPainter& painter, const Layout& layout, const ButtonLook& look,
     const QString shown
         = QFontMetricsF(f).elidedText(content.text, Qt::ElideRight, layout.label.width() + 0.5, Qt::TextSingleLine);
     const QColor color = labelColor(look, state, styles);
-    Effects::paintWithShadow(painter, layout.label.adjusted(-4, -4, 4, 4), shadowOf(look.labelShadow), 1,
-        [&](QPainter& p, const QRectF&) {
+    Effects::paintWithShadow(
+        painter, layout.label.adjusted(-4, -4, 4, 4), shadowOf(look.labelShadow), 1, [&](QPainter& p, const QRectF&) {
             p.setFont(f);
             p.setPen(color);
             p.drawText(layout.label, int(layout.labelAlign) | Qt::TextSingleLine, shown);
@@ -467,8 +468,8 @@ void paintIcon(QPainter& painter, const Layout& layout, const ButtonLook& look, 
         return;
     const bool tint = look.whiteTint && isSelected(state);
     const qreal alpha = state == State::Disabled ? look.disabledIconAlpha : 1;
-    Effects::paintWithShadow(painter, layout.icon.adjusted(-4, -4, 4, 4), shadowOf(look.iconShadow), alpha,
-        [&](QPainter& p, const QRectF&) {
+    Effects::paintWithShadow(
+        painter, layout.icon.adjusted(-4, -4, 4, 4), shadowOf(look.iconShadow), alpha, [&](QPainter& p, const QRectF&) {
             if (!tint) {
                 content.icon.draw(p, layout.icon);
                 return;
@@ -481,7 +482,9 @@ void paintIcon(QPainter& painter, const Layout& layout, const ButtonLook& look, 
 
 qreal scale()
 {
-    return 1;
+    if (!Services::exists())
+        return 1;
+    return std::max(1, ManageModel::instance().appScaleFactor);
 }
 
 State stateOf(bool enabled, bool down, bool selected)
@@ -502,13 +505,12 @@ Icon Icon::fromImage(const QImage& image)
 {
     if (image.isNull())
         return {};
-    return {.size = QSizeF(image.size()) / image.devicePixelRatio(),
-        .draw = [image](QPainter& p, const QRectF& r) {
-            p.save();
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawImage(r, image);
-            p.restore();
-        }};
+    return {.size = QSizeF(image.size()) / image.devicePixelRatio(), .draw = [image](QPainter& p, const QRectF& r) {
+                p.save();
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(r, image);
+                p.restore();
+            }};
 }
 
 bool hasButtonLook(QStringView styleName)
@@ -550,8 +552,7 @@ QSizeF buttonSizeHint(QStringView styleName, const Content& content, const Style
     case Placement::IconOnly:
         return {std::max(rowHeight, is.width()), std::max(rowHeight, is.height())};
     case Placement::IconAbove:
-        return {std::max(is.width(), tw) + 4 * s,
-            10 * s + is.height() + (hasText && content.icon ? 10 * s : 0) + lh};
+        return {std::max(is.width(), tw) + 4 * s, 10 * s + is.height() + (hasText && content.icon ? 10 * s : 0) + lh};
     case Placement::IconLeft:
         return {5 * s + is.width() + (content.icon ? 5 * s : 0) + tw + 5 * s, std::max(rowHeight, is.height())};
     case Placement::DropDown:

@@ -34,20 +34,20 @@ bool isSelected(State state);
 
 /// The styles a screen may set on a button; what is unset takes the look's own default.
 struct Styles {
-    std::optional<QColor> backgroundColor {};
-    std::optional<qreal> backgroundAlpha {};
+    std::optional<QColor> backgroundColor{};
+    std::optional<qreal> backgroundAlpha{};
     /// A corner ellipse in pixels (a Qt radius of half of it), as screens pass it.
-    std::optional<qreal> cornerRadius {};
-    std::optional<QColor> rollOverColor {};
-    std::optional<QColor> color {};
+    std::optional<qreal> cornerRadius{};
+    std::optional<QColor> rollOverColor{};
+    std::optional<QColor> color{};
     /// Pixels.
-    std::optional<qreal> fontSize {};
+    std::optional<qreal> fontSize{};
 };
 
 /// A picture that draws itself into any rectangle, with the size it was drawn for, in units.
 struct Icon {
-    QSizeF size {};
-    std::function<void(QPainter&, const QRectF&)> draw {};
+    QSizeF size{};
+    std::function<void(QPainter&, const QRectF&)> draw{};
 
     explicit operator bool() const { return bool(draw) && !size.isEmpty(); }
     /// An icon from a bitmap whose pixel size is its size in units.
@@ -56,16 +56,15 @@ struct Icon {
 
 /// What a button shows.
 struct Content {
-    QString text {};
-    Icon icon {};
+    QString text{};
+    Icon icon{};
 };
 
 /// Whether the table holds a button look of that name.
 bool hasButtonLook(QStringView styleName);
 
 /// Paints a button of the named look into `rect`. An unknown name paints the push button's default look.
-void paintButton(
-    QPainter& painter, const QRectF& rect, QStringView styleName, State state, const Content& content,
+void paintButton(QPainter& painter, const QRectF& rect, QStringView styleName, State state, const Content& content,
     const Styles& styles = {});
 
 /// The size a button of that look wants for its content: the label, the scaled icon and the look's margins.

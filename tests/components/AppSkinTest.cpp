@@ -57,7 +57,7 @@ TEST(AppSkin, StylesOverrideTheLooksDefaults)
     const QColor plain = centre(paint("PropEditIconButton", AppSkin::State::Up));
     EXPECT_NEAR(plain.alpha(), 102, 1);
 
-    const AppSkin::Styles styles {.backgroundColor = QColor::fromRgb(0x184B8F), .backgroundAlpha = 0};
+    const AppSkin::Styles styles{.backgroundColor = QColor::fromRgb(0x184B8F), .backgroundAlpha = 0};
     EXPECT_EQ(centre(paint("PropEditIconButton", AppSkin::State::Up, styles)).alpha(), 0);
     // Pressed, it is opaque whatever "backgroundAlpha" says.
     EXPECT_EQ(centre(paint("PropEditIconButton", AppSkin::State::Down, styles)).rgba(), qRgb(0x18, 0x4B, 0x8F));
