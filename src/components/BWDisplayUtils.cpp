@@ -1,6 +1,6 @@
 #include "components/BWDisplayUtils.h"
 
-#include "components/AppStyleSheet.h"
+#include "components/AppSkin.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -13,12 +13,25 @@
 #include <QPushButton>
 #include <QSlider>
 
+namespace {
+
+// Body text of fields and buttons: the application face at the size of the content styles.
+QFont bodyFont()
+{
+    return AppSkin::font(AppSkin::units(12));
+}
+
+} // namespace
+
 QLabel* BWDisplayUtils::createLabel(const QString& text, const QString& styleName, int width, int height)
 {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    AppStyleSheet::instance().apply(label, styleName);
+    label->setFont(AppSkin::textStyleFont(styleName));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, AppSkin::textStyleColor(styleName));
+    label->setPalette(palette);
     label->resize(width, height);
     return label;
 }
@@ -27,7 +40,7 @@ QPushButton* BWDisplayUtils::createButton(const QString& caption, int width, int
 {
     auto* button = new QPushButton(caption);
     button->setAccessibleName(caption);
-    button->setFont(AppStyleSheet::instance().font(QString()));
+    button->setFont(bodyFont());
     button->resize(width, height);
     return button;
 }
@@ -35,7 +48,7 @@ QPushButton* BWDisplayUtils::createButton(const QString& caption, int width, int
 QLineEdit* BWDisplayUtils::createTextInput(int width, int height)
 {
     auto* input = new QLineEdit;
-    input->setFont(AppStyleSheet::instance().font(QString()));
+    input->setFont(bodyFont());
     input->resize(width, height);
     return input;
 }
@@ -43,7 +56,7 @@ QLineEdit* BWDisplayUtils::createTextInput(int width, int height)
 QPlainTextEdit* BWDisplayUtils::createTextArea(int width, int height)
 {
     auto* area = new QPlainTextEdit;
-    area->setFont(AppStyleSheet::instance().font(QString()));
+    area->setFont(bodyFont());
     area->resize(width, height);
     return area;
 }
@@ -52,7 +65,7 @@ QCheckBox* BWDisplayUtils::createCheckBox(const QString& caption, int width, int
 {
     auto* box = new QCheckBox(caption);
     box->setAccessibleName(caption);
-    box->setFont(AppStyleSheet::instance().font(QString()));
+    box->setFont(bodyFont());
     box->resize(width, height);
     return box;
 }
@@ -61,7 +74,7 @@ QDoubleSpinBox* BWDisplayUtils::createNumericStepper(
     int width, int height, double value, double minimum, double maximum, double step)
 {
     auto* stepper = new QDoubleSpinBox;
-    stepper->setFont(AppStyleSheet::instance().font(QString()));
+    stepper->setFont(bodyFont());
     stepper->setRange(minimum, maximum);
     stepper->setSingleStep(step);
     // Whole steps show whole numbers; a fractional step shows as many decimals as it has.

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-/// The names of the shared text styles of the application's style sheet (`AppStyleSheet`).
+/// The names of the shared text styles of the application's style sheet (`AppSkin::textStyleFont`).
 class BWStyleFactory {
 public:
     static inline const QString STYLE_WHITE_CONTENT = QStringLiteral("whiteContent");

@@ -1,8 +1,5 @@
-#include "base/Services.h"
 #include "base/XmlIO.h"
-#include "components/AppStyleSheet.h"
 #include "components/BWDisplayUtils.h"
-#include "components/BWStyleFactory.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -88,17 +85,4 @@ TEST(DisplayUtils, ClonedElementsShareNothing)
     copies[0].firstElement(u"b").detach();
     EXPECT_EQ(source.attribute(u"x"), QStringLiteral("1"));
     EXPECT_FALSE(source.firstElement(u"b").isNull());
-}
-
-TEST(AppStyleSheet, ScalesEveryFontOnceAtStartUp)
-{
-    Services services;
-    AppStyleSheet& sheet = AppStyleSheet::instance();
-    EXPECT_EQ(sheet.style(BWStyleFactory::STYLE_WHITE_CONTENT).pixelSize, 12);
-    sheet.scaleFonts(2);
-    const std::pair<QString, int> sizes[]
-        = {{QString(), 24}, {BWStyleFactory::STYLE_WHITE_CONTENT, 24}, {BWStyleFactory::STYLE_NORMAL_TITLE, 28},
-            {QStringLiteral("titleContent"), 32}, {QStringLiteral("font18"), 36}, {QStringLiteral("font20"), 40}};
-    for (const auto& [name, size] : sizes)
-        EXPECT_EQ(sheet.font(name).pixelSize(), size) << name.toStdString();
 }
