@@ -1,5 +1,7 @@
 #include "model/WFModel.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +33,89 @@ TEST_F(Tables, EveryTableParsesWithItsRoot)
         // White space between rows is dropped, so every child is an element.
         EXPECT_EQ(root.childCount(), root.elements().size()) << qPrintable(name);
     }
+}
+
+TEST_F(Tables, EveryAlertKeyInUseHasATitleAndAMessage)
+{
+    // Written out here rather than taken from the table, so a row that goes missing is noticed.
+    const QStringList keys = QStringLiteral(
+        "autoresizesingle boxnetauthenticate collabclose collabopen commentaddempty commentreplyempty "
+        "confirmpasswordempty connectionfailureonlinesave deletefailed deletemastersource deletescreen deletesuccess "
+        "documentdeleted duplicatmastername emailempty emptydocname emptymastername emptypagename eventcurrentscreen "
+        "exportboxsuccess exportfailure exportsuccess exportsuccessimage filenameexists imageflickrempty "
+        "imageflickrnomatch imageflickrusernotfound imagesizeexceed insertnestedobject invalidemail inviteaccept "
+        "invitereject localimportfailed loginempty masterinmaster multipleselectioncontainer newdochead "
+        "noactionControl nointernetconnection nolinkscreen nopermissionrevisions norevisions notesemptyname "
+        "notwebenabledpublish notwebenabledrevisions passwordempty passwordmatch permissionoperation purgerevisions "
+        "purgerevisionsempty remoteinvite renamedochead renamefailure renamesuccess requestpermission saveconfirm "
+        "savesuccess selectdoc serverconstraint serverfailure serversession shareddocdelete shareddocrename sketchmode "
+        "tapeditoradd")
+                                 .split(' ');
+    EXPECT_EQ(keys.size(), 65);
+    for (const QString& key : keys) {
+        EXPECT_NE(model.alertTitle(key), key) << qPrintable(key);
+        EXPECT_NE(model.alertMessage(key), key) << qPrintable(key);
+        EXPECT_FALSE(model.alertTitle(key).trimmed().isEmpty()) << qPrintable(key);
+        EXPECT_FALSE(model.alertMessage(key).trimmed().isEmpty()) << qPrintable(key);
+    }
+}
+
+TEST_F(Tables, AlertTextsKeepTheFormsCallersBuildOn)
+{
+    // Callers put a user's id in front of these, or a service name after them.
+    for (const char* key : {"collabopen", "collabclose", "inviteaccept", "invitereject", "remoteinvite"})
+        EXPECT_TRUE(model.alertMessage(key).startsWith(' ')) << key;
+    for (const char* key : {"exportboxsuccess", "boxnetauthenticate"})
+        EXPECT_TRUE(model.alertMessage(key).endsWith(' ')) << key;
+    EXPECT_EQ(model.alertTitle("collabopen"), "Activity update");
+    EXPECT_EQ(model.alertMessage("collabopen"), " has opened this file");
+    EXPECT_EQ(model.alertTitle("loginempty"), "Please check credentials");
+    EXPECT_EQ(model.alertMessage("exportboxsuccess"), "The file has been exported to ");
+}
+
+TEST_F(Tables, AlertLookupFallsBackToTheKey)
+{
+    // A title word that is no key is shown as itself; keys compare with case.
+    EXPECT_EQ(model.alertTitle("Share"), "Share");
+    EXPECT_EQ(model.alertMessage("nosuchkey"), "nosuchkey");
+    EXPECT_EQ(model.alertTitle("SAVESUCCESS"), "SAVESUCCESS");
+    EXPECT_EQ(model.alertTitle(QString()), QString());
+    EXPECT_EQ(model.alertMessage(QString()), QString());
+}
+
+TEST_F(Tables, EveryTemplateKindHasADefaultsRow)
+{
+    QSet<QString> kinds;
+    for (const XmlNode& row : model.xmlDefaultProperties.elements(u"prop")) {
+        EXPECT_FALSE(row.attribute(u"source").isEmpty()) << qPrintable(row.attribute(u"name"));
+        kinds.insert(row.attribute(u"name").toLower());
+    }
+    for (const XmlNode& category : model.xmlComponents.elements(u"controls")) {
+        for (const XmlNode& kind : category.elements())
+            EXPECT_TRUE(kinds.contains(kind.attribute(u"name").toLower())) << qPrintable(kind.attribute(u"name"));
+    }
+    EXPECT_TRUE(kinds.contains("group"));
+    EXPECT_TRUE(kinds.contains("master component"));
+}
+
+TEST_F(Tables, EveryGestureLabelPlacesOneKind)
+{
+    const QList<XmlNode> gestures = model.xmlComponentGestures.elements(u"gesture");
+    EXPECT_EQ(gestures.size(), 30);
+    for (const XmlNode& gesture : gestures) {
+        int placed = 0;
+        for (const XmlNode& component : gesture.elements(u"component"))
+            placed += component.attribute(u"defaultcontrol") == "true";
+        EXPECT_EQ(placed, 1) << qPrintable(gesture.attribute(u"label"));
+    }
+}
+
+TEST_F(Tables, GestureHelpKeepsItsTextsAsWritten)
+{
+    const QList<XmlNode> rows = model.xmlGesturesHelp.elements(u"wfgesture");
+    ASSERT_EQ(rows.size(), 24);
+    EXPECT_EQ(rows[15].attribute(u"name"), "Radio Button ");
+    EXPECT_EQ(rows[15].attribute(u"icon"), "radio_gest");
 }
 
 } // namespace
