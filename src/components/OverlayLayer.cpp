@@ -1,0 +1,348 @@
+#include "components/OverlayLayer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QTimer>
+
+/// Lies under the topmost modal popup, covers the layer, paints its veil and swallows what lands on it.
+class OverlayBlocker final : public QWidget {
+public:
+    explicit OverlayBlocker(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("overlayBlocker"));
+        setAttribute(Qt::WA_AcceptTouchEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    QColor veil;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (veil.alpha() == 0)
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), veil);
+    }
+
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            event->accept();
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+};
+
+namespace {
+
+bool isPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::TouchBegin;
+}
+
+bool isBlockable(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+/// The widget an event to `receiver` acts in: the widget itself, a shortcut's parent, an action's first widget.
+QWidget* actingWidget(QObject* receiver)
+{
+    if (auto* widget = qobject_cast<QWidget*>(receiver))
+        return widget;
+    if (auto* shortcut = qobject_cast<QShortcut*>(receiver))
+        return qobject_cast<QWidget*>(shortcut->parent());
+    if (auto* action = qobject_cast<QAction*>(receiver)) {
+        for (QObject* object : action->associatedObjects()) {
+            if (auto* widget = qobject_cast<QWidget*>(object))
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+bool inside(const QWidget* popup, const QWidget* widget)
+{
+    return popup == widget || popup->isAncestorOf(widget);
+}
+
+} // namespace
+
+OverlayLayer::OverlayLayer(QWidget* window)
+    : QWidget(window)
+    , window(window)
+    , blocker(new OverlayBlocker(this))
+{
+    setObjectName(QStringLiteral("overlayLayer"));
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    window->installEventFilter(this);
+    qApp->installEventFilter(this);
+    followWindow();
+    hide();
+}
+
+OverlayLayer::~OverlayLayer()
+{
+    qApp->removeEventFilter(this);
+}
+
+OverlayLayer* OverlayLayer::of(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    if (auto* layer = qobject_cast<OverlayLayer*>(const_cast<QWidget*>(widget)))
+        return layer;
+    return widget->window()->findChild<OverlayLayer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void OverlayLayer::addPopup(QWidget* popup, Modality modality, QColor veil)
+{
+    if (!popup || popup == blocker)
+        return;
+    prune();
+    entries.removeIf([popup](const Entry& entry) { return entry.popup == popup; });
+    entries.append({popup, modality, veil});
+    if (popup->parentWidget() != this)
+        popup->setParent(this);
+    popup->installEventFilter(this);
+    popup->show();
+    restack();
+    if (modality == Modality::Modal) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !inside(popup, focus))
+            popup->setFocus(Qt::PopupFocusReason);
+    }
+}
+
+void OverlayLayer::removePopup(QWidget* popup)
+{
+    if (!find(popup))
+        return;
+    entries.removeIf([popup](const Entry& entry) { return entry.popup == popup; });
+    popup->removeEventFilter(this);
+    popup->hide();
+    prune();
+    restack();
+}
+
+bool OverlayLayer::holds(const QWidget* popup) const
+{
+    return find(popup) != nullptr;
+}
+
+bool OverlayLayer::isModal(const QWidget* popup) const
+{
+    const Entry* entry = find(popup);
+    return entry && entry->modality == Modality::Modal;
+}
+
+QWidget* OverlayLayer::topModal() const
+{
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        if (it->popup && it->modality == Modality::Modal)
+            return it->popup;
+    }
+    return nullptr;
+}
+
+QList<QWidget*> OverlayLayer::popups() const
+{
+    QList<QWidget*> shown;
+    for (const Entry& entry : entries) {
+        if (entry.popup)
+            shown.append(entry.popup);
+    }
+    return shown;
+}
+
+void OverlayLayer::centre(QWidget* popup) const
+{
+    popup->move((width() - popup->width()) / 2, (height() - popup->height()) / 2);
+}
+
+const OverlayLayer::Entry* OverlayLayer::find(const QWidget* popup) const
+{
+    if (!popup)
+        return nullptr;
+    for (const Entry& entry : entries) {
+        if (entry.popup == popup)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void OverlayLayer::prune()
+{
+    entries.removeIf([this](const Entry& entry) { return !entry.popup || entry.popup->parentWidget() != this; });
+}
+
+void OverlayLayer::restack()
+{
+    for (const Entry& entry : entries) {
+        if (entry.popup)
+            entry.popup->raise();
+    }
+    QWidget* top = topModal();
+    if (top) {
+        blocker->veil = find(top)->veil;
+        blocker->setGeometry(rect());
+        blocker->show();
+        blocker->stackUnder(top);
+        blocker->update();
+    } else {
+        blocker->hide();
+    }
+    updateMask();
+}
+
+void OverlayLayer::updateMask()
+{
+    QRegion shown;
+    bool modal = false;
+    for (const Entry& entry : entries) {
+        if (!entry.popup || !entry.popup->isVisibleTo(this))
+            continue;
+        shown += entry.popup->geometry();
+        modal = modal || entry.modality == Modality::Modal;
+    }
+    if (shown.isEmpty() && !modal) {
+        hide();
+        return;
+    }
+    if (modal)
+        clearMask();
+    else
+        setMask(shown);
+    if (isHidden())
+        show();
+    raise();
+}
+
+void OverlayLayer::followWindow()
+{
+    if (!window)
+        return;
+    const QSize size = window->size();
+    if (geometry() == QRect(QPoint(), size))
+        return;
+    setGeometry(QRect(QPoint(), size));
+    blocker->setGeometry(rect());
+    Q_EMIT layerResized(size);
+}
+
+bool OverlayLayer::blocksInput(QObject* receiver) const
+{
+    QWidget* top = topModal();
+    if (!top)
+        return false;
+    QWidget* widget = actingWidget(receiver);
+    if (!widget || widget->window() != window || widget == blocker)
+        return false;
+    bool above = false;
+    for (const Entry& entry : entries) {
+        above = above || entry.popup == top;
+        if (above && entry.popup && inside(entry.popup, widget))
+            return false;
+    }
+    return true;
+}
+
+void OverlayLayer::reportPressOutside(QObject* receiver)
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!widget || widget->window() != window)
+        return;
+    // Entries below the topmost modal popup cannot be reached by this press.
+    QList<QPointer<QWidget>> outside;
+    QWidget* top = topModal();
+    bool reachable = top == nullptr;
+    for (const Entry& entry : entries) {
+        reachable = reachable || entry.popup == top;
+        if (reachable && entry.popup && entry.modality == Modality::NonModal && entry.popup->isVisible()
+            && !inside(entry.popup, widget))
+            outside.append(entry.popup);
+    }
+    for (const QPointer<QWidget>& popup : outside) {
+        if (popup && holds(popup))
+            Q_EMIT pressOutside(popup);
+    }
+}
+
+bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == window) {
+        if (type == QEvent::Resize)
+            followWindow();
+        else if (type == QEvent::ChildAdded && isVisible())
+            QTimer::singleShot(0, this, [this] { raise(); });
+    } else if (auto* popup = qobject_cast<QWidget*>(watched); popup && popup->parentWidget() == this) {
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+            updateMask();
+    }
+    // The window and the popups are watched twice, directly and through the application; the press is
+    // deduplicated below and blocking the same event twice is harmless.
+    if (!isBlockable(type) || entries.isEmpty())
+        return false;
+    if (isPress(type) && watched->isWidgetType()) {
+        const auto* input = static_cast<QInputEvent*>(event);
+        if (event != lastPress || input->timestamp() != lastPressTime) {
+            lastPress = event;
+            lastPressTime = input->timestamp();
+            reportPressOutside(blocksInput(watched) ? blocker : watched);
+        }
+    }
+    if (blocksInput(watched)) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+bool OverlayLayer::event(QEvent* event)
+{
+    if (event->type() == QEvent::ChildRemoved) {
+        const qsizetype before = entries.size();
+        prune();
+        if (entries.size() != before)
+            restack();
+    }
+    return QWidget::event(event);
+}

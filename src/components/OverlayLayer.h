@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class OverlayBlocker;
+
+/// The one layer over the whole window that holds dialogs, message boxes, drop-down lists, bubbles and
+/// notifications, stacked in the order they were added (the last on top).
+///
+/// A modal popup blocks pointer, wheel, touch and key input to everything below it, other popups included;
+/// the layer can paint a veil under it. A non-modal popup lets input through around it, and the layer
+/// emits `pressOutside` for it when a press lands anywhere in the window outside it. With no popup the
+/// layer is hidden, and it never takes input outside its popups unless a modal one is shown.
+///
+/// Popups become children of the layer. `removePopup` hides one and forgets it; it stays a child (and is
+/// deleted with the window) unless its owner deletes it, which the layer also notices.
+class OverlayLayer : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Modality { NonModal, Modal };
+
+    /// Covers `window` and follows its size.
+    explicit OverlayLayer(QWidget* window);
+    ~OverlayLayer() override;
+
+    /// The layer of the window that `widget` is in, or null.
+    static OverlayLayer* of(const QWidget* widget);
+
+    /// Shows `popup` on top of every other popup. `veil` is painted over the window below a modal popup
+    /// while it is the topmost modal one; a transparent veil paints nothing. Adding a shown popup again
+    /// raises it and takes the new modality.
+    void addPopup(QWidget* popup, Modality modality = Modality::Modal, QColor veil = Qt::transparent);
+    /// Hides `popup` and stops managing it; nothing happens for a popup that the layer does not hold.
+    void removePopup(QWidget* popup);
+
+    bool holds(const QWidget* popup) const;
+    bool isModal(const QWidget* popup) const;
+    /// The topmost modal popup, or null.
+    QWidget* topModal() const;
+    /// The popups from bottom to top.
+    QList<QWidget*> popups() const;
+
+    /// Centres `popup` in the layer without changing its size.
+    void centre(QWidget* popup) const;
+
+Q_SIGNALS:
+    /// A press landed in the window outside the non-modal `popup` (and was not blocked by a modal above it).
+    void pressOutside(QWidget* popup);
+    /// The window, and so the layer, changed size.
+    void layerResized(const QSize& size);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    struct Entry {
+        QPointer<QWidget> popup;
+        Modality modality = Modality::NonModal;
+        QColor veil;
+    };
+
+    const Entry* find(const QWidget* popup) const;
+    void prune();
+    void restack();
+    void updateMask();
+    void followWindow();
+    bool blocksInput(QObject* receiver) const;
+    void reportPressOutside(QObject* receiver);
+
+    QPointer<QWidget> window;
+    OverlayBlocker* blocker = nullptr;
+    QList<Entry> entries;
+    // A press that nobody accepts travels up to the parents and passes the filter again.
+    const QEvent* lastPress = nullptr;
+    quint64 lastPressTime = 0;
+};

@@ -1,0 +1,122 @@
+#include "components/OverlayLayer.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+/// A window with a button in its top-left corner and the layer over it.
+struct LayerFixture : ::testing::Test {
+    void SetUp() override
+    {
+        window = std::make_unique<QWidget>();
+        window->resize(400, 300);
+        below = new QPushButton(QStringLiteral("Below"), window.get());
+        below->setGeometry(10, 10, 100, 40);
+        layer = new OverlayLayer(window.get());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    /// A press and release at a window position, delivered the way the platform delivers it.
+    void tapAt(QPoint pos) { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos); }
+
+    QPushButton* popupButton(QRect geometry)
+    {
+        auto* popup = new QWidget;
+        popup->setGeometry(geometry);
+        auto* button = new QPushButton(QStringLiteral("Inside"), popup);
+        button->setGeometry(0, 0, geometry.width(), geometry.height());
+        return button;
+    }
+
+    std::unique_ptr<QWidget> window;
+    QPushButton* below = nullptr;
+    OverlayLayer* layer = nullptr;
+};
+
+TEST_F(LayerFixture, ModalPopupBlocksEverythingBelowUntilRemoved)
+{
+    QSignalSpy belowClicks(below, &QPushButton::clicked);
+    QPushButton* lower = popupButton({200, 200, 80, 40});
+    layer->addPopup(lower->parentWidget(), OverlayLayer::Modality::NonModal);
+    QPushButton* dialog = popupButton({150, 100, 100, 40});
+    layer->addPopup(dialog->parentWidget(), OverlayLayer::Modality::Modal, QColor(0, 0, 0, 60));
+    QPushButton* dropDown = popupButton({150, 150, 60, 30});
+    layer->addPopup(dropDown->parentWidget(), OverlayLayer::Modality::NonModal);
+    QSignalSpy lowerClicks(lower, &QPushButton::clicked);
+    QSignalSpy dialogClicks(dialog, &QPushButton::clicked);
+    QSignalSpy dropDownClicks(dropDown, &QPushButton::clicked);
+
+    tapAt({20, 20});
+    tapAt({210, 210});
+    // Sent straight to the widget, past the hit test, as a grab or a synthetic event would be.
+    QTest::mouseClick(below, Qt::LeftButton);
+    below->setFocus();
+    QTest::keyClick(below, Qt::Key_Space);
+    EXPECT_EQ(belowClicks.count(), 0);
+    EXPECT_EQ(lowerClicks.count(), 0);
+
+    tapAt({160, 110});
+    tapAt({160, 160});
+    EXPECT_EQ(dialogClicks.count(), 1);
+    EXPECT_EQ(dropDownClicks.count(), 1);
+
+    layer->removePopup(dialog->parentWidget());
+    tapAt({20, 20});
+    tapAt({210, 210});
+    EXPECT_EQ(belowClicks.count(), 1);
+    EXPECT_EQ(lowerClicks.count(), 1);
+}
+
+TEST_F(LayerFixture, NonModalPopupLetsInputThroughAndHearsOfPressesOutside)
+{
+    QSignalSpy belowClicks(below, &QPushButton::clicked);
+    QPushButton* dropDown = popupButton({150, 100, 100, 40});
+    QWidget* popup = dropDown->parentWidget();
+    layer->addPopup(popup, OverlayLayer::Modality::NonModal);
+    QSignalSpy outside(layer, &OverlayLayer::pressOutside);
+
+    tapAt({160, 110});
+    EXPECT_EQ(outside.count(), 0);
+
+    tapAt({20, 20});
+    EXPECT_EQ(belowClicks.count(), 1);
+    tapAt({390, 290});
+    ASSERT_EQ(outside.count(), 2);
+    EXPECT_EQ(outside.at(0).at(0).value<QWidget*>(), popup);
+}
+
+TEST_F(LayerFixture, ForgetsDeletedPopupsAndHidesWhenEmpty)
+{
+    QPushButton* dialog = popupButton({150, 100, 100, 40});
+    layer->addPopup(dialog->parentWidget());
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_EQ(layer->topModal(), dialog->parentWidget());
+
+    delete dialog->parentWidget();
+    EXPECT_EQ(layer->topModal(), nullptr);
+    EXPECT_TRUE(layer->popups().isEmpty());
+    EXPECT_FALSE(layer->isVisible());
+
+    QSignalSpy belowClicks(below, &QPushButton::clicked);
+    tapAt({20, 20});
+    EXPECT_EQ(belowClicks.count(), 1);
+}
+
+TEST_F(LayerFixture, FollowsTheWindowSizeAndIsFoundFromAnyWidget)
+{
+    QSignalSpy resized(layer, &OverlayLayer::layerResized);
+    window->resize(640, 480);
+    EXPECT_EQ(layer->geometry(), QRect(0, 0, 640, 480));
+    EXPECT_EQ(resized.count(), 1);
+    EXPECT_EQ(OverlayLayer::of(below), layer);
+}
+
+} // namespace
