@@ -118,4 +118,23 @@ TEST_F(Tables, GestureHelpKeepsItsTextsAsWritten)
     EXPECT_EQ(rows[15].attribute(u"icon"), "radio_gest");
 }
 
+TEST_F(Tables, IconLibraryStartsWithAnEmptyAllAndHoldsEveryIconOnce)
+{
+    const QList<XmlNode> categories = model.xmlIcons.elements(u"category");
+    ASSERT_GT(categories.size(), 5);
+    EXPECT_EQ(categories.first().attribute(u"name"), "All");
+    EXPECT_EQ(categories.first().childCount(), 0);
+    QSet<QString> ids;
+    int rows = 0;
+    for (const XmlNode& category : categories) {
+        for (const XmlNode& icon : category.elements(u"icon")) {
+            ids.insert(icon.attribute(u"id"));
+            ++rows;
+        }
+    }
+    EXPECT_EQ(ids.size(), 224);
+    EXPECT_GT(rows, ids.size()); // some icons stand in two categories
+    EXPECT_TRUE(ids.contains("HomeIcon"));
+}
+
 } // namespace
