@@ -1,0 +1,96 @@
+#include "skinning/PictureRegistry.h"
+
+#include "skinning/ApplicationPictures.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kRenderedLimit = 2048;
+
+QString cacheKey(const QString& name, const QSize& pixels, qreal ratio, const QColor& tint)
+{
+    return name + u'|' + QString::number(pixels.width()) + u'x' + QString::number(pixels.height()) + u'@'
+        + QString::number(ratio) + u'|' + (tint.isValid() ? QString::number(tint.rgba(), 16) : QString());
+}
+
+} // namespace
+
+PictureRegistry::PictureRegistry()
+{
+    ApplicationPictures::registerAll(*this);
+}
+
+void PictureRegistry::add(const QString& name, Picture picture)
+{
+    pictures.insert(name, std::move(picture));
+    rendered.clear();
+}
+
+const Picture* PictureRegistry::find(const QString& name) const
+{
+    const auto found = pictures.constFind(name);
+    return found == pictures.cend() ? nullptr : &*found;
+}
+
+QSizeF PictureRegistry::naturalSize(const QString& name) const
+{
+    const Picture* picture = find(name);
+    return picture ? picture->naturalSize : QSizeF();
+}
+
+QStringList PictureRegistry::names() const
+{
+    QStringList result = pictures.keys();
+    result.sort();
+    return result;
+}
+
+bool PictureRegistry::paint(const QString& name, QPainter& painter, const QRectF& target) const
+{
+    const Picture* picture = find(name);
+    if (!picture)
+        return false;
+    if (target.isEmpty())
+        return true;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    picture->paint(painter, target);
+    painter.restore();
+    return true;
+}
+
+QPixmap PictureRegistry::pixmap(
+    const QString& name, const QSizeF& size, qreal devicePixelRatio, const QColor& tint) const
+{
+    const Picture* picture = find(name);
+    if (!picture)
+        return {};
+    const QSizeF logical = size.isEmpty() ? picture->naturalSize : size;
+    const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
+    const QSize pixels(std::max(1, int(std::ceil(logical.width() * ratio - 1e-6))),
+        std::max(1, int(std::ceil(logical.height() * ratio - 1e-6))));
+    const QString key = cacheKey(name, pixels, ratio, tint);
+    const auto found = rendered.constFind(key);
+    if (found != rendered.cend())
+        return *found;
+
+    QPixmap result(pixels);
+    result.fill(Qt::transparent);
+    result.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&result);
+        paint(name, painter, QRectF(QPointF(0, 0), logical));
+        if (tint.isValid()) {
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(QRectF(QPointF(0, 0), logical), tint);
+        }
+    }
+    if (rendered.size() >= kRenderedLimit)
+        rendered.clear();
+    rendered.insert(key, result);
+    return result;
+}
