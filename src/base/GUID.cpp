@@ -23,9 +23,15 @@ QString deviceDescription()
 
 QString GUID::create()
 {
+    quint64 count = idCounter.fetch_add(1);
+    return create(count);
+}
+
+QString GUID::create(quint64& counter)
+{
     const qint64 time = QDateTime::currentMSecsSinceEpoch();
     const double random = QRandomGenerator::global()->generateDouble() * std::numeric_limits<double>::max();
-    const quint64 count = idCounter.fetch_add(1);
+    const quint64 count = counter++;
 
     const QString input
         = QString::number(time) + deviceDescription() + QString::number(random, 'g', 17) + QString::number(count);

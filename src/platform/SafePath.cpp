@@ -65,10 +65,11 @@ std::optional<QString> SafePath::confine(const QString& folder, const QString& r
     const QString realBase = QFileInfo(base).canonicalFilePath();
     if (!realBase.isEmpty()) {
         QString existing = joined;
-        while (!QFileInfo::exists(existing) && existing != base)
+        while (existing != base && !QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink())
             existing = QFileInfo(existing).path();
+        // A dangling link has no real path, and whoever opens it creates its target, wherever that is.
         const QString realExisting = QFileInfo(existing).canonicalFilePath();
-        if (!realExisting.isEmpty() && !isInside(realBase, realExisting))
+        if (realExisting.isEmpty() || !isInside(realBase, realExisting))
             return std::nullopt;
     }
     return joined;

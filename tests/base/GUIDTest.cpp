@@ -18,4 +18,11 @@ TEST(GUID, IdsHaveTheStoredFormAndDiffer)
     }
     EXPECT_EQ(seen.size(), 1000);
     EXPECT_EQ(GUID::counter(), before + 1000);
+
+    quint64 own = 0;
+    const QString first = GUID::create(own);
+    EXPECT_TRUE(form.match(first).hasMatch());
+    EXPECT_NE(GUID::create(own), first);
+    EXPECT_EQ(own, 2u);
+    EXPECT_EQ(GUID::counter(), before + 1000);
 }

@@ -35,7 +35,9 @@ TEST(SafePath, RefusesALinkThatLeadsOut)
     ASSERT_TRUE(QFile::link(elsewhere.path(), root.filePath(QStringLiteral("out"))));
     ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("in")));
     ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("in")), root.filePath(QStringLiteral("inner"))));
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("none")), root.filePath(QStringLiteral("dangling"))));
     EXPECT_EQ(SafePath::confine(root.path(), QStringLiteral("out/file")), std::nullopt);
+    EXPECT_EQ(SafePath::confine(root.path(), QStringLiteral("dangling")), std::nullopt);
     EXPECT_EQ(SafePath::confine(root.path(), QStringLiteral("inner/new/file")),
         std::optional<QString>(root.filePath(QStringLiteral("inner/new/file"))));
 }
