@@ -159,7 +159,7 @@ ZipReadResult Zip::read(const QByteArray& bytes, const ZipLimits& limits)
         zip_error_fini(&error);
         return result;
     }
-    Archive archive(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
+    Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
         zip_source_free(source);
         ZipReadResult result;
@@ -176,7 +176,7 @@ ZipReadResult Zip::readFile(const QString& path, const ZipLimits& limits)
     if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
         return notAnArchive();
     int code = 0;
-    Archive archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    Archive archive(zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code));
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
