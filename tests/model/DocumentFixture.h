@@ -1,0 +1,76 @@
+#pragma once
+
+#include "base/Services.h"
+#include "base/XmlIO.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+/// A screen view that shows nothing but keeps its `page` element, as the document state needs.
+class FakeScreen final : public ScreenView {
+public:
+    explicit FakeScreen(XmlNode page, int* released = nullptr)
+        : page(std::move(page))
+        , released(released)
+    {
+    }
+    XmlNode dataProvider() const override { return page; }
+    void showHideMarkupComponents(bool, bool) override { }
+    QRectF getContentRect() const override { return content; }
+    void render(QPainter& painter) override { painter.fillRect(content, Qt::black); }
+    void removeAllItems() override
+    {
+        if (released)
+            ++*released;
+    }
+
+    XmlNode page;
+    QRectF content{10, 10, 20, 20};
+    int* released;
+};
+
+inline XmlNode parse(const QString& text)
+{
+    const XmlParseResult result = parseXml(text, {.keepWhitespace = false});
+    EXPECT_TRUE(result.ok()) << qPrintable(result.errorString);
+    return result.root;
+}
+
+inline QString write(const XmlNode& node)
+{
+    return writeXmlString(node);
+}
+
+/// A fresh application with one open document.
+class DocumentTest : public ::testing::Test {
+protected:
+    /// Opens the document, builds a view for every stored screen as rendering does, and marks it rendered.
+    void open(const QString& content, const QString& comments = QStringLiteral("<wfcomments/>"),
+        const QString& manifest = QStringLiteral("<manifest/>"), bool online = true)
+    {
+        model.setDocument(parse(content), parse(comments), parse(manifest));
+        model.isWebEnabled = online;
+        for (const XmlNode& page : model.xmlPages.elements(u"page"))
+            helper.addPage(ScreenViewPtr(new FakeScreen(page)));
+        model.setIsDocumentRendered(true);
+    }
+
+    XmlNode page(int index) const { return helper.getPageByOrder(index); }
+    QString action(const XmlNode& node) const { return node.attribute(u"action"); }
+
+    /// The ids of the screens in document order.
+    QStringList pageIds(const QString& selector = DataHelper::STR_PAGE_NORMAL) const
+    {
+        QStringList ids;
+        for (const XmlNode& page : helper.getDocumentPages(selector))
+            ids.append(page.attribute(u"id"));
+        return ids;
+    }
+
+    Services services;
+    WFControlModel& model = WFControlModel::instance();
+    DataHelper& helper = DataHelper::instance();
+};
