@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -239,7 +240,11 @@ void OverlayLayer::updateMask()
     for (const Entry& entry : entries) {
         if (!entry.popup || !entry.popup->isVisibleTo(this))
             continue;
-        shown += entry.popup->geometry();
+        // A popup's shadow lies outside its rectangle.
+        QRect area = entry.popup->geometry();
+        if (QGraphicsEffect* effect = entry.popup->graphicsEffect())
+            area |= effect->boundingRect().toAlignedRect().translated(entry.popup->pos());
+        shown += area;
         modal = modal || entry.modality == Modality::Modal;
     }
     if (shown.isEmpty() && !modal) {

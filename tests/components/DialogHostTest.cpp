@@ -1,0 +1,70 @@
+#include "components/DialogHost.h"
+
+#include "components/PopupDialog.h"
+
+#include "StageFixture.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+/// Counts its own clean-up.
+class CountingDialog : public PopupDialog {
+public:
+    using PopupDialog::PopupDialog;
+    void closePopup() override { ++closings; }
+    int closings = 0;
+};
+
+using DialogHostTest = StageFixture;
+
+TEST_F(DialogHostTest, ScalesAndCentresTheDialog)
+{
+    makeStage(2, {1600, 1000});
+    DialogHost host;
+    auto* dialog = new CountingDialog;
+    host.setPopup(dialog, 600, 400);
+    EXPECT_EQ(dialog->geometry(), QRect(200, 100, 1200, 800));
+
+    auto* full = new CountingDialog;
+    host.setPopup(full, 1600, 1000, std::nullopt, false);
+    EXPECT_EQ(full->geometry(), QRect(0, 0, 1600, 1000));
+}
+
+TEST_F(DialogHostTest, ANewDialogReplacesTheOpenOneWhichStopsListening)
+{
+    DialogHost host;
+    QSignalSpy closed(&host, &DialogHost::popupClosed);
+    QPointer<CountingDialog> first = new CountingDialog;
+    host.setPopup(first, 300, 200);
+    auto* second = new CountingDialog;
+    host.setPopup(second, 300, 200);
+
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->closings, 1);
+    EXPECT_FALSE(layer->holds(first));
+    Q_EMIT first->closed();
+    EXPECT_EQ(host.popup(), second);
+    EXPECT_EQ(closed.count(), 1);
+
+    Q_EMIT second->closed();
+    EXPECT_EQ(second->closings, 1);
+    EXPECT_FALSE(host.isPopupOpen());
+    EXPECT_EQ(layer->topModal(), nullptr);
+    host.closePopup();
+    EXPECT_EQ(closed.count(), 2);
+}
+
+TEST_F(DialogHostTest, ModalDialogBlocksTheScreensBelow)
+{
+    DialogHost host;
+    QSignalSpy clicks(below, &QPushButton::clicked);
+    host.setPopup(new CountingDialog, 300, 200);
+    tapOn(below);
+    EXPECT_EQ(clicks.count(), 0);
+    host.closePopup();
+    tapOn(below);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+} // namespace
