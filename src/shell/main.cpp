@@ -1,12 +1,14 @@
+#include "shell/PlandraAndroid.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plandra"));
-    QLabel window(QStringLiteral("Plandra"));
-    window.resize(1280, 800);
-    window.show();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    PlandraAndroid plandra(arguments);
+    plandra.start();
     return QApplication::exec();
 }

@@ -1,0 +1,376 @@
+#include "shell/CreateLayout.h"
+
+#include "base/Constants.h"
+#include "base/ManageModel.h"
+#include "base/Services.h"
+#include "components/OverlayLayer.h"
+#include "model/WFModel.h"
+#include "shell/DocListView.h"
+#include "shell/PlandraAndroid.h"
+#include "shell/StorageController.h"
+#include "ui/FullScreenView.h"
+
+namespace {
+
+FullScreenView* asFullScreen(QWidget* screen)
+{
+    return dynamic_cast<FullScreenView*>(screen);
+}
+
+template <class Call> void eachScreen(ScreenStack& stack, std::initializer_list<ScreenKind> kinds, Call call)
+{
+    for (ScreenKind kind : kinds) {
+        if (FullScreenView* screen = asFullScreen(stack.screen(kind)))
+            call(*screen);
+    }
+}
+
+} // namespace
+
+CreateLayout& CreateLayout::instance()
+{
+    return Services::current().get<CreateLayout>();
+}
+
+CreateLayout::CreateLayout()
+    : host(std::make_unique<DialogHost>())
+    , documents(std::make_unique<DocumentCommands>())
+{
+    stack = std::make_unique<ScreenStack>(nullptr);
+}
+
+CreateLayout::~CreateLayout() = default;
+
+void CreateLayout::setAppStage(QWidget* appStage)
+{
+    stage = appStage;
+}
+
+void CreateLayout::setAirWebController(StorageController* controller)
+{
+    storage = controller;
+}
+
+void CreateLayout::setEditorView(QWidget* editor)
+{
+    stack->setEditor(editor);
+}
+
+// Start-up and layout.
+
+void CreateLayout::drawLayout()
+{
+    WFModel::instance().currentDoclistType = QStringLiteral("openRecentDocs");
+    if (stage && !stack->container()) {
+        auto* container = new QWidget(stage);
+        container->setObjectName(QStringLiteral("screenContainer"));
+        container->show();
+        stack = std::make_unique<ScreenStack>(container);
+        stack->setFactory(ScreenKind::DocList, [] { return new DocListView; });
+        connect(stack.get(), &ScreenStack::shown, this, &CreateLayout::onScreenShown);
+    }
+    if (stage && !host->layer()) {
+        auto* layer = OverlayLayer::of(stage);
+        host->setLayer(layer ? layer : new OverlayLayer(stage));
+    }
+    // Created hidden; as a modal popup it already blocks input until start-up removes it.
+    host->createProgressBar();
+    resize();
+    addInitApplicationEvents();
+    initApplication();
+}
+
+void CreateLayout::resize()
+{
+    stack->layoutAll();
+    if (QWidget* editor = stack->editor()) {
+        if (FullScreenView* screen = asFullScreen(editor))
+            screen->stageResized();
+    }
+    eachScreen(*stack, {ScreenKind::DocList, ScreenKind::Share, ScreenKind::Preview},
+        [](FullScreenView& screen) { screen.stageResized(); });
+    host->centreProgressBar();
+    host->resizePopup();
+}
+
+void CreateLayout::initApplication()
+{
+    if (!storage)
+        return;
+    disconnect(netStatusListener);
+    netStatusListener
+        = connect(storage, &StorageController::netStatusChange, this, &CreateLayout::netStatusChangeHandler);
+    disconnect(configListener);
+    configListener
+        = connect(storage, &StorageController::configurationFailed, this, &CreateLayout::configurationFailed);
+    storage->initApplication();
+}
+
+void CreateLayout::addInitApplicationEvents()
+{
+    removeInitApplicationEvents();
+    if (storage) {
+        initCompleteListener = connect(
+            storage, &StorageController::applicationInitComplete, this, &CreateLayout::applicationInitComplete);
+    }
+}
+
+void CreateLayout::removeInitApplicationEvents()
+{
+    disconnect(initCompleteListener);
+}
+
+void CreateLayout::applicationInitComplete(const QString& type)
+{
+    started = true;
+    hideProgressBar();
+    if (type == QLatin1String("showSplashScreen")) {
+        ManageModel& session = ManageModel::instance();
+        if (!session.isNetStatus)
+            session.isWebPlanEnabled = false;
+        menu_SplashPage();
+    } else if (type == QLatin1String("initFileParam")) {
+        showProgressBar(tr("Loading..."));
+    }
+}
+
+void CreateLayout::configurationFailed(const QString& reason)
+{
+    started = true;
+    hideProgressBar();
+    Q_EMIT startupFailed(reason);
+}
+
+void CreateLayout::netStatusChangeHandler()
+{
+    ManageModel& session = ManageModel::instance();
+    if (!session.isNetStatus)
+        session.isWebPlanEnabled = false;
+    if (FullScreenView* editor = asFullScreen(stack->editor()))
+        editor->updateOnlineStatus();
+    eachScreen(*stack, {ScreenKind::DocList, ScreenKind::SignIn, ScreenKind::Register, ScreenKind::Share},
+        [](FullScreenView& screen) { screen.updateOnlineStatus(); });
+}
+
+void CreateLayout::loginSuccessHandler()
+{
+    closePopup();
+    // With a document open the user stays in the editor, so unsaved work is not lost under the list.
+    if (stack->editor() && stack->editor()->isVisible()) {
+        removeSignInView();
+        removeRegisterView();
+        return;
+    }
+    menu_SplashPage();
+}
+
+// Full screens.
+
+void CreateLayout::onScreenShown(ScreenKind kind, QWidget* screen)
+{
+    if (FullScreenView* view = asFullScreen(screen))
+        view->screenShown();
+    if (!firstScreenReported) {
+        firstScreenReported = true;
+        Q_EMIT firstScreenShown(screenName(kind));
+    }
+}
+
+void CreateLayout::removeLoadingLabel()
+{
+    if (auto* base = qobject_cast<Base*>(stage.data()))
+        base->removeBG();
+}
+
+void CreateLayout::createDocListView()
+{
+    removeFileBrowserView();
+    removeRegisterView();
+    removeSignInView();
+    removeShareView();
+    removeLoadingLabel();
+    stack->show(ScreenKind::DocList);
+}
+
+void CreateLayout::removeDocListView()
+{
+    stack->remove(ScreenKind::DocList);
+}
+
+void CreateLayout::createSignInView()
+{
+    removeLoadingLabel();
+    removeRegisterView();
+    stack->show(ScreenKind::SignIn);
+}
+
+void CreateLayout::removeSignInView()
+{
+    stack->remove(ScreenKind::SignIn);
+}
+
+void CreateLayout::createRegisterView()
+{
+    stack->show(ScreenKind::Register);
+}
+
+void CreateLayout::removeRegisterView()
+{
+    stack->remove(ScreenKind::Register);
+}
+
+void CreateLayout::createShareView()
+{
+    removeFileBrowserView();
+    removeLoadingLabel();
+    stack->show(ScreenKind::Share);
+}
+
+void CreateLayout::removeShareView()
+{
+    stack->remove(ScreenKind::Share);
+}
+
+void CreateLayout::createPreviewView()
+{
+    removeFileBrowserView();
+    removeLoadingLabel();
+    stack->show(ScreenKind::Preview);
+}
+
+void CreateLayout::removePreviewView()
+{
+    stack->remove(ScreenKind::Preview);
+}
+
+void CreateLayout::createHelpView()
+{
+    if (WFModel::instance().xmlHelp.isNull())
+        return;
+    stack->show(ScreenKind::Help);
+}
+
+void CreateLayout::removeHelpView()
+{
+    stack->remove(ScreenKind::Help);
+}
+
+void CreateLayout::createFileBrowserView(const QString&, const QStringList&)
+{
+    removeRegisterView();
+    removeSignInView();
+    removeShareView();
+    removeLoadingLabel();
+    stack->show(ScreenKind::FileBrowser);
+}
+
+void CreateLayout::removeFileBrowserView()
+{
+    stack->remove(ScreenKind::FileBrowser);
+    fileBrowserCallback = nullptr;
+}
+
+void CreateLayout::setFileBrowserCallback(std::function<void(const QString& path)> callback)
+{
+    fileBrowserCallback = std::move(callback);
+}
+
+// Dialog host and busy overlay.
+
+void CreateLayout::setPopup(
+    PopupDialog* dialog, double width, double height, std::optional<QPoint> position, bool scale)
+{
+    host->setPopup(dialog, width, height, position, scale);
+}
+
+void CreateLayout::closePopup()
+{
+    host->closePopup();
+}
+
+bool CreateLayout::isPopupOpen() const
+{
+    return host->isPopupOpen();
+}
+
+void CreateLayout::resizePopup()
+{
+    host->resizePopup();
+}
+
+void CreateLayout::showProgressBar(const QString& message, std::function<void()> task)
+{
+    host->showProgressBar(message, std::move(task));
+}
+
+void CreateLayout::hideProgressBar()
+{
+    host->hideProgressBar();
+}
+
+// Queries and small operations.
+
+bool CreateLayout::isEditPermission() const
+{
+    return false;
+}
+
+bool CreateLayout::isDocNameValid() const
+{
+    return !ManageModel::instance().strDocName.isEmpty();
+}
+
+QRect CreateLayout::rectStage() const
+{
+    return stage ? QRect(0, 0, stage->width(), stage->height()) : QRect();
+}
+
+void CreateLayout::enforcePermissions()
+{
+    if (FullScreenView* editor = asFullScreen(stack->editor()))
+        editor->enforcePermissions();
+    Q_EMIT permissionsChanged();
+    if (FullScreenView* list = asFullScreen(stack->screen(ScreenKind::DocList)))
+        list->enforcePermissions();
+}
+
+void CreateLayout::updateDocName() { }
+
+void CreateLayout::showUserAlert(const QString&, const QString&)
+{
+    hideProgressBar();
+}
+
+bool CreateLayout::checkValidateResponse(const QString&, const QString&)
+{
+    hideProgressBar();
+    closePopup();
+    return false;
+}
+
+void CreateLayout::showShare(const QString& docId, const QString& docName)
+{
+    operationComplete();
+    if (docId.isEmpty() || docName.isEmpty())
+        return;
+    createShareView();
+}
+
+void CreateLayout::logoutUser()
+{
+    operationComplete();
+    ManageModel::instance().isNetStatus = false;
+    hideProgressBar();
+}
+
+// Document commands.
+
+void CreateLayout::operationComplete(bool release)
+{
+    documents->operationComplete(release);
+}
+
+void CreateLayout::menu_SplashPage()
+{
+    documents->menu_SplashPage();
+}

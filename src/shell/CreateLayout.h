@@ -1,0 +1,126 @@
+#pragma once
+
+#include "shell/DialogHost.h"
+#include "shell/DocumentCommands.h"
+#include "shell/ScreenStack.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Services;
+#include "shell/StorageController.h"
+
+/// The screen controller: the one owner of the full screens, the dialog and the busy overlay, and the front
+/// through which every other part reaches them and the document commands.
+///
+/// It is a thin front over collaborators with one job each: the screen stack, the dialog host and the
+/// document commands. The application object hands it the stage and the storage controller, then calls
+/// `drawLayout`, which runs the start-up sequence up to the first screen.
+class CreateLayout : public QObject {
+    Q_OBJECT
+
+public:
+    static CreateLayout& instance();
+    ~CreateLayout() override;
+
+    // Wiring, by the application object.
+    void setAppStage(QWidget* stage);
+    QWidget* appStage() const { return stage; }
+    void setAirWebController(StorageController* controller);
+    StorageController* airWebController() const { return storage; }
+
+    // Start-up and layout.
+    void drawLayout();
+    void resize();
+    void initApplication();
+    void addInitApplicationEvents();
+    void removeInitApplicationEvents();
+    /// The start-up sequence reported its first result, or stopped on an unreadable configuration.
+    bool hasStarted() const { return started; }
+
+    // Full screens.
+    ScreenStack& screens() { return *stack; }
+    void setEditorView(QWidget* editor);
+    void createDocListView();
+    void removeDocListView();
+    void createSignInView();
+    void removeSignInView();
+    void createRegisterView();
+    void removeRegisterView();
+    void createShareView();
+    void removeShareView();
+    void createPreviewView();
+    void removePreviewView();
+    void createHelpView();
+    void removeHelpView();
+    void createFileBrowserView(const QString& startFolder, const QStringList& extensions);
+    void removeFileBrowserView();
+    /// What the folder browser calls with the picked file; cleared when the browser goes.
+    void setFileBrowserCallback(std::function<void(const QString& path)> callback);
+
+    // Dialog host and busy overlay.
+    DialogHost& dialogs() { return *host; }
+    void setPopup(PopupDialog* dialog, double width, double height, std::optional<QPoint> position = std::nullopt,
+        bool scale = true);
+    void closePopup();
+    bool isPopupOpen() const;
+    void resizePopup();
+    void showProgressBar(const QString& message = {}, std::function<void()> task = {});
+    void hideProgressBar();
+
+    // Queries and small operations.
+    bool isEditPermission() const;
+    bool isDocNameValid() const;
+    QRect rectStage() const;
+    void enforcePermissions();
+    void updateDocName();
+    /// Hides the overlay and shows the notification of that key (or with that title) and message.
+    void showUserAlert(const QString& type, const QString& message);
+    /// Maps a failed server reply to its notification and closes the dialog; true when one was shown.
+    bool checkValidateResponse(const QString& type, const QString& message);
+    void showShare(const QString& docId, const QString& docName);
+    void logoutUser();
+
+    // Document commands.
+    DocumentCommands& commands() { return *documents; }
+    void operationComplete(bool release = true);
+    void menu_SplashPage();
+
+Q_SIGNALS:
+    /// The first full screen came up after start-up; its object name.
+    void firstScreenShown(const QString& name);
+    /// The configuration could not be read; start-up went no further.
+    void startupFailed(const QString& reason);
+    /// A screen, the canvas and the list apply the permissions again.
+    void permissionsChanged();
+
+private:
+    friend class ::Services;
+    CreateLayout();
+
+    void applicationInitComplete(const QString& type);
+    void netStatusChangeHandler();
+    void loginSuccessHandler();
+    void onScreenShown(ScreenKind kind, QWidget* screen);
+    void removeLoadingLabel();
+    void configurationFailed(const QString& reason);
+
+    QPointer<QWidget> stage;
+    QPointer<StorageController> storage;
+    std::unique_ptr<ScreenStack> stack;
+    std::unique_ptr<DialogHost> host;
+    std::unique_ptr<DocumentCommands> documents;
+    std::function<void(const QString&)> fileBrowserCallback;
+    QMetaObject::Connection initCompleteListener;
+    QMetaObject::Connection netStatusListener;
+    QMetaObject::Connection configListener;
+    int intPreviewPage = 0;
+    bool started = false;
+    bool firstScreenReported = false;
+};

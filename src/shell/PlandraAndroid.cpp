@@ -1,0 +1,197 @@
+#include "shell/PlandraAndroid.h"
+
+#include "base/Constants.h"
+#include "base/ManageModel.h"
+#include "components/AppSkin.h"
+#include "components/AppSkinButton.h"
+#include "components/OverlayLayer.h"
+#include "platform/DeviceScreen.h"
+#include "platform/Folders.h"
+#include "shell/CreateLayout.h"
+#include "shell/OfflineStartup.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr QRgb kBackground = 0xE4E4E4;
+constexpr QRgb kLoadingColor = 0x1E64D6;
+
+} // namespace
+
+Base::Base(std::unique_ptr<StorageController> storageController, QWidget* parent)
+    : QWidget(parent)
+    , storage(std::move(storageController))
+{
+    setObjectName(QStringLiteral("PlandraAndroid"));
+    setWindowTitle(QStringLiteral("Plandra"));
+    CreateLayout::instance();
+    ManageModel::instance().objTheme = SharingTheme{};
+
+    label = new QLabel(tr("Loading Plandra.  Please wait..."), this);
+    label->setObjectName(QStringLiteral("lblLoading"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(AppSkin::textStyleFont(u"normalTitle"));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(kLoadingColor));
+    label->setPalette(palette);
+    label->resize(label->sizeHint());
+
+    new OverlayLayer(this);
+}
+
+Base::~Base() = default;
+
+void Base::initApp()
+{
+    if (initDone)
+        return;
+    initDone = true;
+
+    updateAppScaleFactor(DeviceScreen::size());
+
+    ManageModel& session = ManageModel::instance();
+    session.isWebPlanEnabled = false;
+    session.arrDocFileExtensions = {QStringLiteral("wfp"), QStringLiteral("bmml")};
+    session.arrLocalImportFileExtensions = {QStringLiteral("bmml")};
+    session.strAndroidDocsDirectoryName = QString::fromLatin1(Folders::kDocumentsFolderName);
+    session.strAppType = QStringLiteral("wfp");
+    session.appVersionType = QStringLiteral("air");
+    Folders::configure(session);
+
+    storage->setDocumentFile(QStringLiteral("content.xml"), QString());
+    storage->setDocumentFile(QStringLiteral("comments.xml"), QString());
+    storage->setDocumentFile(QStringLiteral("manifest.xml"), QStringLiteral("META-INF/"));
+    storage->setImportLocalType(QStringLiteral("*.bmml"));
+
+    CreateLayout& layout = CreateLayout::instance();
+    layout.setAppStage(this);
+    storage->setAppStage(this);
+    layout.setAirWebController(storage.get());
+    connect(&layout, &CreateLayout::startupFailed, this, &Base::showStartupFailure, Qt::UniqueConnection);
+    layout.drawLayout();
+}
+
+void Base::updateAppScaleFactor(const QSize& deviceScreen)
+{
+    const int factor = DeviceScreen::scaleFactor(deviceScreen);
+    ManageModel& session = ManageModel::instance();
+    if (factor == session.appScaleFactor)
+        return;
+    session.appScaleFactor = factor;
+    Constants::applyScaleFactor(factor);
+    if (label) {
+        QFont font = label->font();
+        font.setPixelSize(Constants::INT_FONT_18);
+        label->setFont(font);
+        label->resize(label->width(), static_cast<int>(std::floor(30.0 * factor + 0.5)));
+    }
+    layoutPass();
+}
+
+void Base::removeBG()
+{
+    if (!label)
+        return;
+    label->hide();
+    label->deleteLater();
+    label = nullptr;
+}
+
+void Base::forceClearGarbage()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void Base::resizeEvent(QResizeEvent*)
+{
+    layoutPass();
+}
+
+void Base::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(kBackground));
+}
+
+void Base::layoutPass()
+{
+    if (label)
+        label->setGeometry(0, (height() - label->height()) / 2, width(), label->height());
+    if (width() == lastWidth && height() == lastHeight)
+        return;
+    lastWidth = width();
+    lastHeight = height();
+    CreateLayout::instance().resize();
+}
+
+void Base::showStartupFailure(const QString& reason)
+{
+    removeBG();
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("startupFailure"));
+    auto* column = new QVBoxLayout(panel);
+    auto* title = new QLabel(tr("Plandra cannot start"), panel);
+    title->setFont(AppSkin::textStyleFont(u"titleContent"));
+    auto* message = new QLabel(reason, panel);
+    message->setObjectName(QStringLiteral("lblStartupFailure"));
+    message->setTextFormat(Qt::PlainText);
+    message->setWordWrap(true);
+    message->setFont(AppSkin::textStyleFont(u"propContent"));
+    auto* quit = new AppSkinButton(QString(), tr("Quit"), panel);
+    quit->setObjectName(QStringLiteral("btnQuit"));
+    quit->setAccessibleName(tr("Quit"));
+    connect(quit, &AppSkinButton::clicked, qApp, &QApplication::quit);
+    for (QWidget* part : {static_cast<QWidget*>(title), static_cast<QWidget*>(message)})
+        column->addWidget(part, 0, Qt::AlignHCenter);
+    column->addWidget(quit, 0, Qt::AlignHCenter);
+    const int side = 480 * ManageModel::instance().appScaleFactor;
+    panel->setFixedWidth(qMin(side, width()));
+    panel->adjustSize();
+    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
+    panel->show();
+}
+
+PlandraAndroid::PlandraAndroid(const QStringList& arguments)
+    : base(std::make_unique<Base>(std::make_unique<OfflineStartup>()))
+    , args(arguments)
+{
+    // Smoke checks and scripted runs learn which screen the application reached first.
+    const QString report = qEnvironmentVariable("PLANDRA_REPORT_FIRST_SCREEN");
+    if (!report.isEmpty()) {
+        QObject::connect(
+            &CreateLayout::instance(), &CreateLayout::firstScreenShown, base.get(), [report](const QString& name) {
+                QFile file(report);
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    file.write(name.toUtf8() + '\n');
+            });
+    }
+}
+
+PlandraAndroid::~PlandraAndroid()
+{
+    // The window goes first: its screens may still call services while they are torn down.
+    base.reset();
+}
+
+void PlandraAndroid::start()
+{
+    base->resize(DeviceScreen::size());
+    base->show();
+    // The event loop runs: the application is complete.
+    QTimer::singleShot(0, base.get(), &Base::initApp);
+}

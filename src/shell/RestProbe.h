@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+/// Whether the application is at rest: start-up is over, no busy overlay is up, no animation runs in the
+/// window and no network request is under way. Scripted drivers wait for it after every step.
+namespace RestProbe {
+
+bool isAtRest(const QWidget* window);
+
+} // namespace RestProbe
