@@ -46,6 +46,10 @@ void ApplicationPictures::registerAll(PictureRegistry& registry)
     SkinningResources::ensureLoaded();
     IconTable::registerGlyphIcons(registry);
     PictureDrawings::registerHandles(registry);
+    PictureDrawings::registerPanelDrawings(registry);
+    PictureDrawings::registerEditorOptions(registry);
+    PictureDrawings::registerGestureHelp(registry);
+    PictureDrawings::registerBrand(registry);
 }
 
 const QStringList& ApplicationPictures::iconDeclarations()

@@ -8,6 +8,9 @@ namespace PictureDrawings {
 
 namespace {
 
+// The crop handles stand on the dark veil over the cut-away parts of the picture.
+const QColor kVeil{0x5A, 0x5A, 0x5A};
+
 /// A selection-frame handle: a white disc ringed in blue, with a double arrow along the axis it resizes.
 Picture scaleHandle(qreal angleDegrees, bool corner)
 {
@@ -47,7 +50,7 @@ void outlinedStroke(QPainter& p, const QPainterPath& path, qreal width)
 /// A corner of the crop frame: a thick white bracket with a dark edge, its corner at the given side.
 Picture cropCorner(bool left, bool top)
 {
-    return scaled(QSizeF(24, 24), QColor(), [=](QPainter& p) {
+    return scaled(QSizeF(24, 24), kVeil, [=](QPainter& p) {
         const qreal x = left ? 4 : 20;
         const qreal y = top ? 4 : 20;
         const qreal dx = left ? 14 : -14;
@@ -63,7 +66,7 @@ Picture cropCorner(bool left, bool top)
 Picture cropEdge(bool horizontal)
 {
     const QSizeF size = horizontal ? QSizeF(30, 12) : QSizeF(12, 30);
-    return scaled(size, QColor(), [=](QPainter& p) {
+    return scaled(size, kVeil, [=](QPainter& p) {
         QPainterPath bar;
         if (horizontal) {
             bar.moveTo(5, 6);
@@ -78,7 +81,7 @@ Picture cropEdge(bool horizontal)
 
 Picture cropMove()
 {
-    return scaled(QSizeF(32, 32), QColor(), [](QPainter& p) {
+    return scaled(QSizeF(32, 32), kVeil, [](QPainter& p) {
         p.setPen(QPen(QColor(0x22, 0x22, 0x22, 200), 1.2));
         p.setBrush(QColor(255, 255, 255, 235));
         p.drawEllipse(QPointF(16, 16), 14, 14);

@@ -47,7 +47,7 @@ constexpr GlyphIcon kGlyphIcons[] = {
     {.name = "search_icon", .glyph = "search", .tone = Tone::Bar},
     {.name = "dropdownbtn_icon", .glyph = "caret-down-fill", .tone = Tone::Bar, .size = 16},
     {.name = "back_icon", .glyph = "arrow-left", .tone = Tone::Bar},
-    {.name = "back_small_icon", .glyph = "arrow-left-short", .tone = Tone::Bar, .size = 16},
+    {.name = "back_small_icon", .glyph = "arrow-left", .tone = Tone::Bar, .size = 16},
     {.name = "toggle_icon", .glyph = "layout-sidebar-reverse", .tone = Tone::Bar},
     {.name = "manage_icon", .glyph = "kanban", .tone = Tone::Bar},
     {.name = "wiki_text_format_help", .glyph = "type", .badge = "question-circle-fill"},
