@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "base/GUID.h"
 #include "base/Numbers.h"
+#include "model/vocab/WFConstants.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 
@@ -17,10 +18,10 @@
 namespace {
 
 const QString kAction = QStringLiteral("action");
-const QString kInsert = QStringLiteral("insert");
-const QString kUpdate = QStringLiteral("update");
-const QString kDelete = QStringLiteral("delete");
-const QString kMoved = QStringLiteral("moved");
+const QString& kInsert = WFConstants::ACTION_TYPE_INSERT;
+const QString& kUpdate = WFConstants::ACTION_TYPE_UPDATE;
+const QString& kDelete = WFConstants::ACTION_TYPE_DELETE;
+const QString& kMoved = WFConstants::ACTION_TYPE_MOVED;
 const QString kDefaultPageName = QString::fromLatin1(Constants::STR_DEFAULT_PAGE_NAME);
 
 // Pictures beyond this side are not made; a screen is at most 4095 units wide.
@@ -89,18 +90,18 @@ int DataHelper::getPageNumber(const XmlNode& page) const
 
 QList<XmlNode> DataHelper::getDocumentPages(const QString& selector) const
 {
-    if (selector == STR_PAGE_NORMAL)
+    if (selector == WFConstants::STR_PAGE_NORMAL)
         return pageElements(model().xmlPages);
-    if (selector == STR_PAGE_DELETED)
+    if (selector == WFConstants::STR_PAGE_DELETED)
         return pageElements(model().xmlDeletedPages);
     return {};
 }
 
 std::vector<ScreenViewPtr>* DataHelper::getPageArray(const QString& selector) const
 {
-    if (selector == STR_PAGE_NORMAL)
+    if (selector == WFConstants::STR_PAGE_NORMAL)
         return &model().acPages;
-    if (selector == STR_PAGE_DELETED)
+    if (selector == WFConstants::STR_PAGE_DELETED)
         return &model().acDeletedPages;
     return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "base/XmlNode.h"
 #include "model/DocumentChangeSet.h"
 #include "model/ScreenView.h"
+#include "model/vocab/WFConstants.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -30,18 +31,15 @@ class DataHelper final {
 public:
     static DataHelper& instance() { return Services::current().get<DataHelper>(); }
 
-    static inline const QString STR_PAGE_NORMAL = QStringLiteral("normal");
-    static inline const QString STR_PAGE_DELETED = QStringLiteral("deleted");
-
     // Screens.
     int intTotalPages() const;
     ScreenView* getPageInstance(int index) const;
     /// The `page` at that position of the selected list; null when out of range or the list is missing.
-    XmlNode getPageByOrder(int index, const QString& selector = STR_PAGE_NORMAL) const;
+    XmlNode getPageByOrder(int index, const QString& selector = WFConstants::STR_PAGE_NORMAL) const;
     QList<XmlNode> getPageByID(const QString& id) const;
     int getPageNumber(const XmlNode& page) const;
-    QList<XmlNode> getDocumentPages(const QString& selector = STR_PAGE_NORMAL) const;
-    std::vector<ScreenViewPtr>* getPageArray(const QString& selector = STR_PAGE_NORMAL) const;
+    QList<XmlNode> getDocumentPages(const QString& selector = WFConstants::STR_PAGE_NORMAL) const;
+    std::vector<ScreenViewPtr>* getPageArray(const QString& selector = WFConstants::STR_PAGE_NORMAL) const;
 
     /// Puts a screen and its view into the document: appended (index below 0) or at the index. Until the
     /// document is rendered only the view list grows, since the XML already holds the stored screens.

@@ -1,5 +1,6 @@
 #include "base/Numbers.h"
 #include "model/DataHelper.h"
+#include "model/vocab/WFConstants.h"
 #include "model/WFControlModel.h"
 
 // Groups, master components and the positions of their members.
@@ -7,9 +8,9 @@
 namespace {
 
 const QString kAction = QStringLiteral("action");
-const QString kInsert = QStringLiteral("insert");
-const QString kUpdate = QStringLiteral("update");
-const QString kDelete = QStringLiteral("delete");
+const QString& kInsert = WFConstants::ACTION_TYPE_INSERT;
+const QString& kUpdate = WFConstants::ACTION_TYPE_UPDATE;
+const QString& kDelete = WFConstants::ACTION_TYPE_DELETE;
 const QString kMasterChildId = QStringLiteral("masterchildid");
 const QString kMasterId = QStringLiteral("masterid");
 

@@ -2,16 +2,17 @@
 
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
+#include "model/vocab/WFConstants.h"
 #include "model/WFControlModel.h"
 
 namespace {
 
 const QString kAction = QStringLiteral("action");
-const QString kInsert = QStringLiteral("insert");
-const QString kUpdate = QStringLiteral("update");
-const QString kDelete = QStringLiteral("delete");
-const QString kMoved = QStringLiteral("moved");
-const QString kAppend = QStringLiteral("append");
+const QString& kInsert = WFConstants::ACTION_TYPE_INSERT;
+const QString& kUpdate = WFConstants::ACTION_TYPE_UPDATE;
+const QString& kDelete = WFConstants::ACTION_TYPE_DELETE;
+const QString& kMoved = WFConstants::ACTION_TYPE_MOVED;
+const QString& kAppend = WFConstants::ACTION_TYPE_APPEND;
 
 XmlNode makeResource(const QString& relativePath, const QString& fileName)
 {

@@ -1,23 +1,17 @@
 #include "model/PageAssetsLoader.h"
 
 #include "base/ManageModel.h"
+#include "model/vocab/WFConstants.h"
+#include "model/vocab/WFControlEventConstants.h"
 #include "model/WFControlModel.h"
 
-#include <QDir>
+#include "platform/SafePath.h"
 #include <QUrl>
 
 namespace {
 
-const QString kIcon = QStringLiteral("icon");
-const QString kImage = QStringLiteral("image");
-
-/// A package path that stays inside the folder it is read from.
-bool isPackagePath(const QString& path)
-{
-    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.contains(u'\\'))
-        return false;
-    return !path.split(u'/').contains(QStringLiteral(".."));
-}
+const QString& kIcon = WFConstants::STR_ASSET_TYPE_ICON;
+const QString& kImage = WFConstants::STR_ASSET_TYPE_IMAGE;
 
 } // namespace
 
@@ -58,15 +52,22 @@ void PageAssetsLoader::loadImage(const QString& path, const QString& docId)
 {
     WFControlModel& model = WFControlModel::instance();
     PictureSource* source = model.pictureSource();
-    if (!source || !isPackagePath(path))
+    if (!source || path.isEmpty())
         return;
     const ManageModel& app = ManageModel::instance();
-    // The values are encoded, so a path cannot add parameters of its own to the request.
-    QString address = model.localPath + path;
-    if (app.isNetStatus)
-        address = app.appBaseURL + QStringLiteral("getDocResource.do?docId=")
+    // Offline the path stays inside the local folder; online the values are encoded, so a path cannot add
+    // parameters of its own to the request.
+    QString address;
+    if (!app.isNetStatus) {
+        const std::optional<QString> local = SafePath::confine(model.localPath, path);
+        if (!local)
+            return;
+        address = *local;
+    } else {
+        address = app.appBaseURL + WFControlEventConstants::STR_URL_GET_DOC_RESOURCE + QStringLiteral("?docId=")
             + QString::fromLatin1(QUrl::toPercentEncoding(docId)) + QStringLiteral("&fileName=")
             + QString::fromLatin1(QUrl::toPercentEncoding(path));
+    }
     source->fetchPicture(address, this, [this, path](const QImage& bitmap) {
         if (bitmap.isNull())
             return;

@@ -11,12 +11,11 @@
 class QObject;
 class QPainter;
 
-/// A picture built into the application: a painter that takes a size. The icon store holds these.
-class EmbeddedPicture {
-public:
-    virtual ~EmbeddedPicture() = default;
-    virtual QSizeF naturalSize() const = 0;
-    virtual void paint(QPainter& painter, const QRectF& target) const = 0;
+/// A picture built into the application: a painter that draws into any rectangle, and its natural size.
+/// The icon store holds these.
+struct EmbeddedPicture {
+    QSizeF naturalSize;
+    std::function<void(QPainter&, const QRectF&)> paint;
 };
 
 using EmbeddedPictureRef = std::shared_ptr<const EmbeddedPicture>;

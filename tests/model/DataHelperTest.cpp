@@ -29,19 +29,19 @@ TEST_F(Screens, OnlineEditsMarkWhatTheNextSaveSends)
     ScreenViewPtr removed = helper.deletePage(1);
     ASSERT_TRUE(removed);
     EXPECT_EQ(pageIds(), QStringList({"A", "C", "N"}));
-    EXPECT_EQ(pageIds(DataHelper::STR_PAGE_DELETED), QStringList({"B"}));
+    EXPECT_EQ(pageIds(WFConstants::STR_PAGE_DELETED), QStringList({"B"}));
     EXPECT_EQ(action(removed->dataProvider()), "delete");
 
     // Undo puts it back where it was: it leaves the deleted list and moves on the server.
     helper.addPage(std::move(removed), 1);
     EXPECT_EQ(pageIds(), QStringList({"A", "B", "C", "N"}));
-    EXPECT_TRUE(pageIds(DataHelper::STR_PAGE_DELETED).isEmpty());
+    EXPECT_TRUE(pageIds(WFConstants::STR_PAGE_DELETED).isEmpty());
     EXPECT_EQ(action(page(1)), "moved");
     EXPECT_EQ(helper.getPageInstance(1)->dataProvider(), page(1));
 
     // A screen the server never saw simply goes.
     helper.deletePage(3);
-    EXPECT_TRUE(pageIds(DataHelper::STR_PAGE_DELETED).isEmpty());
+    EXPECT_TRUE(pageIds(WFConstants::STR_PAGE_DELETED).isEmpty());
     EXPECT_EQ(helper.intTotalPages(), 3);
     EXPECT_EQ(model.acPages.size(), 3u);
 }
@@ -54,7 +54,7 @@ TEST_F(Screens, OfflineEditsLeaveNoMarksButMovesDo)
     helper.addPage(newScreen("F", "F"), 0);
     helper.deletePage(1);
     EXPECT_EQ(pageIds(), QStringList({"F", "B", "C", "N"}));
-    EXPECT_TRUE(pageIds(DataHelper::STR_PAGE_DELETED).isEmpty());
+    EXPECT_TRUE(pageIds(WFConstants::STR_PAGE_DELETED).isEmpty());
     EXPECT_FALSE(write(model.xmlContent).contains("action="));
 
     helper.reOrderPage(3, 0, DataHelper::Placement::Before);

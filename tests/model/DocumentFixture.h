@@ -62,7 +62,7 @@ protected:
     QString action(const XmlNode& node) const { return node.attribute(u"action"); }
 
     /// The ids of the screens in document order.
-    QStringList pageIds(const QString& selector = DataHelper::STR_PAGE_NORMAL) const
+    QStringList pageIds(const QString& selector = WFConstants::STR_PAGE_NORMAL) const
     {
         QStringList ids;
         for (const XmlNode& page : helper.getDocumentPages(selector))

@@ -150,11 +150,8 @@ public:
         pending = std::move(done);
     }
 
-    class Drawing final : public EmbeddedPicture {
-        QSizeF naturalSize() const override { return {16, 16}; }
-        void paint(QPainter&, const QRectF&) const override { }
-    };
-    EmbeddedPictureRef home = std::make_shared<Drawing>();
+    EmbeddedPictureRef home
+        = std::make_shared<EmbeddedPicture>(EmbeddedPicture{{16, 16}, [](QPainter&, const QRectF&) {}});
     mutable int lookups = 0;
     QStringList fetched;
     std::function<void(const QImage&)> pending;
@@ -189,7 +186,7 @@ TEST_F(PictureLoads, IconsResolveOnceAndReportBeforeTheCallReturns)
     EXPECT_EQ(complete.size() + failed.size(), 4);
 }
 
-TEST_F(PictureLoads, DocumentPicturesComeFromTheServerWithEncodedValues)
+TEST_F(PictureLoads, DocumentPicturesComeFromTheServerOrStayInsideTheLocalFolder)
 {
     ManageModel::instance().isNetStatus = true;
     ManageModel::instance().appBaseURL = "https://docs.example/";
@@ -209,8 +206,12 @@ TEST_F(PictureLoads, DocumentPicturesComeFromTheServerWithEncodedValues)
     EXPECT_EQ(complete.size(), 1);
     EXPECT_TRUE(model.isImageStored("Pictures/a b&c=1.png"));
 
+    ManageModel::instance().isNetStatus = false;
+    model.localPath = "/data/doc/";
     loader.loadAsset("../../etc/passwd", "7", "image");
     EXPECT_EQ(pictures.fetched.size(), 2);
+    loader.loadAsset("Pictures/p.png", "7", "image");
+    EXPECT_EQ(pictures.fetched.last(), "/data/doc/Pictures/p.png");
 }
 
 } // namespace
