@@ -3,6 +3,8 @@
 #include "base/Constants.h"
 #include "base/ManageModel.h"
 #include "base/Services.h"
+#include "components/AppStage.h"
+#include "components/BusyOverlay.h"
 #include "components/OverlayLayer.h"
 #include "model/WFModel.h"
 #include "shell/DocListView.h"
@@ -69,12 +71,11 @@ void CreateLayout::drawLayout()
         stack->setFactory(ScreenKind::DocList, [] { return new DocListView; });
         connect(stack.get(), &ScreenStack::shown, this, &CreateLayout::onScreenShown);
     }
-    if (stage && !host->layer()) {
+    if (stage && !AppStage::instance().layer()) {
         auto* layer = OverlayLayer::of(stage);
-        host->setLayer(layer ? layer : new OverlayLayer(stage));
+        AppStage::instance().setLayer(layer ? layer : new OverlayLayer(stage));
     }
-    // Created hidden; as a modal popup it already blocks input until start-up removes it.
-    host->createProgressBar();
+    BusyOverlay::instance().createOverlay();
     resize();
     addInitApplicationEvents();
     initApplication();
@@ -89,7 +90,7 @@ void CreateLayout::resize()
     }
     eachScreen(*stack, {ScreenKind::DocList, ScreenKind::Share, ScreenKind::Preview},
         [](FullScreenView& screen) { screen.stageResized(); });
-    host->centreProgressBar();
+    BusyOverlay::instance().resizeOverlay();
     host->resizePopup();
 }
 
@@ -300,12 +301,12 @@ void CreateLayout::resizePopup()
 
 void CreateLayout::showProgressBar(const QString& message, std::function<void()> task)
 {
-    host->showProgressBar(message, std::move(task));
+    BusyOverlay::instance().showProgressBar(message, std::move(task));
 }
 
 void CreateLayout::hideProgressBar()
 {
-    host->hideProgressBar();
+    BusyOverlay::instance().hideProgressBar();
 }
 
 // Queries and small operations.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "shell/DialogHost.h"
+#include "components/DialogHost.h"
+#include "components/PopupDialog.h"
 #include "shell/DocumentCommands.h"
 #include "shell/ScreenStack.h"
 

@@ -1,5 +1,6 @@
 #include "shell/RestProbe.h"
 
+#include "components/BusyOverlay.h"
 #include "shell/CreateLayout.h"
 
 #include <QAbstractAnimation>
@@ -27,7 +28,7 @@ bool anyRunning(const QObject* root)
 bool RestProbe::isAtRest(const QWidget* window)
 {
     CreateLayout& layout = CreateLayout::instance();
-    if (!layout.hasStarted() || layout.dialogs().isProgressBarUp() || layout.dialogs().isAnimating())
+    if (!layout.hasStarted() || BusyOverlay::instance().isShown())
         return false;
     if (window && anyRunning(window))
         return false;
