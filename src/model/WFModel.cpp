@@ -1,6 +1,7 @@
 #include "model/WFModel.h"
 
 #include "base/XmlIO.h"
+#include "model/WFControlModel.h"
 
 #include <QFile>
 #include <QtDebug>
@@ -80,4 +81,5 @@ QString WFModel::alertMessage(const QString& key) const
 void WFModel::clear()
 {
     showGesturesHelp = true;
+    WFControlModel::instance().clear();
 }

@@ -1,4 +1,5 @@
 #include "model/actions/ActionUtil.h"
+#include "model/WFControlModel.h"
 #include "model/WFModel.h"
 
 #include "base/XmlIO.h"
@@ -127,6 +128,18 @@ TEST_F(Actions, ControlAndStateIndexNeedOneMatch)
     EXPECT_EQ(ActionUtil::getControlIndex("", controls.elements()), -1);
     EXPECT_EQ(ActionUtil::getStateIndex("q", states.elements()), 1);
     EXPECT_EQ(ActionUtil::getStateIndex("z", states.elements()), -1);
+}
+
+TEST_F(Actions, OpenDocumentGivesTheTableAndTheScreens)
+{
+    WFControlModel& document = WFControlModel::instance();
+    EXPECT_FALSE(ActionUtil::hasValidAction({parsed(R"(<label navigateTo="b"/>)")}));
+    document.xmlActions = table;
+    document.xmlPages = parsed(R"(<pages><page id="a" name="One"/><page id="b" name="Two"/></pages>)");
+    document.intCurrPageNum = 0;
+    EXPECT_TRUE(ActionUtil::hasValidAction({parsed(R"(<label navigateTo="b"/>)")}));
+    EXPECT_EQ(ActionUtil::getActionsList().size(), 5);
+    EXPECT_EQ(ActionUtil::getPageList(), (QList<ScreenListEntry>{{1, "b", "Two"}}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "model/WFControlModel.h"
 #include "model/WFModel.h"
 
 #include <QSet>
@@ -135,6 +136,18 @@ TEST_F(Tables, IconLibraryStartsWithAnEmptyAllAndHoldsEveryIconOnce)
     EXPECT_EQ(ids.size(), 224);
     EXPECT_GT(rows, ids.size()); // some icons stand in two categories
     EXPECT_TRUE(ids.contains("HomeIcon"));
+}
+
+TEST_F(Tables, ClearShowsTheGestureHelpAgainAndResetsTheDocument)
+{
+    WFControlModel& document = WFControlModel::instance();
+    document.isDocOpen = true;
+    document.intCurrPageNum = 2;
+    model.showGesturesHelp = false;
+    model.clear();
+    EXPECT_TRUE(model.showGesturesHelp);
+    EXPECT_FALSE(document.isDocOpen);
+    EXPECT_EQ(document.intCurrPageNum, -1);
 }
 
 } // namespace

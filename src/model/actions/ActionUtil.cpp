@@ -1,6 +1,7 @@
 #include "model/actions/ActionUtil.h"
 
 #include "model/vocab/WFPropertyConstants.h"
+#include "model/WFControlModel.h"
 
 namespace {
 
@@ -172,4 +173,30 @@ int ActionUtil::getControlIndex(const QString& id, const QList<XmlNode>& control
 int ActionUtil::getStateIndex(const QString& id, const QList<XmlNode>& states)
 {
     return uniqueIndex(id, states, u"stateID");
+}
+
+ActionTableRow ActionUtil::getActionType(const QList<XmlNode>& items)
+{
+    return getActionType(items, WFControlModel::instance().xmlActions);
+}
+
+bool ActionUtil::hasValidAction(const QList<XmlNode>& items)
+{
+    return hasValidAction(items, WFControlModel::instance().xmlActions);
+}
+
+std::optional<ActionClickData> ActionUtil::getActionValue(const QList<XmlNode>& items)
+{
+    return getActionValue(items, WFControlModel::instance().xmlActions);
+}
+
+QList<ActionTableRow> ActionUtil::getActionsList()
+{
+    return getActionsList(WFControlModel::instance().xmlActions);
+}
+
+QList<ScreenListEntry> ActionUtil::getPageList()
+{
+    const WFControlModel& document = WFControlModel::instance();
+    return getPageList(document.xmlPages, document.intCurrPageNum);
 }

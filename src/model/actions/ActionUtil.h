@@ -71,6 +71,14 @@ public:
     /// The position in `entries` of the first entry for the screen id, or -1.
     static int getPageIndex(const QString& id, const QList<ScreenListEntry>& entries);
 
+    // The same, over the actions table and the screens of the open document (`WFControlModel`).
+    static ActionTableRow getActionType(const QList<XmlNode>& items);
+    static bool hasValidAction(const QList<XmlNode>& items);
+    static std::optional<ActionClickData> getActionValue(const QList<XmlNode>& items);
+    static QList<ActionTableRow> getActionsList();
+    /// Every named screen but the one the editor shows.
+    static QList<ScreenListEntry> getPageList();
+
     /// The position of the one element whose "id" equals `id`, or -1 when none or several match.
     static int getControlIndex(const QString& id, const QList<XmlNode>& controls);
     /// The position of the one element whose "stateID" equals `id`, or -1 when none or several match.
