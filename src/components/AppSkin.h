@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 #include <QString>
 #include <QStringView>
@@ -72,6 +73,42 @@ QSizeF buttonSizeHint(QStringView styleName, const Content& content, const Style
 
 /// Where the label of a button of that look is laid out inside `rect`; empty when the look hides it.
 QRectF labelRect(QStringView styleName, const QRectF& rect, const Content& content, const Styles& styles = {});
+
+/// Styles of a list and of its rows; what is unset takes the list look's default.
+struct ListStyles {
+    std::optional<bool> borderVisible{};
+    std::optional<QColor> borderColor{};
+    std::optional<qreal> borderAlpha{};
+    std::optional<QColor> contentBackgroundColor{};
+    std::optional<qreal> contentBackgroundAlpha{};
+    std::optional<QColor> downColor{};
+    std::optional<QColor> selectionColor{};
+    std::optional<QColor> rollOverColor{};
+    QList<QColor> alternatingItemColors{};
+};
+
+/// What a row shows and how it stands.
+struct Row {
+    QString text{};
+    Icon icon{};
+    int index = 0;
+    bool pressed = false;
+    bool selected = false;
+    bool caret = false;
+};
+
+/// The list looks: "" (every list) and "CustomDropDownListSkin" (the drop-down's pop-up list).
+/// Paints the list's background and border; rows go inside `listContentRect`.
+void paintList(QPainter& painter, const QRectF& rect, QStringView listStyle, const ListStyles& styles = {});
+/// The inset of the rows from the list's edges: the border's width.
+qreal listInset(QStringView listStyle, const ListStyles& styles = {});
+void paintListRow(
+    QPainter& painter, const QRectF& rect, QStringView listStyle, const Row& row, const ListStyles& styles = {});
+/// The height of one row, in pixels.
+qreal listRowHeight(QStringView listStyle);
+qreal listMinimumWidth(QStringView listStyle);
+/// The font of the rows' labels.
+QFont listFont(QStringView listStyle);
 
 /// The application's own text face (Roboto) at a pixel size.
 QFont font(qreal pixelSize);

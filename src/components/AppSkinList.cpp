@@ -1,0 +1,230 @@
+#include "components/AppSkinList.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <cmath>
+
+namespace {
+
+/// Paints each row with the list's look.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(AppSkinList* list)
+        : QStyledItemDelegate(list)
+        , list(list)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        AppSkin::Row row{.text = index.data(Qt::DisplayRole).toString(),
+            .index = index.row(),
+            .pressed = index == list->pressedIndex(),
+            .selected = option.state.testFlag(QStyle::State_Selected),
+            .caret = false};
+        const QVariant decoration = index.data(Qt::DecorationRole);
+        if (decoration.canConvert<QImage>())
+            row.icon = AppSkin::Icon::fromImage(decoration.value<QImage>());
+        AppSkin::paintListRow(*painter, option.rect, list->listStyleName(), row, list->listStyles());
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), int(std::lround(AppSkin::listRowHeight(list->listStyleName())))};
+    }
+
+private:
+    AppSkinList* list;
+};
+
+constexpr qreal kDragThresholdUnits = 8;
+constexpr qreal kFrictionPerMs = 0.997;
+constexpr qreal kStopVelocity = 0.02;
+
+} // namespace
+
+AppSkinList::AppSkinList(QWidget* parent)
+    : QListView(parent)
+{
+    setItemDelegate(new RowDelegate(this));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(false);
+    viewport()->setAutoFillBackground(false);
+    setAutoFillBackground(false);
+    fling.setInterval(16);
+    connect(&fling, &QTimer::timeout, this, &AppSkinList::glide);
+    applyStyles();
+}
+
+void AppSkinList::setListStyleName(const QString& name)
+{
+    strListStyle = name;
+    applyStyles();
+}
+
+void AppSkinList::setListStyles(const AppSkin::ListStyles& listStyles)
+{
+    styles = listStyles;
+    applyStyles();
+}
+
+void AppSkinList::applyStyles()
+{
+    const int inset = int(AppSkin::listInset(strListStyle, styles));
+    setViewportMargins(inset, inset, inset, inset);
+    setMinimumWidth(int(std::ceil(AppSkin::listMinimumWidth(strListStyle))));
+    scheduleDelayedItemsLayout();
+    viewport()->update();
+    update();
+}
+
+QSize AppSkinList::sizeHint() const
+{
+    const int rows = model() ? std::min(model()->rowCount(rootIndex()), 5) : 5;
+    const qreal inset = AppSkin::listInset(strListStyle, styles);
+    return {int(std::ceil(AppSkin::listMinimumWidth(strListStyle))),
+        int(std::ceil(std::max(rows, 1) * AppSkin::listRowHeight(strListStyle) + 2 * inset))};
+}
+
+bool AppSkinList::event(QEvent* event)
+{
+    // The list's own background and border lie around the viewport, where the frame would be.
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        AppSkin::paintList(painter, rect(), strListStyle, styles);
+        return true;
+    }
+    return QListView::event(event);
+}
+
+void AppSkinList::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    QScrollBar* bar = verticalScrollBar();
+    if (!isScrolling() || bar->maximum() <= 0)
+        return;
+    // A thin bar shows where the rows stand while they move.
+    QPainter painter(viewport());
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal h = viewport()->height();
+    const qreal total = h + bar->maximum();
+    const qreal thumb = std::max(AppSkin::units(16), h * h / total);
+    const qreal top = (h - thumb) * bar->value() / bar->maximum();
+    const qreal w = AppSkin::units(3);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 90));
+    painter.drawRoundedRect(QRectF(viewport()->width() - w - AppSkin::units(2), top, w, thumb), w / 2, w / 2);
+}
+
+void AppSkinList::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool wasGliding = fling.isActive();
+    stopGlide();
+    tracking = true;
+    dragging = false;
+    velocity = 0;
+    pressPos = lastPos = event->position();
+    sampleClock.start();
+    // A touch that stops a gliding list only stops it.
+    pressed = wasGliding ? QModelIndex() : indexAt(event->position().toPoint());
+    viewport()->update();
+}
+
+void AppSkinList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!tracking)
+        return;
+    const QPointF pos = event->position();
+    if (!dragging && std::abs(pos.y() - pressPos.y()) < AppSkin::units(kDragThresholdUnits))
+        return;
+    if (!dragging) {
+        dragging = true;
+        pressed = QModelIndex();
+        lastPos = pos;
+        sampleClock.restart();
+    }
+    const qreal dy = lastPos.y() - pos.y();
+    const qreal elapsed = std::max<qint64>(1, sampleClock.restart());
+    velocity = 0.5 * velocity + 0.5 * dy / qreal(elapsed);
+    lastPos = pos;
+    scrollBy(dy);
+}
+
+void AppSkinList::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!tracking)
+        return;
+    tracking = false;
+    const QModelIndex tapped = pressed;
+    pressed = QModelIndex();
+    if (dragging) {
+        dragging = false;
+        // A finger that rested before lifting leaves the list where it is.
+        if (sampleClock.elapsed() < 80 && std::abs(velocity) > kStopVelocity) {
+            glideClock.start();
+            fling.start();
+        }
+        viewport()->update();
+        return;
+    }
+    viewport()->update();
+    if (!tapped.isValid() || indexAt(event->position().toPoint()) != tapped)
+        return;
+    selectionModel()->setCurrentIndex(tapped, QItemSelectionModel::ClearAndSelect);
+    Q_EMIT clicked(tapped);
+    Q_EMIT activated(tapped);
+}
+
+void AppSkinList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second tap of a double tap is a tap like the first.
+    mousePressEvent(event);
+}
+
+void AppSkinList::wheelEvent(QWheelEvent* event)
+{
+    stopGlide();
+    scrollBy(-event->angleDelta().y() / 120.0 * AppSkin::listRowHeight(strListStyle));
+    event->accept();
+}
+
+void AppSkinList::scrollBy(qreal dy)
+{
+    QScrollBar* bar = verticalScrollBar();
+    offset += dy;
+    const int whole = int(std::trunc(offset));
+    offset -= whole;
+    bar->setValue(bar->value() + whole);
+    viewport()->update();
+}
+
+void AppSkinList::glide()
+{
+    const qreal elapsed = std::max<qint64>(1, glideClock.restart());
+    QScrollBar* bar = verticalScrollBar();
+    scrollBy(velocity * elapsed);
+    velocity *= std::pow(kFrictionPerMs, elapsed);
+    const bool atEnd = (velocity > 0 && bar->value() >= bar->maximum()) || (velocity < 0 && bar->value() <= 0);
+    if (std::abs(velocity) < kStopVelocity || atEnd)
+        stopGlide();
+}
+
+void AppSkinList::stopGlide()
+{
+    fling.stop();
+    velocity = 0;
+    offset = 0;
+    viewport()->update();
+}

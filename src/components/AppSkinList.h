@@ -1,0 +1,60 @@
+#pragma once
+
+#include "components/AppSkin.h"
+
+#include <QElapsedTimer>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QTimer>
+
+/// A list of the application: rows drawn by a list look, scrolled kinetically by dragging.
+///
+/// A drag scrolls and a fling keeps it going; neither is a tap. A tap on a row makes it current and selected,
+/// then emits `clicked` (and `activated`); selection set from code emits neither.
+class AppSkinList : public QListView {
+    Q_OBJECT
+
+public:
+    explicit AppSkinList(QWidget* parent = nullptr);
+
+    QString listStyleName() const { return strListStyle; }
+    void setListStyleName(const QString& name);
+    const AppSkin::ListStyles& listStyles() const { return styles; }
+    void setListStyles(const AppSkin::ListStyles& styles);
+
+    /// The row being pressed, or an invalid index.
+    QModelIndex pressedIndex() const { return pressed; }
+    /// Whether the list is being dragged or is still gliding.
+    bool isScrolling() const { return dragging || fling.isActive(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void applyStyles();
+    void scrollBy(qreal dy);
+    void glide();
+    void stopGlide();
+
+    QString strListStyle;
+    AppSkin::ListStyles styles;
+
+    QPersistentModelIndex pressed;
+    QPointF pressPos;
+    QPointF lastPos;
+    bool tracking = false;
+    bool dragging = false;
+    qreal velocity = 0; ///< pixels per millisecond, positive when the content moves up
+    qreal offset = 0; ///< the fractional part of the scroll position
+    QElapsedTimer sampleClock;
+    QElapsedTimer glideClock;
+    QTimer fling;
+};
