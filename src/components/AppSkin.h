@@ -110,6 +110,30 @@ qreal listMinimumWidth(QStringView listStyle);
 /// The font of the rows' labels.
 QFont listFont(QStringView listStyle);
 
+/// Styles of a one-line field or a text area.
+struct FieldStyles {
+    std::optional<qreal> borderAlpha {};
+    std::optional<QColor> backgroundColor {};
+    std::optional<qreal> backgroundAlpha {};
+};
+
+/// Paints a field's background and its border picture over the whole rectangle.
+void paintField(QPainter& painter, const QRectF& rect, const FieldStyles& styles = {}, bool disabled = false);
+
+/// Paints one of the two buttons of a numeric stepper; `up` chooses the arrow.
+void paintStepperButton(QPainter& painter, const QRectF& rect, bool up, bool pressed, bool disabled);
+/// The width of the stepper's buttons, in pixels.
+qreal stepperButtonWidth();
+
+/// Paints a slider's track over the width of `rect`, vertically centred.
+void paintSliderTrack(QPainter& painter, const QRectF& rect);
+/// The size of a slider's thumb, in pixels.
+qreal sliderThumbSize();
+
+/// Paints a container's background: nothing without a colour; corners of `cornerRadius` times the scale factor.
+void paintContainer(QPainter& painter, const QRectF& rect, std::optional<QColor> backgroundColor,
+    qreal backgroundAlpha = 1, qreal cornerRadius = 0);
+
 /// The application's own text face (Roboto) at a pixel size.
 QFont font(qreal pixelSize);
 /// The font of the named text style of the style sheet ("whiteContent", "greyContent", "normalTitle", "font14" ...).

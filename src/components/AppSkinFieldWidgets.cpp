@@ -1,0 +1,232 @@
+#include "components/AppSkinFields.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include <cmath>
+
+namespace {
+
+void makeTransparent(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Window, Qt::transparent);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor::fromRgb(0xA8C6EE));
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+AppSkinTextInput::AppSkinTextInput(QWidget* parent)
+    : QLineEdit(parent)
+{
+    setFrame(false);
+    setFont(AppSkin::font(std::floor(12 * AppSkin::scale())));
+    makeTransparent(this);
+    const int pad = int(std::lround(AppSkin::units(5)));
+    setTextMargins(pad, 0, pad, 0);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void AppSkinTextInput::setFieldStyles(const AppSkin::FieldStyles& fieldStyles)
+{
+    styles = fieldStyles;
+    update();
+}
+
+void AppSkinTextInput::setPaddings(int left, int top, int right, int bottom)
+{
+    setTextMargins(left, top, right, bottom);
+}
+
+void AppSkinTextInput::setTextColor(const QColor& color)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Text, color);
+    setPalette(palette);
+}
+
+QSize AppSkinTextInput::sizeHint() const
+{
+    const QSize base = QLineEdit::sizeHint();
+    return {base.width(), std::max(base.height(), int(std::lround(AppSkin::units(40))))};
+}
+
+void AppSkinTextInput::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        AppSkin::paintField(painter, rect(), styles, !isEnabled());
+    }
+    QLineEdit::paintEvent(event);
+}
+
+AppSkinStepper::AppSkinStepper(QWidget* parent)
+    : QDoubleSpinBox(parent)
+{
+    setButtonSymbols(QAbstractSpinBox::NoButtons);
+    setFrame(false);
+    setKeyboardTracking(false);
+    setFont(AppSkin::font(std::floor(12 * AppSkin::scale())));
+    makeTransparent(this);
+    makeTransparent(lineEdit());
+    lineEdit()->setTextMargins(int(std::lround(AppSkin::units(2))), 0, 0, 0);
+}
+
+QSize AppSkinStepper::sizeHint() const
+{
+    return {int(std::lround(AppSkin::units(60))), int(std::lround(AppSkin::units(40)))};
+}
+
+QSize AppSkinStepper::minimumSizeHint() const
+{
+    return {60, 40};
+}
+
+QRectF AppSkinStepper::incrementRect() const
+{
+    const qreal w = AppSkin::stepperButtonWidth();
+    return {width() - w, 0, w, height() / 2.0};
+}
+
+QRectF AppSkinStepper::decrementRect() const
+{
+    const qreal w = AppSkin::stepperButtonWidth();
+    return {width() - w, height() / 2.0, w, height() / 2.0};
+}
+
+void AppSkinStepper::placeField()
+{
+    const int w = std::max(0, width() - int(std::lround(AppSkin::stepperButtonWidth())));
+    lineEdit()->setGeometry(0, 0, w, height());
+}
+
+void AppSkinStepper::resizeEvent(QResizeEvent* event)
+{
+    QDoubleSpinBox::resizeEvent(event);
+    placeField();
+}
+
+void AppSkinStepper::showEvent(QShowEvent* event)
+{
+    QDoubleSpinBox::showEvent(event);
+    placeField();
+}
+
+void AppSkinStepper::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const qreal w = AppSkin::stepperButtonWidth();
+    AppSkin::paintField(painter, QRectF(0, 0, width() - w + 1, height()), {.backgroundColor = QColor(Qt::white)},
+        !isEnabled());
+    const bool canUp = isEnabled() && (wrapping() || value() < maximum());
+    const bool canDown = isEnabled() && (wrapping() || value() > minimum());
+    AppSkin::paintStepperButton(painter, incrementRect(), true, pressedButton == 1, !canUp);
+    AppSkin::paintStepperButton(painter, decrementRect(), false, pressedButton == -1, !canDown);
+}
+
+void AppSkinStepper::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isEnabled())
+        return;
+    if (incrementRect().contains(event->position()))
+        pressedButton = 1;
+    else if (decrementRect().contains(event->position()))
+        pressedButton = -1;
+    else
+        return QDoubleSpinBox::mousePressEvent(event);
+    update();
+}
+
+void AppSkinStepper::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int button = pressedButton;
+    pressedButton = 0;
+    update();
+    if (button == 0)
+        return QDoubleSpinBox::mouseReleaseEvent(event);
+    const QRectF target = button > 0 ? incrementRect() : decrementRect();
+    if (target.contains(event->position()))
+        stepBy(button);
+}
+
+AppSkinSlider::AppSkinSlider(QWidget* parent)
+    : QSlider(Qt::Horizontal, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void AppSkinSlider::setThumbIcon(const AppSkin::Icon& icon)
+{
+    thumbIcon = icon;
+    update();
+}
+
+QSize AppSkinSlider::sizeHint() const
+{
+    return {440, int(std::lround(AppSkin::sliderThumbSize()))};
+}
+
+QSize AppSkinSlider::minimumSizeHint() const
+{
+    return {int(std::lround(AppSkin::sliderThumbSize())), int(std::lround(AppSkin::sliderThumbSize()))};
+}
+
+QRectF AppSkinSlider::thumbRect() const
+{
+    const qreal t = AppSkin::sliderThumbSize();
+    const qreal span = std::max<qreal>(0, width() - t);
+    const qreal ratio = maximum() > minimum() ? qreal(sliderPosition() - minimum()) / (maximum() - minimum()) : 0;
+    const qreal y = std::max<qreal>(0, std::round((height() - t) / 2));
+    return {std::round(span * ratio), y, t, t};
+}
+
+int AppSkinSlider::valueAt(qreal x) const
+{
+    const qreal t = AppSkin::sliderThumbSize();
+    const qreal span = std::max<qreal>(1, width() - t);
+    const qreal ratio = std::clamp((x - t / 2) / span, 0.0, 1.0);
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), int(std::lround(ratio * 10000)), 10000);
+}
+
+void AppSkinSlider::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const qreal w = std::max<qreal>(width(), AppSkin::sliderThumbSize());
+    AppSkin::paintSliderTrack(painter, QRectF(0, 0, w, height()));
+    const AppSkin::State state = AppSkin::stateOf(isEnabled(), isSliderDown(), false);
+    AppSkin::paintButton(painter, thumbRect(), u"IconButtonWithBG", state, {.text = {}, .icon = thumbIcon},
+        {.cornerRadius = AppSkin::units(2)});
+}
+
+void AppSkinSlider::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !isEnabled())
+        return;
+    const QRectF thumb = thumbRect();
+    grabOffset = thumb.contains(event->position()) ? event->position().x() - thumb.center().x() : 0;
+    setSliderDown(true);
+    setSliderPosition(valueAt(event->position().x() - grabOffset));
+    update();
+}
+
+void AppSkinSlider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!isSliderDown())
+        return;
+    setSliderPosition(valueAt(event->position().x() - grabOffset));
+}
+
+void AppSkinSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!isSliderDown())
+        return;
+    setSliderPosition(valueAt(event->position().x() - grabOffset));
+    setSliderDown(false);
+    update();
+}

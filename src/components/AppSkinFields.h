@@ -1,0 +1,87 @@
+#pragma once
+
+#include "components/AppSkin.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSlider>
+
+/// A one-line text field of the application: the border picture over a background of its styles.
+///
+/// `textEdited` is the user's typing; `setText` from code does not emit it.
+class AppSkinTextInput : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit AppSkinTextInput(QWidget* parent = nullptr);
+
+    const AppSkin::FieldStyles& fieldStyles() const { return styles; }
+    void setFieldStyles(const AppSkin::FieldStyles& styles);
+    /// Left, top, right and bottom paddings in pixels.
+    void setPaddings(int left, int top, int right, int bottom);
+    void setTextColor(const QColor& color);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    AppSkin::FieldStyles styles;
+};
+
+/// A numeric stepper of the application: the value field with an increment and a decrement button on its right.
+///
+/// `valueChanged` fires for changes from code too: refresh it with signals blocked. Typing commits on Enter
+/// or when the field loses the focus.
+class AppSkinStepper : public QDoubleSpinBox {
+    Q_OBJECT
+
+public:
+    explicit AppSkinStepper(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QRectF incrementRect() const;
+    QRectF decrementRect() const;
+    void placeField();
+
+    int pressedButton = 0; ///< 1 increment, -1 decrement
+};
+
+/// A horizontal slider of the application: the grey track and a framed thumb that follows the finger.
+///
+/// A press anywhere on the track moves the thumb there; `sliderMoved` and `sliderReleased` are the user's.
+class AppSkinSlider : public QSlider {
+    Q_OBJECT
+
+public:
+    explicit AppSkinSlider(QWidget* parent = nullptr);
+
+    void setThumbIcon(const AppSkin::Icon& icon);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QRectF thumbRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int valueAt(qreal x) const;
+
+    AppSkin::Icon thumbIcon;
+    qreal grabOffset = 0;
+};
