@@ -2,6 +2,7 @@
 
 #include "base/ManageModel.h"
 #include "components/AppSkinEffects.h"
+#include "skinning/PictureRegistry.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -511,6 +512,14 @@ Icon Icon::fromImage(const QImage& image)
                 p.drawImage(r, image);
                 p.restore();
             }};
+}
+
+Icon picture(const QString& name)
+{
+    const Picture* found = Services::exists() ? PictureRegistry::instance().find(name) : nullptr;
+    if (!found)
+        return {};
+    return {.size = found->naturalSize, .draw = found->paint};
 }
 
 bool hasButtonLook(QStringView styleName)

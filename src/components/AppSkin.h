@@ -112,9 +112,9 @@ QFont listFont(QStringView listStyle);
 
 /// Styles of a one-line field or a text area.
 struct FieldStyles {
-    std::optional<qreal> borderAlpha {};
-    std::optional<QColor> backgroundColor {};
-    std::optional<qreal> backgroundAlpha {};
+    std::optional<qreal> borderAlpha{};
+    std::optional<QColor> backgroundColor{};
+    std::optional<qreal> backgroundAlpha{};
 };
 
 /// Paints a field's background and its border picture over the whole rectangle.
@@ -133,6 +133,9 @@ qreal sliderThumbSize();
 /// Paints a container's background: nothing without a colour; corners of `cornerRadius` times the scale factor.
 void paintContainer(QPainter& painter, const QRectF& rect, std::optional<QColor> backgroundColor,
     qreal backgroundAlpha = 1, qreal cornerRadius = 0);
+
+/// A built-in picture of the registry as an icon; an empty icon when there is no picture of that name.
+Icon picture(const QString& name);
 
 /// The application's own text face (Roboto) at a pixel size.
 QFont font(qreal pixelSize);

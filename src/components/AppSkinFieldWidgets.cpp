@@ -122,8 +122,8 @@ void AppSkinStepper::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const qreal w = AppSkin::stepperButtonWidth();
-    AppSkin::paintField(painter, QRectF(0, 0, width() - w + 1, height()), {.backgroundColor = QColor(Qt::white)},
-        !isEnabled());
+    AppSkin::paintField(
+        painter, QRectF(0, 0, width() - w + 1, height()), {.backgroundColor = QColor(Qt::white)}, !isEnabled());
     const bool canUp = isEnabled() && (wrapping() || value() < maximum());
     const bool canDown = isEnabled() && (wrapping() || value() > minimum());
     AppSkin::paintStepperButton(painter, incrementRect(), true, pressedButton == 1, !canUp);

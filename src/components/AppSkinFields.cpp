@@ -88,7 +88,8 @@ void paintStepperButton(QPainter& painter, const QRectF& rect, bool up, bool pre
 void paintSliderTrack(QPainter& painter, const QRectF& rect)
 {
     const qreal top = rect.top() + std::max<qreal>(0, std::round((rect.height() - kTrackHeight) / 2));
-    const QRectF track(rect.left() + kTrackInset, top, std::max<qreal>(0, rect.width() - 2 * kTrackInset), kTrackHeight);
+    const QRectF track(
+        rect.left() + kTrackInset, top, std::max<qreal>(0, rect.width() - 2 * kTrackInset), kTrackHeight);
     painter.save();
     painter.setClipRect(track);
     painter.fillRect(track, QColor::fromRgb(0xD8D8D8));
@@ -105,8 +106,8 @@ qreal sliderThumbSize()
     return 40 * scale();
 }
 
-void paintContainer(QPainter& painter, const QRectF& rect, std::optional<QColor> backgroundColor,
-    qreal backgroundAlpha, qreal cornerRadius)
+void paintContainer(QPainter& painter, const QRectF& rect, std::optional<QColor> backgroundColor, qreal backgroundAlpha,
+    qreal cornerRadius)
 {
     if (!backgroundColor)
         return;

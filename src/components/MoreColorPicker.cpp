@@ -6,7 +6,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -22,43 +21,16 @@ QColor colorOf(quint32 rgb)
     return QColor::fromRgb(QRgb(rgb));
 }
 
-/// The ring that marks the area's colour: dark and light strokes, so that it reads on any colour.
-void paintMarker(QPainter& painter, const QPointF& at)
+/// Draws a picture of the registry centred on a point, or with its left edge there.
+void paintPicture(QPainter& painter, const QString& name, const QPointF& at, bool centred)
 {
-    const qreal s = AppSkin::scale();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 255, 255, 200), 3 * s));
-    painter.drawEllipse(at, 6 * s, 6 * s);
-    painter.setPen(QPen(QColor(0, 0, 0, 220), 1.2 * s));
-    painter.drawEllipse(at, 6 * s, 6 * s);
-    painter.restore();
-}
-
-/// The two triangles beside the bar that point at its hue.
-void paintHandles(QPainter& painter, const QRectF& bar, qreal y)
-{
-    const qreal s = AppSkin::scale();
-    const qreal w = 6 * s;
-    const qreal h = 5 * s;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 1 * s));
-    painter.setBrush(QColor(0x33, 0x33, 0x33));
-    QPainterPath left;
-    left.moveTo(bar.left(), y);
-    left.lineTo(bar.left() - w, y - h);
-    left.lineTo(bar.left() - w, y + h);
-    left.closeSubpath();
-    QPainterPath right;
-    right.moveTo(bar.right(), y);
-    right.lineTo(bar.right() + w, y - h);
-    right.lineTo(bar.right() + w, y + h);
-    right.closeSubpath();
-    painter.drawPath(left);
-    painter.drawPath(right);
-    painter.restore();
+    const AppSkin::Icon icon = AppSkin::picture(name);
+    if (!icon)
+        return;
+    const QSizeF size = icon.size * AppSkin::scale();
+    const QPointF topLeft
+        = centred ? at - QPointF(size.width() / 2, size.height() / 2) : QPointF(at.x(), at.y() - size.height() / 2);
+    icon.draw(painter, QRectF(topLeft, size));
 }
 
 } // namespace
@@ -227,10 +199,13 @@ void MoreColorPicker::paintEvent(QPaintEvent*)
     painter.setPen(QPen(QColor(0, 0, 0, 60), 1));
     painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
     painter.drawRect(b.adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.setClipRect(area);
-    paintMarker(painter, markerPosition());
-    painter.setClipping(false);
-    paintHandles(painter, b, handleY());
+    paintPicture(painter, QStringLiteral("colorpickerarea_circle_handle"), markerPosition(), true);
+    // The handles stand on the bar's edges, pointing in at its hue.
+    const qreal handleWidth
+        = AppSkin::picture(QStringLiteral("colorpickerbar_right_handle")).size.width() * AppSkin::scale();
+    paintPicture(painter, QStringLiteral("colorpickerbar_left_handle"), QPointF(b.left(), handleY()), false);
+    paintPicture(
+        painter, QStringLiteral("colorpickerbar_right_handle"), QPointF(b.right() - handleWidth, handleY()), false);
 }
 
 void MoreColorPicker::followArea(const QPointF& pos)
@@ -266,8 +241,7 @@ void MoreColorPicker::mousePressEvent(QMouseEvent* event)
     if (areaRect().contains(pos)) {
         drag = Drag::Area;
         followArea(pos);
-    } else if (barRect().adjusted(-AppSkin::units(6), 0, 0, 0).contains(pos)) {
-        // The handles beside the bar belong to it.
+    } else if (barRect().contains(pos)) {
         drag = Drag::Bar;
         followBar(pos);
     }
