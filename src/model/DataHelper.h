@@ -93,6 +93,16 @@ public:
     /// Makes `masterchildid` present exactly on the elements of the subtree that stand inside a master.
     void normalizeMasterChildIds(const XmlNode& element) const;
 
+    /// A control element made ready for its view, and the class of that view.
+    struct PreparedControl {
+        XmlNode element; ///< the element to show: for a master instance, the rebuilt one now in its place
+        QString viewClass; ///< the `source` of the kind's defaults row; empty when no view can be built
+    };
+    /// Brings a control element in line before its view is built: an id when it has none, master child keys,
+    /// a master instance rebuilt from its source, the kind's minimum for a missing or zero size, and notes.
+    /// An element of an unknown kind, or an instance whose source is missing, stays as it was read.
+    PreparedControl prepareControlElement(const XmlNode& element) const;
+
     // Positions inside groups and masters.
     static void updateNestedChildrenPosition(const XmlNode& parent, bool toOffsets = true);
     static void updateNestedChildrenPositionBasedOnGroup(const XmlNode& parent);

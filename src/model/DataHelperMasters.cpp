@@ -386,6 +386,41 @@ void DataHelper::normalizeMasterChildIds(const XmlNode& element) const
         visit(element, hasMasterControlsAncestor(element));
 }
 
+DataHelper::PreparedControl DataHelper::prepareControlElement(const XmlNode& element) const
+{
+    if (!element)
+        return {};
+    const QString kind = element.attribute(u"name");
+    const QString viewClass = getDefaultProperty(kind, QStringLiteral("source"));
+    if (viewClass.isEmpty())
+        return {element, {}};
+    const bool isInstance = isTrue(element, u"isMasterComponent") && !element.attribute(kMasterId).isEmpty();
+    if (isInstance && !findMasterSource(element.attribute(kMasterId)))
+        return {element, {}};
+
+    XmlNode prepared = element;
+    if (prepared.attribute(u"id").isEmpty())
+        prepared.setAttribute(QStringLiteral("id"), newId());
+    normalizeMasterChildIds(prepared);
+    if (isInstance)
+        prepared = rebuildMasterInstance(prepared);
+
+    if (XmlNode transform = prepared.firstElement(u"transform")) {
+        for (const auto& [size, minimum] : {std::pair{QStringLiteral("width"), QStringLiteral("minwidth")},
+                 std::pair{QStringLiteral("height"), QStringLiteral("minheight")}}) {
+            const QString value = transform.attribute(size);
+            if (value.isEmpty() || value == u"0")
+                transform.setAttribute(size, getDefaultProperty(kind, minimum));
+        }
+    }
+    if (!prepared.firstElement(u"notes")) {
+        XmlNode notes = WFControlModel::makeFromTemplate(WFControlModel::strDefaultNotes);
+        notes.setAttribute(QStringLiteral("name"), kind);
+        prepared.appendChild(notes);
+    }
+    return {prepared, viewClass};
+}
+
 void DataHelper::updateNestedChildrenPosition(const XmlNode& parent, bool toOffsets)
 {
     const XmlNode members = memberList(parent);

@@ -396,3 +396,30 @@ TEST_F(Comments, ManifestEntriesKeepTheirAttributeOrder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Masters, ControlsAreMadeReadyForTheirViewsUnlessNothingCanShowThem)
+{
+    XmlNode button = parse(R"(<control name="button"><transform x="3" width="0" height=""/></control>)");
+    const DataHelper::PreparedControl ready = helper.prepareControlElement(button);
+    EXPECT_EQ(ready.element, button);
+    EXPECT_FALSE(ready.viewClass.isEmpty());
+    EXPECT_FALSE(button.attribute(u"id").isEmpty());
+    const XmlNode transform = button.firstElement(u"transform");
+    EXPECT_EQ(transform.attribute(u"width"), helper.getDefaultProperty("Button", "minwidth"));
+    EXPECT_EQ(transform.attribute(u"height"), helper.getDefaultProperty("Button", "minheight"));
+    EXPECT_EQ(write(button.firstElement(u"notes")), R"(<notes name="button" tooltip="" desc=""/>)");
+
+    const QString unknown = R"(<control name="NoSuchKind"><transform width="0"/></control>)";
+    XmlNode kept = parse(unknown);
+    EXPECT_TRUE(helper.prepareControlElement(kept).viewClass.isEmpty());
+    EXPECT_EQ(write(kept), unknown);
+
+    const QString orphan = R"(<control name="Master Component" isMasterComponent="true" masterid="nowhere"/>)";
+    XmlNode instance = parse(orphan);
+    EXPECT_TRUE(helper.prepareControlElement(instance).viewClass.isEmpty());
+    EXPECT_EQ(write(instance), orphan);
+}
+
+} // namespace
