@@ -22,19 +22,24 @@ XmlNode makeResource(const QString& relativePath, const QString& fileName)
     return resource;
 }
 
+struct Stamp {
+    QString user;
+    QString time;
+};
+
 /// Takes a node's pending action off and records who sent it, when.
-void stamp(XmlNode node, const QString& user, const QString& time)
+void stamp(const DocumentChangeSet& set, XmlNode node, const Stamp& s)
 {
-    node.removeAttribute(kAction);
-    node.setAttribute(QStringLiteral("user"), user);
-    node.setAttribute(QStringLiteral("modifiedtime"), time);
+    set.takeAttribute(node, kAction);
+    node.setAttribute(QStringLiteral("user"), s.user);
+    node.setAttribute(QStringLiteral("modifiedtime"), s.time);
 }
 
-void clearMarkersBelow(const XmlNode& node)
+void clearMarkersBelow(const DocumentChangeSet& set, const XmlNode& node)
 {
-    for (XmlNode child : node.elements()) {
-        child.removeAttribute(kAction);
-        clearMarkersBelow(child);
+    for (const XmlNode& child : node.elements()) {
+        set.takeAttribute(child, kAction);
+        clearMarkersBelow(set, child);
     }
 }
 
@@ -60,11 +65,6 @@ std::pair<DocumentChangeSet::ActionType, QString> insertionFor(const QList<XmlNo
     return {DocumentChangeSet::ActionType::InsertAsChild, QStringLiteral("wfcontent/pages")};
 }
 
-struct Stamp {
-    QString user;
-    QString time;
-};
-
 void screenPass(const DocumentChangeSet& set, const XmlNode& resource, const QList<XmlNode>& pages, const Stamp& s)
 {
     using Type = DocumentChangeSet::ActionType;
@@ -73,16 +73,16 @@ void screenPass(const DocumentChangeSet& set, const XmlNode& resource, const QLi
         const QString action = page.attribute(kAction);
         const QString id = page.attribute(u"id");
         if (action == kMoved || action == kInsert) {
-            stamp(page, s.user, s.time);
+            stamp(set, page, s);
             if (action == kMoved)
                 set.addAction(resource, Type::Delete, DocumentChangeSet::pagePath(id), {}, false, {});
             const auto [type, path] = insertionFor(pages, i);
             set.addAction(resource, type, path, page, false, id);
         } else if (action == kDelete) {
-            stamp(page, s.user, s.time);
+            stamp(set, page, s);
             set.addAction(resource, Type::Delete, DocumentChangeSet::pagePath(id), {}, false, {});
         } else if (action == kUpdate) {
-            stamp(page, s.user, s.time);
+            stamp(set, page, s);
             set.addAction(resource, Type::Replace, DocumentChangeSet::pagePath(id), page, true, id);
         }
     }
@@ -97,15 +97,15 @@ void masterPass(const DocumentChangeSet& set, const XmlNode& resource, const Xml
         const QString action = master.attribute(kAction);
         const QString id = master.attribute(u"id");
         if (action == kMoved || action == kInsert) {
-            stamp(master, s.user, s.time);
+            stamp(set, master, s);
             set.addAction(
                 resource, Type::InsertAsChild, QStringLiteral("wfcontent/masterComponents"), master, false, id);
         } else if (action == kDelete) {
-            stamp(master, s.user, s.time);
+            stamp(set, master, s);
             set.addAction(resource, Type::Delete, DocumentChangeSet::masterPath(id), {}, false, {});
-            master.detach();
+            set.takeNode(master);
         } else if (action == kUpdate) {
-            stamp(master, s.user, s.time);
+            stamp(set, master, s);
             set.addAction(resource, Type::Replace, DocumentChangeSet::masterPath(id), master, true, id);
         }
     }
@@ -138,15 +138,15 @@ void commentsPass(const DocumentChangeSet& set, const XmlNode& resource, const Q
             continue;
         }
         const QString reference = node.name() == u"page" ? node.attribute(u"id") : node.attribute(u"refID");
-        clearMarkersBelow(node);
-        stamp(node, s.user, s.time);
+        clearMarkersBelow(set, node);
+        stamp(set, node, s);
         if (action == kInsert) {
             set.addAction(resource, Type::InsertAsChild, path, node, false, reference);
         } else if (action == kUpdate) {
             set.addAction(resource, Type::Replace, path, node, false, reference);
         } else {
             set.addAction(resource, Type::Delete, path, {}, false, {});
-            node.detach();
+            set.takeNode(node);
         }
     }
 }
@@ -207,6 +207,36 @@ void DocumentChangeSet::addAction(const XmlNode& resource, ActionType type, cons
 QByteArray DocumentChangeSet::toXml() const
 {
     return writeXml(tessaroot, {.declaration = true});
+}
+
+void DocumentChangeSet::takeAttribute(const XmlNode& node, const QString& name) const
+{
+    if (!node.hasAttribute(name))
+        return;
+    taken->append({.node = node, .attribute = name, .value = node.attribute(name), .parent = {}, .index = -1});
+    XmlNode target = node;
+    target.removeAttribute(name);
+}
+
+void DocumentChangeSet::takeNode(const XmlNode& node) const
+{
+    taken->append({.node = node, .attribute = {}, .value = {}, .parent = node.parent(), .index = node.index()});
+    node.detach();
+}
+
+void DocumentChangeSet::restorePendingActions() const
+{
+    for (auto it = taken->crbegin(); it != taken->crend(); ++it) {
+        XmlNode node = it->node;
+        if (it->attribute.isEmpty()) {
+            XmlNode parent = it->parent;
+            if (parent && !node.parent())
+                parent.insertChild(it->index, node);
+        } else if (!node.hasAttribute(it->attribute)) {
+            node.setAttribute(it->attribute, it->value);
+        }
+    }
+    taken->clear();
 }
 
 QString DocumentChangeSet::typeWord(ActionType type)
@@ -318,6 +348,13 @@ ManifestResult DataHelper::processManifestData(DocumentChangeSet* changeSet) con
     for (XmlNode entry : childrenOf(model.xmlDocManifest)) {
         if (entry.name() != u"file")
             continue;
+        // A save whose post fails puts the marks back through the set; without a set they just go.
+        const auto take = [&](const QString& name) {
+            if (changeSet)
+                changeSet->takeAttribute(entry, name);
+            else
+                entry.removeAttribute(name);
+        };
         const QString path = entry.attribute(u"path");
         if (entry.attribute(u"type") == u"image/jpeg" && entry.attribute(u"mediatype") == u"external") {
             if (!result.imageData)
@@ -330,17 +367,17 @@ ManifestResult DataHelper::processManifestData(DocumentChangeSet* changeSet) con
                     .bitmap = hasBytes ? QImage() : stored.bmpd,
                     .isImageByteArray = hasBytes});
             }
-            entry.removeAttribute(u"mediatype");
+            take(QStringLiteral("mediatype"));
         } else if (!entry.attribute(u"common").isEmpty()) {
             addCopyRecord(result.copyResource, entry);
-            entry.removeAttribute(u"common");
+            take(QStringLiteral("common"));
         }
-        if (entry.attribute(kAction) == kAppend) {
-            entry.removeAttribute(kAction);
-            if (changeSet)
-                changeSet->addAction(resource, DocumentChangeSet::ActionType::InsertAsChild, QStringLiteral("manifest"),
-                    entry, false, {});
-        }
+        if (entry.attribute(kAction) != kAppend)
+            continue;
+        take(kAction);
+        if (changeSet)
+            changeSet->addAction(
+                resource, DocumentChangeSet::ActionType::InsertAsChild, QStringLiteral("manifest"), entry, false, {});
     }
     return result;
 }

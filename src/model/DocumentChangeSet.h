@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 /// The change set that an online save posts: one `resource` per package file, each holding insert, replace
@@ -29,6 +30,16 @@ public:
 
     QByteArray toXml() const;
 
+    /// Puts back what building the set took from the document: the pending actions, the picture and common
+    /// marks of the manifest, and the master sources and comments that left it. A save whose post failed
+    /// calls it, so that the next save sends the same changes again. Marks written since are kept.
+    void restorePendingActions() const;
+
+    /// Clears an attribute and remembers it for `restorePendingActions`.
+    void takeAttribute(const XmlNode& node, const QString& name) const;
+    /// Takes a node out of its parent and remembers where it stood.
+    void takeNode(const XmlNode& node) const;
+
     static QString typeWord(ActionType type);
 
     /// An XPath string literal for any text, quotes included.
@@ -40,7 +51,16 @@ public:
     static QString replyPath(const QString& screenId, const QString& threadRef, const QString& replyRef);
 
 private:
+    struct Taken {
+        XmlNode node;
+        QString attribute; ///< empty for a node that was taken out
+        QString value;
+        XmlNode parent;
+        int index = -1;
+    };
+
     XmlNode tessaroot;
+    std::shared_ptr<QList<Taken>> taken = std::make_shared<QList<Taken>>();
 };
 
 /// A picture that a save writes into the package (and, online, uploads).

@@ -269,3 +269,35 @@ TEST_F(ChangeSet, OfflineSaveCollectsPicturesAndCommonCopiesOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChangeSet, AFailedPostPutsBackWhatTheNextSaveMustSendAgain)
+{
+    const QString content
+        = R"(<wfcontent><pages><page id="A" action="update"/><page id="B" action="moved"/></pages>)"
+          R"(<masterComponents><control id="M1"/><control id="M2" action="delete"/></masterComponents></wfcontent>)";
+    const QString comments
+        = R"(<wfcomments><page id="A"><comments refID="T" action="delete"/>)"
+          R"(<comments refID="U"><comment refID="R" action="insert"/></comments></page></wfcomments>)";
+    const QString manifest
+        = R"(<manifest><file type="image/jpeg" path="Pictures/a.png" action="append" mediatype="external"/></manifest>)";
+    open(content, comments, manifest);
+    const UpdateXmlResult first = build();
+    const QStringList sent = shortForms(first.changeSet);
+    ASSERT_EQ(sent.size(), 7);
+
+    // An edit made while the post was on its way keeps its own mark.
+    page(0).setAttribute("action", "insert");
+    first.changeSet.restorePendingActions();
+
+    EXPECT_EQ(action(page(0)), "insert");
+    EXPECT_EQ(action(page(1)), "moved");
+    EXPECT_EQ(action(model.xmlMasterComponents.elements()[1]), "delete");
+    EXPECT_EQ(model.xmlComments.firstElement().elements().size(), 2);
+    EXPECT_EQ(model.xmlDocManifest.firstElement().attribute(u"mediatype"), "external");
+    page(0).setAttribute("action", "update");
+    EXPECT_EQ(shortForms(build().changeSet), sent);
+}
+
+} // namespace
