@@ -2,10 +2,10 @@
 
 #include "base/Constants.h"
 #include "components/AppSkin.h"
+#include "components/AppSkinEffects.h"
 #include "components/AppStage.h"
 #include "components/OverlayLayer.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,11 +43,6 @@ ProgressBarView::ProgressBarView(QWidget* parent)
     palette.setColor(QPalette::Window, QColor::fromRgb(kMessageBackground));
     palette.setColor(QPalette::WindowText, Qt::white);
     messageLine->setPalette(palette);
-    auto* shadow = new QGraphicsDropShadowEffect(messageLine);
-    shadow->setOffset(std::sqrt(2.0), std::sqrt(2.0));
-    shadow->setBlurRadius(2);
-    shadow->setColor(QColor(0, 0, 0, 51));
-    messageLine->setGraphicsEffect(shadow);
     messageLine->hide();
 }
 
@@ -78,6 +73,7 @@ void ProgressBarView::setMessage(const QString& text)
     messageLine->setText(text);
     layoutParts();
     messageLine->show();
+    update();
 }
 
 void ProgressBarView::hideMessage()
@@ -105,11 +101,16 @@ void ProgressBarView::resizeEvent(QResizeEvent*)
 
 void ProgressBarView::paintEvent(QPaintEvent*)
 {
-    if (!indicatorVisible)
-        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), QColor(255, 255, 255, 153));
+    if (indicatorVisible)
+        painter.fillRect(rect(), QColor(255, 255, 255, 153));
+    if (!messageLine->isHidden()) {
+        const AppSkin::Effects::Shadow shadow{QPointF(std::sqrt(2.0), std::sqrt(2.0)), QColor(0, 0, 0, 51), 2};
+        AppSkin::Effects::paintShapeShadow(painter, messageLine->geometry(), 0, shadow);
+    }
+    if (!indicatorVisible)
+        return;
 
     // Twelve spokes, the leading one opaque and the others fading behind it as it turns.
     const QRectF box = indicatorRect();
