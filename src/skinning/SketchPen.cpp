@@ -12,7 +12,7 @@
 namespace {
 
 // Knots of the wobble lie this far apart along an outline; samples of the traced curve lie closer.
-constexpr qreal kKnotSpacing = 18.0;
+constexpr qreal kKnotSpacing = 32.0;
 constexpr qreal kSampleSpacing = 4.0;
 // Outlines shorter than this wobble less, so small pieces are not shaken out of shape.
 constexpr qreal kFullWobbleLength = 40.0;

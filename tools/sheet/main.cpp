@@ -1,8 +1,10 @@
 // Renders contact sheets of the built-in pictures, each at its natural size on the surface it is made for,
-// so that all of them can be looked at in one go: sheet OUTDIR [SCALE ...] [--only PREFIX]
+// so that all of them can be looked at in one go: sheet OUTDIR [SCALE ...] [--only PREFIX]. With --pen it
+// draws a page of sketch-pen shapes instead, small and large side by side.
 #include "base/Services.h"
 #include "skinning/Fonts.h"
 #include "skinning/PictureRegistry.h"
+#include "skinning/SketchPen.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -73,6 +75,34 @@ void renderPage(const PictureRegistry& registry, const QStringList& names, qreal
     page.save(file);
 }
 
+void renderPenPage(qreal scale, const QString& file)
+{
+    QImage page(QSize(int(760 * scale), int(470 * scale)), QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    QPainter p(&page);
+    p.scale(scale, scale);
+    const SketchPen pen;
+    pen.drawRect(p, QRectF(20, 20, 55, 24));
+    pen.drawRoundedRect(p, QRectF(20, 60, 55, 24), 6);
+    pen.drawEllipse(p, QRectF(20, 100, 24, 24));
+    pen.drawArc(p, QRectF(55, 100, 40, 40), 20, 240);
+    pen.drawLine(p, QPointF(20, 160), QPointF(95, 160));
+    QPainterPath wave(QPointF(20, 190));
+    wave.cubicTo(QPointF(40, 160), QPointF(60, 220), QPointF(95, 185));
+    pen.drawPath(p, wave);
+    const QRectF browser(130, 20, 600, 420);
+    pen.drawRect(p, browser);
+    pen.drawLine(p, QPointF(130, 60), QPointF(730, 60));
+    pen.drawRoundedRect(p, QRectF(200, 30, 420, 22), 11);
+    pen.drawEllipse(p, QRectF(145, 32, 16, 16));
+    pen.drawRect(p, QRectF(150, 80, 55, 24));
+    SketchPen::fill(p, pen.roundedRect(QRectF(230, 80, 120, 60), 8), QColor(0xEE, 0xEE, 0xEE));
+    pen.drawRoundedRect(p, QRectF(230, 80, 120, 60), 8);
+    pen.drawEllipse(p, QRectF(380, 80, 300, 300));
+    p.end();
+    page.save(file);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,8 +118,11 @@ int main(int argc, char** argv)
     const QString outDir = args.takeFirst();
     QString prefix;
     QList<qreal> scales;
+    bool penPage = false;
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == u"--only"_qs && i + 1 < args.size())
+        if (args[i] == u"--pen"_qs)
+            penPage = true;
+        else if (args[i] == u"--only"_qs && i + 1 < args.size())
             prefix = args[++i];
         else
             scales << args[i].toDouble();
@@ -104,6 +137,14 @@ int main(int argc, char** argv)
     if (!prefix.isEmpty())
         names = names.filter(QRegularExpression(u"^"_qs + QRegularExpression::escape(prefix)));
     QDir().mkpath(outDir);
+    if (penPage) {
+        for (qreal scale : scales) {
+            const QString file = QDir(outDir).filePath(QStringLiteral("pen-%1x.png").arg(scale));
+            renderPenPage(scale, file);
+            QTextStream(stdout) << file << '\n';
+        }
+        return 0;
+    }
     const int perPage = kColumns * kRowsPerPage;
     for (qreal scale : scales) {
         for (int start = 0, page = 1; start < names.size(); start += perPage, ++page) {
