@@ -326,7 +326,7 @@ XmlNode DataHelper::rebuildMasterInstance(const XmlNode& instance) const
     stripWorking(copy);
 
     for (const QString& kept : {QStringLiteral("parentID"), QStringLiteral("isInnerComponent"),
-             QStringLiteral("createchildren"), kMasterId, QStringLiteral("id")}) {
+             QStringLiteral("listChildIndex"), QStringLiteral("createchildren"), kMasterId, QStringLiteral("id")}) {
         if (instance.hasAttribute(kept))
             copy.setAttribute(kept, instance.attribute(kept));
     }

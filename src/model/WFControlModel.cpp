@@ -1,5 +1,6 @@
 #include "model/WFControlModel.h"
 
+#include "base/ManageModel.h"
 #include "base/XmlIO.h"
 
 namespace {
@@ -83,6 +84,7 @@ void WFControlModel::setDocument(const XmlNode& content, const XmlNode& comments
     xmlComments = comments;
     xmlDocManifest = manifest;
     isDocOpen = true;
+    isWebEnabled = !ManageModel::instance().strDocId.isEmpty();
 }
 
 void WFControlModel::storeImage(const QString& path, const QImage& bitmap, const QByteArray& bytes)

@@ -58,7 +58,8 @@ public:
     XmlNode xmlActions; ///< the actions table, set at start-up
 
     /// Takes the trees of an opened document: `pages` and `masterComponents` are found (an empty
-    /// `masterComponents` is appended when the content has none) and the document counts as open.
+    /// `masterComponents` is appended when the content has none), the document counts as open, and as
+    /// online when `ManageModel` names a server document.
     void setDocument(const XmlNode& content, const XmlNode& comments, const XmlNode& manifest);
 
     // Screen views, in screen order; the n-th shows the n-th `page` of `xmlPages` (`DataHelper` keeps them in step).

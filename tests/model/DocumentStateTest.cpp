@@ -215,3 +215,17 @@ TEST_F(PictureLoads, DocumentPicturesComeFromTheServerOrStayInsideTheLocalFolder
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DocumentState, AnOpenedDocumentIsOnlineWhenItHasAServerId)
+{
+    model.setDocument(parse("<wfcontent><pages/></wfcontent>"), parse("<wfcomments/>"), parse("<manifest/>"));
+    EXPECT_FALSE(model.isWebEnabled);
+    ManageModel::instance().strDocId = "42";
+    model.setDocument(parse("<wfcontent><pages/></wfcontent>"), parse("<wfcomments/>"), parse("<manifest/>"));
+    EXPECT_TRUE(model.isWebEnabled);
+    EXPECT_TRUE(model.isDocOpen);
+}
+
+} // namespace
