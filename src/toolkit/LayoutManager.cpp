@@ -1,0 +1,126 @@
+#include "toolkit/LayoutManager.h"
+
+#include "toolkit/UIComponent.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace {
+
+struct Queues {
+    QList<QPointer<UIComponent>> properties;
+    QList<QPointer<UIComponent>> size;
+    QList<QPointer<UIComponent>> displayList;
+    bool scheduled = false;
+    bool running = false;
+};
+
+Queues& queues()
+{
+    static Queues instance;
+    return instance;
+}
+
+int depthOf(const UIComponent* component)
+{
+    int depth = 0;
+    for (const QGraphicsItem* item = component->parentItem(); item; item = item->parentItem())
+        ++depth;
+    return depth;
+}
+
+// More rounds than any real tree needs; a tree that keeps invalidating itself is left for the next turn of the
+// event loop rather than hanging the application.
+constexpr int kMaxRounds = 100;
+
+} // namespace
+
+void LayoutManager::invalidate(UIComponent* component, Phase phase)
+{
+    Queues& q = queues();
+    switch (phase) {
+    case Phase::Properties:
+        q.properties.append(component);
+        break;
+    case Phase::Size:
+        q.size.append(component);
+        break;
+    case Phase::DisplayList:
+        q.displayList.append(component);
+        break;
+    }
+    schedule();
+}
+
+bool LayoutManager::isPending()
+{
+    const Queues& q = queues();
+    return !q.properties.isEmpty() || !q.size.isEmpty() || !q.displayList.isEmpty();
+}
+
+void LayoutManager::schedule()
+{
+    Queues& q = queues();
+    if (q.scheduled || q.running || !QCoreApplication::instance())
+        return;
+    q.scheduled = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+            queues().scheduled = false;
+            validateNow();
+        },
+        Qt::QueuedConnection);
+}
+
+void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase)
+{
+    while (!queue.isEmpty()) {
+        QList<QPointer<UIComponent>> batch;
+        batch.swap(queue);
+        std::vector<std::pair<int, QPointer<UIComponent>>> ordered;
+        ordered.reserve(batch.size());
+        for (const QPointer<UIComponent>& component : batch) {
+            if (component)
+                ordered.emplace_back(depthOf(component), component);
+        }
+        const bool bottomUp = phase == Phase::Size;
+        std::stable_sort(ordered.begin(), ordered.end(),
+            [bottomUp](const auto& a, const auto& b) { return bottomUp ? a.first > b.first : a.first < b.first; });
+        for (auto& [depth, component] : ordered) {
+            if (!component)
+                continue;
+            switch (phase) {
+            case Phase::Properties:
+                component->validateProperties();
+                break;
+            case Phase::Size:
+                component->validateSize();
+                break;
+            case Phase::DisplayList:
+                component->validateDisplayList();
+                break;
+            }
+        }
+    }
+}
+
+void LayoutManager::validateNow()
+{
+    Queues& q = queues();
+    if (q.running)
+        return;
+    q.running = true;
+    for (int round = 0; round < kMaxRounds && isPending(); ++round) {
+        runPhase(q.properties, Phase::Properties);
+        runPhase(q.size, Phase::Size);
+        if (!q.properties.isEmpty())
+            continue;
+        runPhase(q.displayList, Phase::DisplayList);
+    }
+    q.running = false;
+    if (isPending())
+        schedule();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+
+class UIComponent;
+
+/// The queues of invalid components and the passes that settle them.
+///
+/// Properties are committed from the top of the tree down, sizes measured from the bottom up, display lists
+/// updated from the top down; a pass that invalidates again is run again, until all three queues are empty.
+/// The first invalidation also posts a pass to the event loop, so that a scene left alone settles by itself.
+class LayoutManager {
+public:
+    enum class Phase { Properties, Size, DisplayList };
+
+    static void invalidate(UIComponent* component, Phase phase);
+    /// Runs the passes until nothing is invalid.
+    static void validateNow();
+    /// Whether any component waits for a pass.
+    static bool isPending();
+
+private:
+    static void runPhase(QList<QPointer<UIComponent>>& queue, Phase phase);
+    static void schedule();
+};

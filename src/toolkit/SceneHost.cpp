@@ -1,0 +1,210 @@
+#include "toolkit/SceneHost.h"
+
+#include "toolkit/UIScene.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A Ctrl+wheel pinch ends when the wheel has rested this long.
+constexpr int kWheelPinchRestMs = 180;
+
+} // namespace
+
+SceneHost::SceneHost(UIScene* scene, QWidget* parent)
+    : QGraphicsView(scene, parent)
+{
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    wheelPinchEnd.setSingleShot(true);
+    wheelPinchEnd.setInterval(kWheelPinchRestMs);
+    connect(&wheelPinchEnd, &QTimer::timeout, this, &SceneHost::endPinch);
+}
+
+UIScene* SceneHost::uiScene() const
+{
+    return qobject_cast<UIScene*>(scene());
+}
+
+double SceneHost::clampedZoom(double factor) const
+{
+    return std::isfinite(factor) ? std::clamp(factor, minZoom, maxZoom) : zoomFactor;
+}
+
+void SceneHost::setZoomRange(double minimum, double maximum)
+{
+    minZoom = std::min(minimum, maximum);
+    maxZoom = std::max(minimum, maximum);
+    setZoom(zoomFactor, QPointF());
+}
+
+void SceneHost::setZoom(double factor, const QPointF& anchor)
+{
+    const double wanted = clampedZoom(factor);
+    if (wanted == zoomFactor)
+        return;
+    const QPointF fixed = mapToScene(anchor.toPoint());
+    zoomFactor = wanted;
+    setTransform(QTransform::fromScale(wanted, wanted));
+    const QPointF moved = mapFromScene(fixed) - anchor;
+    panBy(moved);
+    Q_EMIT zoomChanged(zoomFactor);
+}
+
+void SceneHost::panBy(const QPointF& delta)
+{
+    const int dx = int(std::lround(delta.x()));
+    const int dy = int(std::lround(delta.y()));
+    if (dx != 0)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    if (dy != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+}
+
+QPointF SceneHost::scrollPosition() const
+{
+    return mapToScene(QPoint(0, 0));
+}
+
+void SceneHost::setScrollPosition(const QPointF& scenePos)
+{
+    panBy(mapFromScene(scenePos) - QPointF(0, 0));
+}
+
+void SceneHost::scrollContentsBy(int dx, int dy)
+{
+    // The base moves the pixels already drawn and repaints only the strip that came into view.
+    QGraphicsView::scrollContentsBy(dx, dy);
+    Q_EMIT scrolled();
+}
+
+void SceneHost::beginPinch()
+{
+    if (pinching)
+        return;
+    snapshot = viewport()->grab();
+    pinching = true;
+    pinchFactor = 1;
+    pinchCenter = pinchStartCenter = QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0);
+}
+
+void SceneHost::updatePinch(double factor, const QPointF& center)
+{
+    if (!pinching)
+        beginPinch();
+    if (!std::isfinite(factor) || factor <= 0)
+        return;
+    // The snapshot never scales past the zoom range.
+    pinchFactor = clampedZoom(zoomFactor * factor) / zoomFactor;
+    if (pinchFactor == 1 && center == pinchCenter)
+        return;
+    if (pinchFactor == 1)
+        pinchStartCenter = center;
+    pinchCenter = center;
+    viewport()->update();
+}
+
+void SceneHost::endPinch()
+{
+    if (!pinching)
+        return;
+    wheelPinchEnd.stop();
+    pinching = false;
+    snapshot = QPixmap();
+    // The scene point that was under the pinch's first centre ends under its last.
+    const QPointF fixed = mapToScene(pinchStartCenter.toPoint());
+    const double wanted = clampedZoom(zoomFactor * pinchFactor);
+    if (wanted != zoomFactor) {
+        zoomFactor = wanted;
+        setTransform(QTransform::fromScale(wanted, wanted));
+        Q_EMIT zoomChanged(zoomFactor);
+    }
+    panBy(mapFromScene(fixed) - pinchCenter);
+    viewport()->update();
+}
+
+void SceneHost::paintEvent(QPaintEvent* event)
+{
+    if (!pinching) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    QPainter painter(viewport());
+    if (pinchFactor < 1 || pinchCenter != pinchStartCenter)
+        painter.fillRect(
+            viewport()->rect(), backgroundBrush().style() == Qt::NoBrush ? palette().base() : backgroundBrush());
+    painter.translate(pinchCenter);
+    painter.scale(pinchFactor, pinchFactor);
+    painter.translate(-pinchStartCenter);
+    painter.drawPixmap(QPointF(0, 0), snapshot);
+}
+
+void SceneHost::wheelEvent(QWheelEvent* event)
+{
+    const QPointF steps = QPointF(event->angleDelta()) / 120.0;
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (!pinching) {
+            beginPinch();
+            pinchStartCenter = pinchCenter = event->position();
+        }
+        updatePinch(pinchFactor * std::pow(1.1, steps.y()), pinchCenter);
+        wheelPinchEnd.start();
+    } else {
+        const QPointF delta = event->pixelDelta().isNull() ? steps * 40.0 : QPointF(event->pixelDelta());
+        panBy(-delta);
+    }
+    event->accept();
+}
+
+bool SceneHost::viewportEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto* touch = static_cast<QTouchEvent*>(event);
+        const QList<QEventPoint>& points = touch->points();
+        if (points.size() == 2) {
+            const QEventPoint& a = points.at(0);
+            const QEventPoint& b = points.at(1);
+            const double start = QLineF(a.pressPosition(), b.pressPosition()).length();
+            const double now = QLineF(a.position(), b.position()).length();
+            const QPointF center = (a.position() + b.position()) / 2;
+            if (!pinching) {
+                beginPinch();
+                pinchStartCenter = pinchCenter = (a.pressPosition() + b.pressPosition()) / 2;
+            }
+            if (start > 0)
+                updatePinch(now / start, center);
+            if (event->type() == QEvent::TouchEnd || a.state() == QEventPoint::Released
+                || b.state() == QEventPoint::Released)
+                endPinch();
+            event->accept();
+            return true;
+        }
+        if (pinching && event->type() == QEvent::TouchEnd) {
+            endPinch();
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QPixmap>
+#include <QPointF>
+#include <QTimer>
+
+class UIScene;
+
+/// The widget that shows a scene of components.
+///
+/// It repaints only what changed, scrolls by moving the pixels already drawn and painting the strip that comes
+/// into view, and pinches on a snapshot: while the fingers move, the last picture is scaled; when they lift,
+/// the zoom is applied and the scene drawn sharp. The wheel pans, Ctrl+wheel pinches, two fingers pinch.
+class SceneHost : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit SceneHost(UIScene* scene, QWidget* parent = nullptr);
+
+    UIScene* uiScene() const;
+
+    double zoom() const { return zoomFactor; }
+    /// Zooms about a point of the viewport, which keeps the scene point under it; clamped to the zoom range.
+    void setZoom(double factor, const QPointF& anchor);
+    void setZoomRange(double minimum, double maximum);
+
+    /// Moves the view by this many viewport pixels.
+    void panBy(const QPointF& delta);
+    /// The scene point at the viewport's top-left corner.
+    QPointF scrollPosition() const;
+    void setScrollPosition(const QPointF& scenePos);
+
+    void beginPinch();
+    /// Scales the snapshot by the factor since the pinch began, about a point of the viewport.
+    void updatePinch(double factor, const QPointF& center);
+    /// Applies the pinched zoom and draws the scene again.
+    void endPinch();
+    bool isPinching() const { return pinching; }
+
+Q_SIGNALS:
+    /// The zoom changed, by a pinch or by `setZoom`.
+    void zoomChanged(double factor);
+    /// The view moved over the scene.
+    void scrolled();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    double clampedZoom(double factor) const;
+
+    double zoomFactor = 1;
+    double minZoom = 0.1;
+    double maxZoom = 4;
+    bool pinching = false;
+    QPixmap snapshot;
+    double pinchFactor = 1;
+    QPointF pinchCenter;
+    QPointF pinchStartCenter;
+    QTimer wheelPinchEnd;
+};

@@ -1,0 +1,90 @@
+#include "toolkit/SkinnableComponent.h"
+
+#include "toolkit/StyleManager.h"
+#include "toolkit/UISkin.h"
+
+#include <QGraphicsScene>
+
+namespace {
+const QString kSkinClass = QStringLiteral("skinClass");
+}
+
+SkinnableComponent::SkinnableComponent(QGraphicsItem* parent)
+    : UIComponent(parent)
+{
+}
+
+SkinnableComponent::~SkinnableComponent() = default;
+
+void SkinnableComponent::invalidateSkinState()
+{
+    skinStateInvalid = true;
+    invalidateProperties();
+}
+
+void SkinnableComponent::commitProperties()
+{
+    const QString wanted = styleText(kSkinClass);
+    if (wanted != strSkinClass || (!currentSkin && !wanted.isEmpty()))
+        attachSkin(wanted);
+    if (skinStateInvalid && currentSkin) {
+        skinStateInvalid = false;
+        const QString state = getCurrentSkinState();
+        if (!state.isEmpty())
+            currentSkin->setCurrentState(state);
+    }
+}
+
+void SkinnableComponent::attachSkin(const QString& name)
+{
+    detachSkin();
+    strSkinClass = name;
+    UISkin* made = name.isEmpty() ? nullptr : StyleManager::instance().createSkin(name);
+    if (!made)
+        return;
+    currentSkin = made;
+    made->attachTo(this);
+    for (const auto& [partName, item] : made->parts())
+        partAdded(partName, item);
+    skinStateInvalid = true;
+    skinAttached();
+    if (currentSkin && skinStateInvalid) {
+        skinStateInvalid = false;
+        const QString state = getCurrentSkinState();
+        if (!state.isEmpty())
+            currentSkin->setCurrentState(state);
+    }
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+void SkinnableComponent::detachSkin()
+{
+    if (!currentSkin)
+        return;
+    skinDetaching();
+    UISkin* old = currentSkin;
+    currentSkin = nullptr;
+    strSkinClass.clear();
+    for (const auto& [partName, item] : old->parts())
+        partRemoved(partName, item);
+    old->host = nullptr;
+    old->setStyleHost(nullptr);
+    old->setParentItem(nullptr);
+    if (old->scene())
+        old->scene()->removeItem(old);
+    old->deleteLater();
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+void SkinnableComponent::styleChanged(const QString& name)
+{
+    UIComponent::styleChanged(name);
+    if (name == kSkinClass || name == QLatin1String("styleName"))
+        invalidateProperties();
+}
+
+void SkinnableComponent::partAdded(const QString&, QGraphicsItem*) { }
+
+void SkinnableComponent::partRemoved(const QString&, QGraphicsItem*) { }

@@ -1,0 +1,42 @@
+#include "toolkit/StyleManager.h"
+
+StyleManager::StyleManager()
+    : inheriting{QStringLiteral("fontFamily"), QStringLiteral("fontSize"), QStringLiteral("fontWeight"),
+        QStringLiteral("fontStyle"), QStringLiteral("color"), QStringLiteral("textAlign"),
+        QStringLiteral("textDecoration"), QStringLiteral("themeName")}
+{
+}
+
+void StyleManager::setStyle(const QString& selector, const QString& name, const QVariant& value)
+{
+    auto& declaration = declarations[selector];
+    if (!value.isValid())
+        declaration.remove(name);
+    else
+        declaration.insert(name, value);
+    ++version;
+}
+
+QVariant StyleManager::style(const QString& selector, const QString& name) const
+{
+    const auto found = declarations.constFind(selector);
+    return found == declarations.constEnd() ? QVariant() : found->value(name);
+}
+
+bool StyleManager::hasStyle(const QString& selector, const QString& name) const
+{
+    const auto found = declarations.constFind(selector);
+    return found != declarations.constEnd() && found->contains(name);
+}
+
+void StyleManager::registerSkin(const QString& name, SkinFactory factory)
+{
+    skins.insert(name, std::move(factory));
+    ++version;
+}
+
+UISkin* StyleManager::createSkin(const QString& name) const
+{
+    const auto found = skins.constFind(name);
+    return found == skins.constEnd() ? nullptr : (*found)();
+}

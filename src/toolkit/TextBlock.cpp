@@ -1,0 +1,199 @@
+#include "toolkit/TextBlock.h"
+
+#include "toolkit/LayoutItem.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace FontTable {
+
+namespace {
+
+QHash<QString, QString>& aliases()
+{
+    static QHash<QString, QString> table{
+        {QStringLiteral("segoepr"), QStringLiteral("Comic Neue")},
+        {QStringLiteral("segoeprUnembedded"), QStringLiteral("Comic Neue")},
+        {QString(), QStringLiteral("Roboto")},
+    };
+    return table;
+}
+
+} // namespace
+
+QString resolveFamily(const QString& family)
+{
+    return aliases().value(family, family);
+}
+
+void setAlias(const QString& family, const QString& installed)
+{
+    aliases().insert(family, installed);
+}
+
+QFont font(const QString& family, double pixelSize, bool bold, bool italic)
+{
+    QFont made(resolveFamily(family));
+    const double size = std::isfinite(pixelSize) ? pixelSize : 12;
+    made.setPixelSize(std::max(1, int(std::floor(size + 0.5))));
+    made.setBold(bold);
+    made.setItalic(italic);
+    made.setHintingPreference(QFont::PreferNoHinting);
+    made.setStyleStrategy(QFont::PreferAntialias);
+    return made;
+}
+
+} // namespace FontTable
+
+namespace {
+
+// Wide enough for any line when nothing limits the width.
+constexpr double kUnlimited = 1.0e7;
+
+double alignedOffset(Qt::Alignment alignment, double room, double lineWidth)
+{
+    if (alignment & Qt::AlignHCenter)
+        return (room - lineWidth) / 2;
+    if (alignment & Qt::AlignRight)
+        return room - lineWidth;
+    return 0;
+}
+
+} // namespace
+
+TextBlock::TextBlock() = default;
+TextBlock::~TextBlock() = default;
+
+void TextBlock::setText(const QString& text)
+{
+    if (text == strText)
+        return;
+    strText = text;
+    dirty = true;
+}
+
+void TextBlock::setFormatRanges(const QList<QTextLayout::FormatRange>& formats)
+{
+    ranges = formats;
+    dirty = true;
+}
+
+void TextBlock::setFormat(const TextFormat& format)
+{
+    if (format == base)
+        return;
+    base = format;
+    dirty = true;
+}
+
+void TextBlock::setWidthLimit(double width)
+{
+    const double value = std::isfinite(width) ? std::max(0.0, width) : qQNaN();
+    if (sameLayoutValue(value, limit))
+        return;
+    limit = value;
+    dirty = true;
+}
+
+void TextBlock::setMaxLines(int lines)
+{
+    if (lines == lineLimit)
+        return;
+    lineLimit = std::max(0, lines);
+    dirty = true;
+}
+
+void TextBlock::ensureLayout() const
+{
+    if (!dirty)
+        return;
+    dirty = false;
+    QString shown = strText;
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout = std::make_unique<QTextLayout>(shown, FontTable::font(base.family, base.pixelSize, base.bold, base.italic));
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(std::isnan(limit) ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    QList<QTextLayout::FormatRange> formats = ranges;
+    if (base.underline) {
+        QTextLayout::FormatRange whole;
+        whole.start = 0;
+        whole.length = int(shown.size());
+        whole.format.setFontUnderline(true);
+        formats.prepend(whole);
+    }
+    layout->setFormats(formats);
+
+    const double lineWidth = std::isnan(limit) ? kUnlimited : limit;
+    double y = 0;
+    double widest = 0;
+    shownLines = 0;
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        widest = std::max(widest, line.naturalTextWidth());
+        ++shownLines;
+        if (lineLimit > 0 && shownLines >= lineLimit)
+            break;
+    }
+    layout->endLayout();
+
+    const double room = std::isnan(limit) ? widest : limit;
+    for (int i = 0; i < shownLines; ++i) {
+        QTextLine line = layout->lineAt(i);
+        line.setPosition(QPointF(alignedOffset(base.alignment, room, line.naturalTextWidth()), line.y()));
+    }
+    laidOutSize = QSizeF(widest, y);
+}
+
+QSizeF TextBlock::size() const
+{
+    ensureLayout();
+    return laidOutSize;
+}
+
+double TextBlock::naturalWidth() const
+{
+    ensureLayout();
+    return laidOutSize.width();
+}
+
+double TextBlock::firstLineWidth() const
+{
+    ensureLayout();
+    return shownLines > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
+}
+
+int TextBlock::lineCount() const
+{
+    ensureLayout();
+    return shownLines;
+}
+
+QRectF TextBlock::lineRect(int line) const
+{
+    ensureLayout();
+    if (line < 0 || line >= shownLines)
+        return {};
+    const QTextLine found = layout->lineAt(line);
+    return QRectF(found.x(), found.y(), found.naturalTextWidth(), found.height());
+}
+
+void TextBlock::draw(QPainter* painter, const QPointF& origin) const
+{
+    ensureLayout();
+    if (shownLines == 0)
+        return;
+    painter->save();
+    painter->setPen(base.color);
+    for (int i = 0; i < shownLines; ++i)
+        layout->lineAt(i).draw(painter, origin);
+    painter->restore();
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "base/UIEvent.h"
+#include "toolkit/LayoutItem.h"
+
+#include <QGraphicsObject>
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+/// One component of the scene: a control view, a skin, or a part that takes touches or styles.
+///
+/// Views build and lay out synchronously. A change only invalidates (properties, size or display list);
+/// `validateNow()` runs the passes in order (`commitProperties` from the top, `measure` from the bottom,
+/// `updateDisplayList` from the top) until nothing is left, whether or not the scene is shown. Left alone, the
+/// passes also run once control returns to the event loop. Layout never runs in `paint()`.
+///
+/// Styles are looked up on the component, then in its style name's declaration, then (for inheriting styles) on
+/// its parents, then in the declarations of its class chain (`StyleManager`). Touches follow two flags:
+/// `mouseEnabled` (the component itself may be the target) and `mouseChildren` (its children may be).
+/// Events are `UIEvent`s that go to the target's listeners and, when they bubble, to each parent's in turn.
+class UIComponent : public QGraphicsObject, public LayoutItem {
+    Q_OBJECT
+public:
+    explicit UIComponent(QGraphicsItem* parent = nullptr);
+    ~UIComponent() override;
+
+    // Identity. The id is the object name; a `UIScene` indexes components by it.
+    QString id() const { return objectName(); }
+    void setId(const QString& id);
+    QString styleName() const { return strStyleName; }
+    void setStyleName(const QString& name);
+
+    // Tree. Children stack in the order of their index; 0 is the bottom.
+    UIComponent* parentComponent() const;
+    int numChildren() const;
+    QGraphicsItem* childAt(int index) const;
+    int childIndex(const QGraphicsItem* child) const;
+    void addChild(QGraphicsItem* child);
+    /// Adds or moves a child to that index among its siblings; an index outside the range appends.
+    void addChildAt(QGraphicsItem* child, int index);
+    /// Takes the child out of this component and the scene; the caller owns it afterwards.
+    void removeChild(QGraphicsItem* child);
+    /// The first component with that id at any depth below this one, in stacking order.
+    UIComponent* findById(const QString& id) const;
+
+    // Size. Setting a width or height makes it explicit and applies it at once; a parent's layout can still
+    // change the size through the constraints.
+    double width() const { return actualW; }
+    double height() const { return actualH; }
+    void setWidth(double value);
+    void setHeight(double value);
+    void setSize(double width, double height);
+    /// Drops the explicit size, so that the measured size applies again.
+    void clearExplicitSize();
+    /// The size of the component now, without making it explicit.
+    void setActualSize(double width, double height);
+    double measuredWidth() const override { return measuredW; }
+    double measuredHeight() const override { return measuredH; }
+    double layoutWidth() const override { return actualW; }
+    double layoutHeight() const override { return actualH; }
+    void setLayoutSize(double width, double height) override { setActualSize(width, height); }
+    QGraphicsItem* graphicsItem() override { return this; }
+
+    // Touches.
+    bool mouseEnabled() const { return boolMouseEnabled; }
+    void setMouseEnabled(bool value) { boolMouseEnabled = value; }
+    bool mouseChildren() const { return boolMouseChildren; }
+    void setMouseChildren(bool value) { boolMouseChildren = value; }
+    /// Sets both flags, as parts that ignore touches need.
+    void setTouchable(bool value);
+    /// With the fill on, the whole rectangle takes touches even where nothing is drawn.
+    bool touchFill() const { return boolTouchFill; }
+    void setTouchFill(bool value) { boolTouchFill = value; }
+    /// Whether a touch at this local point lands on the component itself (children aside).
+    virtual bool hitsAt(const QPointF& local) const;
+
+    // Styles. An invalid value clears the component's own style.
+    QVariant getStyle(const QString& name) const;
+    void setStyle(const QString& name, const QVariant& value);
+    void clearStyle(const QString& name) { setStyle(name, QVariant()); }
+    bool hasOwnStyle(const QString& name) const { return ownStyles.contains(name); }
+    QString styleText(const QString& name) const { return getStyle(name).toString(); }
+    /// The style as a number: numbers, numeric texts and "0x" texts; the fallback for anything else.
+    double styleNumber(const QString& name, double fallback = qQNaN()) const;
+    /// A skin answers every style with its host's after its own.
+    UIComponent* styleHost() const { return styleProxy; }
+
+    // Invalidation and validation.
+    void invalidateProperties();
+    void invalidateSize();
+    void invalidateDisplayList();
+    /// Settles every pending change of every component, on or off the display.
+    void validateNow();
+    bool isInvalid() const { return invalidProperties || invalidSize || invalidDisplayList; }
+
+    // Events.
+    using Listener = std::function<void(UIEvent&)>;
+    /// Returns a handle for `removeEventListener`. With a context, the listener is dropped with that object.
+    int addEventListener(const QString& type, Listener listener);
+    int addEventListener(const QString& type, QObject* context, Listener listener);
+    void removeEventListener(int handle);
+    void removeEventListeners(const QString& type);
+    bool hasEventListener(const QString& type) const;
+    /// Delivers the event to this component and, when it bubbles, to each parent until it is stopped.
+    /// Returns false when a listener prevented its default.
+    bool dispatchEvent(UIEvent& event);
+    bool dispatchEvent(UIEvent&& event) { return dispatchEvent(event); }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    virtual void commitProperties() { }
+    /// Sets the measured size; the base measures the children by their constraints.
+    virtual void measure();
+    /// Sizes and places the children; the base arranges them by their constraints.
+    virtual void updateDisplayList(double width, double height);
+    /// A style of this component changed, here or on a parent it inherits from.
+    virtual void styleChanged(const QString& name);
+    void setMeasuredSize(double width, double height);
+    /// Components that draw clear this; the others are skipped when the scene is painted.
+    void setHasContents(bool value);
+    /// How far drawing may reach outside the rectangle (strokes, wobble).
+    void setPaintMargin(double margin);
+    void invalidateParentSizeAndDisplayList();
+    void setStyleHost(UIComponent* host);
+
+    void layoutRulesChanged() override { invalidateParentSizeAndDisplayList(); }
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+private:
+    friend class LayoutManager;
+    void validateProperties();
+    void validateSize();
+    void validateDisplayList();
+    void notifyStyleChanged(const QString& name, bool inheritingOnly);
+    QVariant declaredStyle(const QString& name) const;
+    void deliver(UIEvent& event);
+
+    struct ListenerEntry {
+        int handle;
+        QString type;
+        bool hasContext;
+        QPointer<QObject> context;
+        Listener call;
+    };
+
+    QString strStyleName;
+    QHash<QString, QVariant> ownStyles;
+    QPointer<UIComponent> styleProxy;
+    std::vector<ListenerEntry> listeners;
+    int nextHandle = 1;
+    double actualW = 0;
+    double actualH = 0;
+    double measuredW = 0;
+    double measuredH = 0;
+    double paintMargin = 0;
+    bool boolMouseEnabled = true;
+    bool boolMouseChildren = true;
+    bool boolTouchFill = false;
+    bool invalidProperties = false;
+    bool invalidSize = false;
+    bool invalidDisplayList = false;
+};

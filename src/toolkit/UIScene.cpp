@@ -1,0 +1,121 @@
+#include "toolkit/UIScene.h"
+
+#include "toolkit/HitTest.h"
+#include "toolkit/UIComponent.h"
+
+#include <QGraphicsSceneMouseEvent>
+
+UIScene::UIScene(QObject* parent)
+    : QGraphicsScene(parent)
+{
+}
+
+void UIScene::index(UIComponent* component)
+{
+    const QString id = component->id();
+    if (id.isEmpty())
+        return;
+    QList<QPointer<UIComponent>>& list = byId[id];
+    if (!list.contains(component))
+        list.append(component);
+}
+
+void UIScene::unindex(UIComponent* component, const QString& id)
+{
+    auto found = byId.find(id);
+    if (found == byId.end())
+        return;
+    found->removeIf([component](const QPointer<UIComponent>& entry) { return !entry || entry == component; });
+    if (found->isEmpty())
+        byId.erase(found);
+}
+
+UIComponent* UIScene::componentById(const QString& id) const
+{
+    for (const QPointer<UIComponent>& entry : byId.value(id)) {
+        if (entry)
+            return entry;
+    }
+    return nullptr;
+}
+
+QList<UIComponent*> UIScene::componentsById(const QString& id) const
+{
+    QList<UIComponent*> found;
+    for (const QPointer<UIComponent>& entry : byId.value(id)) {
+        if (entry)
+            found.append(entry);
+    }
+    return found;
+}
+
+UIComponent* UIScene::componentAt(const QPointF& scenePos) const
+{
+    return HitTest::componentAt(this, scenePos);
+}
+
+void UIScene::send(UIComponent* target, const char* type, const QPointF& scenePos)
+{
+    if (!target)
+        return;
+    const QPointF local = target->mapFromScene(scenePos);
+    UIEvent event(QString::fromLatin1(type), true, true,
+        QVariantMap{{QStringLiteral("stageX"), scenePos.x()}, {QStringLiteral("stageY"), scenePos.y()},
+            {QStringLiteral("localX"), local.x()}, {QStringLiteral("localY"), local.y()}});
+    target->dispatchEvent(event);
+}
+
+void UIScene::press(QGraphicsSceneMouseEvent* event, bool isDouble)
+{
+    if (mouseGrabberItem() || event->button() != Qt::LeftButton)
+        return;
+    pressed = componentAt(event->scenePos());
+    pressIsDouble = isDouble;
+    send(pressed, PointerEvents::MOUSE_DOWN, event->scenePos());
+    event->accept();
+}
+
+void UIScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mousePressEvent(event);
+    press(event, false);
+}
+
+void UIScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    press(event, true);
+}
+
+void UIScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseMoveEvent(event);
+    if (mouseGrabberItem())
+        return;
+    UIComponent* under = componentAt(event->scenePos());
+    if (under != hovered) {
+        QPointer<UIComponent> left = hovered;
+        hovered = under;
+        send(left, PointerEvents::MOUSE_OUT, event->scenePos());
+        send(hovered, PointerEvents::MOUSE_OVER, event->scenePos());
+    }
+    send(pressed ? pressed.data() : under, PointerEvents::MOUSE_MOVE, event->scenePos());
+}
+
+void UIScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    QGraphicsScene::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    QPointer<UIComponent> under = componentAt(event->scenePos());
+    QPointer<UIComponent> down = pressed;
+    const bool isDouble = pressIsDouble;
+    pressed = nullptr;
+    pressIsDouble = false;
+    send(under, PointerEvents::MOUSE_UP, event->scenePos());
+    if (!under || under != down)
+        return;
+    send(under, PointerEvents::CLICK, event->scenePos());
+    if (isDouble && under)
+        send(under, PointerEvents::DOUBLE_CLICK, event->scenePos());
+}

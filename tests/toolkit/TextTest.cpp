@@ -1,0 +1,111 @@
+#include "base/Services.h"
+#include "toolkit/SceneHost.h"
+#include "toolkit/TextBlock.h"
+#include "toolkit/UIComponent.h"
+#include "toolkit/UIScene.h"
+#include "toolkit/UITextLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Text : public ::testing::Test {
+protected:
+    Services services;
+};
+
+TEST_F(Text, MeasurementIgnoresTheViewsZoom)
+{
+    UIScene scene;
+    auto* label = new UITextLabel;
+    label->setStyle("fontFamily", "segoepr");
+    label->setText("Forgot your password?");
+    scene.addItem(label);
+    SceneHost host(&scene);
+    host.resize(640, 400);
+    host.show();
+    label->validateNow();
+    const QSizeF atOne(label->width(), label->height());
+    ASSERT_GT(atOne.width(), 0);
+
+    for (double zoom : {0.3, 2.5, 4.0}) {
+        host.setZoom(zoom, QPointF());
+        host.viewport()->repaint();
+        label->setStyle("fontSize", 13);
+        label->validateNow();
+        label->setStyle("fontSize", 12);
+        label->validateNow();
+        EXPECT_EQ(QSizeF(label->width(), label->height()), atOne) << zoom;
+    }
+}
+
+TEST_F(Text, UnhintedAdvancesScaleWithThePixelSize)
+{
+    TextBlock small;
+    TextBlock large;
+    small.setText("Remember me on this device");
+    large.setText(small.text());
+    TextFormat format;
+    format.family = "segoepr";
+    format.pixelSize = 11;
+    small.setFormat(format);
+    format.pixelSize = 33;
+    large.setFormat(format);
+    EXPECT_NEAR(large.naturalWidth(), 3 * small.naturalWidth(), 0.01 * large.naturalWidth());
+}
+
+TEST_F(Text, WrapsAtTheWidthItIsGivenAndBreaksAtLineBreaks)
+{
+    UIComponent frame;
+    frame.setSize(120, 200);
+    auto* label = new UITextLabel(&frame);
+    label->setEdges(0, qQNaN(), 10, 10);
+    label->setText("A long sentence that cannot fit on one line of a hundred pixels");
+    frame.validateNow();
+    const TextBlock& block = label->textBlock();
+    EXPECT_GT(block.lineCount(), 1);
+    EXPECT_DOUBLE_EQ(label->width(), 100);
+    EXPECT_LE(block.naturalWidth(), 100);
+    EXPECT_DOUBLE_EQ(label->height(), std::ceil(block.size().height())) << "the height of the wrapped lines";
+
+    label->setMaxDisplayedLines(1);
+    frame.validateNow();
+    EXPECT_EQ(block.lineCount(), 1);
+
+    TextBlock breaks;
+    breaks.setText("one\ntwo\nthree");
+    EXPECT_EQ(breaks.lineCount(), 3);
+    EXPECT_LT(breaks.firstLineWidth(), breaks.naturalWidth());
+}
+
+TEST_F(Text, FormatRangesChangeTheMeasureOfTheirCharactersOnly)
+{
+    TextBlock plain;
+    TextBlock marked;
+    plain.setText("Total: 42 items");
+    marked.setText(plain.text());
+    QTextLayout::FormatRange bold;
+    bold.start = 7;
+    bold.length = 2;
+    bold.format.setProperty(QTextFormat::FontPixelSize, 24);
+    marked.setFormatRanges({bold});
+    EXPECT_GT(marked.naturalWidth(), plain.naturalWidth());
+    EXPECT_GT(marked.size().height(), plain.size().height());
+
+    TextFormat right;
+    right.alignment = Qt::AlignRight;
+    plain.setFormat(right);
+    plain.setWidthLimit(400);
+    EXPECT_NEAR(plain.lineRect(0).right(), 400, 0.01);
+}
+
+TEST_F(Text, HandwritingFamiliesResolveToTheBundledFace)
+{
+    EXPECT_EQ(FontTable::resolveFamily("segoepr"), "Comic Neue");
+    EXPECT_EQ(FontTable::resolveFamily("segoeprUnembedded"), "Comic Neue");
+    const QFont font = FontTable::font("segoepr", 12.4, true);
+    EXPECT_EQ(font.pixelSize(), 12);
+    EXPECT_EQ(font.hintingPreference(), QFont::PreferNoHinting);
+}
+
+} // namespace

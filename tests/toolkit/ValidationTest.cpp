@@ -1,0 +1,161 @@
+#include "Badge.h"
+
+#include "base/Services.h"
+#include "toolkit/LayoutManager.h"
+#include "toolkit/UIScene.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Counts its passes and measures as the sum of a fixed size and its children's.
+class Counted : public UIComponent {
+public:
+    using UIComponent::UIComponent;
+    int commits = 0;
+    int measures = 0;
+    int layouts = 0;
+    QString value;
+
+    void setValue(const QString& text)
+    {
+        if (text == value)
+            return;
+        value = text;
+        invalidateProperties();
+        invalidateSize();
+    }
+
+protected:
+    void commitProperties() override { ++commits; }
+    void measure() override
+    {
+        ++measures;
+        UIComponent::measure();
+        setMeasuredSize(std::max(measuredWidth(), 10.0 * value.size()), std::max(measuredHeight(), 20.0));
+    }
+    void updateDisplayList(double width, double height) override
+    {
+        ++layouts;
+        UIComponent::updateDisplayList(width, height);
+    }
+};
+
+class Validation : public ::testing::Test {
+protected:
+    void SetUp() override { LayoutManager::validateNow(); }
+    Services services;
+};
+
+TEST_F(Validation, OneValidateNowSettlesEveryChangeOnceOffTheDisplay)
+{
+    Counted root;
+    auto* box = new Counted(&root);
+    auto* filler = new Counted(&root);
+    filler->setEdges(5, 5, 5, qQNaN());
+    box->setPos(30, 40);
+    root.validateNow();
+    for (Counted* c : {&root, box, filler})
+        c->commits = c->measures = c->layouts = 0;
+
+    box->setValue("abc");
+    box->setValue("abcdefghij");
+    box->setStyle("cornerRadius", 4);
+    root.validateNow();
+
+    EXPECT_FALSE(LayoutManager::isPending());
+    EXPECT_EQ(box->commits, 1);
+    EXPECT_EQ(box->measures, 1);
+    EXPECT_EQ(box->layouts, 1);
+    EXPECT_EQ(root.measures, 1) << "the parent measures once, after its child";
+    EXPECT_DOUBLE_EQ(root.width(), 130) << "the new measured size reached the top in the same call";
+    EXPECT_DOUBLE_EQ(root.height(), 60);
+    EXPECT_DOUBLE_EQ(filler->height(), 50) << "the constrained sibling was laid out against the new size";
+    EXPECT_DOUBLE_EQ(filler->x(), 5);
+}
+
+TEST_F(Validation, EqualValuesInvalidateNothingAndPaintingLaysNothingOut)
+{
+    UIScene scene;
+    auto* box = new Counted;
+    scene.addItem(box);
+    box->setValue("abc");
+    box->setStyle("cornerRadius", 4);
+    box->setWidth(80);
+    box->validateNow();
+
+    box->setValue("abc");
+    box->setStyle("cornerRadius", 4);
+    box->setWidth(80);
+    box->setLeft(qQNaN());
+    EXPECT_FALSE(box->isInvalid());
+
+    box->setValue("abcd");
+    const int measures = box->measures;
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    scene.render(&painter);
+    EXPECT_EQ(box->measures, measures) << "drawing left the pending change alone";
+    EXPECT_TRUE(box->isInvalid());
+}
+
+TEST_F(Validation, ExplicitSizeWinsOverMeasuredAndClearingItMeasuresAgain)
+{
+    Counted box;
+    box.setValue("abcdef");
+    box.setSize(25, 15);
+    box.validateNow();
+    EXPECT_DOUBLE_EQ(box.width(), 25);
+    box.clearExplicitSize();
+    box.validateNow();
+    EXPECT_DOUBLE_EQ(box.width(), 60);
+    EXPECT_DOUBLE_EQ(box.height(), 20);
+    box.setWidth(qInf());
+    EXPECT_DOUBLE_EQ(box.width(), 0) << "no infinite size reaches the scene";
+}
+
+TEST_F(Validation, LeftAloneTheSceneSettlesOnTheEventLoop)
+{
+    Counted box;
+    box.setValue("ab");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(box.isInvalid());
+    EXPECT_DOUBLE_EQ(box.width(), 20);
+}
+
+TEST_F(Validation, SkinAttachesOnTheFirstPassHandsItsPartsAndFollowsTheState)
+{
+    Badge::declare();
+    StyleManager::instance().registerSkin("PlainBadgeSkin", [] { return new UISkin; });
+    Badge badge;
+    badge.setLabel("Save");
+    EXPECT_EQ(badge.skin(), nullptr) << "binding happens before the skin exists";
+    badge.validateNow();
+
+    auto* skin = qobject_cast<BadgeSkin*>(badge.skin());
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(badge.labelDisplay, skin->label);
+    EXPECT_EQ(skin->label->text(), "Save");
+    EXPECT_EQ(skin->currentState(), "normal");
+    EXPECT_DOUBLE_EQ(badge.width(), skin->label->width() + 12) << "the host measures its skin";
+    EXPECT_DOUBLE_EQ(skin->width(), badge.width());
+
+    badge.setOn(false);
+    badge.setOn(true);
+    badge.setOn(false);
+    badge.validateNow();
+    EXPECT_EQ(skin->stateLog, QStringList({"normal", "disabled"})) << "state changes coalesce into the pass";
+
+    badge.setStyle("skinClass", "PlainBadgeSkin");
+    badge.validateNow();
+    EXPECT_EQ(badge.removedParts, QStringList{"labelDisplay"});
+    EXPECT_EQ(badge.labelDisplay, nullptr);
+    EXPECT_EQ(badge.skinClassName(), "PlainBadgeSkin");
+    EXPECT_EQ(badge.attachCount, 2);
+}
+
+} // namespace
