@@ -12,7 +12,8 @@
 ///
 /// All tables but themes and actions are parsed once, when the model is first used, with white space ignored.
 /// They are fixed data: copy a node (`deepCopy`) before changing it or putting it into a document.
-/// Themes and actions stay unparsed here; the document state parses them with `getXML` when it is made.
+/// Themes and actions stay unparsed here; at start-up the screen controller parses them with `getXML` into
+/// `xmlThemes` and `xmlActions` of `WFControlModel`.
 class WFModel {
 public:
     static WFModel& instance() { return Services::current().get<WFModel>(); }
