@@ -6,6 +6,7 @@
 #include "components/AppStage.h"
 #include "components/BusyOverlay.h"
 #include "components/OverlayLayer.h"
+#include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "shell/DocListView.h"
 #include "shell/PlandraAndroid.h"
@@ -39,6 +40,26 @@ CreateLayout::CreateLayout()
     , documents(std::make_unique<DocumentCommands>())
 {
     stack = std::make_unique<ScreenStack>(nullptr);
+    WFControlModel& document = WFControlModel::instance();
+    document.xmlThemes = WFModel::getXML(WFModel::instance().clsThemesXml);
+    document.xmlActions = WFModel::getXML(WFModel::instance().clsActionsXml);
+}
+
+void CreateLayout::loadIconLibrary()
+{
+    WFControlModel& document = WFControlModel::instance();
+    const PictureSource* pictures = document.pictureSource();
+    const XmlNode library = WFModel::instance().xmlIcons;
+    if (!pictures || library.isNull())
+        return;
+    const QString suffix = QLatin1Char('_') + document.currentTheme();
+    for (const XmlNode& category : library.elements()) {
+        for (const XmlNode& icon : category.elements(u"icon")) {
+            const QString name = icon.attribute(u"id") + suffix;
+            if (EmbeddedPictureRef picture = pictures->findEmbeddedPicture(name))
+                document.storeIcon(name, std::move(picture));
+        }
+    }
 }
 
 CreateLayout::~CreateLayout() = default;
@@ -62,6 +83,7 @@ void CreateLayout::setEditorView(QWidget* editor)
 
 void CreateLayout::drawLayout()
 {
+    loadIconLibrary();
     WFModel::instance().currentDoclistType = QStringLiteral("openRecentDocs");
     if (stage && !stack->container()) {
         auto* container = new QWidget(stage);
@@ -83,6 +105,9 @@ void CreateLayout::drawLayout()
 
 void CreateLayout::resize()
 {
+    WFControlModel& document = WFControlModel::instance();
+    document.INT_MAX_PAGE_WIDTH = 4095;
+    document.INT_MAX_PAGE_HEIGHT = 4095;
     stack->layoutAll();
     if (QWidget* editor = stack->editor()) {
         if (FullScreenView* screen = asFullScreen(editor))
@@ -313,7 +338,14 @@ void CreateLayout::hideProgressBar()
 
 bool CreateLayout::isEditPermission() const
 {
-    return false;
+    if (!WFControlModel::instance().isDocOpen)
+        return false;
+    return !ManageModel::instance().isWebPlanEnabled || (editRight && editRight());
+}
+
+void CreateLayout::setEditRight(std::function<bool()> right)
+{
+    editRight = std::move(right);
 }
 
 bool CreateLayout::isDocNameValid() const

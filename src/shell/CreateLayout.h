@@ -76,7 +76,10 @@ public:
     void hideProgressBar();
 
     // Queries and small operations.
+    /// A document is open and may be edited: offline always, online with the document's edit right.
     bool isEditPermission() const;
+    /// Where the open online document's edit right comes from.
+    void setEditRight(std::function<bool()> right);
     bool isDocNameValid() const;
     QRect rectStage() const;
     void enforcePermissions();
@@ -87,6 +90,9 @@ public:
     bool checkValidateResponse(const QString& type, const QString& message);
     void showShare(const QString& docId, const QString& docName);
     void logoutUser();
+    /// The account screens report a sign-in: the dialog closes and the document list shows, unless a
+    /// document is open in the editor, which then stays.
+    void loginSuccessHandler();
 
     // Document commands.
     DocumentCommands& commands() { return *documents; }
@@ -105,9 +111,9 @@ private:
     friend class ::Services;
     CreateLayout();
 
+    void loadIconLibrary();
     void applicationInitComplete(const QString& type);
     void netStatusChangeHandler();
-    void loginSuccessHandler();
     void onScreenShown(ScreenKind kind, QWidget* screen);
     void removeLoadingLabel();
     void configurationFailed(const QString& reason);
@@ -118,6 +124,7 @@ private:
     std::unique_ptr<DialogHost> host;
     std::unique_ptr<DocumentCommands> documents;
     std::function<void(const QString&)> fileBrowserCallback;
+    std::function<bool()> editRight;
     QMetaObject::Connection initCompleteListener;
     QMetaObject::Connection netStatusListener;
     QMetaObject::Connection configListener;

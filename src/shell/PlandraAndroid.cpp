@@ -5,10 +5,12 @@
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
 #include "components/OverlayLayer.h"
+#include "model/WFControlModel.h"
 #include "platform/DeviceScreen.h"
 #include "platform/Folders.h"
 #include "shell/CreateLayout.h"
 #include "shell/OfflineStartup.h"
+#include "skinning/Fonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -167,9 +169,12 @@ void Base::showStartupFailure(const QString& reason)
 }
 
 PlandraAndroid::PlandraAndroid(const QStringList& arguments)
-    : base(std::make_unique<Base>(std::make_unique<OfflineStartup>()))
-    , args(arguments)
+    : args(arguments)
 {
+    Fonts::registerApplicationFonts();
+    WFControlModel::instance().setPictureSource(&pictures);
+    base = std::make_unique<Base>(std::make_unique<OfflineStartup>());
+
     // Smoke checks and scripted runs learn which screen the application reached first.
     const QString report = qEnvironmentVariable("PLANDRA_REPORT_FIRST_SCREEN");
     if (!report.isEmpty()) {

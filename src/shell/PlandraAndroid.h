@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Services.h"
+#include "shell/AppPictureSource.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -66,6 +67,7 @@ public:
 
 private:
     Services owned;
+    AppPictureSource pictures;
     std::unique_ptr<Base> base;
     QStringList args;
 };

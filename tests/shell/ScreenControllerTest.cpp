@@ -1,0 +1,121 @@
+#include "base/ManageModel.h"
+#include "model/WFControlModel.h"
+#include "model/WFModel.h"
+#include "shell/CreateLayout.h"
+#include "shell/PlandraAndroid.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A started application whose on-demand screens are plain widgets that count how often they are made.
+class ScreenController : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+        for (ScreenKind kind : {ScreenKind::SignIn, ScreenKind::Register, ScreenKind::Share, ScreenKind::Help,
+                 ScreenKind::FileBrowser, ScreenKind::Preview}) {
+            layout().screens().setFactory(kind, [this, kind] {
+                ++made[kind];
+                return new QWidget;
+            });
+        }
+    }
+
+    static CreateLayout& layout() { return CreateLayout::instance(); }
+    static QWidget* screen(ScreenKind kind) { return layout().screens().screen(kind); }
+
+    PlandraAndroid app;
+    std::map<ScreenKind, int> made;
+};
+
+} // namespace
+
+TEST_F(ScreenController, ShowingAScreenAgainReusesItAndBringsItOnTop)
+{
+    QWidget* list = screen(ScreenKind::DocList);
+    ASSERT_NE(list, nullptr);
+    layout().createPreviewView();
+    EXPECT_EQ(layout().screens().top(), screen(ScreenKind::Preview));
+
+    layout().createDocListView();
+    EXPECT_EQ(screen(ScreenKind::DocList), list);
+    EXPECT_EQ(layout().screens().top(), list);
+    EXPECT_EQ(list->geometry(), app.window().rect());
+}
+
+TEST_F(ScreenController, TheDocumentListReplacesAccountShareAndBrowserScreensOnly)
+{
+    for (auto create : {&CreateLayout::createPreviewView, &CreateLayout::createSignInView,
+             &CreateLayout::createRegisterView, &CreateLayout::createShareView})
+        (layout().*create)();
+    layout().createFileBrowserView(QString(), {});
+    layout().createHelpView();
+
+    layout().createDocListView();
+    for (ScreenKind gone : {ScreenKind::SignIn, ScreenKind::Register, ScreenKind::Share, ScreenKind::FileBrowser})
+        EXPECT_EQ(screen(gone), nullptr) << screenName(gone).toStdString();
+    EXPECT_NE(screen(ScreenKind::Preview), nullptr);
+    EXPECT_EQ(screen(ScreenKind::Help) != nullptr, !WFModel::instance().xmlHelp.isNull());
+
+    layout().removeShareView();
+    layout().removeDocListView();
+    EXPECT_EQ(screen(ScreenKind::DocList), nullptr);
+}
+
+TEST_F(ScreenController, SigningInWithADocumentOpenStaysInTheEditor)
+{
+    QWidget editor;
+    layout().setEditorView(&editor);
+    layout().removeDocListView();
+    layout().createSignInView();
+    editor.show();
+
+    layout().loginSuccessHandler();
+    EXPECT_EQ(screen(ScreenKind::DocList), nullptr);
+    EXPECT_EQ(screen(ScreenKind::SignIn), nullptr);
+
+    editor.hide();
+    layout().createSignInView();
+    layout().loginSuccessHandler();
+    EXPECT_NE(screen(ScreenKind::DocList), nullptr);
+    EXPECT_EQ(screen(ScreenKind::SignIn), nullptr);
+    editor.setParent(nullptr);
+}
+
+TEST_F(ScreenController, ShareNeedsBothTheDocumentIdAndName)
+{
+    layout().showShare(QString(), QStringLiteral("Shop"));
+    layout().showShare(QStringLiteral("42"), QString());
+    EXPECT_EQ(made[ScreenKind::Share], 0);
+    layout().showShare(QStringLiteral("42"), QStringLiteral("Shop"));
+    EXPECT_EQ(made[ScreenKind::Share], 1);
+}
+
+TEST_F(ScreenController, EditingNeedsAnOpenDocumentAndOnlineTheEditRight)
+{
+    ManageModel& session = ManageModel::instance();
+    WFControlModel& document = WFControlModel::instance();
+    bool right = false;
+    layout().setEditRight([&right] { return right; });
+    struct Case {
+        bool open, online, right, editable;
+    };
+    const Case cases[] = {
+        {false, false, true, false},
+        {true, false, false, true},
+        {true, true, false, false},
+        {true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        document.isDocOpen = c.open;
+        session.isWebPlanEnabled = c.online;
+        right = c.right;
+        EXPECT_EQ(layout().isEditPermission(), c.editable) << c.open << c.online << c.right;
+    }
+}

@@ -1,0 +1,131 @@
+#include "base/Constants.h"
+#include "base/ManageModel.h"
+#include "model/WFControlModel.h"
+#include "shell/CreateLayout.h"
+#include "shell/OfflineStartup.h"
+#include "shell/PlandraAndroid.h"
+
+#include <QAbstractButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Runs the application against a configuration file of the test's choosing.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        qputenv("PLANDRA_CONFIG", folder.filePath(QStringLiteral("config.xml")).toUtf8());
+    }
+    void TearDown() override { qunsetenv("PLANDRA_CONFIG"); }
+
+    void writeConfig(const QByteArray& text)
+    {
+        QFile file(folder.filePath(QStringLiteral("config.xml")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    /// Starts and runs until start-up has reported.
+    PlandraAndroid& start()
+    {
+        app = std::make_unique<PlandraAndroid>();
+        app->start();
+        EXPECT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+        return *app;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<PlandraAndroid> app;
+};
+
+const QByteArray kOfflineConfig = "<tessaroot><appurl></appurl><resourceversion>1.0</resourceversion></tessaroot>";
+
+} // namespace
+
+TEST_F(Startup, ReachesTheDocumentListOfflineAndDropsTheLoadingLabel)
+{
+    writeConfig(kOfflineConfig);
+    app = std::make_unique<PlandraAndroid>();
+    QSignalSpy first(&CreateLayout::instance(), &CreateLayout::firstScreenShown);
+    app->start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+
+    CreateLayout& layout = CreateLayout::instance();
+    ASSERT_NE(layout.screens().top(), nullptr);
+    EXPECT_EQ(layout.screens().top()->objectName(), QStringLiteral("DocListView"));
+    ASSERT_EQ(first.count(), 1);
+    EXPECT_EQ(first.at(0).at(0).toString(), QStringLiteral("DocListView"));
+    EXPECT_EQ(app->window().loadingLabel(), nullptr);
+
+    const ManageModel& session = ManageModel::instance();
+    EXPECT_TRUE(session.appBaseURL.isEmpty());
+    EXPECT_FALSE(session.isNetStatus);
+    EXPECT_FALSE(session.isWebPlanEnabled);
+    EXPECT_EQ(session.strAppType, QStringLiteral("wfp"));
+    EXPECT_EQ(session.arrDocFileExtensions, QStringList({"wfp", "bmml"}));
+
+    // A second application-complete notice changes nothing.
+    app->window().initApp();
+    const auto* storage = static_cast<OfflineStartup*>(app->window().airWebController());
+    EXPECT_EQ(storage->documentFiles(), QStringList({"content.xml", "comments.xml", "META-INF/manifest.xml"}));
+    EXPECT_EQ(storage->importLocalType(), QStringLiteral("*.bmml"));
+    EXPECT_EQ(storage->resourceVersion(), QStringLiteral("1.0"));
+}
+
+TEST_F(Startup, AnUnreadableConfigurationShowsWhyAndAWayToQuit)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"missing", QByteArray()},
+        {"not XML", "<tessaroot><appurl>"},
+        {"another root", "<config><appurl/></config>"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        QFile::remove(folder.filePath(QStringLiteral("config.xml")));
+        if (!text.isEmpty())
+            writeConfig(text);
+        app = std::make_unique<PlandraAndroid>();
+        QSignalSpy failed(&CreateLayout::instance(), &CreateLayout::startupFailed);
+        app->start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+
+        EXPECT_EQ(failed.count(), 1);
+        EXPECT_EQ(CreateLayout::instance().screens().screen(ScreenKind::DocList), nullptr);
+        auto* quit = app->window().findChild<QAbstractButton*>(QStringLiteral("btnQuit"));
+        ASSERT_NE(quit, nullptr);
+        EXPECT_TRUE(quit->isVisible());
+        app.reset();
+    }
+}
+
+TEST(ScaleFactor, FollowsTheLongerSideOfTheDeviceScreen)
+{
+    const std::pair<QSize, int> cases[]
+        = {{{400, 300}, 1}, {{1024, 768}, 1}, {{1535, 900}, 1}, {{1000, 1536}, 2}, {{2560, 1600}, 3}};
+    for (const auto& [screen, factor] : cases) {
+        PlandraAndroid app;
+        app.window().updateAppScaleFactor(screen);
+        EXPECT_EQ(ManageModel::instance().appScaleFactor, factor) << screen.width() << "x" << screen.height();
+        Constants::applyScaleFactor(1);
+    }
+}
+
+TEST(ScaleFactor, TwoDoublesLayoutSizesFontsAndTheLoadingLabel)
+{
+    PlandraAndroid app;
+    app.window().updateAppScaleFactor({2048, 1536});
+    EXPECT_EQ(Constants::INT_PROP_BUTTON_SIZE, 80);
+    EXPECT_EQ(Constants::INT_PAD_10, 20);
+    EXPECT_EQ(Constants::INT_FONT_14, 28);
+    EXPECT_EQ(Constants::INT_FONT_18, 36);
+    ASSERT_NE(app.window().loadingLabel(), nullptr);
+    EXPECT_EQ(app.window().loadingLabel()->height(), 60);
+    EXPECT_EQ(app.window().loadingLabel()->font().pixelSize(), 36);
+    Constants::applyScaleFactor(1);
+}
