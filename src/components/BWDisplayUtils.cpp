@@ -1,6 +1,7 @@
 #include "components/BWDisplayUtils.h"
 
 #include "components/AppSkin.h"
+#include "components/CustomPanelButton.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -41,6 +42,14 @@ QPushButton* BWDisplayUtils::createButton(const QString& caption, int width, int
     auto* button = new QPushButton(caption);
     button->setAccessibleName(caption);
     button->setFont(bodyFont());
+    button->resize(width, height);
+    return button;
+}
+
+CustomPanelButton* BWDisplayUtils::createCustomPanelButton(const QString& caption, int width, int height, bool blue)
+{
+    auto* button = new CustomPanelButton(caption);
+    button->setBlueButton(blue);
     button->resize(width, height);
     return button;
 }

@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 
+class CustomPanelButton;
 class QCheckBox;
 class QDoubleSpinBox;
 class QImage;
@@ -33,6 +34,8 @@ class BWDisplayUtils {
 public:
     static QLabel* createLabel(const QString& text, const QString& styleName, int width, int height);
     static QPushButton* createButton(const QString& caption, int width, int height);
+    /// A panel button, in the blue look of a dialog's main action when `blue` is set.
+    static CustomPanelButton* createCustomPanelButton(const QString& caption, int width, int height, bool blue = false);
     static QLineEdit* createTextInput(int width, int height);
     static QPlainTextEdit* createTextArea(int width, int height);
     static QCheckBox* createCheckBox(const QString& caption, int width, int height);

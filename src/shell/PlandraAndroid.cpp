@@ -3,7 +3,7 @@
 #include "base/Constants.h"
 #include "base/ManageModel.h"
 #include "components/AppSkin.h"
-#include "components/AppSkinButton.h"
+#include "components/CustomAlert.h"
 #include "components/OverlayLayer.h"
 #include "model/WFControlModel.h"
 #include "platform/DeviceScreen.h"
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -144,28 +143,9 @@ void Base::layoutPass()
 void Base::showStartupFailure(const QString& reason)
 {
     removeBG();
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("startupFailure"));
-    auto* column = new QVBoxLayout(panel);
-    auto* title = new QLabel(tr("Plandra cannot start"), panel);
-    title->setFont(AppSkin::textStyleFont(u"titleContent"));
-    auto* message = new QLabel(reason, panel);
-    message->setObjectName(QStringLiteral("lblStartupFailure"));
-    message->setTextFormat(Qt::PlainText);
-    message->setWordWrap(true);
-    message->setFont(AppSkin::textStyleFont(u"propContent"));
-    auto* quit = new AppSkinButton(QString(), tr("Quit"), panel);
-    quit->setObjectName(QStringLiteral("btnQuit"));
-    quit->setAccessibleName(tr("Quit"));
-    connect(quit, &AppSkinButton::clicked, qApp, &QApplication::quit);
-    for (QWidget* part : {static_cast<QWidget*>(title), static_cast<QWidget*>(message)})
-        column->addWidget(part, 0, Qt::AlignHCenter);
-    column->addWidget(quit, 0, Qt::AlignHCenter);
-    const int side = 480 * ManageModel::instance().appScaleFactor;
-    panel->setFixedWidth(qMin(side, width()));
-    panel->adjustSize();
-    panel->move((width() - panel->width()) / 2, (height() - panel->height()) / 2);
-    panel->show();
+    // Without its configuration the application cannot reach its documents, so the only way on is out.
+    CustomAlert::show(reason + QStringLiteral("\n\n") + tr("Plandra closes when you press Ok."),
+        tr("Plandra cannot start"), CustomAlert::OK, this, [](int) { QApplication::quit(); });
 }
 
 PlandraAndroid::PlandraAndroid(const QStringList& arguments)

@@ -1,5 +1,6 @@
 #include "base/Constants.h"
 #include "base/ManageModel.h"
+#include "components/CustomAlert.h"
 #include "model/WFControlModel.h"
 #include "shell/CreateLayout.h"
 #include "shell/OfflineStartup.h"
@@ -97,9 +98,11 @@ TEST_F(Startup, AnUnreadableConfigurationShowsWhyAndAWayToQuit)
 
         EXPECT_EQ(failed.count(), 1);
         EXPECT_EQ(CreateLayout::instance().screens().screen(ScreenKind::DocList), nullptr);
-        auto* quit = app->window().findChild<QAbstractButton*>(QStringLiteral("btnQuit"));
-        ASSERT_NE(quit, nullptr);
-        EXPECT_TRUE(quit->isVisible());
+        CustomAlert* box = CustomAlert::current();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->buttonFlags(), CustomAlert::OK);
+        EXPECT_TRUE(box->text().contains(QStringLiteral("config.xml")));
         app.reset();
     }
 }
