@@ -290,7 +290,12 @@ void paintBackground(QPainter& painter, const QRectF& rect, const ButtonLook& lo
         painter.setPen(Qt::NoPen);
     }
     // The shape of a 1-pixel stroke sits on half pixels so that it stays sharp.
-    const QRectF drawn = stroke ? shape.adjusted(0.5, 0.5, -0.5, -0.5) : shape;
+    QRectF drawn = shape;
+    if (stroke) {
+        const qreal inset = shape.left() - rect.left();
+        const qreal k = std::floor(inset) + 0.5 - inset;
+        drawn = shape.adjusted(k, k, -k, -k);
+    }
     if (radius > 0)
         painter.drawRoundedRect(drawn, radius, radius);
     else
