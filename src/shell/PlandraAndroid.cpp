@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "shell/CreateLayout.h"
 #include "shell/OfflineStartup.h"
+#include "shell/SplashView.h"
 #include "skinning/Fonts.h"
 
 #include <QApplication>
@@ -169,12 +170,23 @@ PlandraAndroid::PlandraAndroid(const QStringList& arguments)
 
 PlandraAndroid::~PlandraAndroid()
 {
-    // The window goes first: its screens may still call services while they are torn down.
+    // The windows go first: they may still call services while they are torn down.
+    delete splash;
     base.reset();
 }
 
 void PlandraAndroid::start()
 {
+    splash = new SplashView;
+    splash->showOver(base.get());
+    const auto finishSplash = [launch = splash] {
+        if (launch)
+            launch->finish();
+    };
+    CreateLayout& layout = CreateLayout::instance();
+    QObject::connect(&layout, &CreateLayout::firstScreenShown, splash, finishSplash);
+    QObject::connect(&layout, &CreateLayout::startupFailed, splash, finishSplash);
+
     base->resize(DeviceScreen::size());
     base->show();
     // The event loop runs: the application is complete.

@@ -2,6 +2,7 @@
 
 #include "base/Services.h"
 #include "shell/AppPictureSource.h"
+#include "shell/SplashView.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+class SplashView;
 class StorageController;
 
 /// The application window, the root of everything shown: it shows the loading label until the first full
@@ -69,5 +71,6 @@ private:
     Services owned;
     AppPictureSource pictures;
     std::unique_ptr<Base> base;
+    QPointer<SplashView> splash;
     QStringList args;
 };
