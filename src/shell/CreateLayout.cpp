@@ -40,6 +40,7 @@ CreateLayout::CreateLayout()
     , documents(std::make_unique<DocumentCommands>())
 {
     stack = std::make_unique<ScreenStack>(nullptr);
+    install(this);
     WFControlModel& document = WFControlModel::instance();
     document.xmlThemes = WFModel::getXML(WFModel::instance().clsThemesXml);
     document.xmlActions = WFModel::getXML(WFModel::instance().clsActionsXml);
@@ -62,7 +63,10 @@ void CreateLayout::loadIconLibrary()
     }
 }
 
-CreateLayout::~CreateLayout() = default;
+CreateLayout::~CreateLayout()
+{
+    install(nullptr);
+}
 
 void CreateLayout::setAppStage(QWidget* appStage)
 {

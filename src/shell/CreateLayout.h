@@ -16,6 +16,7 @@
 
 class Services;
 #include "shell/StorageController.h"
+#include "ui/ShellCommands.h"
 
 /// The screen controller: the one owner of the full screens, the dialog and the busy overlay, and the front
 /// through which every other part reaches them and the document commands.
@@ -23,7 +24,7 @@ class Services;
 /// It is a thin front over collaborators with one job each: the screen stack, the dialog host and the
 /// document commands. The application object hands it the stage and the storage controller, then calls
 /// `drawLayout`, which runs the start-up sequence up to the first screen.
-class CreateLayout : public QObject {
+class CreateLayout : public QObject, public ShellCommands {
     Q_OBJECT
 
 public:
@@ -58,7 +59,7 @@ public:
     void removeShareView();
     void createPreviewView();
     void removePreviewView();
-    void createHelpView();
+    void createHelpView() override;
     void removeHelpView();
     void createFileBrowserView(const QString& startFolder, const QStringList& extensions);
     void removeFileBrowserView();
@@ -68,35 +69,35 @@ public:
     // Dialog host and busy overlay.
     DialogHost& dialogs() { return *host; }
     void setPopup(PopupDialog* dialog, double width, double height, std::optional<QPoint> position = std::nullopt,
-        bool scale = true);
-    void closePopup();
-    bool isPopupOpen() const;
-    void resizePopup();
-    void showProgressBar(const QString& message = {}, std::function<void()> task = {});
-    void hideProgressBar();
+        bool scale = true) override;
+    void closePopup() override;
+    bool isPopupOpen() const override;
+    void resizePopup() override;
+    void showProgressBar(const QString& message = {}, std::function<void()> task = {}) override;
+    void hideProgressBar() override;
 
     // Queries and small operations.
     /// A document is open and may be edited: offline always, online with the document's edit right.
-    bool isEditPermission() const;
+    bool isEditPermission() const override;
     /// Where the open online document's edit right comes from.
     void setEditRight(std::function<bool()> right);
-    bool isDocNameValid() const;
-    QRect rectStage() const;
-    void enforcePermissions();
-    void updateDocName();
+    bool isDocNameValid() const override;
+    QRect rectStage() const override;
+    void enforcePermissions() override;
+    void updateDocName() override;
     /// Hides the overlay and shows the notification of that key (or with that title) and message.
-    void showUserAlert(const QString& type, const QString& message);
+    void showUserAlert(const QString& type, const QString& message) override;
     /// Maps a failed server reply to its notification and closes the dialog; true when one was shown.
-    bool checkValidateResponse(const QString& type, const QString& message);
-    void showShare(const QString& docId, const QString& docName);
-    void logoutUser();
+    bool checkValidateResponse(const QString& type, const QString& message) override;
+    void showShare(const QString& docId, const QString& docName) override;
+    void logoutUser() override;
     /// The account screens report a sign-in: the dialog closes and the document list shows, unless a
     /// document is open in the editor, which then stays.
     void loginSuccessHandler();
 
     // Document commands.
     DocumentCommands& commands() { return *documents; }
-    void operationComplete(bool release = true);
+    void operationComplete(bool release = true) override;
     void menu_SplashPage();
 
 Q_SIGNALS:

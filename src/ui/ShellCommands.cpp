@@ -1,0 +1,30 @@
+#include "ui/ShellCommands.h"
+
+#include "base/Services.h"
+
+namespace {
+
+/// Which object answers for the shell in this application's services.
+class ShellCommandsSlot {
+public:
+    static ShellCommandsSlot& instance() { return Services::current().get<ShellCommandsSlot>(); }
+    ShellCommands* commands = nullptr;
+
+private:
+    friend class ::Services;
+    ShellCommandsSlot() = default;
+};
+
+} // namespace
+
+ShellCommands& ShellCommands::instance()
+{
+    ShellCommands* commands = ShellCommandsSlot::instance().commands;
+    Q_ASSERT_X(commands, "ShellCommands::instance", "the shell is not installed");
+    return *commands;
+}
+
+void ShellCommands::install(ShellCommands* commands)
+{
+    ShellCommandsSlot::instance().commands = commands;
+}
