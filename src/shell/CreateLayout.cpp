@@ -5,10 +5,13 @@
 #include "base/Services.h"
 #include "components/AppStage.h"
 #include "components/BusyOverlay.h"
+#include "components/CustomAlert.h"
 #include "components/OverlayLayer.h"
+#include "components/UserAlertsController.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "shell/DocListView.h"
+#include "shell/FailureNotice.h"
 #include "shell/PlandraAndroid.h"
 #include "shell/StorageController.h"
 #include "ui/FullScreenView.h"
@@ -41,6 +44,9 @@ CreateLayout::CreateLayout()
 {
     stack = std::make_unique<ScreenStack>(nullptr);
     install(this);
+    connect(documents.get(), &DocumentCommands::releaseNotification, this,
+        [] { UserAlertsController::instance().releaseShow(); });
+    connect(host.get(), &DialogHost::userAlert, this, &CreateLayout::showUserAlert);
     WFControlModel& document = WFControlModel::instance();
     document.xmlThemes = WFModel::getXML(WFModel::instance().clsThemesXml);
     document.xmlActions = WFModel::getXML(WFModel::instance().clsActionsXml);
@@ -121,6 +127,8 @@ void CreateLayout::resize()
         [](FullScreenView& screen) { screen.stageResized(); });
     BusyOverlay::instance().resizeOverlay();
     host->resizePopup();
+    UserAlertsController::instance().resize();
+    CustomAlert::positionAlert();
 }
 
 void CreateLayout::initApplication()
@@ -373,16 +381,46 @@ void CreateLayout::enforcePermissions()
 
 void CreateLayout::updateDocName() { }
 
-void CreateLayout::showUserAlert(const QString&, const QString&)
+void CreateLayout::showUserAlert(const QString& type, const QString& message)
 {
     hideProgressBar();
+    if (type.isEmpty() && message.isEmpty())
+        return;
+    UserAlertsController::instance().addNewTip(type, message);
 }
 
-bool CreateLayout::checkValidateResponse(const QString&, const QString&)
+bool CreateLayout::checkValidateResponse(const QString& type, const QString& message)
 {
     hideProgressBar();
+    const std::optional<FailureNotice> notice = failureNotice(type, message, ManageModel::instance().isNetStatus);
+    if (notice) {
+        QList<AlertOption> options;
+        if (notice->option == FailureNotice::Option::Cancel)
+            options.append({.label = tr("Cancel"), .func = {}});
+        else if (notice->option == FailureNotice::Option::Login)
+            options.append({.label = tr("Login"), .func = [this] { reLogin(); }});
+        UserAlertsController::instance().addNewTip(notice->key, notice->message, options);
+    }
     closePopup();
-    return false;
+    return notice.has_value();
+}
+
+void CreateLayout::reLogin()
+{
+    ManageModel& session = ManageModel::instance();
+    if (!session.isWebPlanEnabled) {
+        session.isWebPlanEnabled = true;
+        addInitApplicationEvents();
+        showProgressBar(tr("Connecting to server..."), [this] { initApplication(); });
+        return;
+    }
+    if (!session.isNetStatus) {
+        hideProgressBar();
+        UserAlertsController::instance().addNewTip(QStringLiteral("nointernetconnection"));
+        return;
+    }
+    // Online and reachable: the session itself has ended, so offer the sign-in again.
+    createSignInView();
 }
 
 void CreateLayout::showShare(const QString& docId, const QString& docName)

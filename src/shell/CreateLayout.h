@@ -113,6 +113,8 @@ private:
     CreateLayout();
 
     void loadIconLibrary();
+    /// The "Login" of a session time-out: the online switch goes on and start-up runs again.
+    void reLogin();
     void applicationInitComplete(const QString& type);
     void netStatusChangeHandler();
     void onScreenShown(ScreenKind kind, QWidget* screen);

@@ -1,4 +1,8 @@
 #include "base/ManageModel.h"
+#include "components/BusyOverlay.h"
+#include "components/PopupDialog.h"
+#include "components/UserAlerts.h"
+#include "components/UserAlertsController.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "shell/CreateLayout.h"
@@ -118,4 +122,44 @@ TEST_F(ScreenController, EditingNeedsAnOpenDocumentAndOnlineTheEditRight)
         right = c.right;
         EXPECT_EQ(layout().isEditPermission(), c.editable) << c.open << c.online << c.right;
     }
+}
+
+TEST_F(ScreenController, AFailedReplyClosesTheDialogAndHidesTheOverlayWhateverItShows)
+{
+    ManageModel::instance().isNetStatus = true;
+    layout().setPopup(new PopupDialog, 300, 200);
+    layout().showProgressBar(QStringLiteral("Saving..."));
+
+    EXPECT_FALSE(layout().checkValidateResponse(QString(), QStringLiteral("<html>proxy</html>")));
+    EXPECT_FALSE(layout().isPopupOpen());
+    EXPECT_FALSE(BusyOverlay::instance().isShown());
+    EXPECT_EQ(UserAlertsController::instance().toast(), nullptr);
+
+    EXPECT_TRUE(layout().checkValidateResponse(QStringLiteral("serverFailure"), QString()));
+    UserAlerts* toast = UserAlertsController::instance().toast();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->title(), UserAlertsController::instance().getAlertTitle(QStringLiteral("serverfailure")));
+    EXPECT_EQ(toast->message(), UserAlertsController::instance().getAlertMessage(QStringLiteral("serverfailure")));
+}
+
+TEST_F(ScreenController, LoginAfterATimeOutRunsStartUpAgainWithTheOnlineSwitchOn)
+{
+    ManageModel& session = ManageModel::instance();
+    session.isWebPlanEnabled = false;
+    ASSERT_TRUE(layout().checkValidateResponse(QStringLiteral("sessionTimeOut"), QStringLiteral("Expired")));
+    UserAlerts* toast = UserAlertsController::instance().toast();
+    ASSERT_NE(toast, nullptr);
+    ASSERT_EQ(toast->options().size(), 1);
+    EXPECT_EQ(toast->options()[0].label, QStringLiteral("Login"));
+    layout().removeDocListView();
+
+    toast->options()[0].func();
+    EXPECT_TRUE(session.isWebPlanEnabled);
+    ASSERT_TRUE(BusyOverlay::instance().isShown());
+    EXPECT_EQ(BusyOverlay::instance().view()->message(), QStringLiteral("Connecting to server..."));
+
+    // Start-up finds no network, so the switch goes off again and the document list comes back.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !BusyOverlay::instance().isShown(); }));
+    EXPECT_FALSE(session.isWebPlanEnabled);
+    EXPECT_NE(screen(ScreenKind::DocList), nullptr);
 }
