@@ -1,0 +1,93 @@
+#include "components/AppSkinContainer.h"
+
+#include "components/AppSkin.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QScroller>
+#include <QVBoxLayout>
+
+namespace {
+
+bool isVertical(const QString& styleName)
+{
+    return styleName == u"VContainer" || styleName == u"VContainerWoBG";
+}
+
+constexpr QRgb kBorder = 0xC8C8C8;
+constexpr qreal kRestingBorderAlpha = 0.35;
+
+} // namespace
+
+AppSkinContainer::AppSkinContainer(const QString& styleName, QWidget* parent)
+    : QScrollArea(parent)
+    , strStyleName(styleName)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    viewport()->setAutoFillBackground(false);
+    auto* holder = new QWidget;
+    if (isVertical(styleName)) {
+        vLayout = new QVBoxLayout(holder);
+        vLayout->setContentsMargins(0, 0, 0, 0);
+        vLayout->addStretch(1);
+    }
+    setWidget(holder);
+    // The scroll area makes its content paint a background, which would hide the container's own.
+    holder->setAutoFillBackground(false);
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    if (styleName == u"VContainer")
+        styles = {.backgroundColor = QColor(Qt::white), .showBorder = true};
+    applyStyles();
+}
+
+void AppSkinContainer::setContainerStyles(const Styles& containerStyles)
+{
+    styles = containerStyles;
+    // "VContainerWoBG" is the vertical container without a background, whatever is asked.
+    if (strStyleName == u"VContainerWoBG")
+        styles.backgroundColor.reset();
+    applyStyles();
+}
+
+void AppSkinContainer::addChild(QWidget* child)
+{
+    if (!vLayout) {
+        child->setParent(widget());
+        child->show();
+        return;
+    }
+    vLayout->insertWidget(vLayout->count() - 1, child, 0, styles.horizontalAlign);
+}
+
+void AppSkinContainer::applyStyles()
+{
+    setHorizontalScrollBarPolicy(styles.horizontalScrollPolicy);
+    setVerticalScrollBarPolicy(styles.verticalScrollPolicy);
+    if (vLayout) {
+        vLayout->setSpacing(styles.gap);
+        vLayout->setContentsMargins(0, styles.paddingTop, 0, styles.paddingBottom);
+        for (int i = 0; i < vLayout->count(); ++i) {
+            if (QWidget* child = vLayout->itemAt(i)->widget())
+                vLayout->setAlignment(child, styles.horizontalAlign);
+        }
+    }
+    update();
+}
+
+bool AppSkinContainer::event(QEvent* event)
+{
+    // The background lies under the viewport and the border over everything, where the frame would be.
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        AppSkin::paintContainer(painter, rect(), styles.backgroundColor, styles.backgroundAlpha, styles.cornerRadius);
+        if (isVertical(strStyleName)) {
+            QColor border = QColor::fromRgb(kBorder);
+            border.setAlphaF(styles.showBorder ? 1.0f : float(kRestingBorderAlpha));
+            painter.setPen(QPen(border, 1));
+            painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        }
+        return true;
+    }
+    return QScrollArea::event(event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QScrollArea>
+
+#include <optional>
+
+class QVBoxLayout;
+
+/// A container of the application's screens: a background of its styles behind a content widget that scrolls
+/// kinetically when it is larger than the container.
+///
+/// The look "" is the plain container; "VContainer" and "VContainerWoBG" stack the content's children
+/// vertically with `gap` and paddings and draw a border over everything, "VContainerWoBG" without background.
+class AppSkinContainer : public QScrollArea {
+    Q_OBJECT
+
+public:
+    struct Styles {
+        std::optional<QColor> backgroundColor{};
+        qreal backgroundAlpha = 1;
+        /// Units; multiplied by the scale factor.
+        qreal cornerRadius = 0;
+        Qt::ScrollBarPolicy horizontalScrollPolicy = Qt::ScrollBarAsNeeded;
+        Qt::ScrollBarPolicy verticalScrollPolicy = Qt::ScrollBarAsNeeded;
+        bool showBorder = false;
+        int gap = 6;
+        Qt::Alignment horizontalAlign = Qt::AlignLeft;
+        int paddingTop = 0;
+        int paddingBottom = 0;
+    };
+
+    explicit AppSkinContainer(const QString& styleName = {}, QWidget* parent = nullptr);
+
+    QString styleName() const { return strStyleName; }
+    const Styles& containerStyles() const { return styles; }
+    void setContainerStyles(const Styles& styles);
+
+    /// The widget that holds the children.
+    QWidget* content() const { return widget(); }
+    /// Adds a child: below the others in a vertical container, at its own position in a plain one.
+    void addChild(QWidget* child);
+    /// The vertical layout of a vertical container, or null.
+    QVBoxLayout* verticalLayout() const { return vLayout; }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void applyStyles();
+
+    QString strStyleName;
+    Styles styles;
+    QVBoxLayout* vLayout = nullptr;
+};

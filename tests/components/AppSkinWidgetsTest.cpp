@@ -1,0 +1,162 @@
+#include "base/ManageModel.h"
+#include "base/Services.h"
+#include "components/AppSkin.h"
+#include "components/AppSkinButton.h"
+#include "components/AppSkinButtonBar.h"
+#include "components/AppSkinContainer.h"
+#include "components/AppSkinFields.h"
+#include "components/AppSkinGrid.h"
+#include "components/AppSkinList.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// What the widget paints itself, over transparency.
+QColor centreOf(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image.pixelColor(widget.width() / 2, widget.height() / 2);
+}
+
+} // namespace
+
+TEST(AppSkinWidgets, ContainerPaintsABackgroundOnlyWithAColour)
+{
+    Services services;
+    AppSkinContainer plain;
+    plain.resize(60, 40);
+    plain.setContainerStyles({.backgroundAlpha = 1});
+    EXPECT_EQ(centreOf(plain).alpha(), 0);
+
+    plain.setContainerStyles({.backgroundColor = QColor(0xD4, 0xD4, 0xD4)});
+    EXPECT_EQ(centreOf(plain).rgba(), qRgb(0xD4, 0xD4, 0xD4));
+
+    AppSkinContainer withoutBackground(QStringLiteral("VContainerWoBG"));
+    withoutBackground.resize(60, 40);
+    withoutBackground.setContainerStyles({.backgroundColor = QColor(Qt::red)});
+    EXPECT_EQ(centreOf(withoutBackground).alpha(), 0);
+}
+
+TEST(AppSkinWidgets, ListBorderDecidesWhereTheContentStarts)
+{
+    Services services;
+    QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+    for (const bool border : {false, true}) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        AppSkin::paintList(painter, image.rect(), u"",
+            {.borderVisible = border, .borderColor = QColor(Qt::black), .contentBackgroundColor = QColor(Qt::red)});
+        painter.end();
+        EXPECT_EQ(image.pixel(0, 0), border ? qRgb(0, 0, 0) : qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(1, 1), qRgb(255, 0, 0));
+        EXPECT_EQ(AppSkin::listInset(u"", {.borderVisible = border}), border ? 1 : 0);
+    }
+    // The drop-down's list keeps its border whatever it is asked.
+    EXPECT_EQ(AppSkin::listInset(u"CustomDropDownListSkin", {.borderVisible = false}), 1);
+}
+
+TEST(AppSkinWidgets, ListRowsTakeTheFirstColourThatApplies)
+{
+    Services services;
+    const AppSkin::ListStyles styles{.selectionColor = QColor(Qt::blue),
+        .alternatingItemColors = {QColor(0xEE, 0xEE, 0xEE), QColor(0xDF, 0xDF, 0xDF)}};
+    struct Case {
+        AppSkin::Row row;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {{.index = 0}, qRgb(0xEE, 0xEE, 0xEE)},
+        {{.index = 3}, qRgb(0xDF, 0xDF, 0xDF)},
+        {{.index = 3, .selected = true}, qRgb(0, 0, 255)},
+        // Pressed without "downColor" falls through to the next rule.
+        {{.index = 2, .pressed = true}, qRgb(0xEE, 0xEE, 0xEE)},
+    };
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    for (const Case& c : cases) {
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        AppSkin::paintListRow(painter, image.rect(), u"", c.row, styles);
+        painter.end();
+        EXPECT_EQ(image.pixel(1, 1), c.colour) << c.row.index;
+    }
+}
+
+TEST(AppSkinWidgets, ListTapSelectsAndADragScrolls)
+{
+    Services services;
+    AppSkinList list;
+    QStringList labels;
+    for (int i = 0; i < 20; ++i)
+        labels.append(QString::number(i));
+    list.setModel(new QStringListModel(labels, &list));
+    list.resize(200, 200);
+    list.show();
+    QSignalSpy clicked(&list, &AppSkinList::clicked);
+    QWidget* viewport = list.viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(50, 60));
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(list.currentIndex().row(), 1);
+
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(50, 150));
+    for (int y = 140; y >= 40; y -= 10)
+        QTest::mouseMove(viewport, QPoint(50, y));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(50, 40));
+    EXPECT_GE(list.verticalScrollBar()->value(), 100);
+    EXPECT_EQ(clicked.size(), 1);
+    EXPECT_EQ(list.currentIndex().row(), 1);
+}
+
+TEST(AppSkinWidgets, GridRowsAlternateTheirColours)
+{
+    Services services;
+    AppSkinGrid grid;
+    EXPECT_EQ(grid.rowColor(3), QColor(Qt::white));
+    grid.setGridStyles({.alternatingRowColors = {QColor(Qt::red), QColor(Qt::green)}});
+    EXPECT_EQ(grid.rowColor(0), QColor(Qt::red));
+    EXPECT_EQ(grid.rowColor(4), QColor(Qt::red));
+    EXPECT_EQ(grid.rowColor(5), QColor(Qt::green));
+}
+
+TEST(AppSkinWidgets, StepperButtonsAreThirtyUnitsWide)
+{
+    Services services;
+    ManageModel::instance().appScaleFactor = 2;
+    AppSkinStepper stepper;
+    stepper.setRange(0, 10);
+    stepper.resize(120, 80);
+    stepper.show();
+    EXPECT_EQ(stepper.findChild<QLineEdit*>()->width(), 60);
+    QSignalSpy changed(&stepper, &QDoubleSpinBox::valueChanged);
+    QTest::mouseClick(&stepper, Qt::LeftButton, {}, QPoint(90, 20));
+    QTest::mouseClick(&stepper, Qt::LeftButton, {}, QPoint(90, 20));
+    QTest::mouseClick(&stepper, Qt::LeftButton, {}, QPoint(90, 60));
+    EXPECT_DOUBLE_EQ(stepper.value(), 1);
+    EXPECT_EQ(changed.size(), 3);
+}
+
+TEST(AppSkinWidgets, ButtonBarAnnouncesOnlyTheUsersChoice)
+{
+    Services services;
+    AppSkinButtonBar bar;
+    bar.setItems({{"Left", "left", "prop_text_left_align"}, {"Center", "center", "prop_text_center_align"}});
+    bar.resize(80, 40);
+    QSignalSpy activated(&bar, &AppSkinButtonBar::activated);
+    bar.setSelectedIndex(0);
+    EXPECT_TRUE(bar.button(0)->isChecked());
+    QTest::mouseClick(bar.button(1), Qt::LeftButton);
+    QTest::mouseClick(bar.button(1), Qt::LeftButton);
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated.first().at(0).toInt(), 1);
+    EXPECT_FALSE(bar.button(0)->isChecked());
+    EXPECT_TRUE(bar.button(1)->isChecked());
+}
