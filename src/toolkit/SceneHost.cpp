@@ -3,6 +3,7 @@
 #include "toolkit/UIScene.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScrollBar>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -14,6 +15,9 @@ namespace {
 
 // A Ctrl+wheel pinch ends when the wheel has rested this long.
 constexpr int kWheelPinchRestMs = 180;
+// Room for the pictures of components that draw from a cache: a screen full of sketched controls, several
+// layers deep, at a high pixel ratio.
+constexpr int kPictureCacheKiB = 160 * 1024;
 
 } // namespace
 
@@ -30,6 +34,7 @@ SceneHost::SceneHost(UIScene* scene, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kPictureCacheKiB));
     wheelPinchEnd.setSingleShot(true);
     wheelPinchEnd.setInterval(kWheelPinchRestMs);
     connect(&wheelPinchEnd, &QTimer::timeout, this, &SceneHost::endPinch);
@@ -96,7 +101,8 @@ void SceneHost::beginPinch()
 {
     if (pinching)
         return;
-    snapshot = viewport()->grab();
+    // An opaque picture scales faster than one with an alpha channel.
+    snapshot = QPixmap::fromImage(viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
     pinching = true;
     pinchFactor = 1;
     pinchCenter = pinchStartCenter = QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0);

@@ -76,6 +76,10 @@ public:
     /// With the fill on, the whole rectangle takes touches even where nothing is drawn.
     bool touchFill() const { return boolTouchFill; }
     void setTouchFill(bool value) { boolTouchFill = value; }
+
+    /// Draws from a picture of itself, made in device pixels, until it changes or the zoom does; for components
+    /// whose drawing costs more than copying it (sketched outlines). Children keep their own.
+    void setCacheAsBitmap(bool value) { setCacheMode(value ? DeviceCoordinateCache : NoCache); }
     /// Whether a touch at this local point lands on the component itself (children aside).
     virtual bool hitsAt(const QPointF& local) const;
 

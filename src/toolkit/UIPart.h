@@ -26,6 +26,9 @@ public:
     void setLayoutSize(double width, double height) override;
     QGraphicsItem* graphicsItem() override { return this; }
 
+    /// Draws from a picture of itself, made in device pixels, until it changes or the zoom does.
+    void setCacheAsBitmap(bool value) { setCacheMode(value ? DeviceCoordinateCache : NoCache); }
+
     /// The nearest component this part stands in.
     UIComponent* owner() const;
 
