@@ -1,0 +1,273 @@
+#include "bmml/ConstantConversion.h"
+
+#include "base/StringUtils.h"
+
+#include <QRegularExpression>
+
+#include <utility>
+
+namespace {
+
+using MarkerRow = std::pair<QStringView, QStringView>;
+
+constexpr MarkerRow kShapes[] = {
+    {u"rectangle", u"rectangle"},
+    {u"roundRect", u"roundedRectangle"},
+    {u"dottedRect", u"dottedRect"},
+    {u"circle", u"circle"},
+    {u"diamond", u"diamond"},
+    {u"star", u"star"},
+    {u"parallelogram", u"parallelogram"},
+    {u"triangle", u"triangle"},
+};
+
+constexpr MarkerRow kMenuMarkers[] = {{u">", u"GtIcon"}, {u"o", u"DotIcon"}, {u"x", u"CheckMarkIcon"}};
+
+constexpr MarkerRow kTreeMarkers[] = {
+    {u"F", u"FolderIcon"},
+    {u"f", u"FolderClosed"},
+    {u"[+]", u"SquaredPlusIcon"},
+    {u"[-]", u"SquaredMinusIcon"},
+    {u"[x]", u"CheckBoxCheckedIcon"},
+    {u"[ ]", u"CheckBoxIcon"},
+    {u">", u"RightTriangleIcon"},
+    {u"v", u"DownTriangleIcon"},
+    {u"-", u"FileIcon"},
+    {u"_", u""},
+};
+
+constexpr MarkerRow kIPhoneMarkers[] = {
+    {u"+", u"CircledPlusIcon"},
+    {u"-", u"CircledMinusIcon"},
+    {u"*", u"DotIcon"},
+    {u"=", u"HLinesIcon"},
+    {u"v", u"CheckMarkIcon"},
+    {u"(>)", u"GtCircledIcon"},
+    {u">", u"GtIcon"},
+};
+
+template <size_t N> QString toIcon(const MarkerRow (&table)[N], const QString& marker)
+{
+    for (const auto& [bmml, icon] : table) {
+        if (bmml == marker)
+            return icon.toString();
+    }
+    return {};
+}
+
+template <size_t N> QString toMarker(const MarkerRow (&table)[N], const QString& icon)
+{
+    for (const auto& [bmml, name] : table) {
+        if (name == icon)
+            return bmml.toString();
+    }
+    return {};
+}
+
+/// Removes the markers of every run the pattern finds; the first capture is the run's content. A run with a
+/// backslash right before it gives back the text as it was given, less that backslash.
+QString stripRuns(const QString& text, const QRegularExpression& run, QChar marker)
+{
+    QString result;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator matches = run.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const qsizetype start = match.capturedStart(0);
+        if (start > 0 && text.at(start - 1) == u'\\')
+            return QString(text).remove(start - 1, 1);
+        result += QStringView(text).mid(from, start - from);
+        result += match.captured(1).remove(marker);
+        from = match.capturedEnd(0);
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}
+
+QStringList splitUnescaped(const QString& text, QStringView separators)
+{
+    QStringList items;
+    QString current;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (separators.contains(c)) {
+            if (!current.isEmpty() && current.back() == u'\\') {
+                current.back() = c;
+                continue;
+            }
+            items.append(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    items.append(current);
+    return items;
+}
+
+} // namespace
+
+QString ConstantConversion::getTextValue(const XmlNode& element)
+{
+    QString text;
+    if (element.isNull())
+        return text;
+    for (const XmlNode& child : element.children()) {
+        if (child.isText())
+            text += child.value();
+    }
+    return text;
+}
+
+QString ConstantConversion::getContrastColor(quint32 color)
+{
+    return color > 0x800000 ? QStringLiteral("0x000000") : QStringLiteral("0xffffff");
+}
+
+QString ConstantConversion::getImportShape(const QString& bmmlShape)
+{
+    for (const auto& [bmml, shape] : kShapes) {
+        if (bmml == bmmlShape)
+            return shape.toString();
+    }
+    return WF_CIRCLE;
+}
+
+QString ConstantConversion::getExportShape(const QString& shape)
+{
+    for (const auto& [bmml, name] : kShapes) {
+        if (name == shape)
+            return bmml.toString();
+    }
+    return WF_CIRCLE;
+}
+
+QString ConstantConversion::getImportMenuConstMatch(const QString& marker)
+{
+    return toIcon(kMenuMarkers, marker);
+}
+
+QString ConstantConversion::getExportMenuConstMatch(const QString& icon)
+{
+    return toMarker(kMenuMarkers, icon);
+}
+
+QString ConstantConversion::getImportTreeConstMatch(const QString& marker)
+{
+    return toIcon(kTreeMarkers, marker);
+}
+
+QString ConstantConversion::getExportTreeConstMatch(const QString& icon)
+{
+    // The table's last row writes "_" for an item without icon.
+    return toMarker(kTreeMarkers, icon);
+}
+
+QString ConstantConversion::getIPhoneMatch(const QString& marker)
+{
+    return toIcon(kIPhoneMarkers, marker);
+}
+
+QString ConstantConversion::getExportIPhoneMatch(const QString& icon)
+{
+    if (icon == u"ListIcon")
+        return QStringLiteral("=");
+    return toMarker(kIPhoneMarkers, icon);
+}
+
+QString ConstantConversion::replace(const QString& text, const QString& search, const QString& replacement)
+{
+    return StringUtils::replace(text, search, replacement);
+}
+
+QString ConstantConversion::replaceCharAtIndex(const QString& text, const QString& replacement, qsizetype index)
+{
+    if (index < 0)
+        return text;
+    if (index >= text.size())
+        return text + replacement;
+    return QString(text).replace(index, 1, replacement);
+}
+
+QString ConstantConversion::removeUnderScorePattern(const QString& text)
+{
+    static const QRegularExpression run(QStringLiteral("_([^_\\n]*)_"));
+    return stripRuns(text, run, u'_');
+}
+
+QString ConstantConversion::removeHyphenPattern(const QString& text)
+{
+    static const QRegularExpression run(QStringLiteral("(?<![^\\s\\\\])-([^-\\n]*)-"));
+    return stripRuns(text, run, u'-');
+}
+
+QString ConstantConversion::removeStarPattern(const QString& text)
+{
+    static const QRegularExpression run(QStringLiteral("\\*([^*\\n]*)\\*"));
+    return stripRuns(text, run, u'*');
+}
+
+QString ConstantConversion::removeAmpersandPattern(const QString& text)
+{
+    static const QRegularExpression run(QStringLiteral("&(\\S*)&"));
+    return stripRuns(text, run, u'&');
+}
+
+QString ConstantConversion::removeSquarePattern(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    bool keepClosing = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (c == u'\\' && (next == u'[' || next == u']')) {
+            keepClosing = next == u'[';
+            result += next;
+            ++i;
+        } else if (c == u'[') {
+            continue;
+        } else if (c == u']') {
+            if (keepClosing)
+                result += c;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QString ConstantConversion::removeBulletPattern(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'*')
+            continue;
+        if (c == u'-') {
+            const bool between = i > 0 && i + 1 < text.size() && text.at(i - 1).isLetterOrNumber()
+                && text.at(i + 1).isLetterOrNumber();
+            if (!between)
+                continue;
+        }
+        result += c;
+    }
+    return result;
+}
+
+QString ConstantConversion::removeVezizuzaColorInfo(const QString& text)
+{
+    static const QRegularExpression tag(QStringLiteral("\\{color:#?[0-9A-Fa-f]+\\}|\\{color\\}"));
+    return QString(text).remove(tag);
+}
+
+QStringList ConstantConversion::customSplitComa(const QString& text)
+{
+    return splitUnescaped(text, u",");
+}
+
+QStringList ConstantConversion::customSplitComaTab(const QString& text)
+{
+    return splitUnescaped(text, u",\t");
+}
