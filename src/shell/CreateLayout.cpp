@@ -41,12 +41,18 @@ CreateLayout& CreateLayout::instance()
 CreateLayout::CreateLayout()
     : host(std::make_unique<DialogHost>())
     , documents(std::make_unique<DocumentCommands>())
+    , stack(std::make_unique<ScreenStack>())
 {
-    stack = std::make_unique<ScreenStack>(nullptr);
+    stack->setFactory(ScreenKind::DocList, [] { return new DocListView; });
+    connect(stack.get(), &ScreenStack::shown, this, &CreateLayout::onScreenShown);
     install(this);
     connect(documents.get(), &DocumentCommands::releaseNotification, this,
         [] { UserAlertsController::instance().releaseShow(); });
     connect(host.get(), &DialogHost::userAlert, this, &CreateLayout::showUserAlert);
+    connect(host.get(), &DialogHost::popupClosed, this, [this] {
+        if (QWidget* editor = stack->editor(); editor && editor->isVisible())
+            editor->setFocus();
+    });
     WFControlModel& document = WFControlModel::instance();
     document.xmlThemes = WFModel::getXML(WFModel::instance().clsThemesXml);
     document.xmlActions = WFModel::getXML(WFModel::instance().clsActionsXml);
@@ -99,9 +105,7 @@ void CreateLayout::drawLayout()
         auto* container = new QWidget(stage);
         container->setObjectName(QStringLiteral("screenContainer"));
         container->show();
-        stack = std::make_unique<ScreenStack>(container);
-        stack->setFactory(ScreenKind::DocList, [] { return new DocListView; });
-        connect(stack.get(), &ScreenStack::shown, this, &CreateLayout::onScreenShown);
+        stack->setContainer(container);
     }
     if (stage && !AppStage::instance().layer()) {
         auto* layer = OverlayLayer::of(stage);
@@ -379,7 +383,11 @@ void CreateLayout::enforcePermissions()
         list->enforcePermissions();
 }
 
-void CreateLayout::updateDocName() { }
+void CreateLayout::updateDocName()
+{
+    const QString name = ManageModel::instance().strDocName;
+    Q_EMIT docNameChanged(name.isEmpty() ? QString::fromLatin1(Constants::STR_DEFAULT_DOC_NAME) : name);
+}
 
 void CreateLayout::showUserAlert(const QString& type, const QString& message)
 {

@@ -107,6 +107,8 @@ Q_SIGNALS:
     void startupFailed(const QString& reason);
     /// A screen, the canvas and the list apply the permissions again.
     void permissionsChanged();
+    /// The editor screen shows this document name.
+    void docNameChanged(const QString& name);
 
 private:
     friend class ::Services;
@@ -123,9 +125,9 @@ private:
 
     QPointer<QWidget> stage;
     QPointer<StorageController> storage;
-    std::unique_ptr<ScreenStack> stack;
     std::unique_ptr<DialogHost> host;
     std::unique_ptr<DocumentCommands> documents;
+    std::unique_ptr<ScreenStack> stack;
     std::function<void(const QString&)> fileBrowserCallback;
     std::function<bool()> editRight;
     QMetaObject::Connection initCompleteListener;

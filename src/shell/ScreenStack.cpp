@@ -24,11 +24,22 @@ ScreenStack::ScreenStack(QWidget* container)
 {
 }
 
+void ScreenStack::setContainer(QWidget* container)
+{
+    box = container;
+    if (QWidget* editor = editorScreen) {
+        editorScreen = nullptr;
+        setEditor(editor);
+    }
+}
+
 void ScreenStack::setEditor(QWidget* editor)
 {
-    if (!box || !editor || editorScreen == editor)
+    if (!editor || (editorScreen == editor && editor->parentWidget() == box))
         return;
     editorScreen = editor;
+    if (!box)
+        return;
     editor->setParent(box);
     editor->hide();
     editor->lower();

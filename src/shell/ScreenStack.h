@@ -21,9 +21,11 @@ class ScreenStack : public QObject {
 public:
     using Factory = std::function<QWidget*()>;
 
-    explicit ScreenStack(QWidget* container);
+    explicit ScreenStack(QWidget* container = nullptr);
 
     QWidget* container() const { return box; }
+    /// Takes the container once it exists; an editor set before moves into it.
+    void setContainer(QWidget* container);
 
     /// The editor screen: hidden, at the bottom, never removed.
     void setEditor(QWidget* editor);
