@@ -3,7 +3,6 @@
 #include "base/Constants.h"
 #include "components/AppSkin.h"
 #include "components/BWStyleFactory.h"
-#include "components/PopupEffect.h"
 #include "skinning/PictureRegistry.h"
 
 #include <QLabel>
@@ -147,8 +146,10 @@ CustomPanel::CustomPanel(QWidget* parent)
     palette.setColor(QPalette::WindowText, QColor::fromRgb(0xFFFFFF));
     titleText->setPalette(palette);
 
-    setGraphicsEffect(new PopupEffect(
-        {.offset = QPointF(0, 5), .blur = 15, .color = QColor(0, 0, 0, 150), .cornerRadius = AppSkin::units(6)}, this));
+    shadow.offset = QPointF(0, 5);
+    shadow.blur = 15;
+    shadow.color = QColor(0, 0, 0, 150);
+    shadow.cornerRadius = AppSkin::units(6);
     layoutFrame();
 }
 

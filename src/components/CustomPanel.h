@@ -2,6 +2,7 @@
 
 #include "components/BWDisplayUtils.h"
 #include "components/PopupDialog.h"
+#include "components/PopupEffect.h"
 
 class QLabel;
 class PanelDragStrip;
@@ -12,7 +13,7 @@ class PanelResizeGrip;
 ///
 /// A dialog lays its content out below `headerHeight() + paddingTop()`, inside the paddings (see
 /// `contentRect`), in its own `resizeEvent` after calling the frame's.
-class CustomPanel : public PopupDialog, public RemovableView {
+class CustomPanel : public PopupDialog, public RemovableView, public ShadowedPopup {
     Q_OBJECT
 
 public:
@@ -42,6 +43,7 @@ public:
 
     void removeAllItems() override;
     void closePopup() override { removeAllItems(); }
+    const PopupShadow& popupShadow() const override { return shadow; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +59,7 @@ private:
     QLabel* titleText = nullptr;
     PanelDragStrip* strip = nullptr;
     PanelResizeGrip* grip = nullptr;
+    PopupShadow shadow;
     int minWidth;
     int minHeight;
 };

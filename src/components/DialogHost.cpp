@@ -23,6 +23,8 @@ void fadeIn(QWidget* popup)
     fade->setDuration(DialogHost::FADE_IN_MS);
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
+    // The effect goes once the dialog is opaque: widgets inside may carry effects of their own.
+    QObject::connect(fade, &QPropertyAnimation::finished, popup, [popup] { popup->setGraphicsEffect(nullptr); });
     fade->start(QAbstractAnimation::DeleteWhenStopped);
 }
 

@@ -1,8 +1,9 @@
 #include "components/OverlayLayer.h"
 
+#include "components/PopupEffect.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QGraphicsEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -25,10 +26,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (veil.alpha() == 0)
-            return;
         QPainter painter(this);
-        painter.fillRect(rect(), veil);
+        if (veil.alpha() > 0)
+            painter.fillRect(rect(), veil);
+        static_cast<OverlayLayer*>(parentWidget())->paintShadows(painter, true);
     }
 
     bool event(QEvent* event) override
@@ -242,8 +243,8 @@ void OverlayLayer::updateMask()
             continue;
         // A popup's shadow lies outside its rectangle.
         QRect area = entry.popup->geometry();
-        if (QGraphicsEffect* effect = entry.popup->graphicsEffect())
-            area |= effect->boundingRect().toAlignedRect().translated(entry.popup->pos());
+        if (auto* shadowed = dynamic_cast<const ShadowedPopup*>(entry.popup.data()))
+            area = shadowed->popupShadow().area(area);
         shown += area;
         modal = modal || entry.modality == Modality::Modal;
     }
@@ -319,8 +320,10 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
         else if (type == QEvent::ChildAdded && isVisible())
             QTimer::singleShot(0, this, [this] { raise(); });
     } else if (auto* popup = qobject_cast<QWidget*>(watched); popup && popup->parentWidget() == this) {
-        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide) {
             updateMask();
+            update();
+        }
     }
     // The window and the popups are watched twice, directly and through the application; the press is
     // deduplicated below and blocking the same event twice is harmless.
@@ -339,6 +342,26 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return false;
+}
+
+void OverlayLayer::paintShadows(QPainter& painter, bool fromTopModal) const
+{
+    // The layer paints the shadows below the topmost modal popup; its blocker, over the veil, the rest.
+    const QWidget* top = topModal();
+    bool above = false;
+    for (const Entry& entry : entries) {
+        above = above || (top && entry.popup == top);
+        if (above != fromTopModal || !entry.popup || !entry.popup->isVisible())
+            continue;
+        if (auto* shadowed = dynamic_cast<const ShadowedPopup*>(entry.popup.data()))
+            shadowed->popupShadow().paint(painter, entry.popup->geometry(), PopupEffect::opacityOf(entry.popup));
+    }
+}
+
+void OverlayLayer::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintShadows(painter, false);
 }
 
 bool OverlayLayer::event(QEvent* event)

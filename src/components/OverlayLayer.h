@@ -54,10 +54,13 @@ Q_SIGNALS:
     void layerResized(const QSize& size);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    friend class OverlayBlocker;
+
     struct Entry {
         QPointer<QWidget> popup;
         Modality modality = Modality::NonModal;
@@ -71,6 +74,8 @@ private:
     void followWindow();
     bool blocksInput(QObject* receiver) const;
     void reportPressOutside(QObject* receiver);
+    /// Paints the shadows of the popups below the topmost modal one, or of it and those above it.
+    void paintShadows(QPainter& painter, bool fromTopModal) const;
 
     QPointer<QWidget> window;
     OverlayBlocker* blocker = nullptr;

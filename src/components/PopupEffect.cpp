@@ -5,11 +5,49 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
-PopupEffect::PopupEffect(const PopupShadow& shadow, QObject* parent)
+QRect PopupShadow::area(const QRect& geometry) const
+{
+    if (isNull())
+        return geometry;
+    const int spread = int(std::ceil(blur));
+    const QPoint shift(int(std::floor(offset.x())), int(std::floor(offset.y())));
+    return geometry | geometry.translated(shift).adjusted(-spread - 1, -spread - 1, spread + 1, spread + 1);
+}
+
+void PopupShadow::paint(QPainter& painter, const QRect& geometry, qreal opacity) const
+{
+    if (isNull() || opacity <= 0 || geometry.isEmpty())
+        return;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int margin = int(std::ceil(blur));
+    if (geometry.size() != cachedSize || ratio != cachedRatio) {
+        cachedSize = geometry.size();
+        cachedRatio = ratio;
+        cached = QImage((cachedSize + QSize(2 * margin, 2 * margin)) * ratio, QImage::Format_ARGB32_Premultiplied);
+        cached.fill(Qt::transparent);
+        {
+            QPainter shade(&cached);
+            shade.setRenderHint(QPainter::Antialiasing);
+            shade.scale(ratio, ratio);
+            shade.setPen(Qt::NoPen);
+            shade.setBrush(color);
+            shade.drawRoundedRect(
+                QRectF(margin, margin, cachedSize.width(), cachedSize.height()), cornerRadius, cornerRadius);
+        }
+        AppSkin::Effects::blur(cached, int(std::round(blur / 2 * ratio)));
+        cached.setDevicePixelRatio(ratio);
+    }
+    painter.save();
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawImage(QPointF(geometry.topLeft()) + offset - QPointF(margin, margin), cached);
+    painter.restore();
+}
+
+PopupEffect::PopupEffect(QObject* parent)
     : QGraphicsEffect(parent)
-    , shadow(shadow)
 {
 }
 
@@ -20,72 +58,39 @@ void PopupEffect::setOpacity(qreal opacity)
         return;
     popupOpacity = opacity;
     update();
+    // The layer paints the popup's shadow, which fades along.
+    if (auto* popup = qobject_cast<QWidget*>(parent()); popup && popup->parentWidget())
+        popup->parentWidget()->update();
 }
 
 PopupEffect* PopupEffect::on(QWidget* popup)
 {
     if (auto* effect = qobject_cast<PopupEffect*>(popup->graphicsEffect()))
         return effect;
-    auto* effect = new PopupEffect({}, popup);
+    auto* effect = new PopupEffect(popup);
     popup->setGraphicsEffect(effect);
     return effect;
 }
 
-QRectF PopupEffect::boundingRectFor(const QRectF& rect) const
+qreal PopupEffect::opacityOf(const QWidget* popup)
 {
-    if (!shadow.color.isValid() || shadow.color.alpha() == 0)
-        return rect;
-    const qreal spread = shadow.blur;
-    return rect.united(rect.translated(shadow.offset).adjusted(-spread, -spread, spread, spread));
-}
-
-const QImage& PopupEffect::shadowFor(const QSize& size, qreal ratio)
-{
-    if (size == cachedSize && ratio == cachedRatio)
-        return cachedShadow;
-    cachedSize = size;
-    cachedRatio = ratio;
-    const int margin = int(std::ceil(shadow.blur));
-    cachedShadow = QImage((size + QSize(2 * margin, 2 * margin)) * ratio, QImage::Format_ARGB32_Premultiplied);
-    cachedShadow.fill(Qt::transparent);
-    {
-        QPainter painter(&cachedShadow);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(ratio, ratio);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(shadow.color);
-        painter.drawRoundedRect(
-            QRectF(margin, margin, size.width(), size.height()), shadow.cornerRadius, shadow.cornerRadius);
-    }
-    AppSkin::Effects::blur(cachedShadow, int(std::round(shadow.blur / 2 * ratio)));
-    cachedShadow.setDevicePixelRatio(ratio);
-    return cachedShadow;
+    if (auto* effect = qobject_cast<PopupEffect*>(popup->graphicsEffect()))
+        return effect->opacity();
+    return 1;
 }
 
 void PopupEffect::draw(QPainter* painter)
 {
     if (popupOpacity <= 0)
         return;
-    const bool hasShadow = shadow.color.isValid() && shadow.color.alpha() > 0;
-    if (!hasShadow && popupOpacity >= 1) {
+    if (popupOpacity >= 1) {
         drawSource(painter);
         return;
     }
+    QPoint offset;
+    const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset);
     painter->save();
     painter->setOpacity(painter->opacity() * popupOpacity);
-    if (hasShadow) {
-        const QRectF source = sourceBoundingRect(Qt::LogicalCoordinates);
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QImage& shade = shadowFor(source.size().toSize(), ratio);
-        const qreal margin = std::ceil(shadow.blur);
-        painter->drawImage(source.topLeft() + shadow.offset - QPointF(margin, margin), shade);
-    }
-    if (popupOpacity >= 1) {
-        drawSource(painter);
-    } else {
-        QPoint offset;
-        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset);
-        painter->drawPixmap(offset, pixmap);
-    }
+    painter->drawPixmap(offset, pixmap);
     painter->restore();
 }

@@ -4,7 +4,6 @@
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
 #include "components/BWStyleFactory.h"
-#include "components/PopupEffect.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -59,8 +58,9 @@ UserAlerts::UserAlerts(QWidget* parent)
 {
     setObjectName(QStringLiteral("userAlerts"));
     setFixedWidth(Constants::INT_USER_ALERT_WIDTH);
-    setGraphicsEffect(new PopupEffect(
-        {.offset = QPointF(-std::sqrt(2.0), -std::sqrt(2.0)), .blur = 4, .color = QColor(0, 0, 0, 51)}, this));
+    shadow.offset = QPointF(-std::sqrt(2.0), -std::sqrt(2.0));
+    shadow.blur = 4;
+    shadow.color = QColor(0, 0, 0, 51);
 }
 
 QString UserAlerts::title() const

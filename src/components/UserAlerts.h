@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/PopupEffect.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ struct AlertOption {
 /// The notification view: a dark panel with a title, a message and an optional row of link buttons.
 ///
 /// Its width is fixed; its height follows from its text and buttons (`layoutToast`).
-class UserAlerts : public QWidget {
+class UserAlerts : public QWidget, public ShadowedPopup {
     Q_OBJECT
 
 public:
@@ -36,6 +38,8 @@ public:
     /// Lays the parts out and sets the height; returns it.
     int layoutToast();
 
+    const PopupShadow& popupShadow() const override { return shadow; }
+
 Q_SIGNALS:
     /// The user pressed the button with that caption.
     void optionPressed(const QString& label);
@@ -48,4 +52,5 @@ private:
     QLabel* messageText = nullptr;
     QList<AlertOption> alertOptions;
     QList<AppSkinButton*> buttons;
+    PopupShadow shadow;
 };

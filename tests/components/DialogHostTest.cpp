@@ -1,9 +1,13 @@
 #include "components/DialogHost.h"
 
+#include "components/CustomPanel.h"
+#include "components/CustomPanelButton.h"
 #include "components/PopupDialog.h"
 
 #include "StageFixture.h"
 
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
 #include <QSignalSpy>
 
 namespace {
@@ -64,6 +68,26 @@ TEST_F(DialogHostTest, ModalDialogBlocksTheScreensBelow)
     EXPECT_EQ(clicks.count(), 0);
     host.closePopup();
     tapOn(below);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(DialogHostTest, FadesInAndThenLeavesWidgetEffectsInsideTheDialogWorking)
+{
+    DialogHost host;
+    auto* panel = new CustomPanel;
+    auto* label = new QLabel(QStringLiteral("Shadowed"), panel);
+    label->setGraphicsEffect(new QGraphicsDropShadowEffect(label));
+    label->setGeometry(20, 60, 100, 30);
+    auto* button = new CustomPanelButton(QStringLiteral("Ok"), panel);
+    button->setGeometry(20, 100, 60, 40);
+    host.setPopup(panel, 300, 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->graphicsEffect() == nullptr; }, 2000));
+
+    // Repainting a child with an effect inside a popup with one of its own fails in Qt's painter.
+    QSignalSpy clicks(button, &CustomPanelButton::clicked);
+    tapOn(button);
+    label->setText(QStringLiteral("Changed"));
+    window->repaint();
     EXPECT_EQ(clicks.count(), 1);
 }
 
