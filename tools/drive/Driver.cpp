@@ -1,6 +1,7 @@
 #include "Driver.h"
 
 #include "shell/RestProbe.h"
+#include "toolkit/UITextLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,6 +52,8 @@ QString widgetText(const QWidget* widget)
 
 QString itemText(const QGraphicsItem* item)
 {
+    if (const auto* label = dynamic_cast<const UITextLabel*>(item))
+        return label->text();
     if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
         return simple->text();
     if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
