@@ -65,6 +65,7 @@ TEST_F(Validation, OneValidateNowSettlesEveryChangeOnceOffTheDisplay)
     box->setValue("abc");
     box->setValue("abcdefghij");
     box->setStyle("cornerRadius", 4);
+    root.setStyle("cornerRadius", 2);
     root.validateNow();
 
     EXPECT_FALSE(LayoutManager::isPending());
