@@ -130,6 +130,9 @@ void paintSliderTrack(QPainter& painter, const QRectF& rect);
 /// The size of a slider's thumb, in pixels.
 qreal sliderThumbSize();
 
+/// Paints the application's own background; a disabled application is dimmed to half.
+void paintApplication(QPainter& painter, const QRectF& rect, bool disabled = false);
+
 /// Paints a container's background: nothing without a colour; corners of `cornerRadius` times the scale factor.
 void paintContainer(QPainter& painter, const QRectF& rect, std::optional<QColor> backgroundColor,
     qreal backgroundAlpha = 1, qreal cornerRadius = 0);
@@ -153,6 +156,8 @@ inline constexpr QRgb appDarkBlue = 0x184B8F;
 inline constexpr QRgb appNormalBlue = 0x3374C8;
 inline constexpr QRgb appDefaultBorder = 0xC8C8C8;
 inline constexpr QRgb disabledGrey = 0xCCCCCC;
+/// Behind every screen of the application.
+inline constexpr QRgb applicationBg = 0xF3F4F5;
 } // namespace Colors
 
 } // namespace AppSkin

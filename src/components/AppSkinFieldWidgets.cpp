@@ -1,5 +1,8 @@
 #include "components/AppSkinFields.h"
 
+#include "components/OverlayLayer.h"
+
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,8 +56,17 @@ void AppSkinTextInput::setTextColor(const QColor& color)
 
 QSize AppSkinTextInput::sizeHint() const
 {
-    const QSize base = QLineEdit::sizeHint();
-    return {base.width(), std::max(base.height(), int(std::lround(AppSkin::units(40))))};
+    // A field limited to n characters is as wide as n narrow characters; others take the border's size.
+    constexpr int kDefaultWidth = 440;
+    constexpr int kDefaultHeight = 50;
+    constexpr int kAllowance = 5;
+    const QMargins pads = textMargins();
+    const int lineHeight = QFontMetrics(font()).height();
+    const int height = std::max(kDefaultHeight, pads.top() + lineHeight + pads.bottom());
+    if (maxLength() >= 32767)
+        return {kDefaultWidth, height};
+    const int charWidth = std::max(1, font().pixelSize() - 2);
+    return {charWidth * maxLength() + pads.left() + pads.right() + kAllowance, height};
 }
 
 void AppSkinTextInput::paintEvent(QPaintEvent* event)
@@ -161,6 +173,11 @@ AppSkinSlider::AppSkinSlider(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+AppSkinSlider::~AppSkinSlider()
+{
+    hideTip();
+}
+
 void AppSkinSlider::setThumbIcon(const AppSkin::Icon& icon)
 {
     thumbIcon = icon;
@@ -212,6 +229,7 @@ void AppSkinSlider::mousePressEvent(QMouseEvent* event)
     grabOffset = thumb.contains(event->position()) ? event->position().x() - thumb.center().x() : 0;
     setSliderDown(true);
     setSliderPosition(valueAt(event->position().x() - grabOffset));
+    showTip();
     update();
 }
 
@@ -220,6 +238,7 @@ void AppSkinSlider::mouseMoveEvent(QMouseEvent* event)
     if (!isSliderDown())
         return;
     setSliderPosition(valueAt(event->position().x() - grabOffset));
+    showTip();
 }
 
 void AppSkinSlider::mouseReleaseEvent(QMouseEvent* event)
@@ -228,5 +247,77 @@ void AppSkinSlider::mouseReleaseEvent(QMouseEvent* event)
         return;
     setSliderPosition(valueAt(event->position().x() - grabOffset));
     setSliderDown(false);
+    hideTip();
     update();
+}
+
+void AppSkinSlider::showTip()
+{
+    OverlayLayer* layer = OverlayLayer::of(this);
+    if (!layer)
+        return;
+    if (!tip) {
+        tip = new QLabel(layer);
+        tip->setObjectName(QStringLiteral("sliderTip"));
+        tip->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tip->setAlignment(Qt::AlignCenter);
+        tip->setFont(AppSkin::font(std::floor(12 * AppSkin::scale())));
+        tip->setAutoFillBackground(true);
+        QPalette palette = tip->palette();
+        palette.setColor(QPalette::Window, QColor::fromRgb(AppSkin::Colors::appDarkBlue));
+        palette.setColor(QPalette::WindowText, Qt::white);
+        tip->setPalette(palette);
+        layer->addPopup(tip, OverlayLayer::Modality::NonModal);
+    }
+    const int position = sliderPosition();
+    tip->setText(tipText ? tipText(position) : QString::number(position));
+    const int pad = int(std::lround(AppSkin::units(6)));
+    const QSize size(tip->sizeHint().width() + 2 * pad, int(std::lround(AppSkin::units(24))));
+    const QRectF thumb = thumbRect();
+    const QPoint above = mapTo(window(),
+        QPoint(int(thumb.center().x()) - size.width() / 2,
+            int(thumb.top()) - size.height() - int(std::lround(AppSkin::units(4)))));
+    tip->setGeometry(QRect(layer->mapFrom(window(), above), size));
+}
+
+void AppSkinSlider::hideTip()
+{
+    if (!tip)
+        return;
+    if (auto* layer = qobject_cast<OverlayLayer*>(tip->parentWidget()))
+        layer->removePopup(tip);
+    tip->deleteLater();
+    tip = nullptr;
+}
+
+AppSkinTextArea::AppSkinTextArea(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFont(AppSkin::font(std::floor(12 * AppSkin::scale())));
+    makeTransparent(this);
+    makeTransparent(viewport());
+    const int pad = int(std::lround(AppSkin::units(5)));
+    setViewportMargins(pad, pad, pad, pad);
+}
+
+void AppSkinTextArea::setFieldStyles(const AppSkin::FieldStyles& fieldStyles)
+{
+    styles = fieldStyles;
+    update();
+}
+
+QSize AppSkinTextArea::sizeHint() const
+{
+    return {440, 70};
+}
+
+bool AppSkinTextArea::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        AppSkin::paintField(painter, rect(), styles, !isEnabled());
+        return true;
+    }
+    return QPlainTextEdit::event(event);
 }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace AppSkin {
@@ -13,7 +15,6 @@ namespace AppSkin {
 namespace {
 
 constexpr qreal kFieldCornerEllipse = 12;
-constexpr QRgb kFieldBorder = 0xA8A8A8;
 constexpr qreal kTrackInset = 16;
 constexpr qreal kTrackHeight = 13;
 
@@ -29,24 +30,20 @@ void paintField(QPainter& painter, const QRectF& rect, const FieldStyles& styles
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF shape = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = kFieldCornerEllipse / 2;
+    const qreal borderAlpha = styles.borderAlpha.value_or(1) * (disabled ? 0.5 : 1);
+    const Icon border = picture(QStringLiteral("TextInputBorder"));
+    if (borderAlpha > 0 && border) {
+        painter.setOpacity(painter.opacity() * borderAlpha);
+        border.draw(painter, rect);
+        painter.setOpacity(painter.opacity() / borderAlpha);
+    }
     if (styles.backgroundColor) {
+        // Inside the border's line, so that a coloured field keeps its frame.
+        const qreal inset = borderAlpha > 0 ? 1 : 0;
         painter.setPen(Qt::NoPen);
         painter.setBrush(alpha(*styles.backgroundColor, styles.backgroundAlpha.value_or(1)));
-        painter.drawRoundedRect(shape, radius, radius);
-    }
-    const qreal borderAlpha = styles.borderAlpha.value_or(1);
-    if (borderAlpha > 0) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(alpha(QColor::fromRgb(kFieldBorder), borderAlpha * (disabled ? 0.5 : 1)), 1));
-        painter.drawRoundedRect(shape, radius, radius);
-        // A faint inner line along the top makes the field read as sunk into its panel.
-        QPainterPath top;
-        top.moveTo(shape.left() + radius, shape.top() + 1);
-        top.lineTo(shape.right() - radius, shape.top() + 1);
-        painter.setPen(QPen(alpha(Qt::black, 0.08 * borderAlpha), 1));
-        painter.drawPath(top);
+        painter.drawRoundedRect(
+            rect.adjusted(inset, inset, -inset, -inset), kFieldCornerEllipse / 2, kFieldCornerEllipse / 2);
     }
     painter.restore();
 }
@@ -104,6 +101,15 @@ void paintSliderTrack(QPainter& painter, const QRectF& rect)
 qreal sliderThumbSize()
 {
     return 40 * scale();
+}
+
+void paintApplication(QPainter& painter, const QRectF& rect, bool disabled)
+{
+    painter.save();
+    if (disabled)
+        painter.setOpacity(painter.opacity() * 0.5);
+    painter.fillRect(rect, QColor::fromRgb(Colors::applicationBg));
+    painter.restore();
 }
 
 void paintContainer(QPainter& painter, const QRectF& rect, std::optional<QColor> backgroundColor, qreal backgroundAlpha,

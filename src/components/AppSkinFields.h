@@ -3,8 +3,13 @@
 #include "components/AppSkin.h"
 
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QSlider>
+
+#include <functional>
 
 /// A one-line text field of the application: the border picture over a background of its styles.
 ///
@@ -25,6 +30,25 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    AppSkin::FieldStyles styles;
+};
+
+/// A text area of the application: the border picture of fields over a background of its styles.
+class AppSkinTextArea : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit AppSkinTextArea(QWidget* parent = nullptr);
+
+    const AppSkin::FieldStyles& fieldStyles() const { return styles; }
+    void setFieldStyles(const AppSkin::FieldStyles& styles);
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     AppSkin::FieldStyles styles;
@@ -66,8 +90,11 @@ class AppSkinSlider : public QSlider {
 
 public:
     explicit AppSkinSlider(QWidget* parent = nullptr);
+    ~AppSkinSlider() override;
 
     void setThumbIcon(const AppSkin::Icon& icon);
+    /// The text of the tip that shows the value above the thumb while dragging.
+    void setTipFormatter(std::function<QString(int)> formatter) { tipText = std::move(formatter); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -81,7 +108,11 @@ protected:
 
 private:
     int valueAt(qreal x) const;
+    void showTip();
+    void hideTip();
 
     AppSkin::Icon thumbIcon;
+    std::function<QString(int)> tipText;
+    QPointer<QLabel> tip;
     qreal grabOffset = 0;
 };

@@ -111,7 +111,7 @@ void AppSkinList::paintEvent(QPaintEvent* event)
 {
     QListView::paintEvent(event);
     QScrollBar* bar = verticalScrollBar();
-    if (!isScrolling() || bar->maximum() <= 0)
+    if (!indicatorShown || !isScrolling() || bar->maximum() <= 0)
         return;
     // A thin bar shows where the rows stand while they move.
     QPainter painter(viewport());
@@ -149,6 +149,11 @@ void AppSkinList::mouseMoveEvent(QMouseEvent* event)
     const QPointF pos = event->position();
     if (!dragging && std::abs(pos.y() - pressPos.y()) < AppSkin::units(kDragThresholdUnits))
         return;
+    if (!dragScrollEnabled) {
+        // The finger moves something else; it is no tap either.
+        pressed = QModelIndex();
+        return;
+    }
     if (!dragging) {
         dragging = true;
         pressed = QModelIndex();

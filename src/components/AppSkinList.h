@@ -27,6 +27,11 @@ public:
     /// Whether the list is being dragged or is still gliding.
     bool isScrolling() const { return dragging || fling.isActive(); }
 
+    /// Whether dragging scrolls the rows; off while a row itself is being dragged.
+    void setDragScrollEnabled(bool enabled) { dragScrollEnabled = enabled; }
+    /// Whether the thin position bar shows while the rows move; off makes the scroller invisible.
+    void setScrollIndicatorShown(bool shown) { indicatorShown = shown; }
+
     QSize sizeHint() const override;
 
 protected:
@@ -50,6 +55,8 @@ private:
     QPersistentModelIndex pressed;
     QPointF pressPos;
     QPointF lastPos;
+    bool dragScrollEnabled = true;
+    bool indicatorShown = true;
     bool tracking = false;
     bool dragging = false;
     qreal velocity = 0; ///< pixels per millisecond, positive when the content moves up

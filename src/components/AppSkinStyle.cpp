@@ -56,7 +56,7 @@ AppSkinStyle::AppSkinStyle()
 void AppSkinStyle::polish(QPalette& palette)
 {
     QProxyStyle::polish(palette);
-    palette.setColor(QPalette::Window, QColor::fromRgb(0xF3F4F5));
+    palette.setColor(QPalette::Window, QColor::fromRgb(AppSkin::Colors::applicationBg));
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::WindowText, Qt::black);

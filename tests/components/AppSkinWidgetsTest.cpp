@@ -7,7 +7,9 @@
 #include "components/AppSkinFields.h"
 #include "components/AppSkinGrid.h"
 #include "components/AppSkinList.h"
+#include "components/OverlayLayer.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -159,4 +161,29 @@ TEST(AppSkinWidgets, ButtonBarAnnouncesOnlyTheUsersChoice)
     EXPECT_EQ(activated.first().at(0).toInt(), 1);
     EXPECT_FALSE(bar.button(0)->isChecked());
     EXPECT_TRUE(bar.button(1)->isChecked());
+}
+
+TEST(AppSkinWidgets, SliderFollowsTheFingerWithItsValueTip)
+{
+    Services services;
+    QWidget window;
+    window.resize(400, 200);
+    auto* slider = new AppSkinSlider(&window);
+    slider->setGeometry(10, 10, 240, 40);
+    slider->setRange(0, 100);
+    new OverlayLayer(&window);
+    window.show();
+    QSignalSpy moved(slider, &QSlider::sliderMoved);
+    // The thumb's centre travels from 20 to 220 over the range.
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(120, 20));
+    EXPECT_EQ(slider->sliderPosition(), 50);
+    QLabel* tip = window.findChild<QLabel*>(QStringLiteral("sliderTip"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->text(), "50");
+    QTest::mouseMove(slider, QPoint(300, 20));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(300, 20));
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_GE(moved.size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("sliderTip")), nullptr);
 }
