@@ -1,7 +1,9 @@
 #include "shell/RestProbe.h"
 
+#include "components/AppSkinList.h"
 #include "components/BusyOverlay.h"
 #include "shell/CreateLayout.h"
+#include "toolkit/SceneHost.h"
 
 #include <QAbstractAnimation>
 #include <QCoreApplication>
@@ -9,6 +11,20 @@
 #include <QWidget>
 
 namespace {
+
+// Lists glide after a fling and scenes wait for the fingers of a pinch, both without an animation object.
+bool anyMoving(const QObject* root)
+{
+    for (const AppSkinList* list : root->findChildren<AppSkinList*>()) {
+        if (list->isScrolling())
+            return true;
+    }
+    for (const SceneHost* host : root->findChildren<SceneHost*>()) {
+        if (host->isPinching())
+            return true;
+    }
+    return false;
+}
 
 bool anyRunning(const QObject* root)
 {
@@ -30,7 +46,7 @@ bool RestProbe::isAtRest(const QWidget* window)
     CreateLayout& layout = CreateLayout::instance();
     if (!layout.hasStarted() || BusyOverlay::instance().isShown())
         return false;
-    if (window && anyRunning(window))
+    if (window && (anyRunning(window) || anyMoving(window)))
         return false;
     return !anyRunning(QCoreApplication::instance());
 }
