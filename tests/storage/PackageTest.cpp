@@ -1,0 +1,218 @@
+#include "StorageFixture.h"
+
+#include "base/XmlIO.h"
+#include "platform/AtomicFile.h"
+#include "platform/Zip.h"
+#include "storage/AIRWebConstants.h"
+#include "support/TestSupport.h"
+
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+/// Runs a checking tool when the machine has it; nothing to check otherwise.
+void expectToolAccepts(const QString& tool, const QStringList& arguments)
+{
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        return;
+    QProcess process;
+    process.start(tool, arguments);
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString() << ": " << process.readAllStandardError().toStdString();
+}
+
+void addButton(const XmlNode& content)
+{
+    XmlNode controls = content.firstElement(u"pages").firstElement(u"page").firstElement(u"controls");
+    XmlNode button = parseXml(QByteArrayLiteral("<control name=\"Button\" id=\"b1\"><transform x=\"10\" y=\"10\" "
+                                                "width=\"80\" height=\"30\"/><text>Go &amp; see</text></control>"))
+                         .root;
+    controls.appendChild(button);
+}
+
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+using PackageTest = StorageFixture;
+
+TEST_F(PackageTest, NewDocumentSavesAndReopensWithItsControl)
+{
+    const OpenResult fresh = open();
+    ASSERT_TRUE(fresh.ok()) << fresh.errorText.toStdString();
+    EXPECT_FALSE(fresh.xmlData.value(QStringLiteral("/META-INF/manifest.xml")).has_value());
+    EXPECT_EQ(fresh.manifest.name(), u"manifest");
+    addButton(fresh.content);
+
+    QList<PackagePart> parts = partsOf(fresh);
+    parts[2] = PackagePart::ofXml(QStringLiteral("META-INF/manifest.xml"), XmlNode());
+    ASSERT_TRUE(save(QStringLiteral("Plan"), parts));
+    const QString package = documentPath(QStringLiteral("Plan.wfp"));
+    EXPECT_EQ(controller->currentFile(), package);
+    EXPECT_EQ(ManageModel::instance().strDocName, u"Plan");
+    EXPECT_TRUE(controller->fileExists(QStringLiteral("Plan.wfp")));
+
+    expectToolAccepts(QStringLiteral("unzip"), {QStringLiteral("-tq"), package});
+    const ZipReadResult entries = Zip::readFile(package);
+    ASSERT_TRUE(entries.ok());
+    EXPECT_EQ(entries.data(QStringLiteral("META-INF/manifest.xml")), "<EMPTY/>");
+    EXPECT_TRUE(entries.contains(QStringLiteral("meta.xml")));
+    EXPECT_FALSE(entries.data(QStringLiteral("content.xml")).startsWith("<?xml"));
+    for (const ZipEntry& entry : entries.entries) {
+        const QString extracted = path(QStringLiteral("check/") + entry.name);
+        QDir().mkpath(QFileInfo(extracted).path());
+        QFile file(extracted);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(entry.data);
+        file.close();
+        expectToolAccepts(QStringLiteral("xmllint"), {QStringLiteral("--noout"), extracted});
+    }
+
+    const OpenResult reopened = open(package);
+    ASSERT_TRUE(reopened.ok());
+    EXPECT_EQ(reopened.xmlData.value(QStringLiteral("/META-INF/manifest.xml")), QStringLiteral("<EMPTY/>"));
+    EXPECT_EQ(reopened.manifest.name(), u"manifest");
+    const QList<XmlNode> controls = reopened.content.descendants(u"control");
+    ASSERT_EQ(controls.size(), 1);
+    EXPECT_EQ(controls.first().firstElement(u"text").text(), u"Go & see");
+
+    ASSERT_TRUE(save(ManageModel::instance().strDocName, partsOf(reopened)));
+    EXPECT_EQ(controller->localDocuments().size(), 1);
+}
+
+TEST_F(PackageTest, UnknownKindsAttributesAndFilesSurviveASave)
+{
+    ManageModel::instance().docsStorageDirectory();
+    QFile::copy(TestSupport::dataPath(QStringLiteral("packages/unknown.wfp")), documentPath(QStringLiteral("Odd.wfp")));
+    const OpenResult document = open(documentPath(QStringLiteral("Odd.wfp")));
+    ASSERT_TRUE(document.ok()) << document.errorText.toStdString();
+    ASSERT_TRUE(save(QStringLiteral("Odd.wfp"), partsOf(document)));
+
+    const ZipReadResult before = Zip::readFile(TestSupport::dataPath(QStringLiteral("packages/unknown.wfp")));
+    const ZipReadResult after = Zip::readFile(documentPath(QStringLiteral("Odd.wfp")));
+    ASSERT_TRUE(before.ok() && after.ok());
+    ASSERT_EQ(after.entries.size(), before.entries.size());
+    for (const ZipEntry& entry : before.entries) {
+        ASSERT_TRUE(after.contains(entry.name)) << entry.name.toStdString();
+        if (!entry.name.endsWith(u".xml")) {
+            EXPECT_EQ(after.data(entry.name), entry.data) << entry.name.toStdString();
+            continue;
+        }
+        const XmlNode was = parseXml(entry.data).root;
+        const XmlNode is = parseXml(after.data(entry.name)).root;
+        EXPECT_TRUE(was.sameContentAs(is)) << entry.name.toStdString() << "\n" << after.data(entry.name).toStdString();
+    }
+}
+
+TEST_F(PackageTest, UnreadablePackagesFailAndTouchNothing)
+{
+    const OpenResult good = open();
+    ASSERT_TRUE(good.ok());
+    ASSERT_TRUE(save(QStringLiteral("Kept"), partsOf(good)));
+    const QStringList workBefore = filesUnder(AIRWebController::workFolderPath());
+    const QStringList everythingBefore = filesUnder(root.path());
+
+    const std::pair<const char*, QString> cases[] = {
+        {"truncated.wfp", AIRWebConstants::STR_PACKAGE_UNREADABLE},
+        {"zipbomb.wfp", AIRWebConstants::STR_PACKAGE_UNREADABLE},
+        {"malformed.wfp", AIRWebConstants::STR_PACKAGE_MALFORMED},
+        {"escaping.wfp", AIRWebConstants::STR_PACKAGE_UNREADABLE},
+        {"symlink.wfp", AIRWebConstants::STR_PACKAGE_UNREADABLE},
+    };
+    for (const auto& [fixture, word] : cases) {
+        const OpenResult result = open(TestSupport::dataPath(QStringLiteral("packages/") + QLatin1String(fixture)));
+        EXPECT_FALSE(result.ok()) << fixture;
+        EXPECT_EQ(result.msg, word) << fixture;
+        EXPECT_FALSE(result.errorText.isEmpty()) << fixture;
+        EXPECT_EQ(filesUnder(root.path()), everythingBefore) << fixture;
+        EXPECT_EQ(filesUnder(AIRWebController::workFolderPath()), workBefore) << fixture;
+        EXPECT_EQ(controller->currentFile(), documentPath(QStringLiteral("Kept.wfp"))) << fixture;
+        EXPECT_EQ(ManageModel::instance().strDocName, u"Kept") << fixture;
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/plandra-escaped.txt")));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plandra-escaped.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plandra-linked.txt"))));
+}
+
+TEST_F(PackageTest, EveryFailedWriteLeavesTheOldPackageWholeAndSaysSo)
+{
+    using Step = AtomicFile::Step;
+    const OpenResult document = open();
+    ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document)));
+    const QString package = documentPath(QStringLiteral("Plan.wfp"));
+    const QByteArray old = bytesOf(package);
+    addButton(document.content);
+
+    for (Step step : {Step::Open, Step::Write, Step::Flush, Step::Sync, Step::Close, Step::Rename, Step::SyncFolder}) {
+        bool ok = true;
+        {
+            AtomicFile::InjectedFault fault(step);
+            ok = save(QStringLiteral("Plan"), partsOf(document));
+        }
+        EXPECT_FALSE(ok) << int(step);
+        const ZipReadResult now = Zip::readFile(package);
+        ASSERT_TRUE(now.ok()) << int(step);
+        // A failed sync of the folder comes after the rename: the new package is whole, yet not known to be kept.
+        if (step != Step::SyncFolder) {
+            EXPECT_EQ(bytesOf(package), old) << int(step);
+        }
+        EXPECT_EQ(QDir(documents()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Plan.wfp")});
+    }
+    ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document)));
+    EXPECT_EQ(open(package).content.descendants(u"control").size(), 1);
+}
+
+TEST_F(PackageTest, ASaveKilledMidwayLeavesTheOldPackageAndIsNotPackedLater)
+{
+    const OpenResult document = open();
+    ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document)));
+    const QString package = documentPath(QStringLiteral("Plan.wfp"));
+    const QByteArray old = bytesOf(package);
+
+    // What a write killed before its rename leaves: a partial temporary file beside the target.
+    for (const QString& folder : {documents(), AIRWebController::workFolderPath()}) {
+        QFile partial(QDir(folder).filePath(QStringLiteral(".Plan.wfp.a1B2c3")));
+        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+        partial.write(old.left(old.size() / 2));
+    }
+    EXPECT_EQ(bytesOf(package), old);
+    EXPECT_EQ(controller->localDocuments().size(), 1);
+    ASSERT_TRUE(open(package).ok());
+    QFile partial(QDir(AIRWebController::workFolderPath()).filePath(QStringLiteral(".content.xml.Zz9Yy8")));
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write("<wfcon");
+    partial.close();
+    ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document)));
+    const ZipReadResult entries = Zip::readFile(package);
+    for (const ZipEntry& entry : entries.entries)
+        EXPECT_FALSE(entry.name.startsWith(u'.')) << entry.name.toStdString();
+}
+
+TEST_F(PackageTest, PartsAndCopiesStayInsideTheWorkFolder)
+{
+    const OpenResult document = open();
+    const QList<PackagePart> escaping[] = {
+        {PackagePart::ofBytes(QStringLiteral("../outside.png"), "x")},
+        {PackagePart::ofBytes(QStringLiteral("/tmp/plandra-outside.png"), "x")},
+        {PackagePart::ofCopy(QStringLiteral("Pictures/a.png"), QStringLiteral("../../config/config.xml"))},
+        {PackagePart::ofCopy(QStringLiteral("../copied.xml"), QStringLiteral("missing.png"))},
+    };
+    for (const QList<PackagePart>& parts : escaping) {
+        EXPECT_FALSE(save(QStringLiteral("Plan"), partsOf(document) + parts)) << parts.first().fileName.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("private/outside.png"))));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/plandra-outside.png")));
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir(AIRWebController::workFolderPath()).filePath(QStringLiteral("Pictures/a.png"))));
+}
