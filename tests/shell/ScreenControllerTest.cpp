@@ -7,6 +7,7 @@
 #include "model/WFModel.h"
 #include "shell/CreateLayout.h"
 #include "shell/PlandraAndroid.h"
+#include "ui/FullScreenView.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,4 +163,28 @@ TEST_F(ScreenController, LoginAfterATimeOutRunsStartUpAgainWithTheOnlineSwitchOn
     ASSERT_TRUE(QTest::qWaitFor([] { return !BusyOverlay::instance().isShown(); }));
     EXPECT_FALSE(session.isWebPlanEnabled);
     EXPECT_NE(screen(ScreenKind::DocList), nullptr);
+}
+
+TEST_F(ScreenController, RemovingAScreenRunsItsCleanUpOnce)
+{
+    struct CleanedScreen : QWidget, FullScreenView {
+        int* cleanups;
+        explicit CleanedScreen(int* count)
+            : cleanups(count)
+        {
+        }
+        void removeAllItems() override { ++*cleanups; }
+    };
+    int cleanups = 0;
+    layout().screens().setFactory(ScreenKind::Share, [&cleanups] { return new CleanedScreen(&cleanups); });
+    layout().createShareView();
+    QPointer<QWidget> shown = screen(ScreenKind::Share);
+    ASSERT_TRUE(shown);
+
+    layout().removeShareView();
+    layout().removeShareView();
+    EXPECT_EQ(cleanups, 1);
+    EXPECT_EQ(screen(ScreenKind::Share), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown);
 }
