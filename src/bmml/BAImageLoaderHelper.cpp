@@ -1,0 +1,112 @@
+#include "bmml/BAImageLoaderHelper.h"
+
+#include "base/GUID.h"
+#include "base/StringUtils.h"
+#include "bmml/BmmlNames.h"
+#include "bmml/ConstantConversion.h"
+#include "bmml/WFParserControl.h"
+#include "model/DataHelper.h"
+#include "model/vocab/WFConstants.h"
+#include "model/WFControlModel.h"
+
+#include <QImage>
+
+namespace {
+
+bool showsPicture(const XmlNode& control)
+{
+    const QString type = control.attribute(BmmlNames::CONTROL_TYPE_ID);
+    return type == BmmlNames::TYPE_IMAGE || type == BmmlNames::TYPE_COVER_FLOW;
+}
+
+/// Every picture source of the controls, at any depth of groups.
+void forEachSource(const XmlNode& holder, int depth, const std::function<void(XmlNode)>& visit)
+{
+    if (holder.isNull() || depth > ConversionRun::kMaxDepth)
+        return;
+    for (const XmlNode& control : holder.elements()) {
+        if (control.attribute(BmmlNames::CONTROL_TYPE_ID) == BmmlNames::TYPE_GROUP) {
+            forEachSource(control.firstElement(BmmlNames::GROUP_CHILDREN), depth + 1, visit);
+        } else if (showsPicture(control)) {
+            const XmlNode src = control.firstElement(BmmlNames::CONTROL_PROPERTIES).firstElement(BmmlNames::SRC);
+            if (!src.isNull())
+                visit(src);
+        }
+    }
+}
+
+} // namespace
+
+BAImageLoaderHelper::BAImageLoaderHelper(
+    const QString& bmmlFilePath, const XmlNode& xmlImport, ImportSourceReader* reader, QObject* parent)
+    : QObject(parent)
+    , strBmmlFilePath(bmmlFilePath)
+    , xmlImport(xmlImport)
+    , reader(reader)
+{
+}
+
+void BAImageLoaderHelper::loadImages()
+{
+    xmlImages.clear();
+    forEachSource(xmlImport.firstElement(BmmlNames::CONTROLS), 0, [this](XmlNode src) { xmlImages.append(src); });
+    started = false;
+    for (const XmlNode& src : std::as_const(xmlImages))
+        startLoad(src);
+    started = true;
+    checkComplete();
+}
+
+void BAImageLoaderHelper::startLoad(XmlNode src)
+{
+    const QString source = ConstantConversion::getTextValue(src);
+    QUrl location;
+    QString url = source;
+    if (ImportSource::isWebAddress(source)) {
+        location = QUrl(StringUtils::unescapeText(source).trimmed());
+    } else if (!strBmmlFilePath.isEmpty()) {
+        location = ImportSource::besideFile(strBmmlFilePath, source, true);
+        if (location.isValid()) {
+            url = location.toString();
+            src.setText(url);
+        }
+    }
+    // Without a location there is nothing that may be read; the read fails at once.
+    ImportSource::read(location.isValid() ? reader : nullptr,
+        {.location = location, .maxBytes = ImportSource::kMaxPictureBytes}, timeoutMs, this,
+        [this, url](const SourceReply& reply) { loaded(url, reply); });
+}
+
+void BAImageLoaderHelper::loaded(const QString& url, const SourceReply& reply)
+{
+    // Packages name every picture ".png" whatever it holds, so decode by content.
+    const QImage picture = reply.ok ? QImage::fromData(reply.data) : QImage();
+    if (picture.isNull()) {
+        rewrite(url, STR_IMAGE_ERROR);
+    } else {
+        const QString path = QStringLiteral("Pictures/") + GUID::create() + QStringLiteral(".png");
+        WFControlModel::instance().storeImage(path, picture);
+        DataHelper::instance().addManifestEntry(
+            WFConstants::STR_MANIFEST_IMAGE, path, WFConstants::STR_MANIFEST_TYPE_EXTERNAL);
+        rewrite(url, path);
+    }
+    ++loadCount;
+    checkComplete();
+}
+
+void BAImageLoaderHelper::rewrite(const QString& url, const QString& path)
+{
+    forEachSource(xmlImport.firstElement(BmmlNames::CONTROLS), 0, [&](XmlNode src) {
+        if (ConstantConversion::getTextValue(src) == url)
+            src.setText(path);
+    });
+}
+
+void BAImageLoaderHelper::checkComplete()
+{
+    if (!started || loadCount != xmlImages.size())
+        return;
+    loadCount = 0;
+    started = false;
+    Q_EMIT imageBaLoadComplete();
+}
