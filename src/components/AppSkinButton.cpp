@@ -17,7 +17,6 @@ AppSkinButton::AppSkinButton(const QString& styleName, const QString& text, QWid
 {
     strStyleName = styleName;
     setText(text);
-    setAccessibleName(text);
 }
 
 void AppSkinButton::setStyleName(const QString& styleName)

@@ -62,15 +62,18 @@ ColorPickerBox::ColorPickerBox(QWidget* parent)
     setFocusPolicy(Qt::ClickFocus);
 
     btnBar = new AppSkinTabBar({tr("Standard"), tr("More Colors")}, this);
+    btnBar->setObjectName(QStringLiteral("btnBar"));
     btnBar->setGeometry(0, 0, u(W + 1), u(40));
     connect(btnBar, &AppSkinTabBar::activated, this, &ColorPickerBox::chooseTab);
 
     uiStandardColorItem = new StandardColorPicker(this);
+    uiStandardColorItem->setObjectName(QStringLiteral("uiStandardColorItem"));
     uiStandardColorItem->move(u(10), u(50));
     connect(
         uiStandardColorItem, &StandardColorPicker::standardColorItemMouseClick, this, &ColorPickerBox::paletteTapped);
 
     uiColorPreview = new ColorItem(0, this);
+    uiColorPreview->setObjectName(QStringLiteral("uiColorPreview"));
     uiColorPreview->setGeometry(u(10), u(H - 50), u(40), u(40));
     uiColorPreview->setColor(0x7F7F7F);
     uiColorPreview->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -190,6 +193,7 @@ void ColorPickerBox::chooseTab(int index)
 void ColorPickerBox::buildMoreColors()
 {
     uiMoreColorItem = new MoreColorPicker(this);
+    uiMoreColorItem->setObjectName(QStringLiteral("uiMoreColorItem"));
     uiMoreColorItem->setGeometry(u(10), u(50), u(kWidth - 20), u(kHeight - 50 - 60));
     connect(uiMoreColorItem, &MoreColorPicker::moreColorItemChanged, this, [this](quint32 rgb) {
         color = rgb;

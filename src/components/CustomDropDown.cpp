@@ -82,10 +82,8 @@ QSize CustomDropDown::sizeHint() const
 void CustomDropDown::setPrompt(const QString& prompt)
 {
     strPrompt = prompt;
-    if (!prompt.isEmpty()) {
+    if (!prompt.isEmpty())
         btn->setText(prompt);
-        btn->setAccessibleName(prompt);
-    }
 }
 
 void CustomDropDown::setDataProvider(const QVariantList& list)
@@ -133,7 +131,6 @@ void CustomDropDown::refreshButton()
     else if (!strPrompt.isEmpty())
         text = strPrompt;
     btn->setText(text);
-    btn->setAccessibleName(text);
 }
 
 void CustomDropDown::setOpen(bool open)

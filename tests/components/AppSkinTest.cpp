@@ -35,6 +35,7 @@ TEST(AppSkin, PaintsEachStateOfALookFromItsRow)
     const Row rows[] = {
         {"IconButton", S::Up, 0, 0},
         {"IconButton", S::Down, 0xEFEFEF, 255},
+        {"IconButton", S::Disabled, AppSkin::Colors::disabledGrey, 153},
         {"IconButtonBarButton", S::UpSelected, AppSkin::Colors::appNormalBlue, 255},
         {"PropEditToggleButton", S::Up, 0, 0},
         {"PropEditToggleButton", S::DownSelected, AppSkin::Colors::appDarkBlue, 255},
@@ -46,7 +47,7 @@ TEST(AppSkin, PaintsEachStateOfALookFromItsRow)
     for (const Row& row : rows) {
         const QColor got = centre(paint(row.style, row.state));
         EXPECT_EQ(got.alpha(), row.alpha) << row.style << int(row.state);
-        if (row.alpha) {
+        if (row.alpha == 255) {
             EXPECT_EQ(got.rgb() & 0xFFFFFF, row.colour) << row.style << int(row.state);
         }
     }

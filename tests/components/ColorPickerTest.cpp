@@ -74,6 +74,9 @@ TEST_F(SwatchFixture, OpensWithTheSwatchsColourAndAlpha)
     EXPECT_EQ(box->hexField()->text(), "FF00");
     EXPECT_EQ(box->preview()->color(), 0x00FF00u);
     EXPECT_DOUBLE_EQ(box->alphaStepper()->value(), 0);
+    EXPECT_TRUE(box->alphaStepper()->isVisible());
+    swatch->setShowOpacity(false);
+    EXPECT_FALSE(box->alphaStepper()->isVisible());
     swatch->removeEvents();
     QCoreApplication::processEvents();
     settle();
