@@ -14,7 +14,6 @@ void StyleManager::setStyle(const QString& selector, const QString& name, const 
         declaration.remove(name);
     else
         declaration.insert(name, value);
-    ++version;
 }
 
 QVariant StyleManager::style(const QString& selector, const QString& name) const
@@ -32,7 +31,6 @@ bool StyleManager::hasStyle(const QString& selector, const QString& name) const
 void StyleManager::registerSkin(const QString& name, SkinFactory factory)
 {
     skins.insert(name, std::move(factory));
-    ++version;
 }
 
 UISkin* StyleManager::createSkin(const QString& name) const

@@ -36,9 +36,6 @@ public:
     /// A new skin of that name, or null when none is registered.
     UISkin* createSkin(const QString& name) const;
 
-    /// Bumped on every declaration change, so that cached lookups know they are stale.
-    quint64 generation() const { return version; }
-
 private:
     friend class ::Services;
     StyleManager();
@@ -46,5 +43,4 @@ private:
     QHash<QString, QHash<QString, QVariant>> declarations;
     QSet<QString> inheriting;
     QHash<QString, SkinFactory> skins;
-    quint64 version = 0;
 };

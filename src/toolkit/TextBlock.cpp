@@ -186,6 +186,22 @@ QRectF TextBlock::lineRect(int line) const
     return QRectF(found.x(), found.y(), found.naturalTextWidth(), found.height());
 }
 
+QRectF TextBlock::characterRect(int position) const
+{
+    ensureLayout();
+    if (position < 0 || position >= strText.size())
+        return {};
+    for (int i = 0; i < shownLines; ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (position < line.textStart() || position >= line.textStart() + line.textLength())
+            continue;
+        const double left = line.cursorToX(position);
+        const double right = line.cursorToX(position + 1);
+        return QRectF(line.x() + std::min(left, right), line.y(), std::abs(right - left), line.height());
+    }
+    return {};
+}
+
 void TextBlock::draw(QPainter* painter, const QPointF& origin) const
 {
     ensureLayout();

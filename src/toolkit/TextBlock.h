@@ -67,6 +67,8 @@ public:
     int lineCount() const;
     /// A line's rectangle in block coordinates, alignment applied.
     QRectF lineRect(int line) const;
+    /// The box of the character at a position of the text, on its line; empty when it is not shown.
+    QRectF characterRect(int position) const;
 
     /// Draws the lines with their top-left corner at the origin.
     void draw(QPainter* painter, const QPointF& origin) const;

@@ -265,12 +265,17 @@ void UIComponent::notifyStyleChanged(const QString& name, bool inheritingOnly)
 {
     styleChanged(name);
     const bool inherits = StyleManager::instance().isInheriting(name) || name == QLatin1String("styleName");
-    for (QGraphicsItem* child : childItems()) {
+    // Light parts in between are passed through: they redraw, and the components below them hear the change.
+    QList<QGraphicsItem*> pending = childItems();
+    while (!pending.isEmpty()) {
+        QGraphicsItem* child = pending.takeFirst();
         QGraphicsObject* object = child->toGraphicsObject();
         auto* component = object ? qobject_cast<UIComponent*>(object) : nullptr;
         if (!component) {
-            if (inherits)
+            if (inherits) {
                 child->update();
+                pending.append(child->childItems());
+            }
             continue;
         }
         const bool proxied = component->styleProxy == this && !inheritingOnly;

@@ -115,6 +115,9 @@ public:
     bool dispatchEvent(UIEvent& event);
     bool dispatchEvent(UIEvent&& event) { return dispatchEvent(event); }
 
+    /// The text this component shows, for scripts that look for text on screen; empty for most.
+    virtual QString shownText() const { return {}; }
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

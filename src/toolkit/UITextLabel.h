@@ -25,6 +25,7 @@ public:
     /// The laid-out text, for measuring lines and characters.
     const TextBlock& textBlock() const { return block; }
 
+    QString shownText() const override { return block.text(); }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:

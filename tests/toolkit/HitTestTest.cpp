@@ -121,6 +121,20 @@ TEST_F(Touches, TapsBecomeBubblingPointerEvents)
     EXPECT_EQ(heard, QStringList({"mouseDown:part@15", "mouseUp:part@15", "click:part@15"}));
 }
 
+TEST_F(Touches, OneFingerTapsLikeTheMouse)
+{
+    SceneHost host(&scene);
+    host.resize(400, 300);
+    host.show();
+    QStringList heard;
+    page->addEventListener(
+        PointerEvents::CLICK, [&heard](UIEvent& event) { heard.append(event.target->objectName()); });
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QTest::touchEvent(host.viewport(), finger).press(0, QPoint(75, 70));
+    QTest::touchEvent(host.viewport(), finger).release(0, QPoint(75, 70));
+    EXPECT_EQ(heard, QStringList{"part"});
+}
+
 TEST_F(Touches, TheSceneIndexFindsComponentsByIdAsTheyComeAndGo)
 {
     EXPECT_EQ(scene.componentById("part"), part);

@@ -76,6 +76,10 @@ TEST_F(Text, WrapsAtTheWidthItIsGivenAndBreaksAtLineBreaks)
     breaks.setText("one\ntwo\nthree");
     EXPECT_EQ(breaks.lineCount(), 3);
     EXPECT_LT(breaks.firstLineWidth(), breaks.naturalWidth());
+    EXPECT_NEAR(breaks.characterRect(2).right(), breaks.firstLineWidth(), 0.01)
+        << "the first line ends with its third letter";
+    EXPECT_DOUBLE_EQ(breaks.characterRect(4).top(), breaks.lineRect(1).top());
+    EXPECT_TRUE(breaks.characterRect(40).isNull());
 }
 
 TEST_F(Text, FormatRangesChangeTheMeasureOfTheirCharactersOnly)
