@@ -21,7 +21,8 @@ struct ConverterRow {
     ConverterFactory make;
 };
 
-/// The converter rows of each family, in the registry's order. Each family's file defines its own function.
+/// The converter rows of each family. Each family's file defines its own function; a new family declares
+/// it here and adds it to the list in `ImportExportConfiguration::rows`.
 std::vector<ConverterRow> structureConverterRows();
 std::vector<ConverterRow> fixedFormConverterRows();
 

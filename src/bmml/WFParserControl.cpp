@@ -377,6 +377,25 @@ void WFParserControl::setBmmlProperty(const QString& name, const QString& value)
     property.setText(value);
 }
 
+void WFParserControl::importIcon(const XmlNode& property)
+{
+    if (_xmlMockUpAdvancedProp.isNull())
+        return;
+    const QString value = StringUtils::unescapeText(ConstantConversion::getTextValue(property));
+    _xmlMockUpAdvancedProp.setAttribute(QStringLiteral("icon"), value.section(u'|', 0, 0));
+    _xmlMockUpAdvancedProp.setAttribute(QStringLiteral("iconSize"), value.section(u'|', 1, 1));
+}
+
+void WFParserControl::exportIcon(const XmlNode& advancedProperties)
+{
+    const QString icon = advancedProperties.attribute(u"icon");
+    if (icon.isEmpty())
+        return;
+    const QString size = advancedProperties.attribute(u"iconSize");
+    setBmmlProperty(
+        QStringLiteral("icon"), icon + QStringLiteral("%7C") + (size.isEmpty() ? QStringLiteral("small") : size));
+}
+
 QString WFParserControl::newControlId()
 {
     return GUID::create(_run ? _run->idCounter : ownIdCounter);

@@ -368,3 +368,35 @@ TEST(Symbols, ASymbolThatMultipliesItselfEndsInAPartialImport)
     EXPECT_GT(converted, 1000);
     EXPECT_LE(converted, ConversionRun::kMaxControls + 4);
 }
+
+namespace {
+
+/// A kind with an icon, as the converters of such kinds use the shared icon form.
+class IconKind final : public WFParserControl {
+protected:
+    void parseIcon(const XmlNode& property) override { importIcon(property); }
+    void parseMockupadvancedpropertiesToVezizuza(const XmlNode& advanced) override { exportIcon(advanced); }
+};
+
+} // namespace
+
+TEST(ConverterBase, IconsTravelAsNameAndSize)
+{
+    const struct {
+        QString given, icon, size, written;
+    } cases[] = {
+        {"CheckMarkIcon%7Clarge", "CheckMarkIcon", "large", "CheckMarkIcon%7Clarge"},
+        {"GtIcon", "GtIcon", "", "GtIcon%7Csmall"},
+    };
+    for (const auto& c : cases) {
+        IconKind importer;
+        const XmlNode control = importer.convertToMockup(
+            parse("<control><controlProperties><icon>" + c.given + "</icon></controlProperties></control>"));
+        const XmlNode advanced = control.firstElement(u"advancedproperties");
+        EXPECT_EQ(advanced.attribute(u"icon"), c.icon);
+        EXPECT_EQ(advanced.attribute(u"iconSize"), c.size);
+        IconKind exporter;
+        const XmlNode out = exporter.convertToVezizuza(control, 0);
+        EXPECT_EQ(out.firstElement(u"controlProperties").firstElement(u"icon").text(), c.written);
+    }
+}
