@@ -400,3 +400,16 @@ TEST(ConverterBase, IconsTravelAsNameAndSize)
         EXPECT_EQ(out.firstElement(u"controlProperties").firstElement(u"icon").text(), c.written);
     }
 }
+
+TEST(Import, NestingBeyondTheBoundIsLeftOut)
+{
+    QString nested = control("Map", "x=\"1\" y=\"1\"");
+    for (int level = 0; level < 120; ++level)
+        nested = group("x=\"1\" y=\"1\"", nested);
+    const XmlNode controls = importBmml(bmmlDocument(nested + control("Webcam", "zOrder=\"1\"")));
+    ASSERT_EQ(controls.childCount(), 2);
+    const qsizetype groups = controls.descendants(u"groupcontrols").size();
+    EXPECT_GE(groups, 90);
+    EXPECT_LE(groups, ConversionRun::kMaxDepth + 1);
+    EXPECT_TRUE(controls.descendants(u"media").size() == 1);
+}
