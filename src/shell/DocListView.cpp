@@ -3,6 +3,7 @@
 #include "base/ManageModel.h"
 #include "components/BWDisplayUtils.h"
 #include "components/BWStyleFactory.h"
+#include "components/MockupUtils.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kBarHeight = 70;
-constexpr QRgb kAppBlue = 0x3374C8;
 constexpr QRgb kListBorder = 0xE1E1E1;
 
 int scaled(int units)
@@ -32,17 +32,6 @@ QLabel* barLabel(const QString& text, const QString& style, QWidget* parent)
     shadow->setColor(QColor(0, 0, 0, 102));
     label->setGraphicsEffect(shadow);
     return label;
-}
-
-// The application bar: the blue fill with thin dark stripes every 6 pixels.
-void paintAppBar(QPainter& painter, const QRect& bar)
-{
-    painter.fillRect(bar, QColor(kAppBlue));
-    QColor stripe(0, 0, 0);
-    stripe.setAlphaF(0.06);
-    const int stripes = static_cast<int>(bar.width() / 6.0 + 0.5);
-    for (int i = 0; i < stripes; ++i)
-        painter.fillRect(QRect(bar.left() + i * 6, bar.top(), 2, bar.height() - 1), stripe);
 }
 
 } // namespace
@@ -89,7 +78,7 @@ void DocListView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    paintAppBar(painter, QRect(0, 0, width(), scaled(kBarHeight)));
+    MockupUtils::drawAppBar(painter, width(), scaled(kBarHeight));
     painter.setPen(QColor(kListBorder));
     painter.drawRect(listBox().adjusted(0, 0, -1, -1));
 }
