@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QString privateFolder()
@@ -519,6 +521,19 @@ QList<LocalDocument> AIRWebController::localDocuments()
             .size = info.size()});
     }
     return documents;
+}
+
+void sortLocalDocuments(QList<LocalDocument>& documents, DocumentSort key, bool descending)
+{
+    const auto compare = [key](const LocalDocument& a, const LocalDocument& b) {
+        if (key == DocumentSort::Date)
+            return a.lastModified < b.lastModified ? -1 : (b.lastModified < a.lastModified ? 1 : 0);
+        return QString::compare(a.displayName, b.displayName, Qt::CaseInsensitive);
+    };
+    std::stable_sort(documents.begin(), documents.end(), [&](const LocalDocument& a, const LocalDocument& b) {
+        const int order = compare(a, b);
+        return descending ? order > 0 : order < 0;
+    });
 }
 
 bool AIRWebController::fileExists(const QString& fileName)

@@ -59,6 +59,11 @@ struct LocalDocument {
     qint64 size = 0;
 };
 
+enum class DocumentSort { Name, Date };
+
+/// Orders documents by display name (ignoring case) or modification time; equal ones keep their order.
+void sortLocalDocuments(QList<LocalDocument>& documents, DocumentSort key, bool descending);
+
 /// What the start-up sequence and the saves need of the server. The application works offline without
 /// one; the online documents supply their own.
 class OnlineStorage {
