@@ -91,6 +91,8 @@ CustomAlert* CustomAlert::show(const QString& text, const QString& title, int fl
         layer->addPopup(box, OverlayLayer::Modality::Modal, kAlertVeil);
         box->layoutBox();
         layer->centre(box);
+        // Every open box, not only the last one, stays centred when the window changes size.
+        connect(layer, &OverlayLayer::layerResized, box, [layer, box] { layer->centre(box); });
     }
     return box;
 }

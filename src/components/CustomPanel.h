@@ -4,6 +4,8 @@
 #include "components/PopupDialog.h"
 #include "components/PopupEffect.h"
 
+#include <QPointer>
+
 class QLabel;
 class PanelDragStrip;
 class PanelResizeGrip;
@@ -38,6 +40,10 @@ public:
     /// The area below the title strip inside the paddings.
     QRect contentRect() const;
 
+    /// The button that Enter would press; the panel only keeps it for its dialog.
+    QWidget* defaultButton() const { return defaultButtonWidget; }
+    void setDefaultButton(QWidget* button) { defaultButtonWidget = button; }
+
     /// The title label, whose font a subclass may change (its size and colour stay).
     QLabel* titleLabel() const { return titleText; }
 
@@ -60,6 +66,7 @@ private:
     PanelDragStrip* strip = nullptr;
     PanelResizeGrip* grip = nullptr;
     PopupShadow shadow;
+    QPointer<QWidget> defaultButtonWidget;
     int minWidth;
     int minHeight;
 };

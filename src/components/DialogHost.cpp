@@ -51,6 +51,7 @@ void DialogHost::setPopup(PopupDialog* newDialog, qreal width, qreal height, std
     }
     newDialog->resize(int(std::round(width)), int(std::round(height)));
     layer->addPopup(newDialog, OverlayLayer::Modality::Modal, kDialogVeil);
+    connect(layer, &OverlayLayer::layerResized, newDialog, [this] { resizePopup(); });
     if (position)
         newDialog->move(*position);
     else
@@ -65,8 +66,10 @@ void DialogHost::closePopup()
     PopupDialog* closing = dialog;
     closing->closePopup();
     disconnect(closing, nullptr, this, nullptr);
-    if (OverlayLayer* layer = AppStage::instance().layer())
+    if (OverlayLayer* layer = AppStage::instance().layer()) {
+        disconnect(layer, &OverlayLayer::layerResized, closing, nullptr);
         layer->removePopup(closing);
+    }
     dialog = nullptr;
     closing->deleteLater();
     Q_EMIT popupClosed();

@@ -59,7 +59,10 @@ void UserAlertsController::initShowAlert()
         current->setOptions(entry.options);
         // The notification comes up once its layout has settled, in the next turn of the event loop, so
         // that a release in the same turn as the request leaves it alone.
-        QTimer::singleShot(0, current, [this, toast = current.data()] { comeUp(toast); });
+        QTimer::singleShot(0, this, [this, toast = current] {
+            if (toast)
+                comeUp(toast);
+        });
     } else if (pending.isEmpty()) {
         applyMoveDown();
     }

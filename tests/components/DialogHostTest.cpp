@@ -33,6 +33,10 @@ TEST_F(DialogHostTest, ScalesAndCentresTheDialog)
     auto* full = new CountingDialog;
     host.setPopup(full, 1600, 1000, std::nullopt, false);
     EXPECT_EQ(full->geometry(), QRect(0, 0, 1600, 1000));
+    auto* small = new CountingDialog;
+    host.setPopup(small, 100, 50);
+    window->resize(1400, 1000);
+    EXPECT_EQ(small->geometry(), QRect(600, 450, 200, 100));
 }
 
 TEST_F(DialogHostTest, ANewDialogReplacesTheOpenOneWhichStopsListening)
