@@ -167,8 +167,6 @@ void StorageCommands::finishSave(
         session.strDocId = restore->docId;
         DocPermissionEnforcer::instance().xmlDocInfo = restore->docInfo;
         model.isWebEnabled = restore->isWebEnabled;
-    } else {
-        restoreName();
     }
     if (failure && failure->type == u"filenameexists")
         Q_EMIT userAlert(QStringLiteral("filenameexists"), {});
