@@ -3,6 +3,7 @@
 #include "skinning/IconTable.h"
 #include "skinning/PictureDrawings.h"
 #include "skinning/Resources.h"
+#include "skinning/SketchThemePieces.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void ApplicationPictures::registerAll(PictureRegistry& registry)
 {
     SkinningResources::ensureLoaded();
     IconTable::registerGlyphIcons(registry);
+    SketchThemePieces::registerAll(registry);
     PictureDrawings::registerHandles(registry);
     PictureDrawings::registerPanelDrawings(registry);
     PictureDrawings::registerEditorOptions(registry);

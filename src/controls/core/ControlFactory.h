@@ -1,0 +1,61 @@
+#pragma once
+
+#include "base/Services.h"
+#include "base/XmlNode.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <span>
+
+class UISkin;
+class WFBase;
+
+/// One kind's view class, its skin and how to make each.
+struct ControlKind {
+    const char* className; ///< the view class that defaults rows name in `source` ("WFButton")
+    WFBase* (*create)();
+    const char* skinClass = nullptr; ///< the skin the class wears by default ("WFButtonSkin"), none for none
+    UISkin* (*createSkin)() = nullptr;
+};
+
+/// The table of control kinds: the view class of every kind, found through the `source` of the kind's row in
+/// the component defaults table ("plandra.wfcomponents.controls.WFButton" names `WFButton`).
+///
+/// Each family of kinds registers its table once (`ControlCatalogue::install`), which also declares each view
+/// class's skin to the style manager.
+class ControlFactory {
+public:
+    static ControlFactory& instance() { return Services::current().get<ControlFactory>(); }
+
+    void registerKinds(std::span<const ControlKind> kinds);
+    bool hasClass(const QString& className) const { return creators.contains(className); }
+
+    /// A new view of the class, or null for a class that no family registered.
+    WFBase* create(const QString& className) const;
+    /// The view class of a kind by its defaults row ("Button" gives "WFButton"); empty for an unknown kind.
+    static QString classForKind(const QString& kindName);
+    /// A new view for a kind, or null.
+    WFBase* createForKind(const QString& kindName) const;
+
+    /// Builds the view of a control element as the screen view does before adding it: the class of its kind,
+    /// the current theme as style name, an empty or "0" `width` or `height` replaced by the kind's minimum, size
+    /// and position from the transform, the element's id as name, a default `notes` child when it has none,
+    /// and the binding. The caller adds it to its holder at the element's index and applies the theme.
+    WFBase* makeView(const XmlNode& element) const;
+
+private:
+    friend class ::Services;
+    ControlFactory() = default;
+
+    QHash<QString, WFBase* (*)()> creators;
+};
+
+/// Installs every family of kinds: their views in the factory, their skins and skin declarations in the
+/// style manager. Run once per application (and per test fixture), after the services exist.
+namespace ControlCatalogue {
+
+void install();
+
+} // namespace ControlCatalogue

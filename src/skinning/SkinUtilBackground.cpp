@@ -1,0 +1,177 @@
+#include "skinning/SkinUtil.h"
+
+#include "base/Numbers.h"
+#include "skinning/ColorUtil.h"
+#include "toolkit/UIComponent.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr std::array kBackgroundStyles
+    = {"cornerRadius", "backgroundColor", "backgroundAlpha", "borderColor", "borderAlpha", "headerColor",
+        "selectionColor", "rollOverColor", "chromeColor", "bgFillStyle", "gradientColors", "gradientRolloverColors",
+        "gradientSelectionColors", "gradientHeaderColors", "gradientAlphas", "gradientRatios", "gradientAngle"};
+
+double numberOf(const QVariant& value)
+{
+    if (!value.isValid())
+        return qQNaN();
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return 0;
+        return Numbers::isNumeric(text) ? Numbers::parse(text) : qQNaN();
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok ? number : qQNaN();
+}
+
+QList<quint32> colorListOf(const QVariant& value)
+{
+    QList<quint32> list;
+    if (!value.isValid())
+        return {0};
+    for (const QString& part : value.toString().split(u','))
+        list.append(SkinUtil::colorValue(part.trimmed()));
+    return list;
+}
+
+QList<double> numberListOf(const QVariant& value)
+{
+    QList<double> list;
+    if (!value.isValid())
+        return {qQNaN()};
+    for (const QString& part : value.toString().split(u','))
+        list.append(numberOf(part.trimmed()));
+    return list;
+}
+
+template <typename Read> void fill(BGValues& values, Read read)
+{
+    values.cornerRadius = numberOf(read("cornerRadius"));
+    values.iconColor = SkinUtil::colorValue(read("iconColor"));
+    values.borderColor = SkinUtil::colorValue(read("borderColor"));
+    values.borderAlpha = numberOf(read("borderAlpha"));
+    values.bgFillStyle = read("bgFillStyle").toString();
+    values.backgroundColor = SkinUtil::colorValue(read("backgroundColor"));
+    values.backgroundAlpha = numberOf(read("backgroundAlpha"));
+    values.rollOverColor = SkinUtil::colorValue(read("rollOverColor"));
+    values.selectionColor = SkinUtil::colorValue(read("selectionColor"));
+    values.headerColor = SkinUtil::colorValue(read("headerColor"));
+    values.chromeColor = SkinUtil::colorValue(read("chromeColor"));
+    values.gradientColors = colorListOf(read("gradientColors"));
+    values.gradientRolloverColors = colorListOf(read("gradientRolloverColors"));
+    values.gradientSelectionColors = colorListOf(read("gradientSelectionColors"));
+    values.gradientHeaderColors = colorListOf(read("gradientHeaderColors"));
+    values.gradientAlphas = numberListOf(read("gradientAlphas"));
+    values.gradientRatios = numberListOf(read("gradientRatios"));
+    values.gradientAngle = numberOf(read("gradientAngle")) * std::numbers::pi / 180;
+}
+
+QBrush gradientBrush(const QList<quint32>& colors, const BGValues& values, const QRectF& rect)
+{
+    // A linear gradient across the box, turned about its centre by the angle.
+    const QPointF centre = rect.center();
+    const double angle = std::isnan(values.gradientAngle) ? 0 : values.gradientAngle;
+    const double half = (std::abs(std::cos(angle)) * rect.width() + std::abs(std::sin(angle)) * rect.height()) / 2;
+    const QPointF direction(std::cos(angle) * half, std::sin(angle) * half);
+    QLinearGradient gradient(centre - direction, centre + direction);
+    for (int i = 0; i < colors.size(); ++i) {
+        const double alpha = i < values.gradientAlphas.size() ? values.gradientAlphas[i] : 1;
+        const double ratio = i < values.gradientRatios.size() ? values.gradientRatios[i]
+                                                              : 255.0 * i / std::max<qsizetype>(1, colors.size() - 1);
+        gradient.setColorAt(
+            std::clamp(Numbers::finite(ratio, 0) / 255.0, 0.0, 1.0), ColorUtil::toQColor(colors[i], alpha));
+    }
+    return QBrush(gradient);
+}
+
+QPainterPath cornerPath(const QRectF& rect, double tl, double tr, double bl, double br)
+{
+    QPainterPath path;
+    path.moveTo(rect.left() + tl, rect.top());
+    path.lineTo(rect.right() - tr, rect.top());
+    path.quadTo(rect.right(), rect.top(), rect.right(), rect.top() + tr);
+    path.lineTo(rect.right(), rect.bottom() - br);
+    path.quadTo(rect.right(), rect.bottom(), rect.right() - br, rect.bottom());
+    path.lineTo(rect.left() + bl, rect.bottom());
+    path.quadTo(rect.left(), rect.bottom(), rect.left(), rect.bottom() - bl);
+    path.lineTo(rect.left(), rect.top() + tl);
+    path.quadTo(rect.left(), rect.top(), rect.left() + tl, rect.top());
+    path.closeSubpath();
+    return path;
+}
+
+} // namespace
+
+BGValues SkinUtil::getBGValues(const UIComponent* target, bool useStyles)
+{
+    BGValues values;
+    fill(values, [](const char* name) { return QVariant(getThemeStyleValue(QString::fromLatin1(name))); });
+    if (target && useStyles)
+        fill(values, [target](const char* name) { return target->getStyle(QString::fromLatin1(name)); });
+    return values;
+}
+
+QBrush SkinUtil::stateBrush(const BGValues& values, const QString& state, const QRectF& rect)
+{
+    const QString name = state.isEmpty() ? u"up"_qs : state.toLower();
+    const bool over = name == u"over" || name.contains(u"over");
+    const bool selected = name == u"down" || name.contains(u"selected");
+    if (values.isGradient()) {
+        const QList<quint32>& colors = over ? values.gradientRolloverColors
+            : selected                      ? values.gradientSelectionColors
+                                            : values.gradientColors;
+        return gradientBrush(colors, values, rect);
+    }
+    const quint32 color = over ? values.rollOverColor : selected ? values.selectionColor : values.backgroundColor;
+    return QBrush(ColorUtil::toQColor(color, values.backgroundAlpha));
+}
+
+BGValues SkinUtil::drawComponentBG(
+    QPainter& painter, const UIComponent* target, const QString& state, const QRectF& rect)
+{
+    const BGValues values = getBGValues(target);
+    if (!target)
+        return values;
+    const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(stateBrush(values, state, rect));
+    painter.drawRoundedRect(rect, radius, radius);
+    painter.restore();
+    return values;
+}
+
+void SkinUtil::drawHeaderBG(QPainter& painter, const UIComponent* target, const BGValues* given, const QRectF& rect,
+    double topLeft, double topRight, double bottomLeft, double bottomRight)
+{
+    if (!target)
+        return;
+    const BGValues values = given ? *given : getBGValues(target);
+    const QBrush brush = values.isGradient() ? gradientBrush(values.gradientHeaderColors, values, rect)
+                                             : QBrush(ColorUtil::toQColor(values.headerColor, 1));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    painter.drawPath(cornerPath(rect, topLeft, topRight, bottomLeft, bottomRight));
+    painter.restore();
+}
+
+void SkinUtil::updateBGStyles(UIComponent* target, const UIComponent* source)
+{
+    if (!target || !source)
+        return;
+    for (const char* name : kBackgroundStyles)
+        target->setStyle(QString::fromLatin1(name), source->getStyle(QString::fromLatin1(name)));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Services.h"
+#include "base/XmlIO.h"
+#include "controls/core/ControlFactory.h"
+#include "controls/core/WFBase.h"
+#include "model/WFControlModel.h"
+#include "model/WFModel.h"
+#include "skinning/Fonts.h"
+#include "skinning/SkinUtil.h"
+#include "toolkit/UIScene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline XmlNode parseControl(const QString& text)
+{
+    const XmlParseResult result = parseXml(text, {.keepWhitespace = false});
+    EXPECT_TRUE(result.ok()) << qPrintable(result.errorString);
+    return result.root;
+}
+
+/// Fresh services with the shipped themes and actions tables and every kind installed, and a scene to show
+/// views in.
+class ControlFixture : public ::testing::Test {
+protected:
+    ControlFixture()
+    {
+        Fonts::registerApplicationFonts();
+        WFControlModel& model = WFControlModel::instance();
+        model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
+        model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
+        ControlCatalogue::install();
+    }
+
+    /// Builds the view of the element as the screen view does, shows it in the scene and themes it.
+    template <class View = WFBase> View* show(const XmlNode& element)
+    {
+        WFBase* view = ControlFactory::instance().makeView(element);
+        EXPECT_NE(view, nullptr) << qPrintable(element.attribute(u"name"));
+        if (!view)
+            return nullptr;
+        scene.addItem(view);
+        SkinUtil::applyTheme(view);
+        view->validateNow();
+        return dynamic_cast<View*>(view);
+    }
+
+    Services services;
+    UIScene scene;
+};
