@@ -9,7 +9,13 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -197,6 +203,48 @@ TEST_F(PackageTest, ASaveKilledMidwayLeavesTheOldPackageAndIsNotPackedLater)
     const ZipReadResult entries = Zip::readFile(package);
     for (const ZipEntry& entry : entries.entries)
         EXPECT_FALSE(entry.name.startsWith(u'.')) << entry.name.toStdString();
+}
+
+TEST_F(PackageTest, AProcessKilledWhileWritingThePackageLeavesTheOldOne)
+{
+    // A picture that does not compress makes the package far larger than any one part.
+    QByteArray noise(256 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    OpenResult document = open();
+    ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document)));
+    const QString package = documentPath(QStringLiteral("Plan.wfp"));
+    const QByteArray old = bytesOf(package);
+    ASSERT_TRUE(
+        AIRWebUtils::writeFileToDisk(AIRWebController::workFolderPath(), QStringLiteral("Pictures/noise.png"), noise)
+            .ok());
+    addButton(document.content);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The system stops the process as soon as a write passes this size, in the middle of the package.
+        const rlimit limit{128 * 1024, 128 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        controller->initFileSave({.saveAs = false,
+            .saveToWeb = false,
+            .name = QStringLiteral("Plan"),
+            .parts = partsOf(document),
+            .changeList = {},
+            .callback = {}});
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+
+    EXPECT_EQ(bytesOf(package), old);
+    EXPECT_EQ(controller->localDocuments().size(), 1);
+    ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document)));
+    const ZipReadResult saved = Zip::readFile(package);
+    EXPECT_EQ(saved.data(QStringLiteral("Pictures/noise.png")), noise);
+    EXPECT_EQ(saved.entries.size(), 5);
 }
 
 TEST_F(PackageTest, PartsAndCopiesStayInsideTheWorkFolder)
