@@ -15,6 +15,7 @@ UIPart::UIPart(QGraphicsItem* parent)
     : QGraphicsItem(parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    setCacheAsBitmap(true);
 }
 
 void UIPart::setSize(double width, double height)

@@ -9,7 +9,8 @@ class UIComponent;
 /// A light piece of a component (a picture, a border, a track): no events, no styles of its own, no passes.
 ///
 /// It is sized and placed by its component's constraint layout and reads styles from the component it stands
-/// in. It takes no touches of its own; a touch on it goes to that component.
+/// in. It takes no touches of its own; a touch on it goes to that component. It draws from a picture of
+/// itself unless told otherwise, since parts are the sketched pieces whose drawing costs most.
 class UIPart : public QGraphicsItem, public LayoutItem {
 public:
     explicit UIPart(QGraphicsItem* parent = nullptr);
@@ -26,7 +27,7 @@ public:
     void setLayoutSize(double width, double height) override;
     QGraphicsItem* graphicsItem() override { return this; }
 
-    /// Draws from a picture of itself, made in device pixels, until it changes or the zoom does.
+    /// Draws from a picture of itself, made in device pixels, until it changes or the zoom does; on by default.
     void setCacheAsBitmap(bool value) { setCacheMode(value ? DeviceCoordinateCache : NoCache); }
 
     /// The nearest component this part stands in.
