@@ -127,6 +127,20 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         return false;
     ++served[name];
 
+    const Call call = readCall(request, name, query);
+    const std::optional<Fault> fault = takeFault(name);
+    if (options.verbose)
+        QTextStream(stderr) << name << (fault ? " (injected)" : "") << Qt::endl;
+    if (fault)
+        answerWithFault(request, socket, *endpoint, call, *fault);
+    else
+        respond(request, socket, serve(*endpoint, call));
+    return true;
+}
+
+StandinServer::Call StandinServer::readCall(
+    const QHttpServerRequest& request, const QString& name, const HttpForm::Fields& query) const
+{
     Call call;
     call.endpoint = name;
     call.query = query;
@@ -134,57 +148,50 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     call.contentType = request.value("content-type");
     if (call.contentType.toLower().startsWith("application/x-www-form-urlencoded"))
         call.form = HttpForm::decode(call.body);
-    call.sessionKey = pathSession(path);
+    // The first upload names the session in its address; every other request carries it in the cookie.
+    call.sessionKey = pathSession(request.url().path(QUrl::FullyEncoded));
     if (call.sessionKey.isEmpty())
         call.sessionKey = QString::fromLatin1(HttpForm::cookie(request.value("cookie"), "JSESSIONID"));
+    return call;
+}
 
-    const std::optional<Fault> fault = takeFault(name);
-    if (options.verbose)
-        QTextStream(stderr) << name << (fault ? " (injected)" : "") << Qt::endl;
-    if (!fault) {
-        respond(request, socket, serve(*endpoint, call));
-        return true;
-    }
-    switch (fault->kind) {
-    case Fault::Kind::Fail: {
-        if (fault->httpStatus > 0) {
+void StandinServer::answerWithFault(const QHttpServerRequest& request, QTcpSocket* socket, const Endpoint& endpoint,
+    const Call& call, const Fault& fault)
+{
+    switch (fault.kind) {
+    case Fault::Kind::Fail:
+        if (fault.httpStatus > 0) {
             Reply reply;
-            reply.httpStatus = fault->httpStatus;
+            reply.httpStatus = fault.httpStatus;
             reply.contentType = "text/plain";
             reply.body = "injected failure";
             respond(request, socket, reply);
         } else {
-            Envelope envelope(name);
-            envelope.fail(fault->code, fault->message, fault->status);
-            respond(request, socket, Reply::xml(envelope));
+            Envelope envelope(call.endpoint);
+            respond(request, socket, Reply::xml(envelope.fail(fault.code, fault.message, fault.status)));
         }
-        break;
-    }
+        return;
     case Fault::Kind::Drop:
-        if (fault->afterWork)
-            serve(*endpoint, call);
+        if (fault.afterWork)
+            serve(endpoint, call);
         drop(request, socket);
-        break;
+        return;
     case Fault::Kind::Stall:
-        if (fault->afterWork) {
-            respondLater(request, socket, serve(*endpoint, call), fault->delayMs);
-        } else if (fault->delayMs < 0) {
-            respondLater(request, socket, {}, -1);
-        } else {
-            // The work waits with the reply, so that the request is served as it would be on a slow server.
-            auto pending = std::make_shared<Call>(call);
-            auto* responder = new QHttpServerResponder(makeResponder(request, socket));
-            QPointer<QTcpSocket> alive(socket);
-            QTimer::singleShot(fault->delayMs, this, [this, pending, responder, alive, endpoint] {
-                if (!alive)
-                    return;
-                writeReply(*responder, serve(*endpoint, *pending));
-                delete responder;
-            });
+        if (fault.afterWork || fault.delayMs < 0) {
+            respondLater(request, socket, fault.afterWork ? serve(endpoint, call) : Reply{}, fault.delayMs);
+            return;
         }
-        break;
+        // The work waits with the reply, so that the request is served as it would be by a slow server.
+        auto* responder = new QHttpServerResponder(makeResponder(request, socket));
+        QPointer<QTcpSocket> alive(socket);
+        QTimer::singleShot(fault.delayMs, this, [this, call, responder, alive, &endpoint] {
+            if (!alive)
+                return;
+            writeReply(*responder, serve(endpoint, call));
+            delete responder;
+        });
+        return;
     }
-    return true;
 }
 
 void StandinServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)

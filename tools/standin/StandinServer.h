@@ -79,6 +79,9 @@ private:
 
     static const Endpoint* findEndpoint(const QString& name);
     std::optional<Fault> takeFault(const QString& endpoint);
+    Call readCall(const QHttpServerRequest& request, const QString& name, const HttpForm::Fields& query) const;
+    void answerWithFault(const QHttpServerRequest& request, QTcpSocket* socket, const Endpoint& endpoint,
+        const Call& call, const Fault& fault);
     Reply serve(const Endpoint& endpoint, Call call);
     Reply control(const QString& command, const HttpForm::Fields& query);
     void respond(const QHttpServerRequest& request, QTcpSocket* socket, const Reply& reply);
