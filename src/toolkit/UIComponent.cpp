@@ -66,6 +66,7 @@ void UIComponent::setStyleName(const QString& name)
     if (name == strStyleName)
         return;
     strStyleName = name;
+    strStyleSelector = name.isEmpty() ? QString() : QLatin1Char('.') + name;
     notifyStyleChanged(QStringLiteral("styleName"), false);
 }
 
@@ -109,14 +110,13 @@ void UIComponent::addChildAt(QGraphicsItem* child, int index)
         child->setParentItem(this);
     const QList<QGraphicsItem*> siblings = childItems();
     const int current = int(siblings.indexOf(child));
-    if (index < 0 || index >= siblings.size() - 1) {
-        // Raise to the top: stack every later sibling under it in turn.
-        for (int i = current + 1; i < siblings.size(); ++i)
-            siblings.at(i)->stackBefore(child);
-    } else if (index != current) {
-        QGraphicsItem* reference = siblings.at(index < current ? index : index + 1);
-        child->stackBefore(reference);
-    }
+    const int last = int(siblings.size()) - 1;
+    const int wanted = index < 0 || index > last ? last : index;
+    // Qt only stacks an item under a sibling, so a move up stacks the siblings in between under it instead.
+    if (wanted < current)
+        child->stackBefore(siblings.at(wanted));
+    for (int i = current + 1; i <= wanted; ++i)
+        siblings.at(i)->stackBefore(child);
     invalidateSize();
     invalidateDisplayList();
 }
@@ -209,8 +209,8 @@ QVariant UIComponent::getStyle(const QString& name) const
     if (styleProxy)
         return styleProxy->getStyle(name);
     const StyleManager& styles = StyleManager::instance();
-    if (!strStyleName.isEmpty()) {
-        const QVariant declared = styles.style(QLatin1Char('.') + strStyleName, name);
+    if (!strStyleSelector.isEmpty()) {
+        const QVariant declared = styles.style(strStyleSelector, name);
         if (declared.isValid())
             return declared;
     }

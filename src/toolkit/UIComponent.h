@@ -159,6 +159,7 @@ private:
     };
 
     QString strStyleName;
+    QString strStyleSelector;
     QHash<QString, QVariant> ownStyles;
     QPointer<UIComponent> styleProxy;
     std::vector<ListenerEntry> listeners;

@@ -64,6 +64,31 @@ TEST_F(Layouts, AParentMeasuresItsChildrenWithTheirRules)
     EXPECT_DOUBLE_EQ(parent.height(), 43);
 }
 
+TEST_F(Layouts, ChildrenStackInTheOrderOfTheirIndex)
+{
+    UIComponent parent;
+    QList<UIComponent*> made;
+    for (const char* id : {"a", "b", "c", "d"}) {
+        made.append(new UIComponent(&parent));
+        made.last()->setId(id);
+    }
+    auto order = [&parent] {
+        QString ids;
+        for (int i = 0; i < parent.numChildren(); ++i)
+            ids += static_cast<UIComponent*>(parent.childAt(i)->toGraphicsObject())->id();
+        return ids;
+    };
+    const std::pair<int, QString> moves[] = {{0, "dabc"}, {2, "abdc"}, {3, "abcd"}, {-1, "abcd"}, {9, "abcd"}};
+    for (const auto& [index, wanted] : moves) {
+        parent.addChildAt(made.at(3), index);
+        EXPECT_EQ(order(), wanted) << index;
+        parent.addChildAt(made.at(3), -1);
+    }
+    parent.addChildAt(made.at(0), 2);
+    EXPECT_EQ(order(), "bcad");
+    EXPECT_EQ(parent.childIndex(made.at(0)), 2);
+}
+
 TEST_F(Layouts, AColumnStacksItsChildrenWithGapPaddingAndAlignment)
 {
     UIGroup column;
