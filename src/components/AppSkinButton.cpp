@@ -9,7 +9,6 @@ AppSkinButton::AppSkinButton(QWidget* parent)
     : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 AppSkinButton::AppSkinButton(const QString& styleName, const QString& text, QWidget* parent)

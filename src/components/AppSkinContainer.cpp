@@ -1,10 +1,12 @@
 #include "components/AppSkinContainer.h"
 
 #include "components/AppSkin.h"
+#include "components/KineticScroll.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QScroller>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,7 +37,8 @@ AppSkinContainer::AppSkinContainer(const QString& styleName, QWidget* parent)
     setWidget(holder);
     // The scroll area makes its content paint a background, which would hide the container's own.
     holder->setAutoFillBackground(false);
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    kinetic = new KineticScroll(this);
+    watch(viewport());
     if (styleName == u"VContainer")
         styles = {.backgroundColor = QColor(Qt::white), .showBorder = true};
     applyStyles();
@@ -90,4 +93,67 @@ bool AppSkinContainer::event(QEvent* event)
         return true;
     }
     return QScrollArea::event(event);
+}
+
+void AppSkinContainer::watch(QObject* object)
+{
+    object->installEventFilter(this);
+    for (QObject* child : object->children()) {
+        if (child->isWidgetType())
+            watch(child);
+    }
+}
+
+bool AppSkinContainer::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+            watch(child);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (cancelling || mouse->button() != Qt::LeftButton)
+            break;
+        pressTarget = qobject_cast<QWidget*>(watched);
+        // A touch that stops a gliding content is no tap.
+        swallowing = !kinetic->press(mouse->globalPosition());
+        return swallowing;
+    }
+    case QEvent::MouseMove: {
+        if (cancelling || !kinetic->isTracking())
+            break;
+        const bool wasDragging = kinetic->isDragging();
+        if (!kinetic->move(static_cast<QMouseEvent*>(event)->globalPosition()))
+            return swallowing;
+        if (!wasDragging && !swallowing)
+            cancelPress();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (cancelling)
+            break;
+        const bool drag = kinetic->release();
+        const bool swallow = drag || swallowing;
+        swallowing = false;
+        return swallow;
+    }
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void AppSkinContainer::cancelPress()
+{
+    // The child took the press; a release far outside it lets it go without a tap.
+    if (!pressTarget)
+        return;
+    const QPointF away(-1e6, -1e6);
+    QMouseEvent release(QEvent::MouseButtonRelease, away, away, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    cancelling = true;
+    QCoreApplication::sendEvent(pressTarget, &release);
+    cancelling = false;
+    pressTarget = nullptr;
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QScrollArea>
 
 #include <optional>
 
+class KineticScroll;
 class QVBoxLayout;
 
 /// A container of the application's screens: a background of its styles behind a content widget that scrolls
-/// kinetically when it is larger than the container.
+/// kinetically when it is larger than the container. A drag that starts on a child scrolls and is no tap on it.
 ///
 /// The look "" is the plain container; "VContainer" and "VContainerWoBG" stack the content's children
 /// vertically with `gap` and paddings and draw a border over everything, "VContainerWoBG" without background.
@@ -45,11 +47,18 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyStyles();
+    void watch(QObject* object);
+    void cancelPress();
 
     QString strStyleName;
     Styles styles;
     QVBoxLayout* vLayout = nullptr;
+    KineticScroll* kinetic = nullptr;
+    QPointer<QWidget> pressTarget;
+    bool swallowing = false;
+    bool cancelling = false;
 };

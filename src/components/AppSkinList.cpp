@@ -1,5 +1,7 @@
 #include "components/AppSkinList.h"
 
+#include "components/KineticScroll.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -40,10 +42,6 @@ private:
     AppSkinList* list;
 };
 
-constexpr qreal kDragThresholdUnits = 8;
-constexpr qreal kFrictionPerMs = 0.997;
-constexpr qreal kStopVelocity = 0.02;
-
 } // namespace
 
 AppSkinList::AppSkinList(QWidget* parent)
@@ -61,8 +59,8 @@ AppSkinList::AppSkinList(QWidget* parent)
     setMouseTracking(false);
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
-    fling.setInterval(16);
-    connect(&fling, &QTimer::timeout, this, &AppSkinList::glide);
+    kinetic = new KineticScroll(this);
+    connect(kinetic, &KineticScroll::changed, viewport(), qOverload<>(&QWidget::update));
     applyStyles();
 }
 
@@ -126,66 +124,40 @@ void AppSkinList::paintEvent(QPaintEvent* event)
     painter.drawRoundedRect(QRectF(viewport()->width() - w - AppSkin::units(2), top, w, thumb), w / 2, w / 2);
 }
 
+bool AppSkinList::isScrolling() const
+{
+    return kinetic->isDragging() || kinetic->isGliding();
+}
+
+void AppSkinList::setDragScrollEnabled(bool enabled)
+{
+    kinetic->setEnabled(enabled);
+}
+
 void AppSkinList::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const bool wasGliding = fling.isActive();
-    stopGlide();
-    tracking = true;
-    dragging = false;
-    velocity = 0;
-    pressPos = lastPos = event->position();
-    sampleClock.start();
     // A touch that stops a gliding list only stops it.
-    pressed = wasGliding ? QModelIndex() : indexAt(event->position().toPoint());
+    const bool tap = kinetic->press(event->globalPosition());
+    pressed = tap ? indexAt(event->position().toPoint()) : QModelIndex();
     viewport()->update();
 }
 
 void AppSkinList::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!tracking)
-        return;
-    const QPointF pos = event->position();
-    if (!dragging && std::abs(pos.y() - pressPos.y()) < AppSkin::units(kDragThresholdUnits))
-        return;
-    if (!dragScrollEnabled) {
-        // The finger moves something else; it is no tap either.
+    if (kinetic->move(event->globalPosition()) && pressed.isValid()) {
         pressed = QModelIndex();
-        return;
+        viewport()->update();
     }
-    if (!dragging) {
-        dragging = true;
-        pressed = QModelIndex();
-        lastPos = pos;
-        sampleClock.restart();
-    }
-    const qreal dy = lastPos.y() - pos.y();
-    const qreal elapsed = std::max<qint64>(1, sampleClock.restart());
-    velocity = 0.5 * velocity + 0.5 * dy / qreal(elapsed);
-    lastPos = pos;
-    scrollBy(dy);
 }
 
 void AppSkinList::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!tracking)
-        return;
-    tracking = false;
     const QModelIndex tapped = pressed;
     pressed = QModelIndex();
-    if (dragging) {
-        dragging = false;
-        // A finger that rested before lifting leaves the list where it is.
-        if (sampleClock.elapsed() < 80 && std::abs(velocity) > kStopVelocity) {
-            glideClock.start();
-            fling.start();
-        }
-        viewport()->update();
-        return;
-    }
     viewport()->update();
-    if (!tapped.isValid() || indexAt(event->position().toPoint()) != tapped)
+    if (kinetic->release() || !tapped.isValid() || indexAt(event->position().toPoint()) != tapped)
         return;
     selectionModel()->setCurrentIndex(tapped, QItemSelectionModel::ClearAndSelect);
     Q_EMIT clicked(tapped);
@@ -200,36 +172,9 @@ void AppSkinList::mouseDoubleClickEvent(QMouseEvent* event)
 
 void AppSkinList::wheelEvent(QWheelEvent* event)
 {
-    stopGlide();
-    scrollBy(-event->angleDelta().y() / 120.0 * AppSkin::listRowHeight(strListStyle));
+    kinetic->stop();
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(
+        bar->value() - int(std::lround(event->angleDelta().y() / 120.0 * AppSkin::listRowHeight(strListStyle))));
     event->accept();
-}
-
-void AppSkinList::scrollBy(qreal dy)
-{
-    QScrollBar* bar = verticalScrollBar();
-    offset += dy;
-    const int whole = int(std::trunc(offset));
-    offset -= whole;
-    bar->setValue(bar->value() + whole);
-    viewport()->update();
-}
-
-void AppSkinList::glide()
-{
-    const qreal elapsed = std::max<qint64>(1, glideClock.restart());
-    QScrollBar* bar = verticalScrollBar();
-    scrollBy(velocity * elapsed);
-    velocity *= std::pow(kFrictionPerMs, elapsed);
-    const bool atEnd = (velocity > 0 && bar->value() >= bar->maximum()) || (velocity < 0 && bar->value() <= 0);
-    if (std::abs(velocity) < kStopVelocity || atEnd)
-        stopGlide();
-}
-
-void AppSkinList::stopGlide()
-{
-    fling.stop();
-    velocity = 0;
-    offset = 0;
-    viewport()->update();
 }

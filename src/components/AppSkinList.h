@@ -2,10 +2,10 @@
 
 #include "components/AppSkin.h"
 
-#include <QElapsedTimer>
 #include <QListView>
 #include <QPersistentModelIndex>
-#include <QTimer>
+
+class KineticScroll;
 
 /// A list of the application: rows drawn by a list look, scrolled kinetically by dragging.
 ///
@@ -25,10 +25,10 @@ public:
     /// The row being pressed, or an invalid index.
     QModelIndex pressedIndex() const { return pressed; }
     /// Whether the list is being dragged or is still gliding.
-    bool isScrolling() const { return dragging || fling.isActive(); }
+    bool isScrolling() const;
 
     /// Whether dragging scrolls the rows; off while a row itself is being dragged.
-    void setDragScrollEnabled(bool enabled) { dragScrollEnabled = enabled; }
+    void setDragScrollEnabled(bool enabled);
     /// Whether the thin position bar shows while the rows move; off makes the scroller invisible.
     void setScrollIndicatorShown(bool shown) { indicatorShown = shown; }
 
@@ -45,23 +45,10 @@ protected:
 
 private:
     void applyStyles();
-    void scrollBy(qreal dy);
-    void glide();
-    void stopGlide();
 
     QString strListStyle;
     AppSkin::ListStyles styles;
-
+    KineticScroll* kinetic = nullptr;
     QPersistentModelIndex pressed;
-    QPointF pressPos;
-    QPointF lastPos;
-    bool dragScrollEnabled = true;
     bool indicatorShown = true;
-    bool tracking = false;
-    bool dragging = false;
-    qreal velocity = 0; ///< pixels per millisecond, positive when the content moves up
-    qreal offset = 0; ///< the fractional part of the scroll position
-    QElapsedTimer sampleClock;
-    QElapsedTimer glideClock;
-    QTimer fling;
 };

@@ -187,3 +187,30 @@ TEST(AppSkinWidgets, SliderFollowsTheFingerWithItsValueTip)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("sliderTip")), nullptr);
 }
+
+TEST(AppSkinWidgets, ContainerScrollsWhenADragStartsOnAChild)
+{
+    Services services;
+    AppSkinContainer container(QStringLiteral("VContainer"));
+    container.resize(200, 100);
+    auto* first = new AppSkinButton(QString(), QStringLiteral("First"));
+    first->setFixedSize(180, 60);
+    container.addChild(first);
+    for (int i = 0; i < 4; ++i) {
+        auto* more = new AppSkinButton(QString(), QStringLiteral("More"));
+        more->setFixedSize(180, 60);
+        container.addChild(more);
+    }
+    container.show();
+    QSignalSpy clicked(first, &AppSkinButton::clicked);
+    QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(90, 30));
+    EXPECT_EQ(clicked.size(), 1);
+
+    QTest::mousePress(first, Qt::LeftButton, {}, QPoint(90, 50));
+    for (int y = 45; y >= 5; y -= 5)
+        QTest::mouseMove(first, QPoint(90, y));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(90, 5));
+    EXPECT_GE(container.verticalScrollBar()->value(), 40);
+    EXPECT_EQ(clicked.size(), 1);
+    EXPECT_FALSE(first->isDown());
+}
