@@ -700,20 +700,38 @@ void AIRWebController::finishOpen(const QString& docId)
                 return;
             }
             ManageModel::instance().strDocId = outcome.docId;
-            const DocumentPartMap parts = loadLocalFiles();
-            const DocumentPackage::ParsedParts parsed = DocumentPackage::parse(parts);
-            if (!parsed.ok()) {
-                failOpen(AIRWebConstants::STR_DOC_NOT_AVAILABLE, parsed.error);
+            if (outcome.serverUpdate && !outcome.docId.isEmpty()) {
+                if (!onlineStorage) {
+                    failOpen(AIRWebConstants::STR_DOC_NOT_AVAILABLE);
+                    return;
+                }
+                onlineStorage->downloadParts(outcome.docId, arrDocumentXMLFileDetails, workFolder,
+                    [this](const std::optional<DocumentPartMap>& parts) {
+                        if (parts)
+                            partsLoaded(*parts);
+                        else
+                            failOpen(AIRWebConstants::STR_DOC_NOT_AVAILABLE);
+                    });
                 return;
             }
-            Q_EMIT docXMLLoaded({.result = QStringLiteral("Success"),
-                .msg = {},
-                .errorText = {},
-                .xmlData = parts,
-                .content = parsed.content,
-                .comments = parsed.comments,
-                .manifest = parsed.manifest});
+            partsLoaded(loadLocalFiles());
         });
+}
+
+void AIRWebController::partsLoaded(const DocumentPartMap& parts)
+{
+    const DocumentPackage::ParsedParts parsed = DocumentPackage::parse(parts);
+    if (!parsed.ok()) {
+        failOpen(AIRWebConstants::STR_PACKAGE_MALFORMED, parsed.error);
+        return;
+    }
+    Q_EMIT docXMLLoaded({.result = QStringLiteral("Success"),
+        .msg = {},
+        .errorText = {},
+        .xmlData = parts,
+        .content = parsed.content,
+        .comments = parsed.comments,
+        .manifest = parsed.manifest});
 }
 
 void AIRWebController::failOpen(const QString& msg, const QString& text)

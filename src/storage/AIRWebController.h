@@ -76,6 +76,11 @@ public:
     virtual void requestAppInfo(std::function<void()> done) = 0;
     /// Signs in with the stored account; `done` says whether it worked.
     virtual void autoLogin(std::function<void(bool signedIn)> done) = 0;
+    /// Downloads the registered parts of a server document whose local copy is stale into the work folder;
+    /// `done` gets their texts, or none when the download failed.
+    virtual void downloadParts(const QString& docId, const QList<DocumentFileEntry>& parts, const QString& workFolder,
+        std::function<void(std::optional<DocumentPartMap>)> done)
+        = 0;
     /// Sends a save of the work folder to the server: the package file of a first save, or the change list.
     virtual void saveToServer(const SaveRequest& request, const QString& packageFile,
         std::function<void(std::optional<RequestResult> failure)> done)
@@ -199,6 +204,7 @@ private:
 
     void openPackage(const QString& docId, const QString& file, const QString& name);
     void finishOpen(const QString& docId);
+    void partsLoaded(const DocumentPartMap& parts);
     void failOpen(const QString& msg, const QString& text = {});
     StorageResult replaceWorkFolder(const QList<ZipEntry>& entries);
     DocumentPartMap loadLocalFiles() const;
