@@ -35,10 +35,12 @@ void UIDataGroup::rebuild()
 {
     QPointer<UIDataGroup> self(this);
     while (!made.isEmpty()) {
-        UIComponent* renderer = made.takeLast();
+        QPointer<UIComponent> renderer = made.takeLast();
         Q_EMIT rendererRemoved(renderer, int(made.size()));
         if (!self)
             return;
+        if (!renderer)
+            continue;
         removeChild(renderer);
         renderer->deleteLater();
     }
