@@ -1,9 +1,13 @@
 #include "launcher/StandinProcess.h"
 #include "StandinClient.h"
 
+#include "platform/Crypto.h"
 #include "platform/Zip.h"
 
 #include "../../tools/standin/ZipArchive.h"
+
+#include <QDirIterator>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -146,7 +150,23 @@ TEST_F(Standin, SignsUpAndInWithTheCipherTextAndRefusesWhatDoesNotMatch)
     };
     EXPECT_EQ(signInWith(nonce, QStringLiteral("forged")).status(), u"1");
     EXPECT_EQ(signInWith(nonce, nonce).status(), u"1") << "a refused attempt uses the value up";
-    EXPECT_FALSE(QByteArray(server.control(QStringLiteral("count?endpoint=loginX.do"))).isEmpty());
+
+    QDirIterator files(server.dataFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains("pa ss&word"))
+            << "a password is stored in " << file.fileName().toStdString();
+    }
+
+    // The application's own cipher text opens here as well.
+    const Response fresh = client.post(QStringLiteral("getAuthKeyX.do"));
+    const QString appCipher = Crypto::encPass(fresh.text("/*/n"), QStringLiteral("pa ss&word"),
+        QStringLiteral("ann+test@example.org"), fresh.text("/*/pm"), fresh.text("/*/pe"));
+    EXPECT_TRUE(client
+                    .post(QStringLiteral("loginX.do"),
+                        {{QStringLiteral("pass"), appCipher}, {QStringLiteral("n"), fresh.text("/*/n")}})
+                    .succeeded());
 }
 
 TEST_F(Standin, RefusesAnExpiredSessionUntilTheUserSignsInAgain)
