@@ -68,7 +68,11 @@ std::optional<StoredAccount> ValidateLogin::readStoredAccount()
     StoredAccount account{.username = parsed.root.firstElement(u"username").text(),
         .password = parsed.root.firstElement(u"password").text(),
         .userid = parsed.root.firstElement(u"userid").text()};
-    if (account.password.isEmpty()) {
+    if (!account.password.isEmpty()) {
+        // A file written before passwords left it: the protected store takes the password over.
+        if (credentials)
+            credentials->writePassword(account.username, account.password);
+    } else {
         if (credentials)
             account.password = credentials->readPassword(account.username).value_or(QString());
         else if (account.username == ManageModel::instance().strUserName)
