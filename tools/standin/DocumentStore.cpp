@@ -226,6 +226,14 @@ bool DocumentStore::grant(const QString& id, const QString& userId, const Rights
     return saveIndex();
 }
 
+bool DocumentStore::setPublic(const QString& id, bool isPublic)
+{
+    if (!index.contains(id))
+        return false;
+    index[id].isPublic = isPublic;
+    return saveIndex();
+}
+
 QList<QByteArray> DocumentStore::revisions(const QString& id, const QString& resourceId) const
 {
     QList<QByteArray> list;

@@ -51,6 +51,8 @@ public:
     bool rename(const QString& id, const QString& name);
     bool remove(const QString& id);
     bool grant(const QString& id, const QString& userId, const Rights& rights);
+    /// A public document may be read by every signed-in account.
+    bool setPublic(const QString& id, bool isPublic);
 
     struct Revision {
         QString resourceId;

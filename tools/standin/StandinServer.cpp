@@ -306,10 +306,15 @@ StandinServer::Reply StandinServer::control(const QString& command, const HttpFo
         else
             accounts.expireSessions(userId);
     } else if (command == u"grant") {
-        const QString userId = accounts.userIdOf(query.value(QStringLiteral("email")));
+        const QString id = query.value(QStringLiteral("docId"));
+        const QString email = query.value(QStringLiteral("email"));
+        const QString userId = accounts.userIdOf(email);
         const DocumentStore::Rights rights{isTrue(query.value(QStringLiteral("read"))),
             isTrue(query.value(QStringLiteral("edit"))), isTrue(query.value(QStringLiteral("clone")))};
-        if (userId.isEmpty() || !store.grant(query.value(QStringLiteral("docId")), userId, rights))
+        bool done = store.find(id) && (email.isEmpty() || (!userId.isEmpty() && store.grant(id, userId, rights)));
+        if (done && query.contains(QStringLiteral("public")))
+            done = store.setPublic(id, isTrue(query.value(QStringLiteral("public"))));
+        if (!done)
             reply.body = "no such user or document";
     } else if (command == u"reset") {
         faults.clear();
