@@ -24,6 +24,8 @@ public:
 
     AppSkin::Icon skinIcon() const { return icon; }
     void setSkinIcon(const AppSkin::Icon& icon);
+    /// Shows the built-in picture of that name, or no icon when there is none.
+    void setIconName(const QString& name) { setSkinIcon(AppSkin::picture(name)); }
 
     AppSkin::State skinState() const;
 

@@ -27,6 +27,37 @@ QString lookOf(const QWidget* widget)
     return widget ? widget->property("styleName").toString() : QString();
 }
 
+/// The styles a screen set on a plain button as properties of the same names.
+AppSkin::Styles stylesOf(const QWidget* widget)
+{
+    AppSkin::Styles styles;
+    if (!widget)
+        return styles;
+    auto colour = [widget](const char* name) -> std::optional<QColor> {
+        const QVariant value = widget->property(name);
+        if (!value.isValid())
+            return std::nullopt;
+        if (value.canConvert<QColor>() && value.metaType() == QMetaType::fromType<QColor>())
+            return value.value<QColor>();
+        bool ok = false;
+        const uint rgb = value.toUInt(&ok);
+        return ok ? std::optional<QColor>(QColor::fromRgb(QRgb(rgb & 0xFFFFFF))) : std::nullopt;
+    };
+    auto number = [widget](const char* name) -> std::optional<qreal> {
+        const QVariant value = widget->property(name);
+        bool ok = false;
+        const qreal n = value.toDouble(&ok);
+        return value.isValid() && ok ? std::optional<qreal>(n) : std::nullopt;
+    };
+    styles.backgroundColor = colour("backgroundColor");
+    styles.backgroundAlpha = number("backgroundAlpha");
+    styles.cornerRadius = number("cornerRadius");
+    styles.rollOverColor = colour("rollOverColor");
+    styles.color = colour("color");
+    styles.fontSize = number("fontSize");
+    return styles;
+}
+
 void paintCheckMark(QPainter* painter, const QRectF& box, bool radio, const QColor& color)
 {
     painter->save();
@@ -143,8 +174,8 @@ void AppSkinStyle::drawControl(
             icon = {.size = QSizeF(size) / AppSkin::scale(),
                 .draw = [image](QPainter& p, const QRectF& target) { p.drawImage(target, image); }};
         }
-        AppSkin::Styles styles;
-        if (widget && widget->font().pixelSize() > 0)
+        AppSkin::Styles styles = stylesOf(widget);
+        if (!styles.fontSize && widget && widget->font().pixelSize() > 0)
             styles.fontSize = widget->font().pixelSize();
         AppSkin::paintButton(*painter, option->rect, lookOf(widget), buttonState(option, checkable),
             {.text = button->text, .icon = icon}, styles);
@@ -356,7 +387,7 @@ QSize AppSkinStyle::sizeFromContents(
 {
     if (type == CT_PushButton) {
         if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            const QSizeF hint = AppSkin::buttonSizeHint(lookOf(widget), {.text = button->text});
+            const QSizeF hint = AppSkin::buttonSizeHint(lookOf(widget), {.text = button->text}, stylesOf(widget));
             return {int(std::ceil(hint.width())), int(std::ceil(hint.height()))};
         }
     }

@@ -5,7 +5,8 @@
 /// The application's style: plain Qt widgets that a screen creates (push buttons, check boxes, fields, text
 /// areas, spin boxes, sliders, scroll bars, combo boxes) draw with the application's looks.
 ///
-/// A push button takes the look named by its "styleName" property, the push button's default look without one.
+/// A push button takes the look named by its "styleName" property, the push button's default look without one,
+/// and the styles set as properties of their names ("backgroundColor", "backgroundAlpha", "cornerRadius" ...).
 /// The application installs it once with `QApplication::setStyle(new AppSkinStyle)`.
 class AppSkinStyle : public QProxyStyle {
     Q_OBJECT

@@ -20,6 +20,15 @@ TEST(AppSkinStyle, PlainWidgetsDrawWithTheApplicationsLooks)
     const QImage selected = toggle.grab().toImage();
     EXPECT_EQ(selected.pixelColor(3, 3).rgb() & 0xFFFFFF, AppSkin::Colors::appDarkBlue);
 
+    // Styles come as properties of their names.
+    QPushButton row(QStringLiteral("Open"));
+    row.setStyle(&style);
+    row.setProperty("styleName", QStringLiteral("IconLabelButton"));
+    row.setProperty("backgroundColor", 0x5A94DF);
+    row.setProperty("backgroundAlpha", 1.0);
+    row.resize(60, 40);
+    EXPECT_EQ(row.grab().toImage().pixelColor(3, 3).rgb() & 0xFFFFFF, 0x5A94DFu);
+
     QPushButton plain(QStringLiteral("Edit table data"));
     plain.setStyle(&style);
     plain.resize(160, 40);
