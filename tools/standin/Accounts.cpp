@@ -166,7 +166,7 @@ std::optional<Accounts::Credentials> Accounts::open(const QString& cipherHex, co
     const qsizetype first = text.indexOf(u'\n');
     const qsizetype nameBreak = text.lastIndexOf(QStringLiteral("\n\n"));
     const qsizetype timeBreak = text.lastIndexOf(QStringLiteral("\n\n\n"), nameBreak - 1);
-    if (first < 0 || timeBreak < first || text.left(first) != nonce)
+    if (first < 0 || nameBreak < 0 || timeBreak < first || timeBreak + 3 > nameBreak || text.left(first) != nonce)
         return std::nullopt;
     Credentials credentials;
     credentials.password = text.mid(first + 1, timeBreak - first - 1);
@@ -208,8 +208,8 @@ std::optional<QString> Accounts::check(const QString& email, const QString& pass
     if (user == usersByEmail.constEnd())
         return std::nullopt;
     const QByteArray hash = derive(password, user->salt);
-    if (CRYPTO_memcmp(hash.constData(), user->hash.constData(), size_t(hash.size())) != 0
-        || hash.size() != user->hash.size())
+    if (hash.size() != user->hash.size()
+        || CRYPTO_memcmp(hash.constData(), user->hash.constData(), size_t(hash.size())) != 0)
         return std::nullopt;
     return user->id;
 }
