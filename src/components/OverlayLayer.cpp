@@ -139,8 +139,11 @@ void OverlayLayer::addPopup(QWidget* popup, Modality modality, QColor veil)
     if (!popup || popup == blocker)
         return;
     prune();
+    QPointer<QWidget> previousFocus = QApplication::focusWidget();
+    if (const Entry* shown = find(popup))
+        previousFocus = shown->previousFocus;
     entries.removeIf([popup](const Entry& entry) { return entry.popup == popup; });
-    entries.append({popup, modality, veil});
+    entries.append({popup, modality, veil, previousFocus});
     if (popup->parentWidget() != this)
         popup->setParent(this);
     popup->installEventFilter(this);
@@ -155,13 +158,34 @@ void OverlayLayer::addPopup(QWidget* popup, Modality modality, QColor veil)
 
 void OverlayLayer::removePopup(QWidget* popup)
 {
-    if (!find(popup))
+    const Entry* found = find(popup);
+    if (!found)
         return;
+    const Entry removed = *found;
+    // Below the topmost modal popup nobody could take the focus, so wherever it went meanwhile (a popup
+    // that hides itself passes it on), it goes back.
+    bool wasTopModal = removed.modality == Modality::Modal;
+    for (qsizetype i = found - entries.constData() + 1; wasTopModal && i < entries.size(); ++i)
+        wasTopModal = !(entries[i].popup && entries[i].modality == Modality::Modal && !entries[i].popup->isHidden());
     entries.removeIf([popup](const Entry& entry) { return entry.popup == popup; });
     popup->removeEventFilter(this);
     popup->hide();
     prune();
     restack();
+    if (wasTopModal || !QApplication::focusWidget())
+        giveFocusBack(removed);
+}
+
+void OverlayLayer::giveFocusBack(const Entry& removed)
+{
+    if (removed.modality != Modality::Modal)
+        return;
+    QWidget* target = removed.previousFocus;
+    // A popup that is gone or hidden by now cannot hold the focus; the topmost modal one takes it instead.
+    if (!target || !target->isVisible() || blocksInput(target))
+        target = topModal();
+    if (target)
+        target->setFocus(Qt::PopupFocusReason);
 }
 
 bool OverlayLayer::holds(const QWidget* popup) const
@@ -178,7 +202,8 @@ bool OverlayLayer::isModal(const QWidget* popup) const
 QWidget* OverlayLayer::topModal() const
 {
     for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
-        if (it->popup && it->modality == Modality::Modal)
+        // A popup hidden by its owner blocks nothing.
+        if (it->popup && it->modality == Modality::Modal && !it->popup->isHidden())
             return it->popup;
     }
     return nullptr;
@@ -320,7 +345,10 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
         else if (type == QEvent::ChildAdded && isVisible())
             QTimer::singleShot(0, this, [this] { raise(); });
     } else if (auto* popup = qobject_cast<QWidget*>(watched); popup && popup->parentWidget() == this) {
-        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide) {
+        if (type == QEvent::Show || type == QEvent::Hide) {
+            restack();
+            update();
+        } else if (type == QEvent::Move || type == QEvent::Resize) {
             updateMask();
             update();
         }

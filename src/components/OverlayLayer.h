@@ -15,6 +15,8 @@ class OverlayBlocker;
 /// emits `pressOutside` for it when a press lands anywhere in the window outside it. With no popup the
 /// layer is hidden, and it never takes input outside its popups unless a modal one is shown.
 ///
+/// A modal popup takes the keyboard focus, and gives it back to where it was when it is removed.
+///
 /// Popups become children of the layer. `removePopup` hides one and forgets it; it stays a child (and is
 /// deleted with the window) unless its owner deletes it, which the layer also notices.
 class OverlayLayer : public QWidget {
@@ -65,10 +67,13 @@ private:
         QPointer<QWidget> popup;
         Modality modality = Modality::NonModal;
         QColor veil;
+        /// Where the keyboard focus was before a modal popup took it; it goes back there.
+        QPointer<QWidget> previousFocus;
     };
 
     const Entry* find(const QWidget* popup) const;
     void prune();
+    void giveFocusBack(const Entry& removed);
     void restack();
     void updateMask();
     void followWindow();

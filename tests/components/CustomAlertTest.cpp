@@ -4,6 +4,7 @@
 
 #include "StageFixture.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 namespace {
@@ -103,6 +104,28 @@ TEST_F(CustomAlertTest, RemovingTheBoxSendsNoAnswer)
     CustomAlert::removeAlert();
     EXPECT_EQ(layer->topModal(), nullptr);
     EXPECT_FALSE(answered);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CustomAlertTest, GivesTheKeyboardFocusBackWhenAnswered)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* field = new QLineEdit(window.get());
+    field->setGeometry(200, 10, 100, 25);
+    field->show();
+    field->setFocus();
+
+    CustomAlert* box = CustomAlert::show(QStringLiteral("Delete the screen?"), {}, CustomAlert::YES | CustomAlert::NO);
+    EXPECT_FALSE(field->hasFocus());
+    QTest::keyClicks(field, QStringLiteral("typed below"));
+    EXPECT_EQ(field->text(), QString());
+
+    tapOn(box->buttons().first());
+    EXPECT_TRUE(field->hasFocus());
 }
 
 } // namespace

@@ -110,6 +110,20 @@ TEST_F(LayerFixture, ForgetsDeletedPopupsAndHidesWhenEmpty)
     EXPECT_EQ(belowClicks.count(), 1);
 }
 
+TEST_F(LayerFixture, AModalPopupHiddenByItsOwnerBlocksNothing)
+{
+    QSignalSpy belowClicks(below, &QPushButton::clicked);
+    QPushButton* dialog = popupButton({150, 100, 100, 40});
+    layer->addPopup(dialog->parentWidget());
+    dialog->parentWidget()->hide();
+    tapAt({20, 20});
+    EXPECT_EQ(belowClicks.count(), 1);
+
+    dialog->parentWidget()->show();
+    tapAt({20, 20});
+    EXPECT_EQ(belowClicks.count(), 1);
+}
+
 TEST_F(LayerFixture, FollowsTheWindowSizeAndIsFoundFromAnyWidget)
 {
     QSignalSpy resized(layer, &OverlayLayer::layerResized);
