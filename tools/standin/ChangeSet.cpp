@@ -120,7 +120,11 @@ private:
         if (!namesOwnPath) {
             parent = target(path);
         } else {
+            // A path that names some other node, such as the parent, would put the node in the wrong place.
             const QString above = ChangeSet::parentPath(path);
+            const QString step = path.mid(above.isEmpty() ? 0 : above.size() + 1).section(u'[', 0, 0).trimmed();
+            if (step != QString::fromUtf8(content.name()))
+                throw Failure{QStringLiteral("the path of a new comments node must name the node: ") + path};
             parent = above.isEmpty() ? pugi::xml_node(document) : target(above);
         }
         if (const pugi::xml_node existing = sameIdChild(parent, content)) {
