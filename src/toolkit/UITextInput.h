@@ -1,0 +1,51 @@
+#pragma once
+
+#include "toolkit/UIComponent.h"
+
+class EditableText;
+
+/// An editable plain text in the scene: typing, selection and the soft keyboard, without a proxy widget.
+///
+/// Styled like `UITextLabel` by the inheriting text styles. A single-line input keeps its text on one line:
+/// Enter ends the edit and line breaks that are pasted become spaces. `textEdited` reports what the user
+/// typed; `setText` reports nothing. The edit ends when the input loses the keyboard focus.
+class UITextInput : public UIComponent {
+    Q_OBJECT
+public:
+    explicit UITextInput(QGraphicsItem* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    bool isSingleLine() const { return boolSingleLine; }
+    void setSingleLine(bool value);
+    bool isEditable() const { return boolEditable; }
+    void setEditable(bool value);
+
+    /// Takes the keyboard focus, with the cursor at the end of the text.
+    void beginInput();
+    void selectAll();
+    bool hasInputFocus() const;
+
+    QString shownText() const override { return text(); }
+
+Q_SIGNALS:
+    void textEdited(const QString& text);
+    /// Enter in a single-line input, or the focus went elsewhere.
+    void editingFinished();
+
+protected:
+    void commitProperties() override;
+    void measure() override;
+    void updateDisplayList(double width, double height) override;
+    void styleChanged(const QString& name) override;
+
+private:
+    friend class EditableText;
+    void typed();
+
+    EditableText* editor;
+    bool boolSingleLine = true;
+    bool boolEditable = true;
+    bool formatInvalid = true;
+    bool refreshing = false;
+};
