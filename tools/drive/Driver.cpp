@@ -1,7 +1,7 @@
 #include "Driver.h"
 
 #include "shell/RestProbe.h"
-#include "toolkit/UITextLabel.h"
+#include "toolkit/UIComponent.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,8 +52,8 @@ QString widgetText(const QWidget* widget)
 
 QString itemText(const QGraphicsItem* item)
 {
-    if (const auto* label = dynamic_cast<const UITextLabel*>(item))
-        return label->text();
+    if (const auto* component = dynamic_cast<const UIComponent*>(item))
+        return component->shownText();
     if (const auto* simple = dynamic_cast<const QGraphicsSimpleTextItem*>(item))
         return simple->text();
     if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
