@@ -272,6 +272,8 @@ void MoreColorPicker::mouseDoubleClickEvent(QMouseEvent* event)
         mousePressEvent(event);
         return;
     }
+    // The second tap picks where it lands, like the first.
+    followArea(event->position());
     listening = false;
     drag = Drag::None;
     Q_EMIT moreColorItemChanged(getColorRGB());

@@ -182,4 +182,11 @@ TEST_F(SwatchFixture, MoreColorsAppliesAtTheEndOfADragAndStaysOpen)
     QTest::mouseClick(box->tabBar()->tab(0), Qt::LeftButton);
     EXPECT_FALSE(box->moreColors()->isVisible());
     EXPECT_TRUE(box->palette()->isVisible());
+
+    // A double tap on the area applies the colour under it and closes.
+    QTest::mouseClick(box->tabBar()->tab(1), Qt::LeftButton);
+    QTest::mouseDClick(box->moreColors(), Qt::LeftButton, {}, QPoint(200, 0));
+    EXPECT_EQ(swatch->popup(), nullptr);
+    EXPECT_EQ(swatch->selectedColor(), 0x0000FFu);
+    EXPECT_EQ(changed.size(), 2);
 }
