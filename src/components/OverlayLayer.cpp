@@ -114,7 +114,7 @@ OverlayLayer::OverlayLayer(QWidget* window)
 {
     setObjectName(QStringLiteral("overlayLayer"));
     setAttribute(Qt::WA_AcceptTouchEvents);
-    window->installEventFilter(this);
+    // Every event passes the application's filters: the window's, the popups' and all input.
     qApp->installEventFilter(this);
     followWindow();
     hide();
@@ -146,7 +146,6 @@ void OverlayLayer::addPopup(QWidget* popup, Modality modality, QColor veil)
     entries.append({popup, modality, veil, previousFocus});
     if (popup->parentWidget() != this)
         popup->setParent(this);
-    popup->installEventFilter(this);
     popup->show();
     restack();
     if (modality == Modality::Modal) {
@@ -168,7 +167,6 @@ void OverlayLayer::removePopup(QWidget* popup)
     for (qsizetype i = found - entries.constData() + 1; wasTopModal && i < entries.size(); ++i)
         wasTopModal = !(entries[i].popup && entries[i].modality == Modality::Modal && !entries[i].popup->isHidden());
     entries.removeIf([popup](const Entry& entry) { return entry.popup == popup; });
-    popup->removeEventFilter(this);
     popup->hide();
     prune();
     restack();
@@ -344,17 +342,14 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
             followWindow();
         else if (type == QEvent::ChildAdded && isVisible())
             QTimer::singleShot(0, this, [this] { raise(); });
-    } else if (auto* popup = qobject_cast<QWidget*>(watched); popup && popup->parentWidget() == this) {
-        if (type == QEvent::Show || type == QEvent::Hide) {
+    } else if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)
+        && watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == this && watched != blocker) {
+        if (type == QEvent::Show || type == QEvent::Hide)
             restack();
-            update();
-        } else if (type == QEvent::Move || type == QEvent::Resize) {
+        else
             updateMask();
-            update();
-        }
+        update();
     }
-    // The window and the popups are watched twice, directly and through the application; the press is
-    // deduplicated below and blocking the same event twice is harmless.
     if (!isBlockable(type) || entries.isEmpty())
         return false;
     if (isPress(type) && watched->isWidgetType()) {
