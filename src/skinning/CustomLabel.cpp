@@ -138,5 +138,13 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     double top = 0;
     if (vAlign == VerticalAlign::Middle)
         top = std::floor((height() - block.size().height()) / 2);
+    // A text wider than its part is cut at the part's sides, never drawn over its neighbours.
+    const bool overflows = block.size().width() > width() + 0.5;
+    if (overflows) {
+        painter->save();
+        painter->setClipRect(QRectF(0, -4, width(), height() + 8));
+    }
     block.draw(painter, QPointF(0, top));
+    if (overflows)
+        painter->restore();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/Numbers.h"
 #include "base/Services.h"
 #include "base/XmlIO.h"
 #include "controls/core/ControlFactory.h"
 #include "controls/core/WFBase.h"
+#include "controls/core/WFButtonBase.h"
+#include "controls/core/WFLabelBase.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "skinning/Fonts.h"

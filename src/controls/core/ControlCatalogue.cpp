@@ -1,6 +1,8 @@
 #include "controls/core/ControlFactory.h"
 
+#include "controls/buttons/ButtonKinds.h"
 #include "controls/core/WFBase.h"
+#include "controls/text/TextKindsCatalogue.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ void install()
 {
     ControlFactory& factory = ControlFactory::instance();
     factory.registerKinds(kCoreKinds);
+    ButtonKinds::install(factory);
+    TextKindsCatalogue::install(factory);
 }
 
 } // namespace ControlCatalogue

@@ -1,0 +1,202 @@
+#include "ControlFixture.h"
+
+#include "controls/buttons/WFButton.h"
+#include "controls/text/TextKinds.h"
+#include "model/vocab/WFConstants.h"
+#include "model/vocab/WFControlEventConstants.h"
+
+#include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
+
+namespace {
+
+/// The library template of a kind, as a new control with that id, standing in a page of its own.
+XmlNode templateControl(const QString& kind, XmlNode& page)
+{
+    page = parseControl(u"<page><controls/></page>"_qs);
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& control : category.elements(u"control")) {
+            if (control.attribute(u"name") != kind)
+                continue;
+            XmlNode copy = control.deepCopy();
+            copy.setAttribute(u"id"_qs, kind + u"1"_qs);
+            page.firstElement(u"controls").appendChild(copy);
+            return copy;
+        }
+    }
+    ADD_FAILURE() << "no template for " << qPrintable(kind);
+    return {};
+}
+
+const QString kTextKinds[] = {u"Button"_qs, u"Label"_qs, u"Title"_qs, u"SubTitle"_qs, u"Link"_qs, u"Paragraph"_qs};
+
+using TextAndButtons = ControlFixture;
+
+TEST_F(TextAndButtons, AutosizeWritesTheNaturalSizeIntoTheTransform)
+{
+    struct Case {
+        QString kind;
+        QString text;
+        double padWidth, padHeight; ///< what surrounds the first line and the label part's height
+    };
+    const Case cases[] = {
+        {u"Button"_qs, u"Button"_qs, 20, 12},
+        {u"Label"_qs, u"Some text"_qs, 10, 4},
+        {u"Label"_qs, u"Short\nmuch longer second line"_qs, 10, 4},
+        {u"Title"_qs, u"A Big Title"_qs, 10, 10},
+    };
+    for (const Case& c : cases) {
+        XmlNode page;
+        const XmlNode element = templateControl(c.kind, page);
+        element.firstElement(u"data").firstElement(u"label").setText(c.text);
+        int autosized = 0;
+        scene.clear();
+        WFBase* view = ControlFactory::instance().makeView(element);
+        ASSERT_NE(view, nullptr);
+        view->addEventListener(
+            WFControlEventConstants::EVENT_AUTO_SIZE_UPDATED, [&autosized](UIEvent&) { ++autosized; });
+        scene.addItem(view);
+        SkinUtil::applyTheme(view);
+        view->validateNow();
+
+        const CustomLabel* label = dynamic_cast<ITextEditable*>(view) && dynamic_cast<WFLabelBase*>(view)
+            ? dynamic_cast<WFLabelBase*>(view)->labelDisplay()
+            : dynamic_cast<WFButtonBase*>(view)->labelDisplay();
+        ASSERT_NE(label, nullptr);
+        const double lineWidth = c.kind == u"Button" ? label->measuredWidth() : label->textLineWidth();
+        EXPECT_EQ(view->width(), std::floor(lineWidth + c.padWidth)) << qPrintable(c.text);
+        EXPECT_EQ(view->height(), std::floor(label->measuredHeight() + c.padHeight)) << qPrintable(c.text);
+        const XmlNode transform = element.firstElement(u"transform");
+        EXPECT_EQ(transform.attribute(u"width"), Numbers::format(view->width()));
+        EXPECT_EQ(transform.attribute(u"height"), Numbers::format(view->height()));
+        EXPECT_GE(autosized, 1);
+        EXPECT_FALSE(WFControlModel::instance().hasDocChanges);
+    }
+}
+
+TEST_F(TextAndButtons, EmptyTextsKeepTheirPaddings)
+{
+    for (const QString& kind : {u"Title"_qs, u"Link"_qs, u"Button"_qs}) {
+        XmlNode page;
+        XmlNode element = templateControl(kind, page);
+        element.firstElement(u"data").firstElement(u"label").setText({});
+        WFBase* view = show(element);
+        ASSERT_NE(view, nullptr);
+        if (kind == u"Button") {
+            EXPECT_EQ(view->width(), 20);
+            continue;
+        }
+        EXPECT_EQ(view->width(), 12) << qPrintable(kind);
+        EXPECT_EQ(view->height(), 12) << qPrintable(kind);
+    }
+}
+
+TEST_F(TextAndButtons, TurnedLabelSwapsItsNaturalSides)
+{
+    XmlNode page;
+    const XmlNode element = templateControl(u"Label"_qs, page);
+    auto* flat = show<WFLabel>(element);
+    const double flatWidth = flat->width();
+    const double flatHeight = flat->height();
+    for (const QString& orientation : {u"up"_qs, u"down"_qs}) {
+        flat->setWFAdvancedProperty(u"textOrientation"_qs, orientation);
+        flat->validateNow();
+        // Width T + H + B against L + W + R: the paddings 2 and 5 change sides with the text.
+        EXPECT_EQ(flat->width(), flatHeight) << qPrintable(orientation);
+        EXPECT_EQ(flat->height(), flatWidth) << qPrintable(orientation);
+    }
+}
+
+TEST_F(TextAndButtons, EnteringAndLeavingPreviewLeavesTheElementUnchanged)
+{
+    for (const QString& kind : kTextKinds) {
+        XmlNode page;
+        const XmlNode element = templateControl(kind, page);
+        WFBase* view = show(element);
+        ASSERT_NE(view, nullptr) << qPrintable(kind);
+        const XmlNode before = element.deepCopy();
+        view->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+        view->setIsEventIconVisible(true);
+        view->validateNow();
+        view->dispatchEvent(UIEvent(u"mouseDown"_qs, true));
+        view->dispatchEvent(UIEvent(u"click"_qs, true));
+        view->setMode(WFConstants::STR_APP_STATE_NORMAL);
+        view->validateNow();
+        EXPECT_TRUE(element.sameContentAs(before)) << qPrintable(kind);
+    }
+}
+
+/// A check box as the toggle rows build it.
+class Toggle : public WFToggleButtonBase {
+public:
+    Toggle() { isSingleItem = true; }
+    using WFToggleButtonBase::getCurrentSkinState;
+};
+
+TEST_F(TextAndButtons, PreviewSelectionComesBackOnlyWhenTheModeReallyChanges)
+{
+    Toggle toggle;
+    const XmlNode element
+        = parseControl(u"<control name=\"CheckBox\" id=\"c\"><advancedproperties selected=\"false\"/></control>"_qs);
+    toggle.setXmlData(element);
+    const XmlNode before = element.deepCopy();
+    toggle.setMode(WFConstants::STR_APP_STATE_NORMAL);
+    EXPECT_FALSE(toggle.selected());
+
+    toggle.setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    toggle.dispatchEvent(UIEvent(u"mouseDown"_qs, true));
+    EXPECT_TRUE(toggle.selected());
+    // The screen assigns its mode to every view again; that is no new start of preview.
+    toggle.setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    EXPECT_TRUE(toggle.selected());
+    toggle.setMode(WFConstants::STR_APP_STATE_NORMAL);
+    EXPECT_FALSE(toggle.selected());
+    EXPECT_TRUE(element.sameContentAs(before));
+
+    // Selected in the document and assigned edit mode again: nothing to restore.
+    toggle.setWFAdvancedProperty(u"selected"_qs, u"true"_qs);
+    toggle.setMode(WFConstants::STR_APP_STATE_NORMAL);
+    EXPECT_TRUE(toggle.selected());
+    EXPECT_EQ(toggle.getCurrentSkinState(), u"upAndSelected");
+}
+
+void sendMouse(QGraphicsScene& scene, QEvent::Type type, const QPointF& at)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(at);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    QCoreApplication::sendEvent(&scene, &event);
+}
+
+TEST_F(TextAndButtons, ButtonStatesFollowThePointerInPreviewOnly)
+{
+    XmlNode page;
+    auto* button = show<WFButton>(templateControl(u"Button"_qs, page));
+    ASSERT_NE(button, nullptr);
+    const QPointF inside = button->mapToScene(QPointF(5, 5));
+    const QPointF outside = button->mapToScene(QPointF(button->width() + 50, 5));
+    const auto state = [button] {
+        button->validateNow();
+        return button->skin()->currentState();
+    };
+
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, inside);
+    EXPECT_EQ(state(), u"up") << "edit mode";
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, inside);
+
+    button->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, inside);
+    EXPECT_EQ(state(), u"down");
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, outside);
+    EXPECT_EQ(state(), u"up");
+    sendMouse(scene, QEvent::GraphicsSceneMousePress, inside);
+    sendMouse(scene, QEvent::GraphicsSceneMouseRelease, inside);
+    EXPECT_EQ(state(), u"over");
+
+    button->setWFAdvancedProperty(u"enabled"_qs, u"false"_qs);
+    EXPECT_EQ(state(), u"disabled");
+    EXPECT_EQ(button->skin()->opacity(), 0.5);
+}
+
+} // namespace
