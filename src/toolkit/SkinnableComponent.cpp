@@ -22,9 +22,18 @@ void SkinnableComponent::invalidateSkinState()
     invalidateProperties();
 }
 
+QString SkinnableComponent::wantedSkinClass() const
+{
+    const QString declared = styleText(kSkinClass);
+    if (!declared.isEmpty())
+        return declared;
+    const QString named = QString::fromLatin1(metaObject()->className()) + QLatin1String("Skin");
+    return StyleManager::instance().hasSkin(named) ? named : QString();
+}
+
 void SkinnableComponent::commitProperties()
 {
-    const QString wanted = styleText(kSkinClass);
+    const QString wanted = wantedSkinClass();
     if (wanted != strSkinClass || (!currentSkin && !wanted.isEmpty()))
         attachSkin(wanted);
     if (skinStateInvalid && currentSkin) {

@@ -6,8 +6,9 @@ class UISkin;
 
 /// A component drawn by a skin.
 ///
-/// The style "skinClass" names the skin (a class declaration gives each view class its default); the skin is
-/// attached when the properties are next committed and replaced when the style names another. The host then
+/// The style "skinClass" names the skin; without it, a view class wears the registered skin of its own name with
+/// "Skin" appended (`WFButton`, `WFButtonSkin`). The skin is attached when the properties are next committed and
+/// replaced when the style names another. The host then
 /// receives each part through `partAdded` and reports its state through `getCurrentSkinState`, which
 /// `invalidateSkinState` asks for again.
 class SkinnableComponent : public UIComponent {
@@ -39,6 +40,7 @@ protected:
     void detachSkin();
 
 private:
+    QString wantedSkinClass() const;
     void attachSkin(const QString& name);
 
     QPointer<UISkin> currentSkin;

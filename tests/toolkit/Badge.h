@@ -53,12 +53,10 @@ public:
         invalidateSkinState();
     }
 
-    /// Declares the skin of the badge in the running application's styles.
+    /// Registers the skin of the badge, which it wears by its name.
     static void declare()
     {
         StyleManager::instance().registerSkin(QStringLiteral("BadgeSkin"), [] { return new BadgeSkin; });
-        StyleManager::instance().setStyle(
-            QStringLiteral("Badge"), QStringLiteral("skinClass"), QStringLiteral("BadgeSkin"));
     }
 
 protected:
