@@ -572,7 +572,8 @@ void AIRWebController::renameLocalFile(const QString& newName)
             return;
         }
         removeFileEntry(from.fileName());
-        const bool isOpenPackage = !strCurrentFile.isEmpty() && QFileInfo(strCurrentFile) == from;
+        const bool isOpenPackage
+            = !strCurrentFile.isEmpty() && QFileInfo(strCurrentFile).absoluteFilePath() == from.absoluteFilePath();
         if (isOpenPackage) {
             strCurrentFile = to.absoluteFilePath();
             if (!workFolder.isEmpty())
@@ -590,7 +591,7 @@ bool AIRWebController::deleteLocalFile(const QString& fileName)
     const QString path = listPath(fileName);
     if (path.isEmpty() || !QFile::remove(path))
         return false;
-    if (QFileInfo(strCurrentFile) == QFileInfo(path))
+    if (!strCurrentFile.isEmpty() && QFileInfo(strCurrentFile).absoluteFilePath() == QFileInfo(path).absoluteFilePath())
         strCurrentFile.clear();
     removeFileEntry(fileName);
     return true;

@@ -15,6 +15,14 @@ QStringList names(const QList<LocalDocument>& documents)
     return result;
 }
 
+/// The listed file names in alphabetical order, whatever order saves and renames left the list in.
+QStringList listed(AIRWebController& controller)
+{
+    QStringList result = names(controller.localDocuments());
+    result.sort();
+    return result;
+}
+
 } // namespace
 
 using DocumentsTest = StorageFixture;
@@ -84,14 +92,24 @@ TEST_F(DocumentsTest, RenamesTheOpenPackageAndRefusesTakenNames)
     EXPECT_EQ(ManageModel::instance().strDocName, u"Plan2.wfp");
     EXPECT_EQ(controller->currentFile(), documentPath(QStringLiteral("Plan2.wfp")));
     EXPECT_EQ(bytesOf(documentPath(QStringLiteral("Other.wfp"))), other);
-    EXPECT_EQ(names(controller->localDocuments()), (QStringList{"Other.wfp", "Plan2.wfp"}));
+    EXPECT_EQ(listed(*controller), (QStringList{"Other.wfp", "Plan2.wfp"}));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("user/Escaped.wfp"))));
 
+    // From the list, another package moves alone; the open document keeps its own.
+    const QByteArray plan = bytesOf(documentPath(QStringLiteral("Plan2.wfp")));
+    ManageModel::instance().strDocName = QStringLiteral("Other.wfp");
+    controller->renameLocalFile(QStringLiteral("Other2"));
+    EXPECT_EQ(renamed.last().first().toString(), u"Success");
+    EXPECT_EQ(bytesOf(documentPath(QStringLiteral("Other2.wfp"))), other);
+    EXPECT_EQ(bytesOf(documentPath(QStringLiteral("Plan2.wfp"))), plan);
+    EXPECT_EQ(controller->currentFile(), documentPath(QStringLiteral("Plan2.wfp")));
+    controller->renameLocalFile(QStringLiteral("Other"));
+
     ASSERT_TRUE(save(QStringLiteral("Plan2.wfp"), {}));
-    EXPECT_EQ(names(controller->localDocuments()), (QStringList{"Other.wfp", "Plan2.wfp"}));
+    EXPECT_EQ(listed(*controller), (QStringList{"Other.wfp", "Plan2.wfp"}));
     EXPECT_TRUE(controller->deleteLocalFile(QStringLiteral("Other.wfp")));
     EXPECT_FALSE(QFileInfo::exists(documentPath(QStringLiteral("Other.wfp"))));
-    EXPECT_EQ(names(controller->localDocuments()), QStringList{"Plan2.wfp"});
+    EXPECT_EQ(listed(*controller), QStringList{"Plan2.wfp"});
 }
 
 TEST_F(DocumentsTest, SortsIgnoreCaseAndKeepTheOrderOfEqualOnes)
