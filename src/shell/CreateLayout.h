@@ -133,7 +133,6 @@ private:
     QMetaObject::Connection initCompleteListener;
     QMetaObject::Connection netStatusListener;
     QMetaObject::Connection configListener;
-    int intPreviewPage = 0;
     bool started = false;
     bool firstScreenReported = false;
 };

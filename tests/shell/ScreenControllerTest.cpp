@@ -188,3 +188,19 @@ TEST_F(ScreenController, RemovingAScreenRunsItsCleanUpOnce)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shown);
 }
+
+TEST_F(ScreenController, ADialogLiesAboveEveryScreenAndBlocksThem)
+{
+    layout().createPreviewView();
+    auto* dialog = new PopupDialog;
+    layout().setPopup(dialog, 300, 200);
+    const QPoint centre = app.window().rect().center();
+    QWidget* hit = app.window().childAt(centre);
+    EXPECT_TRUE(hit == dialog || dialog->isAncestorOf(hit));
+    EXPECT_EQ(dialog->geometry().center(), centre);
+
+    layout().closePopup();
+    EXPECT_FALSE(layout().isPopupOpen());
+    QWidget* below = app.window().childAt(centre);
+    EXPECT_TRUE(below == screen(ScreenKind::Preview) || screen(ScreenKind::Preview)->isAncestorOf(below));
+}
