@@ -60,6 +60,11 @@ bool LayoutManager::isPending()
     return !q.properties.isEmpty() || !q.size.isEmpty() || !q.displayList.isEmpty();
 }
 
+bool LayoutManager::isRunning()
+{
+    return queues().running;
+}
+
 void LayoutManager::schedule()
 {
     Queues& q = queues();
@@ -75,11 +80,33 @@ void LayoutManager::schedule()
         Qt::QueuedConnection);
 }
 
-void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase)
+namespace {
+
+bool inTree(const UIComponent* root, const UIComponent* component)
 {
-    while (!queue.isEmpty()) {
+    return !root || component == root || root->isAncestorOf(component);
+}
+
+bool hasPendingIn(const QList<QPointer<UIComponent>>& queue, const UIComponent* root)
+{
+    return std::any_of(queue.begin(), queue.end(),
+        [root](const QPointer<UIComponent>& component) { return component && inTree(root, component); });
+}
+
+} // namespace
+
+void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, const UIComponent* root)
+{
+    while (hasPendingIn(queue, root)) {
         QList<QPointer<UIComponent>> batch;
-        batch.swap(queue);
+        if (root) {
+            QList<QPointer<UIComponent>> rest;
+            for (const QPointer<UIComponent>& component : std::as_const(queue))
+                (component && inTree(root, component) ? batch : rest).append(component);
+            queue.swap(rest);
+        } else {
+            batch.swap(queue);
+        }
         std::vector<std::pair<int, QPointer<UIComponent>>> ordered;
         ordered.reserve(batch.size());
         for (const QPointer<UIComponent>& component : batch) {
@@ -104,6 +131,30 @@ void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase)
                 break;
             }
         }
+    }
+}
+
+void LayoutManager::validateClient(UIComponent* root)
+{
+    if (!root)
+        return;
+    Queues& q = queues();
+    const bool outer = !q.running;
+    q.running = true;
+    QPointer<UIComponent> alive(root);
+    for (int round = 0; round < kMaxRounds && alive; ++round) {
+        runPhase(q.properties, Phase::Properties, root);
+        runPhase(q.size, Phase::Size, root);
+        if (!alive || hasPendingIn(q.properties, root))
+            continue;
+        runPhase(q.displayList, Phase::DisplayList, root);
+        if (!alive || (!hasPendingIn(q.properties, root) && !hasPendingIn(q.size, root)))
+            break;
+    }
+    if (outer) {
+        q.running = false;
+        if (isPending())
+            schedule();
     }
 }
 

@@ -17,10 +17,15 @@ public:
     static void invalidate(UIComponent* component, Phase phase);
     /// Runs the passes until nothing is invalid.
     static void validateNow();
+    /// Settles one component and its children now, also from inside a pass (a layout that needs a child's
+    /// measure at once). What they invalidate above them waits for the running pass.
+    static void validateClient(UIComponent* root);
     /// Whether any component waits for a pass.
     static bool isPending();
+    /// Whether a pass is running now.
+    static bool isRunning();
 
 private:
-    static void runPhase(QList<QPointer<UIComponent>>& queue, Phase phase);
+    static void runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, const UIComponent* root = nullptr);
     static void schedule();
 };

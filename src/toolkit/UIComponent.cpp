@@ -329,7 +329,10 @@ void UIComponent::invalidateParentSizeAndDisplayList()
 
 void UIComponent::validateNow()
 {
-    LayoutManager::validateNow();
+    if (LayoutManager::isRunning())
+        LayoutManager::validateClient(this);
+    else
+        LayoutManager::validateNow();
 }
 
 void UIComponent::validateProperties()

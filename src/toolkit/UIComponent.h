@@ -98,7 +98,8 @@ public:
     void invalidateProperties();
     void invalidateSize();
     void invalidateDisplayList();
-    /// Settles every pending change of every component, on or off the display.
+    /// Settles every pending change of every component, on or off the display. Called from inside a pass (a
+    /// layout that needs a child's measure at once), it settles this component and its children only.
     void validateNow();
     bool isInvalid() const { return invalidProperties || invalidSize || invalidDisplayList; }
 

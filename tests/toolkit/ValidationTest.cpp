@@ -79,6 +79,34 @@ TEST_F(Validation, OneValidateNowSettlesEveryChangeOnceOffTheDisplay)
     EXPECT_DOUBLE_EQ(filler->x(), 5);
 }
 
+/// Sizes itself to its child's measure, settling the child from inside its own layout pass.
+class Fitting : public UIComponent {
+public:
+    using UIComponent::UIComponent;
+    Counted* child = new Counted(this);
+    QString nextValue;
+    double seenWidth = -1;
+
+protected:
+    void updateDisplayList(double width, double height) override
+    {
+        UIComponent::updateDisplayList(width, height);
+        child->setValue(nextValue);
+        child->validateNow();
+        seenWidth = child->measuredWidth();
+    }
+};
+
+TEST_F(Validation, AChildSettlesAtOnceFromInsideItsParentsPass)
+{
+    Fitting parent;
+    parent.nextValue = "abcd";
+    parent.validateNow();
+    EXPECT_DOUBLE_EQ(parent.seenWidth, 40);
+    EXPECT_FALSE(LayoutManager::isPending());
+    EXPECT_DOUBLE_EQ(parent.width(), 40) << "what the child invalidated above it settled in the same call";
+}
+
 TEST_F(Validation, EqualValuesInvalidateNothingAndPaintingLaysNothingOut)
 {
     UIScene scene;
