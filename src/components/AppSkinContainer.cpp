@@ -53,6 +53,11 @@ void AppSkinContainer::setContainerStyles(const Styles& containerStyles)
     applyStyles();
 }
 
+bool AppSkinContainer::isScrolling() const
+{
+    return kinetic->isDragging() || kinetic->isGliding();
+}
+
 void AppSkinContainer::addChild(QWidget* child)
 {
     if (!vLayout) {

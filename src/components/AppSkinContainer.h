@@ -42,6 +42,8 @@ public:
     QWidget* content() const { return widget(); }
     /// Adds a child: below the others in a vertical container, at its own position in a plain one.
     void addChild(QWidget* child);
+    /// Whether the content is being dragged or is still gliding.
+    bool isScrolling() const;
     /// The vertical layout of a vertical container, or null.
     QVBoxLayout* verticalLayout() const { return vLayout; }
 
