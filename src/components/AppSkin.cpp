@@ -57,6 +57,8 @@ struct ButtonLook {
     Paint up{}, down{}, selected{}, disabled{};
     /// The selected states have no look of their own and paint "up" (and "down").
     bool selectedAsUnselected = false;
+    /// "disabledAndSelected" has the selected look (under the dimming), not the "up" one.
+    bool disabledSelectedAsSelected = false;
     /// The fill colour follows "backgroundColor", and the resting alpha "backgroundAlpha".
     bool fillFromStyle = false;
     /// The "down" fill is the "rollOverColor" style at this look's down alpha.
@@ -158,7 +160,7 @@ const ButtonLook kButtonLooks[] = {
      .selectedAsUnselected = true, .placement = Placement::IconOnly, .disabledIconAlpha = 0.5},
     {.name = "MenuTabBarButton", .shape = Shape::Full,
      .up = kNothing, .down = {.kind = FillKind::TabGradient}, .selected = {.kind = FillKind::TabGradient},
-     .disabled = kNothing, .labelWhiteWhenSelected = true, .disabledAlpha = 0.5},
+     .disabled = kNothing, .disabledSelectedAsSelected = true, .labelWhiteWhenSelected = true, .disabledAlpha = 0.5},
 };
 // clang-format on
 
@@ -186,7 +188,7 @@ const Paint& paintFor(const ButtonLook& look, State state)
         return look.selectedAsUnselected ? look.down : look.selected;
     case State::DisabledSelected:
         // A state that the looks do not name paints "up".
-        return look.up;
+        return look.disabledSelectedAsSelected ? look.selected : look.up;
     }
     return look.up;
 }
