@@ -1,0 +1,683 @@
+#include "bmml/KindConverters.h"
+
+#include "base/Numbers.h"
+#include "base/StringUtils.h"
+#include "bmml/BmmlNames.h"
+#include "bmml/ConstantConversion.h"
+#include "bmml/ItemGrammars.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using V = KindValue;
+
+QString str(QStringView view)
+{
+    return view.toString();
+}
+
+/// A whole number: the fraction is cut off, and text that is no number gives 0.
+qint64 integerOf(const QString& text)
+{
+    const double value = Numbers::parse(text, 0);
+    return std::isfinite(value) ? qint64(std::trunc(value)) : 0;
+}
+
+QString colorNumber(const QString& text)
+{
+    return QString::number(quint32(qint64(Numbers::parse(text, 0))));
+}
+
+XmlNode textElement(const QString& name, const QString& text)
+{
+    XmlNode element = XmlNode::element(name);
+    element.setText(text);
+    return element;
+}
+
+void setPairs(XmlNode element, KindPairs pairs)
+{
+    for (const auto& [name, value] : pairs)
+        element.setAttribute(str(name), str(value));
+}
+
+void replaceChildren(XmlNode parent, const QList<XmlNode>& children)
+{
+    parent.removeChildren();
+    for (const XmlNode& child : children)
+        parent.appendChild(child);
+}
+
+QString lineAt(const QStringList& lines, int index)
+{
+    return index < lines.size() ? lines.at(index) : QString();
+}
+
+QString joinedTexts(const XmlNode& data, QStringView separator)
+{
+    QStringList texts;
+    if (!data.isNull()) {
+        for (const XmlNode& child : data.elements())
+            texts.append(child.text());
+    }
+    return texts.join(separator);
+}
+
+QString labelTexts(const XmlNode& data, QStringView separator)
+{
+    QStringList texts;
+    if (!data.isNull()) {
+        for (const XmlNode& child : data.elements(u"label"))
+            texts.append(child.text());
+    }
+    return texts.join(separator);
+}
+
+std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& source, const QString& value)
+{
+    switch (setting.value) {
+    case V::ColorNumber:
+        return colorNumber(value);
+    case V::EnabledExact:
+    case V::EnabledContains:
+    case V::EnabledContainsAnyCase:
+        return value == u"false" ? std::optional<QString>(QStringLiteral("disabled")) : std::nullopt;
+    case V::SelectedContains:
+        return value == u"true" ? std::optional<QString>(QStringLiteral("selected")) : std::nullopt;
+    case V::UpOrDisabled:
+        return value == u"false" ? QStringLiteral("disabled") : QStringLiteral("up");
+    case V::TrueFalse:
+        return value == u"true" ? QStringLiteral("true") : QStringLiteral("false");
+    case V::Icon: {
+        if (value.isEmpty())
+            return std::nullopt;
+        const QString size = source.attribute(u"iconSize");
+        return value + QStringLiteral("%7C") + (size.isEmpty() ? QStringLiteral("small") : size);
+    }
+    case V::Rotation: {
+        const qint64 turn = integerOf(value);
+        return QString::number(turn == 0 ? 0 : 360 - turn);
+    }
+    case V::Curvature:
+        if (value == u"straight")
+            return QStringLiteral("0");
+        if (value == u"concave")
+            return QStringLiteral("1");
+        if (value == u"convex")
+            return QStringLiteral("-1");
+        return std::nullopt;
+    case V::Shape:
+        return ConstantConversion::getExportShape(value);
+    case V::LabelPosition:
+        if (value == u"left")
+            return QStringLiteral("right");
+        if (value == u"right")
+            return QStringLiteral("left");
+        if (value == u"top")
+            return QStringLiteral("bottom");
+        if (value == u"bottom")
+            return QStringLiteral("top");
+        return std::nullopt;
+    case V::RelativePath:
+        return QStringLiteral("./") + value;
+    case V::FirstRowColor:
+        return colorNumber(value.section(u',', 0, 0));
+    case V::SecondRowColor:
+        return colorNumber(value.section(u',', 1, 1));
+    case V::Copy:
+    case V::Contrast:
+    case V::Number:
+    case V::MinusOne:
+    case V::LastTab:
+    case V::ItemIndex:
+        break;
+    }
+    return value;
+}
+
+} // namespace
+
+WFParserKind::WFParserKind(const KindForm& form)
+    : form(form)
+{
+    isAutoSizeReq = form.autoSize;
+    defaultWidth = form.unmeasuredWidth;
+}
+
+XmlNode WFParserKind::convertToMockup(const XmlNode& bmmlControl)
+{
+    const XmlNode out = WFParserControl::convertToMockup(bmmlControl);
+    finishImport();
+    return out;
+}
+
+void WFParserKind::createMocUpOutXML()
+{
+    createOutElement(str(form.element), str(form.kind));
+    setPairs(_xmlMouckUpOut, form.marks);
+    if (form.rows.size() > 0 || !form.defaultText.isEmpty()) {
+        xmlData = XmlNode::element(QStringLiteral("data"));
+        _xmlMouckUpOut.appendChild(xmlData);
+    }
+    if (form.pages != KindPages::None) {
+        xmlComponents = XmlNode::element(QStringLiteral("components"));
+        _xmlMouckUpOut.appendChild(xmlComponents);
+    }
+    for (const KindRow& row : form.rows) {
+        XmlNode element = textElement(str(row.element), str(row.text));
+        setPairs(element, row.attributes);
+        xmlData.appendChild(element);
+        if (form.pages == KindPages::OnePerLabel) {
+            XmlNode page = XmlNode::element(QStringLiteral("container"));
+            page.setAttribute(QStringLiteral("name"), str(row.text));
+            xmlComponents.appendChild(page);
+        }
+    }
+    if (!form.defaultText.isEmpty()) {
+        readRows(str(form.defaultText));
+        if (form.reading == TextGrammar::Table) {
+            // The default table stands as a shown table keeps it.
+            XmlNode provider = XmlNode::element(QStringLiteral("dataprovider"));
+            for (const XmlNode& row : xmlData.elements())
+                provider.appendChild(row);
+            xmlData.appendChild(provider);
+        }
+    }
+}
+
+void WFParserKind::createMockupTextXML()
+{
+    if (!form.standardText && form.text.size() == 0)
+        return;
+    XmlNode text = ensureMockupText();
+    if (form.standardText) {
+        setPairs(text,
+            {{u"fontSize", u"13"}, {u"color", u"0x000000"}, {u"fontWeight", u"normal"}, {u"textDecoration", u"none"},
+                {u"fontStyle", u"normal"}});
+    }
+    setPairs(text, form.text);
+}
+
+void WFParserKind::createMockupStyleXML()
+{
+    if (form.style.size() == 0)
+        return;
+    setPairs(appendMockupStyle({}), form.style);
+}
+
+void WFParserKind::toMockupTransform()
+{
+    WFParserControl::toMockupTransform();
+    setPairs(_xmlTransform, form.transform);
+    const double height = Numbers::parse(_xmlTransform.attribute(u"height"), 0);
+    if (form.minHeight != 0 && height < form.minHeight)
+        _xmlTransform.setAttribute(QStringLiteral("height"), Numbers::format(form.minHeight));
+    if (form.maxHeight != 0 && height > form.maxHeight)
+        _xmlTransform.setAttribute(QStringLiteral("height"), Numbers::format(form.maxHeight));
+}
+
+void WFParserKind::toMockUpAdvancedProperties()
+{
+    if (form.advanced.size() == 0 && !form.emptyAdvanced)
+        return;
+    WFParserControl::toMockUpAdvancedProperties();
+    setPairs(_xmlMockUpAdvancedProp, form.advanced);
+}
+
+void WFParserKind::parseText(const XmlNode& property)
+{
+    readRows(StringUtils::unescapeText(ConstantConversion::getTextValue(property)));
+}
+
+void WFParserKind::readRows(const QString& text)
+{
+    using G = TextGrammar;
+    const QString element = str(form.textElement);
+    switch (form.reading) {
+    case G::None:
+        return;
+    case G::TabsByComma:
+        readPages(text.split(u','));
+        return;
+    case G::TabsByLine:
+        readPages(text.split(u'\n'));
+        return;
+    case G::Accordion:
+        readAccordion(text);
+        return;
+    default:
+        break;
+    }
+    if (xmlData.isNull())
+        return;
+
+    QList<XmlNode> rows;
+    const QStringList lines = text.split(u'\n');
+    switch (form.reading) {
+    case G::Whole:
+        rows = {textElement(element, text)};
+        break;
+    case G::Stripped:
+        rows = {textElement(element, ConstantConversion::removeUnderScorePattern(text))};
+        break;
+    case G::Bulleted:
+        rows = {textElement(
+            element, ConstantConversion::removeBulletPattern(ConstantConversion::removeUnderScorePattern(text)))};
+        break;
+    case G::Paragraph: {
+        QStringList stripped;
+        for (const QString& line : lines)
+            stripped.append(ConstantConversion::removeUnderScorePattern(line));
+        rows = {textElement(element, stripped.join(u'\n'))};
+        break;
+    }
+    case G::BrowserWindow:
+        rows = {textElement(QStringLiteral("title"), lineAt(lines, 0)),
+            textElement(QStringLiteral("link"), lineAt(lines, 1))};
+        break;
+    case G::Alert: {
+        const QStringList buttons = lineAt(lines, 2).split(u',');
+        rows = {textElement(QStringLiteral("title"), lineAt(lines, 0)),
+            textElement(QStringLiteral("message"), lineAt(lines, 1)),
+            textElement(QStringLiteral("lblone"), lineAt(buttons, 0)),
+            textElement(QStringLiteral("lbltwo"), lineAt(buttons, 1))};
+        break;
+    }
+    case G::Lines:
+        for (const QString& line : lines)
+            rows.append(textElement(element, line));
+        break;
+    case G::List:
+        for (const QString& line : lines)
+            rows.append(textElement(element, ConstantConversion::removeUnderScorePattern(line)));
+        break;
+    case G::Commas:
+    case G::BreadCrumbs: {
+        const QStringList parts = text.split(u',');
+        for (const QString& part : parts)
+            rows.append(textElement(element, part));
+        if (form.reading == G::BreadCrumbs && parts.size() == 1)
+            rows.append(textElement(element, QStringLiteral("...")));
+        break;
+    }
+    case G::Menu:
+        rows = ItemGrammars::menuRows(text);
+        break;
+    case G::IPhoneMenu:
+        rows = ItemGrammars::iPhoneMenuRows(text);
+        break;
+    case G::CheckBoxGroup:
+        rows = ItemGrammars::checkBoxGroupRows(text);
+        break;
+    case G::RadioButtonGroup: {
+        int selected = -1;
+        rows = ItemGrammars::radioButtonGroupRows(text, selected);
+        if (!_xmlMockUpAdvancedProp.isNull())
+            _xmlMockUpAdvancedProp.setAttribute(QStringLiteral("selectedIndex"), QString::number(selected));
+        break;
+    }
+    case G::Tree:
+        rows = ItemGrammars::treeRows(text);
+        break;
+    case G::Table:
+        rows = ItemGrammars::tableRows(text);
+        break;
+    case G::Picker:
+        rows = ItemGrammars::pickerRows(text);
+        break;
+    case G::None:
+    case G::TabsByComma:
+    case G::TabsByLine:
+    case G::Accordion:
+        break;
+    }
+    replaceChildren(xmlData, rows);
+}
+
+void WFParserKind::readPages(const QStringList& captions)
+{
+    if (xmlData.isNull() || xmlComponents.isNull())
+        return;
+    xmlData.removeChildren();
+    xmlComponents.removeChildren();
+    for (const QString& caption : captions) {
+        xmlData.appendChild(textElement(QStringLiteral("label"), caption));
+        XmlNode page = XmlNode::element(QStringLiteral("container"));
+        page.setAttribute(QStringLiteral("name"), caption);
+        xmlComponents.appendChild(page);
+    }
+}
+
+namespace {
+
+bool isSubItem(const QString& line)
+{
+    return line.trimmed().startsWith(u"- ");
+}
+
+/// The sub-item list that an accordion page shows under its caption.
+XmlNode accordionList(const XmlNode& accordionTransform)
+{
+    XmlNode list = XmlNode::element(QStringLiteral("control"));
+    list.setAttribute(QStringLiteral("name"), QStringLiteral("List"));
+    list.setAttribute(QStringLiteral("isList"), QStringLiteral("true"));
+    list.appendChild(XmlNode::element(QStringLiteral("data")));
+    XmlNode transform = XmlNode::element(QStringLiteral("transform"));
+    setPairs(transform, {{u"x", u"5"}, {u"y", u"0"}, {u"aspectratio", u"false"}, {u"isAutoSize", u"false"}});
+    transform.setAttribute(
+        QStringLiteral("width"), Numbers::format(Numbers::parse(accordionTransform.attribute(u"width"), 0) - 8));
+    transform.setAttribute(QStringLiteral("height"), QStringLiteral("0"));
+    list.appendChild(transform);
+    XmlNode text = XmlNode::element(QStringLiteral("text"));
+    setPairs(text,
+        {{u"fontSize", u"12"}, {u"color", u"0x000000"}, {u"fontWeight", u"bold"}, {u"textDecoration", u"none"},
+            {u"fontStyle", u"normal"}});
+    list.appendChild(text);
+    XmlNode style = XmlNode::element(QStringLiteral("style"));
+    style.setAttribute(QStringLiteral("borderColor"), QStringLiteral("0x000000"));
+    list.appendChild(style);
+    XmlNode advanced = XmlNode::element(QStringLiteral("advancedproperties"));
+    setPairs(advanced,
+        {{u"selectedIndex", u"-1"}, {u"rowHeight", u"25"}, {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"},
+            {u"borderStyle", u"none"}, {u"hasHeader", u"false"}, {u"alternatingRowColors", u"0xFFFFFF,0xFFFFFF"}});
+    list.appendChild(advanced);
+    return list;
+}
+
+} // namespace
+
+void WFParserKind::readAccordion(const QString& text)
+{
+    if (xmlData.isNull() || xmlComponents.isNull())
+        return;
+    xmlData.removeChildren();
+    xmlComponents.removeChildren();
+    const XmlNode properties = _xmlBalSource.firstElement(BmmlNames::CONTROL_PROPERTIES);
+    const XmlNode selected = properties.isNull() ? XmlNode() : properties.firstElement(u"selectedIndex");
+    const double selectedLine = selected.isNull() ? -1 : Numbers::parse(ConstantConversion::getTextValue(selected), 0);
+
+    const QStringList lines = text.split(u'\n');
+    XmlNode page;
+    XmlNode list;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString trimmed = lines.at(i).trimmed();
+        if (!isSubItem(trimmed)) {
+            xmlData.appendChild(textElement(QStringLiteral("label"), trimmed));
+            page = XmlNode::element(QStringLiteral("container"));
+            page.setAttribute(QStringLiteral("name"), lines.at(i));
+            xmlComponents.appendChild(page);
+            list = {};
+            continue;
+        }
+        // Sub-items before the first item have no page to stand on, and are left out.
+        if (page.isNull())
+            continue;
+        if (list.isNull()) {
+            list = accordionList(_xmlTransform);
+            page.appendChild(list);
+        }
+        XmlNode data = list.firstElement(u"data");
+        XmlNode row = textElement(QStringLiteral("label"), trimmed.mid(2));
+        row.setAttribute(
+            QStringLiteral("selected"), selectedLine == i ? QStringLiteral("true") : QStringLiteral("false"));
+        data.appendChild(row);
+        list.firstElement(u"transform").setAttribute(QStringLiteral("height"), QString::number(25 * data.childCount()));
+    }
+}
+
+void WFParserKind::finishImport()
+{
+    const XmlNode properties = _xmlBalSource.firstElement(BmmlNames::CONTROL_PROPERTIES);
+    if (properties.isNull() || _xmlMockUpAdvancedProp.isNull())
+        return;
+    const XmlNode selected = properties.firstElement(u"selectedIndex");
+    if (selected.isNull())
+        return;
+    for (const KindSetting& setting : form.imports) {
+        if (setting.property != u"selectedIndex")
+            continue;
+        const qint64 index = integerOf(ConstantConversion::getTextValue(selected));
+        if (setting.value == V::LastTab) {
+            // Limited once every property has been read, so that tabs named later count.
+            const qint64 last = xmlData.isNull() ? -1 : xmlData.elements(u"label").size() - 1;
+            _xmlMockUpAdvancedProp.setAttribute(
+                QStringLiteral("selectedIndex"), QString::number(std::min(index, last)));
+        } else if (setting.value == V::ItemIndex) {
+            // BMML counts the sub-item lines too; the model counts items only.
+            const XmlNode text = properties.firstElement(u"text");
+            const QStringList lines = StringUtils::unescapeText(ConstantConversion::getTextValue(text)).split(u'\n');
+            qint64 subItems = 0;
+            for (qint64 i = 0; !text.isNull() && i <= index && i < lines.size(); ++i)
+                subItems += isSubItem(lines.at(i)) ? 1 : 0;
+            _xmlMockUpAdvancedProp.setAttribute(QStringLiteral("selectedIndex"), QString::number(index - subItems));
+        }
+    }
+}
+
+XmlNode WFParserKind::target(KindPlace place) const
+{
+    switch (place) {
+    case KindPlace::Text:
+        return _xmlMockUpText;
+    case KindPlace::Style:
+        return _xmlMockUpStyle;
+    case KindPlace::Advanced:
+        return _xmlMockUpAdvancedProp;
+    }
+    return {};
+}
+
+void WFParserKind::importSetting(const XmlNode& property)
+{
+    const QString name = property.name();
+    const QString value = ConstantConversion::getTextValue(property);
+    for (const KindSetting& setting : form.imports) {
+        if (setting.property == name)
+            importValue(setting, target(setting.place), value);
+    }
+}
+
+void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const QString& value)
+{
+    if (target.isNull())
+        return;
+    const QString attribute = str(setting.attribute);
+    auto set = [&](const QString& text) { target.setAttribute(attribute, text); };
+    auto sourceColor = [&](QStringView property) {
+        const XmlNode other = _xmlBalSource.firstElement(BmmlNames::CONTROL_PROPERTIES).firstElement(property);
+        return other.isNull() ? QStringLiteral("16777215") : colorNumber(ConstantConversion::getTextValue(other));
+    };
+    switch (setting.value) {
+    case V::Copy:
+    case V::ColorNumber:
+    case V::TrueFalse:
+    case V::RelativePath:
+    case V::UpOrDisabled:
+        set(value);
+        break;
+    case V::Contrast:
+        set(ConstantConversion::getContrastColor(quint32(qint64(Numbers::parse(value, 0)))));
+        break;
+    case V::Number:
+        set(Numbers::format(Numbers::parse(value, 0)));
+        break;
+    case V::MinusOne:
+        set(QString::number(integerOf(value) - 1));
+        break;
+    case V::LastTab:
+        set(QString::number(integerOf(value)));
+        break;
+    case V::ItemIndex:
+        break;
+    case V::EnabledExact:
+        set(value == u"disabled" ? QStringLiteral("false") : QStringLiteral("true"));
+        break;
+    case V::EnabledContains:
+        set(value.contains(u"disabled") ? QStringLiteral("false") : QStringLiteral("true"));
+        break;
+    case V::EnabledContainsAnyCase:
+        set(value.contains(u"disabled", Qt::CaseInsensitive) ? QStringLiteral("false") : QStringLiteral("true"));
+        break;
+    case V::SelectedContains:
+        set(value.contains(u"selected", Qt::CaseInsensitive) ? QStringLiteral("true") : QStringLiteral("false"));
+        break;
+    case V::Icon: {
+        const QString icon = StringUtils::unescapeText(value);
+        target.setAttribute(QStringLiteral("icon"), icon.section(u'|', 0, 0));
+        target.setAttribute(QStringLiteral("iconSize"), icon.section(u'|', 1, 1));
+        break;
+    }
+    case V::Rotation:
+        set(Numbers::format(360 - Numbers::parse(value, 0)));
+        break;
+    case V::Curvature:
+        if (value == u"0")
+            set(QStringLiteral("straight"));
+        else if (value == u"1")
+            set(QStringLiteral("concave"));
+        else if (value == u"-1")
+            set(QStringLiteral("convex"));
+        break;
+    case V::Shape:
+        set(ConstantConversion::getImportShape(value));
+        break;
+    case V::LabelPosition:
+        if (value == u"left")
+            set(QStringLiteral("right"));
+        else if (value == u"right")
+            set(QStringLiteral("left"));
+        else if (value == u"bottom")
+            set(QStringLiteral("top"));
+        else if (value == u"top")
+            set(QStringLiteral("bottom"));
+        break;
+    case V::FirstRowColor:
+        set(value + u',' + sourceColor(u"alternateRowColor"));
+        break;
+    case V::SecondRowColor:
+        set(sourceColor(u"color") + u',' + value);
+        break;
+    }
+}
+
+void WFParserKind::createVezizuzaOutXML()
+{
+    WFParserControl::createVezizuzaOutXML();
+    setControlTypeID(str(form.type));
+}
+
+void WFParserKind::parseMockupDataToVezizuza(const XmlNode& data)
+{
+    exportedData = data;
+    if (form.writing == TextWriting::None || form.writing == TextWriting::SelectedRow
+        || form.writing == TextWriting::RadioButtonGroup)
+        return;
+    setBmmlProperty(QStringLiteral("text"), writtenRows(data));
+}
+
+QString WFParserKind::writtenRows(const XmlNode& data) const
+{
+    using W = TextWriting;
+    switch (form.writing) {
+    case W::Table:
+        return ItemGrammars::tableText(data);
+    case W::Picker:
+        return ItemGrammars::pickerText(data);
+    default:
+        break;
+    }
+    QString text;
+    switch (form.writing) {
+    case W::Joined:
+        text = joinedTexts(data, u"");
+        break;
+    case W::JoinedOrStar:
+        text = joinedTexts(data, u"");
+        if (text.isEmpty())
+            text = QStringLiteral("*");
+        break;
+    case W::Backslashed:
+        text = joinedTexts(data, u"");
+        text.replace(u'[', QStringLiteral("\\[")).replace(u']', QStringLiteral("\\]"));
+        break;
+    case W::Lines:
+        text = joinedTexts(data, u"\n");
+        break;
+    case W::Alert:
+        text = data.firstElement(u"title").text() + u'\n' + data.firstElement(u"message").text() + u'\n'
+            + data.firstElement(u"lblone").text() + u',' + data.firstElement(u"lbltwo").text();
+        break;
+    case W::Commas:
+        text = labelTexts(data, u",");
+        break;
+    case W::Menu:
+        text = ItemGrammars::menuText(data);
+        break;
+    case W::IPhoneMenu:
+        text = ItemGrammars::iPhoneMenuText(data);
+        break;
+    case W::CheckBoxGroup:
+        text = ItemGrammars::checkBoxGroupText(data);
+        break;
+    case W::Tree:
+        text = ItemGrammars::treeText(data);
+        break;
+    case W::None:
+    case W::SelectedRow:
+    case W::RadioButtonGroup:
+    case W::Table:
+    case W::Picker:
+        break;
+    }
+    return StringUtils::escapeText(text);
+}
+
+void WFParserKind::parseMockupTextToVezizuza(const XmlNode& text)
+{
+    if (!form.noTextStyle)
+        WFParserControl::parseMockupTextToVezizuza(text);
+    exportSettings(text, KindPlace::Text);
+}
+
+void WFParserKind::parseMockupTransformToVezizuza(const XmlNode& transform)
+{
+    WFParserControl::parseMockupTransformToVezizuza(transform);
+    if (form.autoHeight)
+        _xmlVezizuzaOut.setAttribute(QStringLiteral("h"), QStringLiteral("-1"));
+}
+
+void WFParserKind::parseMockupadvancedpropertiesToVezizuza(const XmlNode& advanced)
+{
+    exportSettings(advanced, KindPlace::Advanced);
+    if (form.writing != TextWriting::SelectedRow && form.writing != TextWriting::RadioButtonGroup)
+        return;
+    const QString index = advanced.attribute(u"selectedIndex");
+    const qint64 selected = index.isEmpty() ? 0 : integerOf(index);
+    if (form.writing == TextWriting::RadioButtonGroup) {
+        setBmmlProperty(QStringLiteral("text"),
+            StringUtils::escapeText(ItemGrammars::radioButtonGroupText(exportedData, selected)));
+        return;
+    }
+    const QList<XmlNode> rows = exportedData.isNull() ? QList<XmlNode>() : exportedData.elements(u"label");
+    const QString text = selected >= 0 && selected < rows.size() ? rows.at(selected).text() : QString();
+    setBmmlProperty(QStringLiteral("text"), StringUtils::escapeText(text));
+}
+
+void WFParserKind::exportSettings(const XmlNode& source, KindPlace place)
+{
+    for (const KindSetting& setting : form.exports) {
+        if (setting.place != place)
+            continue;
+        if (!setting.onlyIf.isEmpty() && source.attribute(setting.onlyIf) != u"true")
+            continue;
+        QString value = source.attribute(setting.attribute);
+        if (value.isEmpty() && !setting.fallback.isEmpty())
+            value = str(setting.fallback);
+        else if (value.isEmpty() && !setting.always)
+            continue;
+        if (const std::optional<QString> written = exportValue(setting, source, value))
+            setBmmlProperty(str(setting.property), *written);
+    }
+}
