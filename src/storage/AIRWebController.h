@@ -105,6 +105,8 @@ public:
     void setImportLocalType(const QString& pattern);
     const QList<DocumentFileEntry>& documentFiles() const { return arrDocumentXMLFileDetails; }
 
+    /// The application object; kept for the online documents, read by nothing here.
+    void setAppStage(QObject* stage) { appStage = stage; }
     /// The server side; none works offline. Borrowed.
     void setOnlineStorage(OnlineStorage* online) { onlineStorage = online; }
     /// Runs before a later invocation opens its file: the shell asks about unsaved changes and calls
@@ -213,6 +215,7 @@ private:
     QList<DocumentFileEntry> arrDocumentXMLFileDetails;
     QStringList arrImportLocalType;
     OnlineStorage* onlineStorage = nullptr;
+    QObject* appStage = nullptr;
     std::function<void(std::function<void()>)> invocationGate;
     QStringList startArguments;
 

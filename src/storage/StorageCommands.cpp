@@ -210,16 +210,19 @@ void StorageCommands::saveDocNameEnteredHandler(const std::optional<QString>& te
     Q_EMIT busyRequested(tr("Saving document..."), [this, args] { initSaveDocument(args); });
 }
 
-void StorageCommands::menu_SaveAs(bool mayCopy)
+void StorageCommands::menu_SaveAs()
 {
-    if (!mayCopy) {
+    const DocPermissionEnforcer& permissions = DocPermissionEnforcer::instance();
+    if (permissions.xmlDocInfo && !permissions.isClone) {
         Q_EMIT hideBusy();
         Q_EMIT userAlert(QStringLiteral("permissionoperation"), {});
         return;
     }
     ManageModel& session = ManageModel::instance();
-    beforeSaveAs = Restore{session.strDocName, session.strDocId, DocPermissionEnforcer::instance().xmlDocInfo,
-        WFControlModel::instance().isWebEnabled};
+    // A Save As still waiting for its name keeps what the document was before it.
+    if (!beforeSaveAs || !isWaitingForName())
+        beforeSaveAs = Restore{session.strDocName, session.strDocId, DocPermissionEnforcer::instance().xmlDocInfo,
+            WFControlModel::instance().isWebEnabled};
     session.strDocName.clear();
     initSaveDocument({.proceed = true, .saveAs = true, .saveToWeb = false, .callback = {}, .name = {}});
 }

@@ -37,7 +37,8 @@ public:
     void initSaveDocument(const SaveArgs& args);
     /// The name prompt's answer: the typed text, or none for Cancel.
     void saveDocNameEnteredHandler(const std::optional<QString>& text);
-    void menu_SaveAs(bool mayCopy = true);
+    /// Saves a local copy under a new name, when the document may be copied.
+    void menu_SaveAs();
     /// Stores the comments part at once, apart from the document save.
     void menu_SaveComments();
     /// Opens the new-document template under the name (none for a plain new document).

@@ -104,6 +104,13 @@ TEST_F(CommandsTest, AFailedSaveAsKeepsTheOnlineIdentity)
     const XmlNode details
         = parseXml(QByteArrayLiteral("<response><document id=\"42\" name=\"Server doc\"/></response>")).root;
     DocPermissionEnforcer::instance().xmlDocInfo = details;
+    DocPermissionEnforcer::instance().isClone = false;
+
+    commands->menu_SaveAs();
+    EXPECT_EQ(alerts, QStringList{"permissionoperation"});
+    EXPECT_EQ(prompts, 0);
+    alerts.clear();
+    DocPermissionEnforcer::instance().isClone = true;
 
     commands->menu_SaveAs();
     EXPECT_EQ(prompts, 1);
