@@ -158,6 +158,23 @@ void HitTest(benchmark::State& state)
 }
 BENCHMARK(HitTest)->Unit(benchmark::kMicrosecond);
 
+void BuildAndValidate(benchmark::State& state)
+{
+    fixture();
+    for (auto _ : state) {
+        UIComponent page;
+        page.setSize(1280, 800);
+        for (int i = 0; i < 1000; ++i) {
+            auto* box = new SketchBox(&page);
+            box->setSize(40 + i % 50, 20 + i % 30);
+            box->setPos(i % 40 * 32, i / 40 * 32);
+            box->setStyle(QStringLiteral("backgroundColor"), 0xFFFFFF);
+        }
+        page.validateNow();
+    }
+}
+BENCHMARK(BuildAndValidate)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
