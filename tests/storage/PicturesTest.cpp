@@ -5,8 +5,13 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QUrlQuery>
 
 using PicturesTest = StorageFixture;
 
@@ -47,4 +52,69 @@ TEST_F(PicturesTest, LoadsWorkFolderPicturesByContentAndFailsTheRest)
     }
     EXPECT_FALSE(
         QFileInfo::exists(QDir(controller->temporaryFolder()).filePath(QStringLiteral("Pictures/missing.png"))));
+}
+
+namespace {
+
+/// Answers every GET with the same picture and remembers the request targets.
+class PictureServer : public QObject {
+public:
+    explicit PictureServer(QByteArray body)
+        : picture(std::move(body))
+    {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                request += socket->readAll();
+                if (!request.contains("\r\n\r\n"))
+                    return;
+                targets << QString::fromLatin1(request.split(' ').value(1));
+                request.clear();
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(picture.size()) + "\r\n\r\n" + picture);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort()); }
+
+    QTcpServer server;
+    QByteArray picture;
+    QByteArray request;
+    QStringList targets;
+};
+
+} // namespace
+
+TEST_F(PicturesTest, KeepsAServerPictureInTheWorkFolderByteForByte)
+{
+    ASSERT_TRUE(open().ok());
+    QImage image(5, 5, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    PictureServer server(jpeg);
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    SlideAssetsLoader::setNetworkAccess(&network);
+    ManageModel::instance().isNetStatus = true;
+    ManageModel::instance().appBaseURL = server.base();
+
+    const QString picture = QStringLiteral("Pictures/a & b.png");
+    for (int load = 0; load < 2; ++load) {
+        SlideAssetsLoader loader;
+        loader.loadAsset(picture, QStringLiteral("doc 1"), QStringLiteral("image"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !loader.assetLoadStatus.isEmpty(); }, 5000));
+        EXPECT_EQ(loader.assetLoadStatus, u"Success");
+    }
+    SlideAssetsLoader::setNetworkAccess(nullptr);
+    ASSERT_EQ(server.targets.size(), 1);
+    const QUrlQuery query(QUrl(server.targets.first()));
+    EXPECT_EQ(QUrl(server.targets.first()).path(), u"/getDocResource.do");
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("docId"), QUrl::FullyDecoded), u"doc 1");
+    EXPECT_EQ(query.queryItemValue(QStringLiteral("fileName"), QUrl::FullyDecoded), picture);
+    EXPECT_EQ(bytesOf(QDir(controller->temporaryFolder()).filePath(picture)), jpeg);
 }
