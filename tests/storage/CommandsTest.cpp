@@ -151,13 +151,18 @@ TEST_F(CommandsTest, APictureOfAFailedSaveGoesWithTheNextOne)
     entry.setAttribute(QStringLiteral("mediatype"), QStringLiteral("external"));
     model.xmlDocManifest.appendChild(entry);
 
+    int continued = 0;
+    StorageCommands::SaveArgs args = proceeding();
+    args.callback = [&] { ++continued; };
     {
         AtomicFile::InjectedFault fault(AtomicFile::Step::Write);
-        commands->initSaveDocument(proceeding());
+        commands->initSaveDocument(args);
     }
     EXPECT_EQ(alerts, QStringList{"Save:Save failed"});
     EXPECT_TRUE(model.hasDocChanges);
-    commands->initSaveDocument(proceeding());
+    EXPECT_EQ(continued, 0);
+    commands->initSaveDocument(args);
     EXPECT_EQ(alerts.last(), u"savesuccess");
+    EXPECT_EQ(continued, 1);
     EXPECT_EQ(Zip::readFile(documentPath(QStringLiteral("Pics.wfp"))).data(picture), jpeg);
 }
