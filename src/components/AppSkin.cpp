@@ -398,7 +398,8 @@ Layout layoutOf(const ButtonLook& look, const QRectF& r, const Content& content,
     case Placement::IconAbove: {
         const qreal gap = hasText && content.icon ? 10 * s : 0;
         const qreal blockH = is.height() + gap + (hasText ? lh : 0);
-        const qreal top = r.top() + std::max(5 * s, (r.height() - blockH) / 2);
+        // Centred as one block; a button too low for it cuts both ends alike.
+        const qreal top = r.top() + (r.height() - blockH) / 2;
         out.icon = QRectF(QPointF(r.left() + (r.width() - is.width()) / 2, top), is);
         out.label = QRectF(r.left() + 2 * s, top + is.height() + gap, r.width() - 4 * s, lh);
         return out;
