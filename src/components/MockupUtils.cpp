@@ -117,21 +117,25 @@ protected:
         // A press on something that takes no focus leaves the field without a focus change.
         const QEvent::Type type = event->type();
         if ((type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) && watched->isWidgetType()
-            && field->hasFocus() && !isSamePress(static_cast<QInputEvent*>(event))) {
+            && field->hasFocus()) {
             auto* target = static_cast<QWidget*>(watched);
-            if (target != field.data() && !field->isAncestorOf(target))
+            if (!isSamePress(target, static_cast<QInputEvent*>(event)) && target != field.data()
+                && !field->isAncestorOf(target))
                 run(handler);
         }
         return false;
     }
 
 private:
-    // A press that nobody accepts travels up to the parents and passes the filter again.
-    bool isSamePress(const QInputEvent* event)
+    // A press that nobody accepts travels up to the parents as a copy and passes the filter again.
+    bool isSamePress(QWidget* target, const QInputEvent* event)
     {
-        const bool same = event == lastPress && event->timestamp() == lastPressTime;
-        lastPress = event;
-        lastPressTime = event->timestamp();
+        const bool same
+            = event->timestamp() == lastPressTime && lastPressReceiver && target->isAncestorOf(lastPressReceiver);
+        if (!same) {
+            lastPressReceiver = target;
+            lastPressTime = event->timestamp();
+        }
         return same;
     }
 
@@ -144,7 +148,7 @@ private:
     QPointer<QWidget> field;
     std::function<void()> handler;
     std::function<void()> enterHandler;
-    const QEvent* lastPress = nullptr;
+    QPointer<QWidget> lastPressReceiver;
     quint64 lastPressTime = 0;
 };
 

@@ -353,10 +353,13 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
     if (!isBlockable(type) || entries.isEmpty())
         return false;
     if (isPress(type) && watched->isWidgetType()) {
-        const auto* input = static_cast<QInputEvent*>(event);
-        if (event != lastPress || input->timestamp() != lastPressTime) {
-            lastPress = event;
-            lastPressTime = input->timestamp();
+        // A press that nobody accepts travels up to the parents as a copy; report it once.
+        auto* widget = static_cast<QWidget*>(watched);
+        const quint64 time = static_cast<QInputEvent*>(event)->timestamp();
+        const bool travelling = time == lastPressTime && lastPressReceiver && widget->isAncestorOf(lastPressReceiver);
+        if (!travelling) {
+            lastPressReceiver = widget;
+            lastPressTime = time;
             reportPressOutside(blocksInput(watched) ? blocker : watched);
         }
     }

@@ -85,7 +85,6 @@ private:
     QPointer<QWidget> window;
     OverlayBlocker* blocker = nullptr;
     QList<Entry> entries;
-    // A press that nobody accepts travels up to the parents and passes the filter again.
-    const QEvent* lastPress = nullptr;
+    QPointer<QWidget> lastPressReceiver;
     quint64 lastPressTime = 0;
 };

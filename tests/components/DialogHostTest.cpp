@@ -75,6 +75,34 @@ TEST_F(DialogHostTest, ModalDialogBlocksTheScreensBelow)
     EXPECT_EQ(clicks.count(), 1);
 }
 
+TEST_F(DialogHostTest, CommentsPanelLetsInputThroughAndHearsOfPressesOutside)
+{
+    DialogHost host;
+    auto* panel = new CountingDialog;
+    panel->resize(200, 300);
+    int outside = 0;
+    int closes = 0;
+    host.setCommentsPanel(
+        panel, QPoint(500, 100), [&] { ++closes; }, [&] { ++outside; });
+    host.setPopup(new CountingDialog, 100, 100);
+    host.closePopup();
+    EXPECT_EQ(host.commentsPanel(), panel);
+
+    QSignalSpy clicks(below, &QPushButton::clicked);
+    tapAt({550, 150});
+    EXPECT_EQ(outside, 0);
+    tapOn(below);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(outside, 1);
+
+    Q_EMIT panel->closed();
+    EXPECT_EQ(closes, 1);
+    host.closeCommentsPanel();
+    EXPECT_EQ(panel->closings, 1);
+    EXPECT_EQ(host.commentsPanel(), nullptr);
+    EXPECT_TRUE(layer->popups().isEmpty());
+}
+
 TEST_F(DialogHostTest, FadesInAndThenLeavesWidgetEffectsInsideTheDialogWorking)
 {
     DialogHost host;

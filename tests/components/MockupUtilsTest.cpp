@@ -11,17 +11,18 @@
 
 namespace {
 
-/// A surface that takes no focus and records presses.
+/// A surface that takes no focus, records presses and lets them travel on to its parent.
 class Canvas : public QWidget {
 public:
     using QWidget::QWidget;
     std::function<void()> onPress;
 
 protected:
-    void mousePressEvent(QMouseEvent*) override
+    void mousePressEvent(QMouseEvent* event) override
     {
         if (onPress)
             onPress();
+        event->ignore();
     }
 };
 
@@ -57,9 +58,7 @@ TEST_F(MockupUtilsTest, FieldEditsAreSavedWhenTheUserLeavesOrPressesEnter)
     calls.clear();
     field->setFocus();
     tapOn(canvas);
-    ASSERT_FALSE(calls.isEmpty());
-    EXPECT_EQ(calls.first(), QStringLiteral("save"));
-    EXPECT_EQ(calls.last(), QStringLiteral("canvas"));
+    EXPECT_EQ(calls, (QStringList{"save", "canvas"}));
 
     MockupUtils::removeTextFocusOutEvents(field);
     calls.clear();
