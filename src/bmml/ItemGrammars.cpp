@@ -9,6 +9,15 @@ namespace ItemGrammars {
 
 namespace {
 
+/// Depths and cell counts read from a document are held below this, so that a hostile value cannot make
+/// the written text grow without bound.
+constexpr int kMaxRun = 1000;
+
+int boundedCount(QStringView text)
+{
+    return std::clamp(text.toInt(), 0, kMaxRun);
+}
+
 XmlNode label(const QString& text)
 {
     XmlNode row = XmlNode::element(QStringLiteral("label"));
@@ -252,7 +261,7 @@ QString iPhoneMenuText(const XmlNode& data)
         if (text.isEmpty())
             continue;
         if (row.hasAttribute(u"indent")) {
-            const int depth = std::max(0, row.attribute(u"indent").toInt());
+            const int depth = boundedCount(row.attribute(u"indent"));
             out.append(afterMarker(QString(depth, u'_'), text));
             continue;
         }
@@ -368,7 +377,7 @@ QString treeText(const XmlNode& data)
             continue;
         const QString icon = row.attribute(u"prefixIcon");
         const QString marker = icon.isEmpty() ? QStringLiteral("_") : ConstantConversion::getExportTreeConstMatch(icon);
-        const int depth = std::max(0, row.attribute(u"indent").toInt());
+        const int depth = boundedCount(row.attribute(u"indent"));
         out.append(afterMarker(QString(depth, u'.') + marker, row.text()));
     }
     return out.join(u'\n');
@@ -434,7 +443,7 @@ QString pickerText(const XmlNode& data)
         int count = 0;
         for (const XmlNode::Attribute& a : row.attributes()) {
             if (a.first.startsWith(u"col"))
-                count = std::max(count, QStringView(a.first).mid(3).toInt());
+                count = std::max(count, boundedCount(QStringView(a.first).mid(3)));
         }
         QStringList cells;
         for (int i = 0; i < count; ++i)

@@ -6,6 +6,7 @@
 #include "bmml/ConstantConversion.h"
 #include "bmml/ItemGrammars.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -18,16 +19,18 @@ QString str(QStringView view)
     return view.toString();
 }
 
-/// A whole number: the fraction is cut off, and text that is no number gives 0.
+/// A whole number: the fraction is cut off, text that is no number gives 0, and values beyond any index or
+/// colour are held at a bound, so that no value from a file reaches a cast it does not fit.
 qint64 integerOf(const QString& text)
 {
+    constexpr double kBound = 1e15;
     const double value = Numbers::parse(text, 0);
-    return std::isfinite(value) ? qint64(std::trunc(value)) : 0;
+    return std::isfinite(value) ? qint64(std::trunc(std::clamp(value, -kBound, kBound))) : 0;
 }
 
 QString colorNumber(const QString& text)
 {
-    return QString::number(quint32(qint64(Numbers::parse(text, 0))));
+    return QString::number(quint32(integerOf(text)));
 }
 
 XmlNode textElement(const QString& name, const QString& text)
@@ -498,7 +501,7 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
         set(value);
         break;
     case V::Contrast:
-        set(ConstantConversion::getContrastColor(quint32(qint64(Numbers::parse(value, 0)))));
+        set(ConstantConversion::getContrastColor(quint32(integerOf(value))));
         break;
     case V::Number:
         set(Numbers::format(Numbers::parse(value, 0)));

@@ -473,7 +473,7 @@ TEST(AlertText, SingleLineLeavesMessageAndButtonsEmpty)
 TEST(Kinds, MalformedTextsEndInAControl)
 {
     const QString texts[] = {"", "%0A%0A", "%7B", "-", "--", "%5C", "%", "%u12", "%5B", "%28o", "%2C%2C%2C",
-        "-%20-%20-", "%7B1L%7D", "%09%09", "_%5C_", "%3E%20%3E"};
+        "-%20-%20-", "%7B1L%7D", "%09%09", "_%5C_", "%3E%20%3E", "1e300", "-1e300"};
     for (const ConverterRow& row : kindConverterRows()) {
         for (const QString& text : texts) {
             SCOPED_TRACE(QString(row.importType + " " + text).toStdString());
@@ -483,4 +483,15 @@ TEST(Kinds, MalformedTextsEndInAControl)
             EXPECT_FALSE(exportOne(control).isNull());
         }
     }
+}
+
+TEST(Kinds, DepthsFromADocumentAreBounded)
+{
+    EXPECT_LE(exportedText("<menu name=\"Tree\"><data><label indent=\"2000000000\">x</label></data><transform/></menu>")
+                  .size(),
+        1010);
+    EXPECT_LE(
+        exportedText("<iPhone name=\"iPhone Picker\"><data><row col2000000000=\"x\"/></data><transform/></iPhone>")
+            .size(),
+        1010);
 }
