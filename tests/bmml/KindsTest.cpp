@@ -11,7 +11,7 @@ namespace {
 
 const QString kWritten = QStringLiteral("x=\"10\" y=\"20\" w=\"100\" h=\"30\" locked=\"false\"");
 
-/// One kind taken through import and export again. In `imported`, %T stands for the usual transform, %S for
+/// One BMML type taken through import and export again. In `imported`, %T stands for the usual transform, %S for
 /// it with isAutoSize "false" and %X for the standard text; in `exported`, %B for the text style written
 /// from the standard text.
 struct KindCase {
@@ -98,6 +98,79 @@ QStringList labels(const XmlNode& data)
 TEST(Kinds, ImportThenExportEachKind)
 {
     const KindCase cases[] = {
+        // Fixed forms.
+        {"BarChart", "<text>ignored</text>",
+            "<chart name=\"Charts - BarChart\" zOrder=\"0\"><data><label/></data>%T<advancedproperties "
+            "chartType=\"1\"/></chart>",
+            ""},
+        {"ColumnChart", "",
+            "<chart name=\"Charts - ColumnChart\" zOrder=\"0\"><data><label/></data>%T<advancedproperties "
+            "chartType=\"1\"/></chart>",
+            ""},
+        {"LineChart", "",
+            "<chart name=\"Charts - LineChart\" zOrder=\"0\"><data><label/></data>%T<advancedproperties "
+            "chartType=\"1\"/></chart>",
+            ""},
+        {"PieChart", "",
+            "<chart name=\"Charts - PieChart\" zOrder=\"0\"><data><label/></data>%T<advancedproperties "
+            "chartType=\"1\"/></chart>",
+            ""},
+        {"Calendar", "", "<control name=\"Calendar\" zOrder=\"0\">%T</control>", ""},
+        {"ColorPicker", "<color>16711680</color>",
+            "<control name=\"Color Picker\" zOrder=\"0\"><style backgroundColor=\"16711680\" "
+            "backgroundAlpha=\"1\"/>%T</control>",
+            "<color>16711680</color>"},
+        {"FormattingToolbar", "", "<control name=\"Formatting toolbar\" zOrder=\"0\">%T</control>", ""},
+        {"HelpButton", "", "<control name=\"Help Icon\" zOrder=\"0\"><data><label/></data>%T</control>", ""},
+        {"iPhoneKeyboard", "<orientation>landscape</orientation>",
+            "<iphone name=\"iPhone Keyboard\" zOrder=\"0\"><transform aspectratio=\"false\" x=\"10\" y=\"20\" "
+            "width=\"100\" "
+            "height=\"30\" isAutoSize=\"false\"/><advancedproperties orientation=\"landscape\"/></iphone>",
+            "<orientation>landscape</orientation>"},
+        {"Switch", "<onOffState>off</onOffState>",
+            "<iphone name=\"ON/OFF Switch\" zOrder=\"0\">%T<advancedproperties state=\"off\"/></iphone>",
+            "<onOffState>off</onOffState>"},
+        {"Webcam", "<text>x</text>", "<media name=\"Webcam\" zOrder=\"0\"><data><label/></data>%T</media>", ""},
+        {"VideoPlayer", "", "<media name=\"Video Player\" zOrder=\"0\"><data><label/></data>%T</media>", ""},
+        {"Map", "", "<media name=\"Map\" zOrder=\"0\"><data><label/></data>%T</media>", ""},
+        {"MediaControls", "", "<media name=\"Playback Controls\" zOrder=\"0\">%T</media>", ""},
+        {"VolumeSlider", "", "<media name=\"Volume Slider\" zOrder=\"0\">%T</media>", ""},
+        {"ProgressBar", "<indeterminate>true</indeterminate><scrollBarValue>70</scrollBarValue>",
+            "<media name=\"Progress Bar\" zOrder=\"0\">%T<advancedproperties progressBarType=\"indeterminate\" "
+            "position=\"70\"/></media>",
+            "<indeterminate>true</indeterminate><scrollBarValue>70</scrollBarValue>"},
+        {"ProgressBar", "<indeterminate>maybe</indeterminate>",
+            "<media name=\"Progress Bar\" zOrder=\"0\">%T<advancedproperties progressBarType=\"standard\" "
+            "position=\"50\"/></media>",
+            "<indeterminate>false</indeterminate><scrollBarValue>50</scrollBarValue>"},
+        {"HSlider", "<value>40</value><state>disabled</state>",
+            "<media name=\"Horizontal Slider\" zOrder=\"0\">%T<advancedproperties position=\"40\" "
+            "enabled=\"false\"/></media>",
+            "<value>40</value><state>disabled</state>"},
+        {"VSlider", "<state>up</state>",
+            "<media name=\"Vertical Slider\" zOrder=\"0\">%T<advancedproperties position=\"0\" "
+            "enabled=\"true\"/></media>",
+            "<value>0</value><state>up</state>"},
+        {"HorizontalScrollBar", "<value>3</value>",
+            "<layout name=\"Horizontal Scrollbar\" zOrder=\"0\">%T<advancedproperties position=\"3\"/></layout>",
+            "<value>3</value>"},
+        {"VerticalScrollBar", "",
+            "<layout name=\"Vertical Scrollbar\" zOrder=\"0\"><transform aspectratio=\"false\" x=\"10\" y=\"20\" "
+            "width=\"18\" height=\"30\"/><advancedproperties position=\"0\"/></layout>",
+            "<value>0</value>", "x=\"10\" y=\"20\" w=\"18\" h=\"30\" locked=\"false\""},
+        {"HRule", "<color>255</color><backgroundAlpha>0.5</backgroundAlpha>",
+            "<layout name=\"Horizontal Rule\" zOrder=\"0\"><style backgroundColor=\"255\" "
+            "backgroundAlpha=\"0.5\"/>%T</layout>",
+            "<color>255</color><backgroundAlpha>0.5</backgroundAlpha>"},
+        {"HSplitter", "", "<layout name=\"Vertical Splitter\" zOrder=\"0\">%T</layout>", ""},
+        {"VSplitter", "", "<layout name=\"Horizontal Splitter\" zOrder=\"0\">%T</layout>", ""},
+        {"RedX", "", "<markup name=\"Red X\" zOrder=\"0\"><data><label/></data>%T</markup>", ""},
+        {"ScratchOut", "<color>255</color>",
+            "<markup name=\"Scratch out\" zOrder=\"0\">%T<advancedproperties scratchColor=\"255\" "
+            "scratchAlpha=\"1\"/></markup>",
+            "<color>255</color>"},
+
+        // Windows, annotations, text, fields, buttons, lists, menus, trees, tables, tabs and pickers.
         {"TitleWindow", "<text>Settings</text><close>true</close><topheight>30</topheight>",
             R"x(<layout name="Window" zOrder="0"><data><title>Settings</title></data><components/><style backgroundColor="0xFFFFFF" backgroundAlpha="1"/>%T<advancedproperties headerHeight="30" controlBarHeight="25" isCloseVisible="true" isMaximizeVisible="false" isMinimizeVisible="false" isDragVisible="false" vScrollBar="false" vScrollBarPosition="0"/></layout>)x",
             R"x(<text>Settings</text><topheight>30</topheight><bottomheight>25</bottomheight><close>true</close><maximizeRestore>false</maximizeRestore><minimize>false</minimize><dragger>false</dragger><verticalScrollbar>false</verticalScrollbar><value>0</value>)x"},
@@ -267,10 +340,14 @@ Maybe</label></data>%X<style backgroundColor="255" backgroundAlpha="1" borderCol
                 + c.written + "><controlProperties>" + expand(c.exported) + "</controlProperties></control>"));
     }
 
-    // Every kind of this family is in the table.
-    for (const ConverterRow& row : kindConverterRows())
-        EXPECT_TRUE(types.contains(row.importType)) << row.importType.toStdString();
-    EXPECT_EQ(kindConverterRows().size(), std::size(cases));
+    // Every registered BMML type is in the table, but those whose form needs more than one control: groups and
+    // symbols hold members, and a vertical rule gets an id of its own; their own tests take them.
+    const QStringList elsewhere = {"__group__", "Component", "VRule"};
+    for (const ConverterRow& row : ImportExportConfiguration::rows()) {
+        if (!row.importType.isEmpty() && !elsewhere.contains(row.importType)) {
+            EXPECT_TRUE(types.contains(row.importType)) << row.importType.toStdString();
+        }
+    }
 }
 
 TEST(Kinds, ExportTakesBothSpellingsOfSubtitleAndPicker)
