@@ -343,11 +343,15 @@ Maybe</label></data>%X<style backgroundColor="255" backgroundAlpha="1" borderCol
     // Every registered BMML type is in the table, but those whose form needs more than one control: groups and
     // symbols hold members, and a vertical rule gets an id of its own; their own tests take them.
     const QStringList elsewhere = {"__group__", "Component", "VRule"};
+    QStringList exportNames;
     for (const ConverterRow& row : ImportExportConfiguration::rows()) {
         if (!row.importType.isEmpty() && !elsewhere.contains(row.importType)) {
             EXPECT_TRUE(types.contains(row.importType)) << row.importType.toStdString();
         }
+        exportNames += row.exportNames;
     }
+    // No two converters claim one control name.
+    EXPECT_EQ(ImportExportConfiguration(ImportExportConfiguration::VEZIZUZA_FORMAT).keys().size(), exportNames.size());
 }
 
 TEST(Kinds, ExportTakesBothSpellingsOfSubtitleAndPicker)
@@ -571,4 +575,57 @@ TEST(Kinds, DepthsFromADocumentAreBounded)
         exportedText("<iPhone name=\"iPhone Picker\"><data><row col2000000000=\"x\"/></data><transform/></iPhone>")
             .size(),
         1010);
+}
+
+TEST(Kinds, ExportsValuesInBmmlForms)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"<media name=\"Image\"><transform/><advancedproperties path=\"Pictures/a.png\"/></media>",
+            "<src>./Pictures/a.png</src>"},
+        {"<media name=\"Image\"><transform/><advancedproperties path=\"imageError\"/></media>",
+            "<src>./imageError</src>"},
+        {"<media name=\"Image\"><transform/><advancedproperties path=\"\"/></media>", ""},
+        {"<iphone name=\"iPhone\"><transform/><advancedproperties/></iphone>", "<topBar>false</topBar>"},
+        {"<markup name=\"Arrow\"><transform/><advancedproperties curvature=\"wavy\" direction=\"\"/></markup>", ""},
+        {"<media name=\"Icon\"><transform/><advancedproperties iconRotation=\"360\"/></media>",
+            "<rotation>0</rotation>"},
+        {"<media name=\"Icon\"><transform/><advancedproperties iconRotation=\"0\"/></media>", "<rotation>0</rotation>"},
+        {"<markup name=\"Geometric Shape\"><transform/><advancedproperties shapeType=\"\"/></markup>",
+            "<shape>circle</shape>"},
+        {"<media name=\"Icon and Text\"><transform/><advancedproperties iconPosition=\"left\" "
+         "enabled=\"false\"/></media>",
+            "<labelPosition>right</labelPosition><state>disabled</state>"},
+        {"<control name=\"Multiline Button\"><data><label>a</label></data><transform/><text fontSize=\"20\"/>"
+         "<style backgroundColor=\"0xFFFFFF\"/></control>",
+            "<text>a</text><color>0xFFFFFF</color>"},
+        {"<markup name=\"Vertical Curly Brace\"><transform/><advancedproperties curlyDirection=\"\"/></markup>",
+            "<direction/><color/>"},
+        {"<control name=\"Paragraph\"><data><label/></data><transform/></control>", "<text>*</text>"},
+        {"<layout name=\"Window\"><data><title>W</title></data><components><control name=\"Button\"><transform/>"
+         "</control></components><transform/></layout>",
+            "<text>W</text>"},
+    };
+    for (const auto& [control, properties] : cases) {
+        const XmlNode written = exportOne(parse(control));
+        EXPECT_EQ(write(written.firstElement(u"controlProperties")),
+            properties.isEmpty() ? QStringLiteral("<controlProperties/>")
+                                 : QString("<controlProperties>" + properties + "</controlProperties>"))
+            << control.toStdString();
+    }
+}
+
+TEST(Kinds, ValuesOutsideTheTablesKeepTheirDefaults)
+{
+    const std::tuple<QString, QString, QString, QString> cases[] = {
+        {"Arrow", "<curvature>2</curvature>", "curvature", "concave"},
+        {"IconLabel", "<labelPosition>center</labelPosition>", "iconPosition", "top"},
+        {"RoundButton", "<shape>oval</shape>", "shapeType", "circle"},
+        {"PointyButton", "", "pointDirection", "right"},
+        {"Canvas", "", "selectedIndex", ""},
+        {"Icon", "<rotation>0</rotation>", "iconRotation", "360"},
+    };
+    for (const auto& [type, properties, attribute, value] : cases) {
+        const XmlNode control = importOne(type, properties);
+        EXPECT_EQ(control.firstElement(u"advancedproperties").attribute(attribute), value) << type.toStdString();
+    }
 }
