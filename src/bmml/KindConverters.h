@@ -150,7 +150,7 @@ struct KindForm {
     QStringView kind; ///< the control name that import writes and export reads
     std::initializer_list<QStringView> otherNames = {}; ///< further control names it exports
     KindPairs marks = {}; ///< attributes of the element itself, such as `isList`
-    /// The default `data`; no element when empty and `rows` names no `defaultText`.
+    /// The default `data`; no element when this is empty and there is no `defaultText`.
     std::initializer_list<KindRow> rows = {};
     /// A default `data` built by the kind's grammar from this text instead.
     QStringView defaultText = {};
