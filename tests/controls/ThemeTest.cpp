@@ -1,0 +1,78 @@
+#include "ControlFixture.h"
+
+namespace {
+
+using ThemeApplication = ControlFixture;
+
+/// Applies the theme to a plain control bound to the element and gives back the element.
+XmlNode themed(const QString& text, WFBase& view)
+{
+    const XmlNode element = parseControl(text);
+    view.setXmlData(element);
+    SkinUtil::applyTheme(&view);
+    return element;
+}
+
+TEST_F(ThemeApplication, StoredColoursFollowTheThemeUnlessTheyAreTheUsersOwn)
+{
+    struct Case {
+        QString child, name, stored, written;
+    };
+    const Case cases[] = {
+        {u"text"_qs, u"color"_qs, u"0x000000"_qs, u"0x0"_qs},
+        {u"text"_qs, u"color"_qs, u"0xFF0000"_qs, u"0xff0000"_qs},
+        {u"text"_qs, u"color"_qs, u"255"_qs, u"0xff"_qs},
+        {u"text"_qs, u"color"_qs, u""_qs, u"0x0"_qs},
+        {u"text"_qs, u"fontSize"_qs, u"1"_qs, u"2"_qs},
+        {u"text"_qs, u"fontSize"_qs, u""_qs, u"12"_qs},
+        {u"style"_qs, u"backgroundColor"_qs, u"0xFFFFFF"_qs, u"16777215"_qs},
+        {u"style"_qs, u"backgroundColor"_qs, u"0xCCCCCC"_qs, u"13421772"_qs},
+        {u"style"_qs, u"borderColor"_qs, u"red"_qs, u"0"_qs},
+        {u"advancedproperties"_qs, u"iconColor"_qs, u"0x000000"_qs, u"0"_qs},
+    };
+    for (const Case& c : cases) {
+        WFSimpleControlBase view;
+        const XmlNode element = themed(
+            u"<control name=\"Probe\" id=\"p\"><%1 %2=\"%3\"/></control>"_qs.arg(c.child, c.name, c.stored), view);
+        EXPECT_EQ(element.firstElement(c.child).attribute(c.name), c.written) << qPrintable(c.name + u' ' + c.stored);
+    }
+}
+
+TEST_F(ThemeApplication, WritesTheBackgroundAlphaButNoBackgroundIntoAnnotations)
+{
+    WFSimpleControlBase control;
+    const XmlNode element = themed(u"<control name=\"Probe\" id=\"p\"><style/></control>"_qs, control);
+    EXPECT_EQ(element.firstElement(u"style").attribute(u"backgroundAlpha"), u"1");
+    EXPECT_EQ(control.styleText(u"themeName"_qs), u"sketchtheme");
+    EXPECT_EQ(control.getStyle(u"fontFamily"_qs), QVariant(u"segoepr"_qs));
+
+    WFSimpleControlBase markup;
+    const XmlNode annotation
+        = themed(u"<markup name=\"Callout\" id=\"m\"><style backgroundColor=\"0xFFFFFF\"/></markup>"_qs, markup);
+    EXPECT_EQ(annotation.firstElement(u"style").attribute(u"backgroundColor"), u"0xFFFFFF");
+    EXPECT_EQ(annotation.firstElement(u"style").attribute(u"backgroundAlpha"), u"1");
+    EXPECT_EQ(markup.getStyle(u"backgroundColor"_qs), QVariant(u"0xFFFFFF"_qs));
+
+    // Without a `style` child the colours only become styles.
+    WFSimpleControlBase bare;
+    const XmlNode plain = themed(u"<control name=\"Probe\" id=\"b\"/>"_qs, bare);
+    EXPECT_EQ(plain.childCount(), 0);
+    EXPECT_EQ(bare.styleNumber(u"backgroundColor"_qs), 0xFFFFFF);
+    EXPECT_EQ(bare.styleNumber(u"fontSize"_qs), 12);
+}
+
+TEST_F(ThemeApplication, AColourThatIsAnyThemesDefaultFollowsTheCurrentTheme)
+{
+    XmlNode themes = WFControlModel::instance().xmlThemes;
+    XmlNode second = themes.firstElement(u"theme").deepCopy();
+    second.setAttribute(u"themeName"_qs, u"greytheme"_qs);
+    second.setAttribute(u"backgroundColor"_qs, u"0xEEEEEE"_qs);
+    themes.appendChild(second);
+
+    WFSimpleControlBase view;
+    const XmlNode element
+        = themed(u"<control name=\"Probe\" id=\"p\"><style backgroundColor=\"0xEEEEEE\"/></control>"_qs, view);
+    EXPECT_EQ(element.firstElement(u"style").attribute(u"backgroundColor"), u"16777215");
+}
+
+} // namespace
