@@ -19,10 +19,8 @@ void CustomLabel::setLabel(
     const QString& actualText, const QString& shown, const QList<QTextLayout::FormatRange>& ranges)
 {
     strActualText = actualText;
-    if (shown == block.text() && ranges.isEmpty() && block.formatRanges().isEmpty()) {
-        invalidateDisplayList();
+    if (shown == block.text() && ranges.isEmpty() && block.formatRanges().isEmpty())
         return;
-    }
     block.setText(shown);
     block.setFormatRanges(ranges);
     invalidateSize();
@@ -144,7 +142,14 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         painter->save();
         painter->setClipRect(QRectF(0, -4, width(), height() + 8));
     }
-    block.draw(painter, QPointF(0, top));
+    // Without a wrapping width the lines are aligned inside the part here.
+    double left = 0;
+    if (std::isnan(block.widthLimit()) && !overflows) {
+        const Qt::Alignment align = block.format().alignment;
+        const double spare = width() - block.size().width();
+        left = align & Qt::AlignHCenter ? std::floor(spare / 2) : align & Qt::AlignRight ? spare : 0;
+    }
+    block.draw(painter, QPointF(left, top));
     if (overflows)
         painter->restore();
 }

@@ -19,7 +19,7 @@ public:
     explicit CustomLabel(QGraphicsItem* parent = nullptr);
 
     QString actualText() const { return strActualText; }
-    /// Sets the stored text and what it shows; re-measures.
+    /// Sets the stored text and what it shows; re-measures when what it shows changed.
     void setLabel(const QString& actualText, const QString& shown, const QList<QTextLayout::FormatRange>& ranges = {});
     QString text() const { return block.text(); }
 

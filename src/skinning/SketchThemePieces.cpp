@@ -48,6 +48,78 @@ void radioButtonDot(QPainter& painter, const QRectF& rect)
     SketchPen::fill(painter, pen.ellipse(dot), Qt::black);
 }
 
+enum class Point { None, Left, Right };
+
+/// A button outline whose side comes to a point; the point takes 10 of the width.
+QPainterPath pointyOutline(const QRectF& rect, Point point)
+{
+    const qreal depth = std::min<qreal>(10, rect.width() / 3);
+    const qreal radius = 3;
+    const qreal midY = rect.center().y();
+    QPainterPath path;
+    const qreal left = point == Point::Left ? rect.left() + depth : rect.left();
+    const qreal right = point == Point::Right ? rect.right() - depth : rect.right();
+    path.moveTo(left + radius, rect.top());
+    path.lineTo(right - (point == Point::Right ? 0 : radius), rect.top());
+    if (point == Point::Right) {
+        path.lineTo(rect.right(), midY);
+        path.lineTo(right, rect.bottom());
+    } else {
+        path.quadTo(right, rect.top(), right, rect.top() + radius);
+        path.lineTo(right, rect.bottom() - radius);
+        path.quadTo(right, rect.bottom(), right - radius, rect.bottom());
+    }
+    path.lineTo(left + (point == Point::Left ? 0 : radius), rect.bottom());
+    if (point == Point::Left) {
+        path.lineTo(rect.left(), midY);
+        path.lineTo(left, rect.top());
+    } else {
+        path.quadTo(left, rect.bottom(), left, rect.bottom() - radius);
+        path.lineTo(left, rect.top() + radius);
+        path.quadTo(left, rect.top(), left + radius, rect.top());
+    }
+    path.closeSubpath();
+    return path;
+}
+
+template <Point point> void pointyBorder(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen;
+    pen.stroke(painter, pen.path(pointyOutline(inset(rect), point)));
+}
+
+template <Point point> void pointyFill(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen;
+    SketchPen::fill(painter, pen.path(pointyOutline(inset(rect), point)), Qt::black);
+}
+
+/// The switch: a pill with its knob at the side that the state names.
+void switchPicture(QPainter& painter, const QRectF& rect, bool on)
+{
+    const QRectF body = inset(rect);
+    const qreal radius = std::min(body.height(), body.width()) / 2;
+    const SketchPen pen;
+    const QPainterPath outline = pen.roundedRect(body, radius);
+    SketchPen::fill(painter, outline, on ? QColor(0x3D, 0x7A, 0xC7) : QColor(0xF4, 0xF4, 0xF4));
+    pen.stroke(painter, outline);
+    const qreal knob = body.height() - 4;
+    const QRectF knobRect(on ? body.right() - 2 - knob : body.left() + 2, body.top() + 2, knob, knob);
+    const QPainterPath knobPath = pen.ellipse(knobRect);
+    SketchPen::fill(painter, knobPath, Qt::white);
+    pen.stroke(painter, knobPath);
+}
+
+void switchOn(QPainter& painter, const QRectF& rect)
+{
+    switchPicture(painter, rect, true);
+}
+
+void switchOff(QPainter& painter, const QRectF& rect)
+{
+    switchPicture(painter, rect, false);
+}
+
 struct PieceDrawing {
     const char* name;
     QSizeF natural;
@@ -60,6 +132,14 @@ const PieceDrawing kPieces[] = {
     {.name = "SkinCheckBoxTick", .natural = {13, 13}, .draw = checkBoxTick},
     {.name = "SkinRadioButton", .natural = {15, 15}, .draw = radioButton},
     {.name = "SkinRadioButtonDot", .natural = {15, 15}, .draw = radioButtonDot},
+    {.name = "SkinPointyButtonNormalBorder", .natural = {70, 24}, .draw = pointyBorder<Point::None>},
+    {.name = "SkinPointyButtonNormalFill", .natural = {70, 24}, .draw = pointyFill<Point::None>},
+    {.name = "SkinPointyButtonLeftBorder", .natural = {70, 24}, .draw = pointyBorder<Point::Left>},
+    {.name = "SkinPointyButtonLeftFill", .natural = {70, 24}, .draw = pointyFill<Point::Left>},
+    {.name = "SkinPointyButtonRightBorder", .natural = {70, 24}, .draw = pointyBorder<Point::Right>},
+    {.name = "SkinPointyButtonRightFill", .natural = {70, 24}, .draw = pointyFill<Point::Right>},
+    {.name = "SkinSwitchON", .natural = {70, 25}, .draw = switchOn},
+    {.name = "SkinSwitchOFF", .natural = {70, 25}, .draw = switchOff},
 };
 
 } // namespace

@@ -28,7 +28,8 @@ XmlNode templateControl(const QString& kind, XmlNode& page)
     return {};
 }
 
-const QString kTextKinds[] = {u"Button"_qs, u"Label"_qs, u"Title"_qs, u"SubTitle"_qs, u"Link"_qs, u"Paragraph"_qs};
+const QString kTextKinds[] = {u"Button"_qs, u"Label"_qs, u"Title"_qs, u"SubTitle"_qs, u"Link"_qs, u"Paragraph"_qs,
+    u"CheckBox"_qs, u"RadioButton"_qs, u"Multiline Button"_qs, u"Pointy Button"_qs, u"ON/OFF Switch"_qs};
 
 using TextAndButtons = ControlFixture;
 

@@ -2,7 +2,8 @@
 
 class ControlFactory;
 
-/// The button family: "Button" and its skins.
+/// The button family: "Button", "CheckBox", "RadioButton", "Multiline Button", "Pointy Button", "ON/OFF Switch"
+/// and the toggle rows of lists, with their skins.
 namespace ButtonKinds {
 
 void install(ControlFactory& factory);

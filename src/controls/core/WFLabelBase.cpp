@@ -102,6 +102,8 @@ void WFLabelBase::commitProperties()
     const WikiTextHook::FormattedText shown = WikiTextHook::format(strLabel);
     labelPart->setLabel(strLabel, shown.text, shown.ranges);
     announcePending = true;
+    // The text change operation waits for the next pass of the part, also for an unchanged text.
+    labelPart->invalidateDisplayList();
     invalidateSize();
     invalidateDisplayList();
 }
