@@ -10,11 +10,12 @@
 #include "components/UserAlertsController.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
-#include "shell/DocListView.h"
 #include "shell/FailureNotice.h"
 #include "shell/PlandraAndroid.h"
 #include "shell/StorageController.h"
+#include "ui/browser/DocListView.h"
 #include "ui/FullScreenView.h"
+#include "ui/popups/HelpView.h"
 
 namespace {
 
@@ -44,6 +45,12 @@ CreateLayout::CreateLayout()
     , stack(std::make_unique<ScreenStack>())
 {
     stack->setFactory(ScreenKind::DocList, [] { return new DocListView; });
+    stack->setFactory(ScreenKind::Help, [this] {
+        auto* help = new HelpView;
+        connect(help, &HelpView::closed, this, &CreateLayout::removeHelpView);
+        help->showHelp(WFModel::instance().xmlHelp);
+        return help;
+    });
     connect(stack.get(), &ScreenStack::shown, this, &CreateLayout::onScreenShown);
     install(this);
     connect(documents.get(), &DocumentCommands::releaseNotification, this,

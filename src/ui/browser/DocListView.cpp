@@ -1,0 +1,653 @@
+#include "ui/browser/DocListView.h"
+
+#include "base/Constants.h"
+#include "base/ManageModel.h"
+#include "components/AppSkinButton.h"
+#include "components/AppSkinContainer.h"
+#include "components/BWDisplayUtils.h"
+#include "components/BWStyleFactory.h"
+#include "components/CustomDropDown.h"
+#include "components/MockupUtils.h"
+#include "components/UserAlertsController.h"
+#include "model/WFModel.h"
+#include "storage/AIRWebController.h"
+#include "ui/browser/DocListCommands.h"
+#include "ui/browser/DoclistDropDown.h"
+#include "ui/browser/DocumentListItemRender.h"
+#include "ui/browser/FooterDocList.h"
+#include "ui/popups/PopupNameEditor.h"
+#include "ui/ShellCommands.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QRgb kListBorder = 0xE1E1E1;
+const QString kRecent = QStringLiteral("openRecentDocs");
+const QString kOnline = QStringLiteral("openOnlineDocs");
+
+int units(int value)
+{
+    return static_cast<int>(AppSkin::units(value));
+}
+
+QLabel* barLabel(const QString& text, const QString& style, QWidget* parent)
+{
+    QLabel* label = BWDisplayUtils::createLabel(text, style, 0, 0);
+    label->setParent(parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    auto* shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setOffset(1.4, 1.4);
+    shadow->setBlurRadius(2);
+    shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.4));
+    label->setGraphicsEffect(shadow);
+    return label;
+}
+
+void tip(const QString& key)
+{
+    UserAlertsController::instance().addNewTip(key);
+}
+
+void dropFocus()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
+QString countText(qsizetype count)
+{
+    return QStringLiteral("Total Docs:  ") + QString::number(count);
+}
+
+} // namespace
+
+DocListView::DocListView(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DocListView"));
+    DocListCommands& commands = DocListCommands::instance();
+    if (commands.closeOpenDocument)
+        commands.closeOpenDocument();
+
+    buildListBox();
+    buildTopBar();
+    footer = new FooterDocList(this);
+    connect(footer, &FooterDocList::commandStarted, this, &DocListView::hideDropdowns);
+    connect(footer, &FooterDocList::openRecentDocs, this, &DocListView::openRecentDocsList);
+    connect(footer, &FooterDocList::openOnlineDocs, this, &DocListView::openOnlineDocsList);
+
+    welcome->setText(tr("Welcome, ") + ManageModel::instance().strUserName);
+    updateOnlineStatus();
+    enforcePermissions();
+    refreshDocsList();
+}
+
+DocListView::~DocListView()
+{
+    disconnect(listListener);
+    disconnect(renameListener);
+}
+
+AIRWebController& DocListView::storage() const
+{
+    return DocListCommands::instance().storage();
+}
+
+bool DocListView::isOnlineList() const
+{
+    return WFModel::instance().currentDoclistType == kOnline;
+}
+
+void DocListView::buildListBox()
+{
+    header = BWDisplayUtils::createLabel(tr("My Mockups"), QStringLiteral("titleContent"), 0, 0);
+    header->setParent(this);
+    header->setObjectName(QStringLiteral("lblListHeader"));
+    header->setAlignment(Qt::AlignCenter);
+    QPalette palette = header->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    header->setPalette(palette);
+
+    onlineFilter = new CustomDropDown(this);
+    onlineFilter->setObjectName(QStringLiteral("onlineFilter"));
+    onlineFilter->setAccessibleName(tr("Online filter"));
+    onlineFilter->setLabelField(QStringLiteral("label"));
+    onlineFilter->setDataProvider({
+        QVariantMap{{QStringLiteral("label"), tr("All online files")}, {QStringLiteral("data"), QStringLiteral("all")}},
+        QVariantMap{
+            {QStringLiteral("label"), tr("Created by me")}, {QStringLiteral("data"), QStringLiteral("sharedByMe")}},
+        QVariantMap{
+            {QStringLiteral("label"), tr("Shared with me")}, {QStringLiteral("data"), QStringLiteral("sharedToMe")}},
+    });
+    onlineFilter->setSelectedIndex(0);
+    onlineFilter->hide();
+    connect(onlineFilter, &CustomDropDown::customDropDownSelected, this, [this](const QVariant& row) {
+        hideDropdowns();
+        const QString word = row.toMap().value(QStringLiteral("data")).toString();
+        if (word.isEmpty())
+            return;
+        strCurrentOnlineFilter = word;
+        openOnlineDocsList();
+    });
+
+    list = new AppSkinContainer(QStringLiteral("VContainerWoBG"), this);
+    list->setObjectName(QStringLiteral("lstDocuments"));
+    emptyHint = BWDisplayUtils::createLabel(tr("No mockups here yet. Tap \u201cCreate new mockup\u201d to start one."),
+        BWStyleFactory::STYLE_GREY_CONTENT, 0, 0);
+    emptyHint->setParent(this);
+    emptyHint->setObjectName(QStringLiteral("lblEmpty"));
+    emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setWordWrap(true);
+    emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    AppSkinContainer::Styles styles = list->containerStyles();
+    styles.gap = units(2);
+    styles.showBorder = false;
+    styles.horizontalScrollPolicy = Qt::ScrollBarAlwaysOff;
+    // No alignment: rows are stretched to the list's width.
+    styles.horizontalAlign = Qt::Alignment();
+    list->setContainerStyles(styles);
+}
+
+void DocListView::buildTopBar()
+{
+    welcome = barLabel(QString(), QStringLiteral("titleContent"), this);
+    welcome->setObjectName(QStringLiteral("lblWelcome"));
+    count = barLabel(QString(), BWStyleFactory::STYLE_WHITE_CONTENT, this);
+    count->setObjectName(QStringLiteral("lblCount"));
+
+    const int b = Constants::INT_DOCLISTMENU_HEIGHT - Constants::INT_PAD_10;
+    btnHelp = MockupUtils::createPropEditIconButton(
+        AppSkin::picture(QStringLiteral("doclist_help")), this, b, b, QStringLiteral("btnHelp"));
+    btnHelp->setAccessibleName(tr("Help"));
+    connect(btnHelp, &QAbstractButton::clicked, this, [] {
+        DocListCommands& commands = DocListCommands::instance();
+        if (commands.showHelp)
+            commands.showHelp();
+        else
+            ShellCommands::instance().createHelpView();
+    });
+
+    btnWeb = new AppSkinButton(QStringLiteral("PropEditToggleButton"), QString(), this);
+    btnWeb->setObjectName(QStringLiteral("btnWeb"));
+    btnWeb->setAccessibleName(tr("Work online"));
+    btnWeb->setCheckable(true);
+    btnWeb->setIconName(QStringLiteral("enableWeb_icon"));
+    btnWeb->setStyles({.cornerRadius = 8});
+    btnWeb->setFocusPolicy(Qt::NoFocus);
+    btnWeb->resize(b, b);
+    connect(btnWeb, &QAbstractButton::clicked, this, &DocListView::webEnableHandler);
+
+    sortDropDown = new DoclistDropDown(this);
+    sortDropDown->setObjectName(QStringLiteral("ddSort"));
+    sortDropDown->setTitle(tr("Sort"));
+    sortDropDown->setDataProvider({{.name = SORT_BY_NAME}, {.name = SORT_BY_DATE}});
+    connect(sortDropDown, &DoclistDropDown::selectionChange, this, &DocListView::sortDocs);
+
+    actionsDropDown = new DoclistDropDown(this);
+    actionsDropDown->setObjectName(QStringLiteral("ddActions"));
+    actionsDropDown->setTitle(tr("Actions"));
+    connect(actionsDropDown, &DoclistDropDown::selectionChange, this, &DocListView::runAction);
+    updateActionsDataProvider();
+}
+
+// Refreshes.
+
+void DocListView::updateOnlineStatus()
+{
+    {
+        const QSignalBlocker block(btnWeb);
+        btnWeb->setChecked(ManageModel::instance().isWebPlanEnabled);
+    }
+    footer->updateOnlineStatus();
+    if (!DocListCommands::instance().hasAccessWeb() && WFModel::instance().currentDoclistType != kRecent)
+        openRecentDocsList();
+}
+
+void DocListView::enforcePermissions()
+{
+    updateCurrentType();
+}
+
+void DocListView::updateCurrentType()
+{
+    footer->updateCurrentType();
+    updateActionsDataProvider();
+    showOnlineFilter();
+}
+
+void DocListView::updateActionsDataProvider()
+{
+    QList<DoclistDropDownRow> actions;
+    if (isOnlineList() && DocListCommands::instance().hasAccessWeb())
+        actions.append({.name = ACTION_SHARE, .icon = AppSkin::picture(QStringLiteral("doclist_share"))});
+    actions.append({.name = ACTION_RENAME, .icon = AppSkin::picture(QStringLiteral("doclist_rename"))});
+    actions.append({.name = ACTION_DELETE, .icon = AppSkin::picture(QStringLiteral("doclist_delete"))});
+    actionsDropDown->setDataProvider(actions);
+}
+
+void DocListView::showOnlineFilter()
+{
+    onlineFilter->setVisible(isOnlineList() && DocListCommands::instance().hasAccessWeb());
+}
+
+void DocListView::hideDropdowns()
+{
+    if (sortDropDown)
+        sortDropDown->hide();
+    if (actionsDropDown)
+        actionsDropDown->hide();
+}
+
+void DocListView::stageResized()
+{
+    hideDropdowns();
+    layoutChildren();
+}
+
+void DocListView::refreshDocsList()
+{
+    if (isOnlineList())
+        openOnlineDocsList();
+    else
+        openRecentDocsList();
+    showOnlineFilter();
+}
+
+void DocListView::clearSelection()
+{
+    ManageModel& session = ManageModel::instance();
+    session.strDocId.clear();
+    session.strDocName.clear();
+    selected = XmlNode();
+}
+
+// Loading.
+
+void DocListView::showRows(const QList<XmlNode>& rows)
+{
+    arrRows = rows;
+    selected = XmlNode();
+    for (DocumentListItemRender* view : rowViews())
+        view->deleteLater();
+    for (DocumentListItemRender* view : rowViews())
+        view->setParent(nullptr);
+    for (const XmlNode& row : arrRows) {
+        auto* view = new DocumentListItemRender;
+        view->setData(row);
+        view->setFixedHeight(Constants::INT_DOCLIST_ITEM_HEIGHT);
+        connect(view, &DocumentListItemRender::tapped, this, &DocListView::rowTapped);
+        connect(view, &DocumentListItemRender::listOpened, this, &DocListView::rowOpened);
+        connect(view, &DocumentListItemRender::fileSelected, this, &DocListView::fileSelected);
+        list->addChild(view);
+        view->show();
+    }
+    emptyHint->setVisible(arrRows.isEmpty());
+    emptyHint->raise();
+}
+
+QList<DocumentListItemRender*> DocListView::rowViews() const
+{
+    return list->content()->findChildren<DocumentListItemRender*>(Qt::FindDirectChildrenOnly);
+}
+
+void DocListView::openRecentDocsList()
+{
+    WFModel::instance().currentDoclistType = kRecent;
+    hideDropdowns();
+    boolDescending = false;
+    showRows({});
+    header->setText(tr("My Mockups"));
+    clearSelection();
+    updateCurrentType();
+    disconnect(listListener);
+    listListener = connect(&storage(), &AIRWebController::docsListLoaded, this, &DocListView::localListLoaded);
+    storage().getRecentDocumentsList();
+}
+
+void DocListView::localListLoaded(const XmlNode& listXml)
+{
+    disconnect(listListener);
+    hideDropdowns();
+    boolDescending = false;
+    QList<XmlNode> rows;
+    for (const XmlNode& document : listXml.firstElement(u"documents").elements(u"document")) {
+        const QString type = document.attribute(u"type");
+        if (type == QLatin1String("wfp") || type == QLatin1String("WFP"))
+            rows.append(document);
+    }
+    arrRows = rows;
+    count->setText(countText(rows.size()));
+    sortDocs(SORT_BY_DATE);
+}
+
+void DocListView::openOnlineDocsList()
+{
+    WFModel::instance().currentDoclistType = kOnline;
+    hideDropdowns();
+    boolDescending = false;
+    showRows({});
+    header->setText(tr("Online Mockups"));
+    clearSelection();
+    updateCurrentType();
+    DocListCommands& commands = DocListCommands::instance();
+    if (!commands.listOnlineDocuments) {
+        count->setText(countText(0));
+        return;
+    }
+    ShellCommands::instance().showProgressBar(tr("Loading online docs..."), [this, &commands] {
+        QPointer<DocListView> self(this);
+        commands.listOnlineDocuments(strCurrentOnlineFilter, strOnlineSortType, [self](const XmlNode& documents) {
+            if (!self)
+                return;
+            self->hideDropdowns();
+            self->boolDescending = false;
+            const QList<XmlNode> rows = documents.isNull() ? QList<XmlNode>() : documents.elements(u"document");
+            self->showRows(rows);
+            self->count->setText(countText(rows.size()));
+            ShellCommands::instance().hideProgressBar();
+        });
+    });
+}
+
+// Sorting, selection and opening.
+
+void DocListView::sortDocs(const QString& menuName)
+{
+    hideDropdowns();
+    if (menuName != SORT_BY_NAME && menuName != SORT_BY_DATE)
+        return;
+    if (isOnlineList()) {
+        strOnlineSortType = menuName == SORT_BY_NAME ? QStringLiteral("name") : QStringLiteral("createdate");
+        openOnlineDocsList();
+        return;
+    }
+    boolDescending = !boolDescending;
+    QList<XmlNode> rows = arrRows;
+    sortDocumentRows(rows, menuName == SORT_BY_NAME ? DocListSortKey::Name : DocListSortKey::Date, boolDescending);
+    showRows(rows);
+}
+
+void DocListView::rowTapped(DocumentListItemRender* row)
+{
+    hideDropdowns();
+    for (DocumentListItemRender* view : rowViews()) {
+        if (view != row)
+            view->setCurrent(false);
+    }
+    row->setCurrent(true);
+}
+
+void DocListView::rowOpened(const XmlNode& document)
+{
+    hideDropdowns();
+    selected = document;
+    ManageModel& session = ManageModel::instance();
+    const QString id = document.attribute(u"id");
+    session.strDocId = id == QLatin1String("null") ? QString() : id;
+    session.strDocName = document.attribute(u"name");
+    updateActionsDataProvider();
+    layoutChildren();
+}
+
+void DocListView::fileSelected(const FileSelection& selection)
+{
+    hideDropdowns();
+    if (selection.action != QLatin1String("OPEN"))
+        return;
+    ManageModel& session = ManageModel::instance();
+    session.strDocName = selection.fileName;
+    DocListCommands& commands = DocListCommands::instance();
+    const QString message = tr("Loading mockup '%1'...").arg(selection.fileName);
+    if (isOnlineList() && !session.strDocId.isEmpty()) {
+        const QString id = session.strDocId;
+        ShellCommands::instance().showProgressBar(message, [&commands, id] {
+            if (commands.openWebFile)
+                commands.openWebFile(id);
+        });
+        return;
+    }
+    const QString name = selection.fileName;
+    ShellCommands::instance().showProgressBar(message, [&commands, name] {
+        if (commands.openLocalFile)
+            commands.openLocalFile(name);
+        else
+            ShellCommands::instance().hideProgressBar();
+    });
+}
+
+// Actions.
+
+void DocListView::runAction(const QString& menuName)
+{
+    hideDropdowns();
+    if (menuName.isEmpty())
+        return;
+    if (selected.isNull()) {
+        tip(QStringLiteral("selectdoc"));
+        return;
+    }
+    ManageModel& session = ManageModel::instance();
+    session.strDocId = selected.attribute(u"id");
+    if (menuName == ACTION_SHARE) {
+        if (DocListCommands::instance().share)
+            DocListCommands::instance().share(
+                session.strDocId, selected.attribute(u"name"), session.strUserName == selected.attribute(u"author"));
+    } else if (menuName == ACTION_DELETE) {
+        deleteDoc(selected);
+    } else if (menuName == ACTION_RENAME) {
+        renameDoc(selected);
+    }
+}
+
+void DocListView::deleteDoc(const XmlNode& row)
+{
+    ManageModel& session = ManageModel::instance();
+    if (!session.strUserName.isEmpty() && session.strUserName != row.attribute(u"author")) {
+        tip(QStringLiteral("shareddocdelete"));
+        return;
+    }
+    DocListCommands& commands = DocListCommands::instance();
+    if (isOnlineList() && commands.hasAccessWeb()) {
+        if (!commands.deleteOnline)
+            return;
+        const QString id = row.attribute(u"id");
+        QPointer<DocListView> self(this);
+        ShellCommands::instance().showProgressBar(tr("Deleting..."), [self, &commands, id] {
+            commands.deleteOnline(id, [self](bool ok) {
+                tip(ok ? QStringLiteral("deletesuccess") : QStringLiteral("deletefailed"));
+                if (ok && self)
+                    self->openOnlineDocsList();
+            });
+        });
+        return;
+    }
+    const QString path = QUrl(row.attribute(u"path")).toLocalFile();
+    if (!QFileInfo::exists(path))
+        return;
+    tip(storage().deleteLocalFile(row.attribute(u"name")) ? QStringLiteral("deletesuccess")
+                                                          : QStringLiteral("deletefailed"));
+    openRecentDocsList();
+}
+
+void DocListView::renameDoc(const XmlNode& row)
+{
+    ManageModel& session = ManageModel::instance();
+    if (!session.strUserName.isEmpty() && session.strUserName != row.attribute(u"author")) {
+        tip(QStringLiteral("shareddocrename"));
+        return;
+    }
+    ShellCommands& shell = ShellCommands::instance();
+    shell.operationComplete();
+    auto* editor = new PopupNameEditor;
+    QPointer<DocListView> self(this);
+    editor->setData(UserAlertsController::instance().getAlertMessage(QStringLiteral("renamedochead")), {}, {}, true,
+        [self](const std::optional<QString>& text) {
+            if (self)
+                self->renameEntered(text);
+        });
+    const QRect stage = shell.rectStage();
+    shell.setPopup(editor, stage.width(), stage.height(), QPoint(0, 0), false);
+}
+
+void DocListView::renameEntered(const std::optional<QString>& text)
+{
+    ShellCommands::instance().operationComplete();
+    if (!text)
+        return;
+    if (text->isEmpty()) {
+        tip(QStringLiteral("emptydocname"));
+        dropFocus();
+        return;
+    }
+    DocListCommands& commands = DocListCommands::instance();
+    const QString newName = *text;
+    if (isOnlineList() && commands.hasAccessWeb()) {
+        if (!commands.renameOnline)
+            return;
+        const QString id = ManageModel::instance().strDocId;
+        QPointer<DocListView> self(this);
+        ShellCommands::instance().showProgressBar(tr("Renaming..."), [self, &commands, id, newName] {
+            commands.renameOnline(id, newName, [self](bool ok) {
+                tip(ok ? QStringLiteral("renamesuccess") : QStringLiteral("renamefailure"));
+                if (ok && self)
+                    self->openOnlineDocsList();
+            });
+        });
+        return;
+    }
+    // A document whose file went in the meantime has nothing to rename.
+    if (!selected.isNull() && !QFileInfo::exists(QUrl(selected.attribute(u"path")).toLocalFile()))
+        return;
+    disconnect(renameListener);
+    renameListener = connect(&storage(), &AIRWebController::renameComplete, this, [this](const QString& result) {
+        disconnect(renameListener);
+        tip(result == QLatin1String("Success") ? QStringLiteral("renamesuccess") : QStringLiteral("renamefailure"));
+        openRecentDocsList();
+    });
+    storage().renameLocalFile(newName);
+}
+
+// Online mode.
+
+void DocListView::webEnableHandler()
+{
+    hideDropdowns();
+    ManageModel& session = ManageModel::instance();
+    DocListCommands& commands = DocListCommands::instance();
+    session.isWebPlanEnabled = btnWeb->isChecked();
+    const auto switchOff = [this, &session] {
+        const QSignalBlocker block(btnWeb);
+        btnWeb->setChecked(false);
+        session.isWebPlanEnabled = false;
+    };
+    if (session.isWebPlanEnabled) {
+        if (!session.isNetStatus) {
+            switchOff();
+            tip(QStringLiteral("nointernetconnection"));
+            dropFocus();
+        } else if (commands.connectOnline) {
+            QPointer<DocListView> self(this);
+            ShellCommands::instance().showProgressBar(tr("Connecting to server..."), [self, &commands, switchOff] {
+                commands.connectOnline([self, &commands, switchOff] {
+                    ShellCommands::instance().hideProgressBar();
+                    if (!self)
+                        return;
+                    if (!commands.hasAccessWeb())
+                        switchOff();
+                    dropFocus();
+                    self->updateCurrentType();
+                });
+            });
+            return;
+        } else {
+            switchOff();
+        }
+    } else {
+        ShellCommands::instance().showProgressBar(tr("Signing out from server..."), [&commands] {
+            if (commands.logoutUser)
+                commands.logoutUser();
+            else
+                ShellCommands::instance().logoutUser();
+        });
+        if (isOnlineList())
+            openRecentDocsList();
+    }
+    updateCurrentType();
+}
+
+void DocListView::removeAllItems()
+{
+    disconnect(listListener);
+    disconnect(renameListener);
+    hideDropdowns();
+    welcome = count = header = emptyHint = nullptr;
+    sortDropDown = actionsDropDown = nullptr;
+    BWDisplayUtils::removeAllItems(this);
+}
+
+// Layout and look.
+
+QRect DocListView::listBox() const
+{
+    const int gap = units(2);
+    const int top = Constants::INT_DOCLISTMENU_HEIGHT + gap;
+    return QRect(gap, top, width() - 2 * gap, height() - top - Constants::INT_DOCLIST_FOOTER_HEIGHT - gap);
+}
+
+void DocListView::resizeEvent(QResizeEvent*)
+{
+    layoutChildren();
+}
+
+void DocListView::layoutChildren()
+{
+    if (!header)
+        return;
+    const int bar = Constants::INT_DOCLISTMENU_HEIGHT;
+    const int b = bar - Constants::INT_PAD_10;
+    const int centre = (bar - b) / 2;
+    int x = width() - units(5) - b;
+    btnHelp->setGeometry(x, centre, b, b);
+    x -= units(10) + b;
+    btnWeb->setGeometry(x, centre, b, b);
+    x -= units(20) + units(90);
+    sortDropDown->setGeometry(x, centre, units(90), b);
+    x -= units(20) + units(110);
+    actionsDropDown->setGeometry(x, centre, units(110), b);
+
+    const int left = units(10);
+    const int textWidth = std::max(0, actionsDropDown->x() - units(10) - left);
+    welcome->setGeometry(left, units(5), textWidth, b / 2);
+    count->setGeometry(left, units(5) + b / 2, textWidth, b / 2);
+
+    const QRect box = listBox();
+    const int gap = units(2);
+    header->setGeometry(0, box.top() + gap, width(), units(40));
+    onlineFilter->setGeometry(box.right() + 1 - gap - units(150), header->y(), units(150), units(40));
+    onlineFilter->setOpen(false);
+    const int listTop = header->geometry().bottom() + 1 + gap;
+    list->setGeometry(box.left() + 2, listTop, box.width() - 2 - gap, box.bottom() + 1 - gap - listTop);
+    emptyHint->setGeometry(list->x() + units(20), list->y() + units(40), list->width() - units(40), units(60));
+
+    footer->setGeometry(
+        0, height() - Constants::INT_DOCLIST_FOOTER_HEIGHT, width(), Constants::INT_DOCLIST_FOOTER_HEIGHT);
+}
+
+void DocListView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    MockupUtils::drawAppBar(painter, width(), Constants::INT_DOCLISTMENU_HEIGHT);
+    painter.setPen(QColor(kListBorder));
+    painter.setBrush(Qt::white);
+    painter.drawRect(listBox().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "components/PopupDialog.h"
+#include "ui/ShellCommands.h"
+
+#include <QPointer>
+
+#include <memory>
+
+/// A screen controller that keeps the dialog it is given and runs busy-overlay tasks at once.
+class ShellStandIn final : public ShellCommands {
+public:
+    ShellStandIn() { install(this); }
+    ~ShellStandIn() override { install(nullptr); }
+
+    void setPopup(PopupDialog* dialog, double, double, std::optional<QPoint>, bool) override
+    {
+        popup.reset(dialog);
+        QObject::connect(dialog, &PopupDialog::closed, dialog, [this] { closePopup(); });
+    }
+    void closePopup() override
+    {
+        if (!popup)
+            return;
+        popup->closePopup();
+        popup.release()->deleteLater();
+    }
+    bool isPopupOpen() const override { return popup != nullptr; }
+    void resizePopup() override { }
+    void showProgressBar(const QString&, std::function<void()> task) override
+    {
+        if (task)
+            task();
+    }
+    void hideProgressBar() override { }
+    bool isEditPermission() const override { return true; }
+    bool isDocNameValid() const override { return true; }
+    QRect rectStage() const override { return {0, 0, 800, 600}; }
+    void operationComplete(bool) override { }
+    void enforcePermissions() override { }
+    void updateDocName() override { }
+    void showUserAlert(const QString&, const QString&) override { }
+    bool checkValidateResponse(const QString&, const QString&) override { return false; }
+    void showShare(const QString&, const QString&) override { }
+    void logoutUser() override { }
+    void createHelpView() override { }
+
+    std::unique_ptr<PopupDialog> popup;
+};
