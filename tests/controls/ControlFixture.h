@@ -9,6 +9,7 @@
 #include "controls/core/WFLabelBase.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
+#include "skinning/BaseSkins.h"
 #include "skinning/Fonts.h"
 #include "skinning/SkinUtil.h"
 #include "toolkit/UIScene.h"

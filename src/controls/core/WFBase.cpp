@@ -553,6 +553,8 @@ void WFBase::setIsEventIconVisible(bool value)
 
 void WFBase::updateActionMarker()
 {
+    // The next layout pass places the markers beside each other.
+    invalidateDisplayList();
     if (!actionMarker)
         return;
     const bool besideComment = commentMarker && commentMarker->isVisible();
