@@ -12,7 +12,6 @@
 #include "model/WFModel.h"
 #include "shell/FailureNotice.h"
 #include "shell/PlandraAndroid.h"
-#include "shell/StorageController.h"
 #include "ui/browser/DocListView.h"
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
@@ -92,7 +91,7 @@ void CreateLayout::setAppStage(QWidget* appStage)
     stage = appStage;
 }
 
-void CreateLayout::setAirWebController(StorageController* controller)
+void CreateLayout::setAirWebController(AIRWebController* controller)
 {
     storage = controller;
 }
@@ -148,10 +147,9 @@ void CreateLayout::initApplication()
         return;
     disconnect(netStatusListener);
     netStatusListener
-        = connect(storage, &StorageController::netStatusChange, this, &CreateLayout::netStatusChangeHandler);
+        = connect(storage, &AIRWebController::netStatusChange, this, &CreateLayout::netStatusChangeHandler);
     disconnect(configListener);
-    configListener
-        = connect(storage, &StorageController::configurationFailed, this, &CreateLayout::configurationFailed);
+    configListener = connect(storage, &AIRWebController::configurationFailed, this, &CreateLayout::configurationFailed);
     storage->initApplication();
 }
 
@@ -160,7 +158,7 @@ void CreateLayout::addInitApplicationEvents()
     removeInitApplicationEvents();
     if (storage) {
         initCompleteListener = connect(
-            storage, &StorageController::applicationInitComplete, this, &CreateLayout::applicationInitComplete);
+            storage, &AIRWebController::applicationInitComplete, this, &CreateLayout::applicationInitComplete);
     }
 }
 

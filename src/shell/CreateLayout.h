@@ -15,7 +15,7 @@
 #include <optional>
 
 class Services;
-#include "shell/StorageController.h"
+#include "storage/AIRWebController.h"
 #include "ui/ShellCommands.h"
 
 /// The screen controller: the one owner of the full screens, the dialog and the busy overlay, and the front
@@ -34,8 +34,8 @@ public:
     // Wiring, by the application object.
     void setAppStage(QWidget* stage);
     QWidget* appStage() const { return stage; }
-    void setAirWebController(StorageController* controller);
-    StorageController* airWebController() const { return storage; }
+    void setAirWebController(AIRWebController* controller);
+    AIRWebController* airWebController() const { return storage; }
 
     // Start-up and layout.
     void drawLayout();
@@ -124,7 +124,7 @@ private:
     void configurationFailed(const QString& reason);
 
     QPointer<QWidget> stage;
-    QPointer<StorageController> storage;
+    QPointer<AIRWebController> storage;
     std::unique_ptr<DialogHost> host;
     std::unique_ptr<DocumentCommands> documents;
     std::unique_ptr<ScreenStack> stack;

@@ -9,7 +9,6 @@
 #include "platform/DeviceScreen.h"
 #include "platform/Folders.h"
 #include "shell/CreateLayout.h"
-#include "shell/OfflineStartup.h"
 #include "shell/SplashView.h"
 #include "skinning/Fonts.h"
 
@@ -32,7 +31,7 @@ constexpr QRgb kLoadingColor = 0x1E64D6;
 
 } // namespace
 
-Base::Base(std::unique_ptr<StorageController> storageController, QWidget* parent)
+Base::Base(std::unique_ptr<AIRWebController> storageController, QWidget* parent)
     : QWidget(parent)
     , storage(std::move(storageController))
 {
@@ -83,6 +82,7 @@ void Base::initApp()
     storage->setAppStage(this);
     layout.setAirWebController(storage.get());
     connect(&layout, &CreateLayout::startupFailed, this, &Base::showStartupFailure, Qt::UniqueConnection);
+    connect(storage.get(), &AIRWebController::quitRequested, qApp, [] { QApplication::quit(); });
     layout.drawLayout();
 }
 
@@ -154,7 +154,7 @@ PlandraAndroid::PlandraAndroid(const QStringList& arguments)
 {
     Fonts::registerApplicationFonts();
     WFControlModel::instance().setPictureSource(&pictures);
-    base = std::make_unique<Base>(std::make_unique<OfflineStartup>());
+    base = std::make_unique<Base>(std::make_unique<AIRWebController>());
 
     // Smoke checks and scripted runs learn which screen the application reached first.
     const QString report = qEnvironmentVariable("PLANDRA_REPORT_FIRST_SCREEN");

@@ -3,6 +3,7 @@
 #include "base/Services.h"
 #include "shell/AppPictureSource.h"
 #include "shell/SplashView.h"
+#include "storage/AIRWebController.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -13,7 +14,6 @@
 #include <memory>
 
 class SplashView;
-class StorageController;
 
 /// The application window, the root of everything shown: it shows the loading label until the first full
 /// screen, fixes the process-wide settings once the event loop runs (`initApp`), and hands over to the
@@ -23,7 +23,7 @@ class Base : public QWidget {
 
 public:
     /// `storage` is the document storage controller, owned by the window.
-    explicit Base(std::unique_ptr<StorageController> storage, QWidget* parent = nullptr);
+    explicit Base(std::unique_ptr<AIRWebController> storage, QWidget* parent = nullptr);
     ~Base() override;
 
     /// Start-up, once: scale factor, session settings, package parts, then `CreateLayout::drawLayout`.
@@ -36,7 +36,7 @@ public:
     /// The scale factor for a device screen: at least 1. Scales fonts and layout sizes when it changes.
     void updateAppScaleFactor(const QSize& deviceScreen);
 
-    StorageController* airWebController() const { return storage.get(); }
+    AIRWebController* airWebController() const { return storage.get(); }
     QLabel* loadingLabel() const { return label; }
 
 protected:
@@ -47,7 +47,7 @@ private:
     void layoutPass();
     void showStartupFailure(const QString& reason);
 
-    std::unique_ptr<StorageController> storage;
+    std::unique_ptr<AIRWebController> storage;
     QPointer<QLabel> label;
     int lastWidth = -1;
     int lastHeight = -1;

@@ -3,6 +3,7 @@
 #include "components/PopupDialog.h"
 #include "components/UserAlerts.h"
 #include "components/UserAlertsController.h"
+#include "IsolatedHome.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "shell/CreateLayout.h"
@@ -35,6 +36,7 @@ protected:
     static CreateLayout& layout() { return CreateLayout::instance(); }
     static QWidget* screen(ScreenKind kind) { return layout().screens().screen(kind); }
 
+    IsolatedHome home;
     PlandraAndroid app;
     std::map<ScreenKind, int> made;
 };

@@ -1,9 +1,9 @@
 #include "base/Constants.h"
 #include "base/ManageModel.h"
 #include "components/CustomAlert.h"
+#include "IsolatedHome.h"
 #include "model/WFControlModel.h"
 #include "shell/CreateLayout.h"
-#include "shell/OfflineStartup.h"
 #include "shell/PlandraAndroid.h"
 
 #include <QAbstractButton>
@@ -41,6 +41,7 @@ protected:
         return *app;
     }
 
+    IsolatedHome home;
     QTemporaryDir folder;
     std::unique_ptr<PlandraAndroid> app;
 };
@@ -73,9 +74,11 @@ TEST_F(Startup, ReachesTheDocumentListOfflineAndDropsTheLoadingLabel)
 
     // A second application-complete notice changes nothing.
     app->window().initApp();
-    const auto* storage = static_cast<OfflineStartup*>(app->window().airWebController());
-    EXPECT_EQ(storage->documentFiles(), QStringList({"content.xml", "comments.xml", "META-INF/manifest.xml"}));
-    EXPECT_EQ(storage->importLocalType(), QStringLiteral("*.bmml"));
+    const AIRWebController* storage = app->window().airWebController();
+    QStringList parts;
+    for (const DocumentFileEntry& part : storage->documentFiles())
+        parts.append(part.entryName());
+    EXPECT_EQ(parts, QStringList({"content.xml", "comments.xml", "META-INF/manifest.xml"}));
     EXPECT_EQ(storage->resourceVersion(), QStringLiteral("1.0"));
 }
 
