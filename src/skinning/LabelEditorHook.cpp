@@ -1,17 +1,18 @@
 #include "skinning/LabelEditorHook.h"
 
+#include "base/Services.h"
+
 namespace {
 
-LabelEditorHook::Opener& opener()
-{
-    static LabelEditorHook::Opener value;
-    return value;
-}
+/// The installed editor, one per application.
+struct InstalledEditor {
+    LabelEditorHook::Opener open;
+    LabelEditorHook::Closer close;
+};
 
-LabelEditorHook::Closer& closer()
+InstalledEditor& installed()
 {
-    static LabelEditorHook::Closer value;
-    return value;
+    return Services::current().get<InstalledEditor>();
 }
 
 } // namespace
@@ -20,20 +21,21 @@ namespace LabelEditorHook {
 
 void install(Opener open, Closer close)
 {
-    opener() = std::move(open);
-    closer() = std::move(close);
+    installed() = {std::move(open), std::move(close)};
 }
 
 void open(const Request& request)
 {
-    if (opener())
-        opener()(request);
+    if (const Opener& opener = installed().open)
+        opener(request);
 }
 
 void close(UIComponent* control)
 {
-    if (closer())
-        closer()(control);
+    if (!Services::exists())
+        return;
+    if (const Closer& closer = installed().close)
+        closer(control);
 }
 
 } // namespace LabelEditorHook

@@ -31,7 +31,7 @@ struct Request {
 using Opener = std::function<void(const Request&)>;
 using Closer = std::function<void(UIComponent* control)>;
 
-/// Installed once by the editor's owner.
+/// Installed once by the editor's owner, for the running application.
 void install(Opener open, Closer close);
 void open(const Request& request);
 /// Closes an open editor of the control, committing a changed text.

@@ -49,6 +49,8 @@ void WFButtonBase::applyLabel()
         return;
     const WikiTextHook::FormattedText shown = WikiTextHook::format(strLabel);
     labelPart->setLabel(strLabel, shown.text, shown.ranges);
+    // The text change operation waits for the part's next pass, also for an unchanged text.
+    labelPart->invalidateDisplayList();
     invalidateSize();
     invalidateDisplayList();
 }
