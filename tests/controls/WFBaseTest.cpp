@@ -171,3 +171,31 @@ TEST_F(ControlBinding, DisabledViewTakesNoTouchInPreview)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlBinding, ResetStateBindsAStateCopyBackToItsElement)
+{
+    WFControlModel& model = WFControlModel::instance();
+    model.xmlPages = parseControl(uR"(<pages><page id="s1"><controls>
+        <control name="Probe" id="p1"><transform x="30" y="40" width="80" height="20"/><style borderColor="0"/></control>
+    </controls></page></pages>)"_qs);
+    const XmlNode copy = parseControl(
+        u"<control name=\"Probe\" id=\"p1\" stateID=\"st1\"><transform x=\"0\" y=\"0\" width=\"10\" height=\"10\"/></control>"_qs);
+
+    Probe probe;
+    probe.setXmlData(copy);
+    probe.resetState();
+    EXPECT_EQ(probe.xmlData(), model.xmlPages.descendants(u"control").first());
+    EXPECT_EQ(probe.pos(), QPointF(30, 40));
+    EXPECT_EQ(probe.width(), 80);
+
+    // A view of the element itself has nothing to reset.
+    Probe plain;
+    const XmlNode own = parseControl(u"<control name=\"Probe\" id=\"p1\"/>"_qs);
+    plain.setXmlData(own);
+    plain.resetState();
+    EXPECT_EQ(plain.xmlData(), own);
+}
+
+} // namespace
