@@ -95,16 +95,22 @@ const FixedForm kFixedForms[] = {
         .element = u"layout",
         .kind = u"Horizontal Rule",
         .style = {{u"backgroundColor", u"0x000000"}, {u"backgroundAlpha", u"1"}},
-        .settings
-        = {{.property = u"color", .place = P::Style, .attribute = u"backgroundColor", .value = V::ColorNumber},
+        .settings = {{.property = u"color",
+                         .place = P::Style,
+                         .attribute = u"backgroundColor",
+                         .value = V::ColorNumber,
+                         .fallback = u"borderColor"},
             {.property = u"backgroundAlpha", .place = P::Style, .attribute = u"backgroundAlpha"}}},
     {.type = u"VRule",
         .element = u"layout",
         .kind = u"Vertical Rule",
         .newId = true,
         .style = {{u"backgroundColor", u"0x000000"}, {u"backgroundAlpha", u"1"}},
-        .settings
-        = {{.property = u"color", .place = P::Style, .attribute = u"backgroundColor", .value = V::ColorNumber},
+        .settings = {{.property = u"color",
+                         .place = P::Style,
+                         .attribute = u"backgroundColor",
+                         .value = V::ColorNumber,
+                         .fallback = u"borderColor"},
             {.property = u"backgroundAlpha", .place = P::Style, .attribute = u"backgroundAlpha"}}},
     // The splitters cross their names: BMML's horizontal splitter is the model's vertical one.
     {.type = u"HSplitter",
@@ -221,7 +227,10 @@ void WFParserFixedForm::exportSettings(const XmlNode& source, FixedFormPlace pla
     for (const FixedFormSetting& setting : form.settings) {
         if (setting.place != place)
             continue;
-        const QString value = source.attribute(setting.attribute);
+        QString value = source.attribute(setting.attribute);
+        // A rule drawn before it had a fill colour keeps its colour in the border.
+        if (value.isEmpty() && !setting.fallback.isEmpty())
+            value = source.attribute(setting.fallback);
         if (value.isEmpty() && !setting.always)
             continue;
         setBmmlProperty(setting.property.toString(), exportValue(setting, value));

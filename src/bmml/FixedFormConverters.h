@@ -30,6 +30,8 @@ struct FixedFormSetting {
     FixedFormValue value = FixedFormValue::Copy;
     /// Written on export even when the attribute is empty.
     bool always = false;
+    /// Read on export when `attribute` is missing or empty.
+    QStringView fallback = {};
 };
 
 /// A control that shows a fixed picture and holds at most a few settings: charts, sliders, rules ...

@@ -47,3 +47,14 @@ TEST(FixedForms, FormattingToolbarWidthFallsBackOnlyWhenUnmeasured)
         EXPECT_FALSE(transform.hasAttribute(u"isAutoSize"));
     }
 }
+
+TEST(FixedForms, RuleColourComesFromTheBorderWhenTheFillIsGone)
+{
+    const XmlNode written = exportControls(
+        "<layout name=\"Horizontal Rule\"><transform/><style borderColor=\"255\"/></layout>"
+        "<layout name=\"Vertical Rule\"><transform/><style backgroundColor=\"65280\" borderColor=\"255\"/></layout>");
+    EXPECT_EQ(write(written.childAt(0).firstElement(u"controlProperties")),
+        "<controlProperties><color>255</color></controlProperties>");
+    EXPECT_EQ(write(written.childAt(1).firstElement(u"controlProperties")),
+        "<controlProperties><color>65280</color></controlProperties>");
+}
