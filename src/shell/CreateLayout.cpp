@@ -12,6 +12,8 @@
 #include "model/WFModel.h"
 #include "shell/FailureNotice.h"
 #include "shell/PlandraAndroid.h"
+#include "storage/DocPermissionEnforcer.h"
+#include "storage/ValidateLogin.h"
 #include "ui/browser/DocListView.h"
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
@@ -173,7 +175,7 @@ void CreateLayout::applicationInitComplete(const QString& type)
     hideProgressBar();
     if (type == QLatin1String("showSplashScreen")) {
         ManageModel& session = ManageModel::instance();
-        if (!session.isNetStatus)
+        if (!ValidateLogin::instance().isLoggedIn && !session.isNetStatus)
             session.isWebPlanEnabled = false;
         menu_SplashPage();
     } else if (type == QLatin1String("initFileParam")) {
@@ -361,12 +363,7 @@ bool CreateLayout::isEditPermission() const
 {
     if (!WFControlModel::instance().isDocOpen)
         return false;
-    return !ManageModel::instance().isWebPlanEnabled || (editRight && editRight());
-}
-
-void CreateLayout::setEditRight(std::function<bool()> right)
-{
-    editRight = std::move(right);
+    return DocPermissionEnforcer::instance().isEdit || !ManageModel::instance().isWebPlanEnabled;
 }
 
 bool CreateLayout::isDocNameValid() const
@@ -447,8 +444,16 @@ void CreateLayout::showShare(const QString& docId, const QString& docName)
 void CreateLayout::logoutUser()
 {
     operationComplete();
-    ManageModel::instance().isNetStatus = false;
-    hideProgressBar();
+    ValidateLogin& account = ValidateLogin::instance();
+    // The account service reports once, whether or not the server heard of it.
+    auto done = std::make_shared<QMetaObject::Connection>();
+    *done = connect(&account, &ValidateLogin::logoutSuccess, this, [this, done] {
+        disconnect(*done);
+        ManageModel::instance().isNetStatus = false;
+        ValidateLogin::instance().isLoggedIn = false;
+        hideProgressBar();
+    });
+    account.logoutUser();
 }
 
 // Document commands.

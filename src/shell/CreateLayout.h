@@ -79,8 +79,6 @@ public:
     // Queries and small operations.
     /// A document is open and may be edited: offline always, online with the document's edit right.
     bool isEditPermission() const override;
-    /// Where the open online document's edit right comes from.
-    void setEditRight(std::function<bool()> right);
     bool isDocNameValid() const override;
     QRect rectStage() const override;
     void enforcePermissions() override;
@@ -129,7 +127,6 @@ private:
     std::unique_ptr<DocumentCommands> documents;
     std::unique_ptr<ScreenStack> stack;
     std::function<void(const QString&)> fileBrowserCallback;
-    std::function<bool()> editRight;
     QMetaObject::Connection initCompleteListener;
     QMetaObject::Connection netStatusListener;
     QMetaObject::Connection configListener;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/RequestResult.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -45,6 +47,10 @@ public:
     virtual void showUserAlert(const QString& type, const QString& message) = 0;
     /// Maps a failed server reply (its type and message) to a notification; true when one was shown.
     virtual bool checkValidateResponse(const QString& type, const QString& message) = 0;
+    bool checkValidateResponse(const RequestResult& failure)
+    {
+        return checkValidateResponse(failure.type, failure.message);
+    }
     virtual void showShare(const QString& docId, const QString& docName) = 0;
     virtual void logoutUser() = 0;
     virtual void createHelpView() = 0;

@@ -8,6 +8,8 @@
 #include "model/WFModel.h"
 #include "shell/CreateLayout.h"
 #include "shell/PlandraAndroid.h"
+#include "storage/DocPermissionEnforcer.h"
+#include "storage/ValidateLogin.h"
 #include "ui/FullScreenView.h"
 
 #include <QTemporaryDir>
@@ -108,8 +110,6 @@ TEST_F(ScreenController, EditingNeedsAnOpenDocumentAndOnlineTheEditRight)
 {
     ManageModel& session = ManageModel::instance();
     WFControlModel& document = WFControlModel::instance();
-    bool right = false;
-    layout().setEditRight([&right] { return right; });
     struct Case {
         bool open, online, right, editable;
     };
@@ -122,7 +122,7 @@ TEST_F(ScreenController, EditingNeedsAnOpenDocumentAndOnlineTheEditRight)
     for (const Case& c : cases) {
         document.isDocOpen = c.open;
         session.isWebPlanEnabled = c.online;
-        right = c.right;
+        DocPermissionEnforcer::instance().isEdit = c.right;
         EXPECT_EQ(layout().isEditPermission(), c.editable) << c.open << c.online << c.right;
     }
 }
@@ -205,4 +205,14 @@ TEST_F(ScreenController, ADialogLiesAboveEveryScreenAndBlocksThem)
     EXPECT_FALSE(layout().isPopupOpen());
     QWidget* below = app.window().childAt(centre);
     EXPECT_TRUE(below == screen(ScreenKind::Preview) || screen(ScreenKind::Preview)->isAncestorOf(below));
+}
+
+TEST_F(ScreenController, SigningOutOfflineEndsAtOnceAndLetsInputThrough)
+{
+    ValidateLogin::instance().isLoggedIn = true;
+    ManageModel::instance().isNetStatus = false;
+    layout().showProgressBar(QStringLiteral("Signing out from server..."));
+    layout().logoutUser();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !ValidateLogin::instance().isLoggedIn; }));
+    EXPECT_FALSE(BusyOverlay::instance().isShown());
 }
