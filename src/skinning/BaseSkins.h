@@ -1,11 +1,11 @@
 #pragma once
 
+#include "skinning/CustomLabel.h"
 #include "toolkit/UISkin.h"
 
 #include <QPointer>
 #include <QStringList>
 
-class CustomLabel;
 class ThemePiece;
 class UIPart;
 
@@ -67,8 +67,8 @@ protected:
     void createChildren() override;
 
 private:
-    UIComponent* contentGroup = nullptr;
-    CustomLabel* label = nullptr;
+    QPointer<UIComponent> contentGroup;
+    QPointer<CustomLabel> label;
 };
 
 /// Toggle skins: the button states and the same four with "AndSelected" appended.
@@ -91,7 +91,7 @@ protected:
     void createChildren() override;
 
 private:
-    CustomLabel* label = nullptr;
+    QPointer<CustomLabel> label;
 };
 
 /// List skins: "normal" and "disabled"; parts `dataGroup` (all four sides) and `scrollbar` (right edge).
@@ -109,8 +109,8 @@ protected:
     void createChildren() override;
 
 private:
-    UIComponent* data = nullptr;
-    UIComponent* bar = nullptr;
+    QPointer<UIComponent> data;
+    QPointer<UIComponent> bar;
 };
 
 /// Scroll bar skins: "normal" and "disabled"; the part `thumb`.
@@ -124,7 +124,7 @@ protected:
     void createChildren() override;
 
 private:
-    UIComponent* thumbGroup = nullptr;
+    QPointer<UIComponent> thumbGroup;
 };
 
 /// Container skins: "normal" and "disabled"; the part `scrollbar`.
@@ -139,5 +139,5 @@ protected:
     void createChildren() override;
 
 private:
-    UIComponent* bar = nullptr;
+    QPointer<UIComponent> bar;
 };

@@ -73,6 +73,12 @@ void WFCheckBoxSkin::updateSkin()
     applyStateRule();
 }
 
+void WFCheckBoxSkin::removeAllItems()
+{
+    WFButtonSkin::removeAllItems();
+    mark = nullptr;
+}
+
 void WFCheckBoxSkin::stateChanged(const QString& previous, const QString& current)
 {
     WFButtonSkin::stateChanged(previous, current);
@@ -175,6 +181,12 @@ void WFPointyButtonSkin::updateSkin()
     WFButtonSkin::updateSkin();
 }
 
+void WFPointyButtonSkin::removeAllItems()
+{
+    WFButtonSkin::removeAllItems();
+    border = fill = nullptr;
+}
+
 void WFPointyButtonSkin::updateDisplayList(double width, double height)
 {
     WFButtonBaseSkin::updateDisplayList(width, height);
@@ -233,6 +245,12 @@ void WFSwitchSkin::updateSkin()
     on = SkinUtil::applySkin(this, on, u"SkinSwitchON"_qs, 1);
     WFButtonSkin::updateSkin();
     applySwitchRule();
+}
+
+void WFSwitchSkin::removeAllItems()
+{
+    WFButtonSkin::removeAllItems();
+    on = off = nullptr;
 }
 
 void WFSwitchSkin::stateChanged(const QString& previous, const QString& current)

@@ -13,6 +13,7 @@ public:
 
     QStringList skinStates() const override;
     void updateSkin() override;
+    void removeAllItems() override;
     ThemePiece* selectionPicture() const { return mark; }
 
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { }
@@ -67,6 +68,7 @@ class WFPointyButtonSkin : public WFButtonSkin {
 public:
     using WFButtonSkin::WFButtonSkin;
     void updateSkin() override;
+    void removeAllItems() override;
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { }
 
 protected:
@@ -99,6 +101,7 @@ public:
     using WFButtonSkin::WFButtonSkin;
     QStringList skinStates() const override;
     void updateSkin() override;
+    void removeAllItems() override;
     void updateIcon() override { }
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { }
 
