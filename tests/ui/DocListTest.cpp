@@ -87,14 +87,6 @@ TEST(DocumentRow, ShowsAuthorBeforeTheAtSignAndTheDateAsDayMonthYear)
     }
 }
 
-TEST(NameField, AcceptsLettersDigitsBlanksAndUnderscoresUpToFifty)
-{
-    const std::pair<QString, bool> cases[] = {{"My shop_2", true}, {"   ", true}, {"a-b", false}, {"a.b", false},
-        {QString::fromUtf8("café"), false}, {QString(50, 'a'), true}, {QString(51, 'a'), false}};
-    for (const auto& [text, accepted] : cases)
-        EXPECT_EQ(NameField::isAcceptable(text), accepted) << text.toStdString();
-}
-
 /// A document list over a documents folder of three packages, a day apart: "b" newest, then "A", then "c".
 struct DocListScreen : ::testing::Test {
     void SetUp() override

@@ -68,6 +68,42 @@ QString countText(qsizetype count)
     return QStringLiteral("Total Docs:  ") + QString::number(count);
 }
 
+/// What an empty list shows: a faint page and a line that says how to make the first document.
+class EmptyListHint final : public QLabel {
+public:
+    explicit EmptyListHint(QWidget* parent)
+        : QLabel(parent)
+        , page(AppSkin::picture(QStringLiteral("filebrowser_file")))
+    {
+        setObjectName(QStringLiteral("lblEmpty"));
+        setTextFormat(Qt::PlainText);
+        setText(DocListView::tr("No mockups here yet. Tap \u201cCreate new mockup\u201d to start one."));
+        setFont(AppSkin::font(AppSkin::units(16)));
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, AppSkin::textStyleColor(BWStyleFactory::STYLE_GREY_CONTENT));
+        setPalette(palette);
+        setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        setWordWrap(true);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (page) {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(0.35);
+            const QSizeF size = page.size * AppSkin::scale() * 1.5;
+            page.draw(painter, QRectF((width() - size.width()) / 2, 0, size.width(), size.height()));
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    AppSkin::Icon page;
+};
+
 } // namespace
 
 DocListView::DocListView(QWidget* parent)
@@ -141,13 +177,7 @@ void DocListView::buildListBox()
 
     list = new AppSkinContainer(QStringLiteral("VContainerWoBG"), this);
     list->setObjectName(QStringLiteral("lstDocuments"));
-    emptyHint = BWDisplayUtils::createLabel(tr("No mockups here yet. Tap \u201cCreate new mockup\u201d to start one."),
-        BWStyleFactory::STYLE_GREY_CONTENT, 0, 0);
-    emptyHint->setParent(this);
-    emptyHint->setObjectName(QStringLiteral("lblEmpty"));
-    emptyHint->setAlignment(Qt::AlignCenter);
-    emptyHint->setWordWrap(true);
-    emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    emptyHint = new EmptyListHint(this);
     AppSkinContainer::Styles styles = list->containerStyles();
     styles.gap = units(2);
     styles.showBorder = false;
@@ -636,7 +666,7 @@ void DocListView::layoutChildren()
     onlineFilter->setOpen(false);
     const int listTop = header->geometry().bottom() + 1 + gap;
     list->setGeometry(box.left() + 2, listTop, box.width() - 2 - gap, box.bottom() + 1 - gap - listTop);
-    emptyHint->setGeometry(list->x() + units(20), list->y() + units(40), list->width() - units(40), units(60));
+    emptyHint->setGeometry(list->x() + units(20), list->y() + units(60), list->width() - units(40), units(110));
 
     footer->setGeometry(
         0, height() - Constants::INT_DOCLIST_FOOTER_HEIGHT, width(), Constants::INT_DOCLIST_FOOTER_HEIGHT);

@@ -21,11 +21,3 @@ NameField::NameField(QWidget* parent)
     setMaxLength(static_cast<int>(Constants::INT_MAX_CHARS_FILENAME));
     setValidator(new QRegularExpressionValidator(namePattern(), this));
 }
-
-bool NameField::isAcceptable(const QString& text)
-{
-    return namePattern()
-               .match(text, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
-               .capturedLength()
-        == text.size();
-}

@@ -9,7 +9,4 @@ class NameField final : public QLineEdit {
 
 public:
     explicit NameField(QWidget* parent = nullptr);
-
-    /// Whether the text is one that the field accepts.
-    static bool isAcceptable(const QString& text);
 };
