@@ -17,6 +17,7 @@
 #include "ui/browser/DocListView.h"
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
+#include "ui/popups/PopupNameEditor.h"
 
 namespace {
 
@@ -439,6 +440,16 @@ void CreateLayout::showShare(const QString& docId, const QString& docName)
     if (docId.isEmpty() || docName.isEmpty())
         return;
     createShareView();
+}
+
+void CreateLayout::showNameEditor(const QString& title, const QString& text, const QString& subtitle, bool cancellable,
+    std::function<void(const std::optional<QString>& text)> callback)
+{
+    operationComplete();
+    auto* editor = new PopupNameEditor;
+    editor->setData(title, text, subtitle, cancellable, std::move(callback));
+    const QRect stage = rectStage();
+    setPopup(editor, stage.width(), stage.height(), QPoint(0, 0), false);
 }
 
 void CreateLayout::logoutUser()

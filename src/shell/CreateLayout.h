@@ -88,6 +88,9 @@ public:
     /// Maps a failed server reply to its notification and closes the dialog; true when one was shown.
     bool checkValidateResponse(const QString& type, const QString& message) override;
     void showShare(const QString& docId, const QString& docName) override;
+    /// Opens the name entry over the whole stage; the callback gets the typed text, or none for Cancel.
+    void showNameEditor(const QString& title, const QString& text, const QString& subtitle, bool cancellable,
+        std::function<void(const std::optional<QString>& text)> callback);
     void logoutUser() override;
     /// The account screens report a sign-in: the dialog closes and the document list shows, unless a
     /// document is open in the editor, which then stays.

@@ -11,6 +11,7 @@
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/ValidateLogin.h"
 #include "ui/FullScreenView.h"
+#include "ui/popups/PopupNameEditor.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -215,4 +216,18 @@ TEST_F(ScreenController, SigningOutOfflineEndsAtOnceAndLetsInputThrough)
     layout().logoutUser();
     ASSERT_TRUE(QTest::qWaitFor([] { return !ValidateLogin::instance().isLoggedIn; }));
     EXPECT_FALSE(BusyOverlay::instance().isShown());
+}
+
+TEST_F(ScreenController, TheNameEditorCoversTheWholeStageUnscaled)
+{
+    std::optional<QString> answer = QStringLiteral("untouched");
+    layout().showNameEditor(QStringLiteral("Name your mockup"), QStringLiteral("Shop"), QString(), true,
+        [&answer](const std::optional<QString>& text) { answer = text; });
+    ASSERT_TRUE(layout().isPopupOpen());
+    auto* editor = qobject_cast<PopupNameEditor*>(layout().dialogs().popup());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->geometry(), app.window().rect());
+
+    layout().closePopup();
+    EXPECT_EQ(answer, QStringLiteral("untouched")) << "closing from outside drops the callback";
 }
