@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -135,10 +136,13 @@ void DoclistDropDown::open()
     outsideListener = connect(layer, &OverlayLayer::pressOutside, this, [this](QWidget* target) {
         if (target != popup)
             return;
-        // A press on the title toggles the list itself when it is released.
-        const QPoint cursor = mapFromGlobal(QCursor::pos());
-        if (!rect().contains(cursor))
-            hide();
+        // The layer reports the press before the title sees it; a press on the title closes the list itself
+        // when it is released, so wait for the title to claim it.
+        titlePressed = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!titlePressed)
+                hide();
+        });
     });
     resizeListener = connect(layer, &OverlayLayer::layerResized, this, &DoclistDropDown::hide);
     update();
@@ -177,6 +181,7 @@ void DoclistDropDown::choose(const QString& name)
 
 void DoclistDropDown::mousePressEvent(QMouseEvent* event)
 {
+    titlePressed = true;
     event->accept();
 }
 

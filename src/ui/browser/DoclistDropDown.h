@@ -51,6 +51,7 @@ private:
     QString strTitle;
     QList<DoclistDropDownRow> rows;
     QPointer<QWidget> popup;
+    bool titlePressed = false;
     QMetaObject::Connection outsideListener;
     QMetaObject::Connection resizeListener;
 };
