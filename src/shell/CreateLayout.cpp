@@ -14,6 +14,7 @@
 #include "shell/PlandraAndroid.h"
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/ValidateLogin.h"
+#include "ui/browser/DocListCommands.h"
 #include "ui/browser/DocListView.h"
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
@@ -46,7 +47,10 @@ CreateLayout::CreateLayout()
     , documents(std::make_unique<DocumentCommands>())
     , stack(std::make_unique<ScreenStack>())
 {
-    stack->setFactory(ScreenKind::DocList, [] { return new DocListView; });
+    stack->setFactory(ScreenKind::DocList, [this] {
+        DocListCommands::instance().setStorage(storage);
+        return new DocListView;
+    });
     stack->setFactory(ScreenKind::Help, [this] {
         auto* help = new HelpView;
         connect(help, &HelpView::closed, this, &CreateLayout::removeHelpView);
