@@ -215,12 +215,17 @@ UIComponent* WFGroupControl::createControl(const XmlNode& childElement, bool ann
     XmlNode child = childElement;
     const QString id = child.attribute(u"id");
     if (!id.isEmpty()) {
+        // A view that still shows this very element elsewhere (it is being moved in) or shows an element that
+        // left the document goes; views of other live elements that share the id stay.
         UIComponent* existing = page->getChildByID(id);
-        if (existing && ViewItems::elementOf(existing) != child) {
-            if (existing->parentObject() == page->uiControlsContainer())
-                page->deleteControl(id);
-            else if (auto* owner = qobject_cast<WFGroupControl*>(existing->parentObject()))
-                owner->deleteControl(id);
+        const XmlNode shown = ViewItems::elementOf(existing);
+        if (existing && (shown == child || !shown.root().isAncestorOf(page->xmlControls()))) {
+            if (auto* owner = qobject_cast<UIComponent*>(existing->parentObject())) {
+                page->removeControlEvents(existing);
+                dynamic_cast<IWFControl*>(existing)->removeAllItems();
+                owner->removeChild(existing);
+                existing->deleteLater();
+            }
         }
     } else {
         child.setAttribute(u"id"_qs, GUID::create());

@@ -70,6 +70,9 @@ protected:
 
     ~ViewFixture() override
     {
+        for (ScreenViewPtr& view : WFControlModel::instance().acPages)
+            pages.append(dynamic_cast<Page*>(view.release()));
+        WFControlModel::instance().acPages.clear();
         for (Page* page : pages)
             delete page;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -82,6 +85,13 @@ protected:
         WFControlModel::instance().setDocument(document, {}, {});
         WFControlModel::instance().setIsDocumentRendered(true);
         return show(index);
+    }
+
+    /// Lends the screen view to the document, as the screen list holds it.
+    void registerPage(Page* page)
+    {
+        pages.removeAll(page);
+        WFControlModel::instance().acPages.push_back(ScreenViewPtr(page));
     }
 
     Page* show(int index)
