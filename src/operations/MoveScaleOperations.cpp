@@ -1,0 +1,308 @@
+#include "operations/MoveScaleOperations.h"
+
+#include "base/Numbers.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "operations/CollabConstants.h"
+#include "operations/ControlTree.h"
+
+#include <cmath>
+
+using namespace ControlTree;
+
+namespace {
+
+QJsonArray pointsJson(const QList<QPointF>& points)
+{
+    QJsonArray array;
+    for (const QPointF& point : points)
+        array.append(QJsonObject{{QStringLiteral("x"), point.x()}, {QStringLiteral("y"), point.y()}});
+    return array;
+}
+
+QList<QPointF> readPoints(PayloadReader& reader, const QJsonArray& array, const QString& what)
+{
+    QList<QPointF> points;
+    for (const QJsonValue& entry : array) {
+        const QJsonObject point = entry.toObject();
+        if (!entry.isObject())
+            reader.fail(what + QStringLiteral(" holds something other than points"));
+        points.append(
+            QPointF(reader.numberValue(point.value(u"x"), what), reader.numberValue(point.value(u"y"), what)));
+    }
+    return points;
+}
+
+/// The pane a control dropped onto a tabbed container goes into: the pane it shows.
+int shownPane(const XmlNode& container)
+{
+    XmlNode properties = container.firstElement(u"advancedproperties");
+    const QString selected = properties.attribute(u"selectedIndex");
+    return selected.isEmpty() ? 0 : int(Numbers::parseInt(selected));
+}
+
+void stripPlace(XmlNode element)
+{
+    for (const QString& name : {QStringLiteral("delIndex"), QStringLiteral("listChildIndex")})
+        element.removeAttribute(name);
+    XmlNode t = transformOf(element);
+    for (const QString& name :
+        {QStringLiteral("xgroup"), QStringLiteral("ygroup"), QStringLiteral("actualX"), QStringLiteral("actualY")})
+        t.removeAttribute(name);
+}
+
+} // namespace
+
+QJsonObject ReparentRecord::toJson() const
+{
+    return {{QStringLiteral("arrTargetsID"), Payload::texts(arrTargetsID)},
+        {QStringLiteral("arrTargetBoundsAfterMove"), pointsJson(arrTargetBoundsAfterMove)},
+        {QStringLiteral("parentControlID"), parentControlID},
+        {QStringLiteral("strNestedControlID"), strNestedControlID}};
+}
+
+std::optional<ReparentRecord> ReparentRecord::read(PayloadReader& reader, const QString& key)
+{
+    if (!reader.has(key))
+        return std::nullopt;
+    const QJsonObject object = reader.record(key);
+    ReparentRecord record;
+    for (const QJsonValue& id : object.value(u"arrTargetsID").toArray())
+        record.arrTargetsID.append(id.toString());
+    record.arrTargetBoundsAfterMove = readPoints(reader, object.value(u"arrTargetBoundsAfterMove").toArray(), key);
+    record.parentControlID = object.value(u"parentControlID").toString();
+    record.strNestedControlID = object.value(u"strNestedControlID").toString();
+    if (record.arrTargetsID.size() != 1 || record.arrTargetBoundsAfterMove.size() != 1)
+        reader.fail(key + QStringLiteral(" does not name one control and one position"));
+    return record;
+}
+
+MoveOperation::MoveOperation(QStringList arrControlsID, QList<QPointF> arrCurrMoveCoords, int intPageNumber,
+    bool boolUpdateTransformTool, std::optional<ReparentRecord> objInsertData)
+    : ControlOperation(intPageNumber, std::move(arrControlsID))
+    , arrCurrMoveCoords(std::move(arrCurrMoveCoords))
+    , boolUpdateTransformTool(boolUpdateTransformTool)
+    , objInsertData(std::move(objInsertData))
+{
+}
+
+std::shared_ptr<DocumentOperation> MoveOperation::fromPayload(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const QList<QPointF> coords
+        = readPoints(reader, reader.array(QStringLiteral("arrCurrMoveCoords")), QStringLiteral("arrCurrMoveCoords"));
+    const bool select = reader.flag(QStringLiteral("boolUpdateTransformTool"), true);
+    std::optional<ReparentRecord> insert = ReparentRecord::read(reader, QStringLiteral("objInsertData"));
+    return std::make_shared<MoveOperation>(ids, coords, page, select, insert);
+}
+
+QString MoveOperation::name() const
+{
+    return CollabConstants::OPERATION_MOVE;
+}
+
+QStringList MoveOperation::targetIds() const
+{
+    return objInsertData ? objInsertData->arrTargetsID : arrControlsID;
+}
+
+void MoveOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
+        {QStringLiteral("arrControlsID"), Payload::texts(arrControlsID)},
+        {QStringLiteral("arrCurrMoveCoords"), pointsJson(arrCurrMoveCoords)},
+        {QStringLiteral("boolUpdateTransformTool"), boolUpdateTransformTool},
+        {QStringLiteral("objInsertData"), objInsertData ? QJsonValue(objInsertData->toJson()) : QJsonValue()}};
+}
+
+void MoveOperation::reverse()
+{
+    arrCurrMoveCoords = arrPrevMoveCoords;
+    objInsertData = objExistingInsertData;
+}
+
+bool MoveOperation::apply(const Targets& targets, Finish& finish)
+{
+    arrPrevMoveCoords = arrCurrMoveCoords;
+    objExistingInsertData.reset();
+    if (objInsertData)
+        return reparent(targets, finish);
+    moveInPlace(targets, finish);
+    return true;
+}
+
+void MoveOperation::moveInPlace(const Targets& targets, Finish& finish)
+{
+    for (const Target& target : targets.items) {
+        if (target.position >= arrCurrMoveCoords.size())
+            continue;
+        const QPointF to = arrCurrMoveCoords[target.position];
+        const QRectF from = rectOf(target.element);
+        arrPrevMoveCoords[target.position] = from.topLeft();
+        if (isGroupLike(target.element))
+            ensureOffsets(target.element);
+        setPosition(target.element, to.x(), to.y());
+        if (isGroupLike(target.element))
+            placeMembers(target.element);
+        if (const XmlNode group = enclosingGroup(target.element)) {
+            fitGroup(group);
+            finish.changes.changed.append(group.attribute(u"id"));
+        }
+        finish.changes.changed.append(target.id);
+    }
+    if (!boolUpdateTransformTool)
+        finish.selection.reset();
+}
+
+bool MoveOperation::reparent(const Targets& targets, Finish& finish)
+{
+    XmlNode element = targets.items.first().element;
+    const QPointF to = objInsertData->arrTargetBoundsAfterMove.value(0);
+
+    XmlNode list;
+    XmlNode newGroup;
+    if (!objInsertData->parentControlID.isEmpty()) {
+        const XmlNode container = findControl(targets.page, objInsertData->parentControlID);
+        list = container ? containerList(container, shownPane(container)) : XmlNode();
+    } else if (!objInsertData->strNestedControlID.isEmpty()) {
+        newGroup = findControl(targets.page, objInsertData->strNestedControlID);
+        list = DataHelper::memberList(newGroup);
+    } else {
+        list = controlsOf(targets.page);
+    }
+    if (!list || element.isAncestorOf(list) || element == list)
+        return false;
+
+    ReparentRecord previous{.arrTargetsID = objInsertData->arrTargetsID,
+        .arrTargetBoundsAfterMove = {rectOf(element).topLeft()},
+        .parentControlID = {},
+        .strNestedControlID = {}};
+    const XmlNode oldGroup = enclosingGroup(element);
+    if (WFControlModel::isParentContainer(element))
+        previous.parentControlID = element.attribute(u"parentID");
+    else if (oldGroup)
+        previous.strNestedControlID = oldGroup.attribute(u"id");
+
+    if (!objInsertData->parentControlID.isEmpty()) {
+        element.setAttribute(QStringLiteral("parentID"), objInsertData->parentControlID);
+        element.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
+    } else {
+        element.removeAttribute(u"parentID");
+        element.removeAttribute(u"isInnerComponent");
+    }
+    if (isGroupLike(element))
+        ensureOffsets(element);
+    stripPlace(element);
+    setPosition(element, to.x(), to.y());
+    if (isGroupLike(element))
+        placeMembers(element);
+
+    insertAt(list, element, -1);
+    if (oldGroup) {
+        fitGroup(oldGroup);
+        finish.changes.changed.append(oldGroup.attribute(u"id"));
+    }
+    if (newGroup) {
+        fitGroup(newGroup);
+        finish.changes.changed.append(newGroup.attribute(u"id"));
+    }
+    objExistingInsertData = previous;
+    finish.changes.removed.append(targets.items.first().id);
+    finish.changes.added.append(targets.items.first().id);
+    return true;
+}
+
+ScaleOperation::ScaleOperation(
+    QStringList arrControlsID, QList<QRectF> arrCurrScaleCoords, int intPageNumber, bool boolUpdateTransformTool)
+    : ControlOperation(intPageNumber, std::move(arrControlsID))
+    , arrCurrScaleCoords(std::move(arrCurrScaleCoords))
+    , boolUpdateTransformTool(boolUpdateTransformTool)
+{
+}
+
+std::shared_ptr<DocumentOperation> ScaleOperation::fromPayload(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    QList<QRectF> rects;
+    for (const QJsonValue& entry : reader.array(QStringLiteral("arrCurrScaleCoords"))) {
+        const QJsonObject r = entry.toObject();
+        const QString what = QStringLiteral("arrCurrScaleCoords");
+        const QRectF rect(reader.numberValue(r.value(u"x"), what), reader.numberValue(r.value(u"y"), what),
+            reader.numberValue(r.value(u"width"), what), reader.numberValue(r.value(u"height"), what));
+        if (rect.width() < 0 || rect.height() < 0)
+            reader.fail(what + QStringLiteral(" holds a negative size"));
+        rects.append(rect);
+    }
+    const bool select = reader.flag(QStringLiteral("boolUpdateTransformTool"), true);
+    return std::make_shared<ScaleOperation>(ids, rects, page, select);
+}
+
+QString ScaleOperation::name() const
+{
+    return CollabConstants::OPERATION_SCALE;
+}
+
+void ScaleOperation::writeFields(OperationPayload& payload) const
+{
+    QJsonArray rects;
+    for (const QRectF& r : arrCurrScaleCoords)
+        rects.append(QJsonObject{{QStringLiteral("x"), r.x()}, {QStringLiteral("y"), r.y()},
+            {QStringLiteral("width"), r.width()}, {QStringLiteral("height"), r.height()}});
+    payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
+        {QStringLiteral("arrControlsID"), Payload::texts(arrControlsID)}, {QStringLiteral("arrCurrScaleCoords"), rects},
+        {QStringLiteral("boolUpdateTransformTool"), boolUpdateTransformTool}};
+}
+
+bool ScaleOperation::apply(const Targets& targets, Finish& finish)
+{
+    arrPrevScaleCoords = arrCurrScaleCoords;
+    for (const Target& target : targets.items) {
+        if (target.position >= arrCurrScaleCoords.size())
+            continue;
+        XmlNode t = transformOf(target.element);
+        if (!t || t.attribute(u"isAutoSize") == u"true")
+            continue;
+        QRectF to = arrCurrScaleCoords[target.position];
+        const QRectF from = rectOf(target.element);
+        QRectF kept = from;
+
+        const XmlNode group = enclosingGroup(target.element);
+        if (group) {
+            const double gx = t.hasAttribute(u"xgroup") ? number(t, u"xgroup") : from.x() - rectOf(group).x();
+            const double gy = t.hasAttribute(u"ygroup") ? number(t, u"ygroup") : from.y() - rectOf(group).y();
+            setNumber(t, QStringLiteral("x"), from.x() + to.x() - gx);
+            setNumber(t, QStringLiteral("y"), from.y() + to.y() - gy);
+            setNumber(t, QStringLiteral("xgroup"), to.x());
+            setNumber(t, QStringLiteral("ygroup"), to.y());
+        } else {
+            setPosition(target.element, to.x(), to.y());
+        }
+
+        to = DataHelper::instance().validateComponentMiniMaxValues(target.element, to);
+        arrCurrScaleCoords[target.position] = to;
+        if (isGroupLike(target.element)) {
+            scaleMembers(target.element, QStringLiteral("width"), to.width());
+            scaleMembers(target.element, QStringLiteral("height"), to.height());
+        }
+        setNumber(t, QStringLiteral("width"), to.width());
+        setNumber(t, QStringLiteral("height"), to.height());
+
+        if (group) {
+            fitGroup(group);
+            // The kept offsets are taken from where the group stands now, so that undo puts the member back
+            // at its former place on the screen however the group moved when it fitted itself.
+            const QRectF frame = rectOf(group);
+            kept.moveTo(from.x() - frame.x(), from.y() - frame.y());
+            finish.changes.changed.append(group.attribute(u"id"));
+        } else if (target.element.attribute(u"isMasterComponent") == u"true") {
+            DataHelper::instance().updateMasterComponentSource(target.element);
+        }
+        arrPrevScaleCoords[target.position] = kept;
+        finish.changes.changed.append(target.id);
+    }
+    if (!boolUpdateTransformTool)
+        finish.selection.reset();
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "operations/DocumentOperation.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+/// Where a re-parenting move takes one control: into a container, into a group or master instance, or
+/// (with neither) onto the screen, at a position in the new parent's coordinates.
+struct ReparentRecord {
+    QStringList arrTargetsID;
+    QList<QPointF> arrTargetBoundsAfterMove;
+    QString parentControlID;
+    QString strNestedControlID;
+
+    QJsonObject toJson() const;
+    static std::optional<ReparentRecord> read(PayloadReader& reader, const QString& key);
+    friend bool operator==(const ReparentRecord&, const ReparentRecord&) = default;
+};
+
+/// Sets new positions of controls, in screen coordinates also for members of groups, whose groups then fit
+/// their members again; a moved group takes its members along. With a re-parenting record it takes the one
+/// control into another parent instead, keeping its comment threads. Undo and redo swap.
+class MoveOperation final : public ControlOperation {
+public:
+    MoveOperation(QStringList arrControlsID, QList<QPointF> arrCurrMoveCoords, int intPageNumber,
+        bool boolUpdateTransformTool = true, std::optional<ReparentRecord> objInsertData = std::nullopt);
+    static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
+    QString name() const override;
+
+    QList<QPointF> arrCurrMoveCoords;
+    bool boolUpdateTransformTool;
+    std::optional<ReparentRecord> objInsertData;
+
+private:
+    QStringList targetIds() const override;
+    bool apply(const Targets& targets, Finish& finish) override;
+    void reverse() override;
+    void writeFields(OperationPayload& payload) const override;
+    void moveInPlace(const Targets& targets, Finish& finish);
+    bool reparent(const Targets& targets, Finish& finish);
+
+    QList<QPointF> arrPrevMoveCoords;
+    std::optional<ReparentRecord> objExistingInsertData;
+};
+
+/// Sets new rectangles of controls within their size limits; members of groups are given by their offsets in
+/// the group. Controls with automatic size stay as they are; a resized group scales its members; a group
+/// fits a resized member again. Undo and redo swap.
+class ScaleOperation final : public ControlOperation {
+public:
+    ScaleOperation(QStringList arrControlsID, QList<QRectF> arrCurrScaleCoords, int intPageNumber,
+        bool boolUpdateTransformTool = true);
+    static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
+    QString name() const override;
+
+    QList<QRectF> arrCurrScaleCoords;
+    bool boolUpdateTransformTool;
+
+private:
+    bool apply(const Targets& targets, Finish& finish) override;
+    void reverse() override { arrCurrScaleCoords = arrPrevScaleCoords; }
+    void writeFields(OperationPayload& payload) const override;
+
+    QList<QRectF> arrPrevScaleCoords;
+};

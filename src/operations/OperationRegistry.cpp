@@ -1,0 +1,57 @@
+#include "operations/OperationRegistry.h"
+
+#include "operations/CollabConstants.h"
+#include "operations/MoveScaleOperations.h"
+#include "operations/PropertyOperations.h"
+
+namespace {
+
+using Factory = std::shared_ptr<DocumentOperation> (*)(PayloadReader&);
+
+struct Entry {
+    const QString& name;
+    Factory make;
+};
+
+const Entry kOperations[] = {
+    {.name = CollabConstants::OPERATION_MOVE, .make = &MoveOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_SCALE, .make = &ScaleOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_PROPERTY_CHANGE, .make = &PropertyChangeOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_LAYER_CHANGE, .make = &LayerChangeOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_LOCK_CONTROL, .make = &LockControlOperation::fromPayload},
+};
+
+} // namespace
+
+namespace OperationRegistry {
+
+std::shared_ptr<DocumentOperation> rebuild(const OperationPayload& payload, QString* error)
+{
+    for (const Entry& entry : kOperations) {
+        if (entry.name != payload.name)
+            continue;
+        PayloadReader reader(payload);
+        std::shared_ptr<DocumentOperation> operation = entry.make(reader);
+        if (reader.ok())
+            return operation;
+        if (error)
+            *error = reader.error();
+        return nullptr;
+    }
+    if (error)
+        *error = QStringLiteral("no operation is called ") + payload.name;
+    return nullptr;
+}
+
+bool replay(const OperationPayload& payload, QString* error)
+{
+    std::shared_ptr<DocumentOperation> operation = rebuild(payload, error);
+    if (!operation)
+        return false;
+    operation->isUndoable = false;
+    operation->isCollaboration = false;
+    operation->doOperation();
+    return true;
+}
+
+} // namespace OperationRegistry

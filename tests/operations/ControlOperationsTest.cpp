@@ -1,0 +1,211 @@
+#include "OperationFixture.h"
+
+#include "operations/MoveScaleOperations.h"
+#include "operations/OperationRegistry.h"
+#include "operations/PropertyOperations.h"
+
+#include <functional>
+
+namespace {
+
+const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
+<page id="p1" name="Home"><style/><controls>
+ <control name="Button" id="b1"><transform x="10" y="10" width="80" height="30" minwidth="40" minheight="10" isLocked="false"/></control>
+ <control name="Button" id="b2"><transform x="100" y="10" width="80" height="30" minwidth="40" minheight="10" isLocked="false"/></control>
+ <control name="Group" id="g1" isGroup="true"><transform x="200" y="200" width="100" height="70" minwidth="5" minheight="5" maxwidth="-1" maxheight="-1"/><groupcontrols>
+  <control name="Label" id="m1"><transform x="200" y="200" width="50" height="20" xgroup="0" ygroup="0" minwidth="5" minheight="5"/></control>
+  <control name="Label" id="m2"><transform x="260" y="230" width="40" height="40" xgroup="60" ygroup="30" minwidth="5" minheight="5"/></control>
+ </groupcontrols></control>
+ <control name="Image" id="img"><transform x="400" y="10" width="100" height="100" isAutoSize="false" minwidth="5" minheight="5"/><advancedproperties path="Pictures/a.png" clip="10,20,30,40" scaleType=""/></control>
+</controls><pagenotes status="" purpose="" description=""/></page>
+<page id="p2" name="Two"><style/><controls/><pagenotes/></page>
+</pages><masterComponents/></wfcontent>)");
+
+using Make = std::function<std::shared_ptr<DocumentOperation>()>;
+
+/// Opens the document in a second, fresh application, replays the payload there and gives its content.
+XmlNode replayOnCopy(const QString& document, const OperationPayload& payload)
+{
+    Services copy;
+    WFControlModel& model = WFControlModel::instance();
+    model.setDocument(parseDocument(document), parseDocument(QStringLiteral("<wfcomments/>")),
+        parseDocument(QStringLiteral("<manifest/>")));
+    for (const XmlNode& page : model.xmlPages.elements(u"page"))
+        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
+    model.setIsDocumentRendered(true);
+    QString error;
+    EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+    return model.xmlContent.deepCopy();
+}
+
+} // namespace
+
+class ControlOperations : public OperationTest { };
+
+TEST_F(ControlOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
+{
+    using Check = std::function<void(ControlOperations&)>;
+    struct Case {
+        const char* what;
+        Make make;
+        Check check;
+    };
+    const Case cases[] = {
+        {"move two controls",
+            [] {
+                return std::make_shared<MoveOperation>(QStringList{"b1", "b2"}, QList<QPointF>{{20, 30}, {120, 40}}, 0);
+            },
+            [](ControlOperations& t) { EXPECT_EQ(t.attr("b2", "y"), "40"); }},
+        {"move a group member, the group fits",
+            [] {
+                return std::make_shared<MoveOperation>(QStringList{"m1"}, QList<QPointF>{{180, 190}}, 0);
+            },
+            [](ControlOperations& t) {
+                EXPECT_EQ(t.attr("g1", "x"), "180");
+                EXPECT_EQ(t.attr("m2", "xgroup"), "80");
+            }},
+        {"move a group, members follow",
+            [] {
+                return std::make_shared<MoveOperation>(QStringList{"g1"}, QList<QPointF>{{300, 310}}, 0);
+            },
+            [](ControlOperations& t) { EXPECT_EQ(t.attr("m2", "y"), "340"); }},
+        {"resize below the minimum",
+            [] {
+                return std::make_shared<ScaleOperation>(QStringList{"b1"}, QList<QRectF>{{10, 10, 20, 30}}, 0);
+            },
+            [](ControlOperations& t) { EXPECT_EQ(t.attr("b1", "width"), "40"); }},
+        {"resize a member whose offset is 0 from its left edge inward",
+            [] {
+                return std::make_shared<ScaleOperation>(QStringList{"m1"}, QList<QRectF>{{10, 0, 40, 20}}, 0);
+            },
+            [](ControlOperations& t) { EXPECT_EQ(t.attr("g1", "x"), "210"); }},
+        {"resize a member outward past the group",
+            [] {
+                return std::make_shared<ScaleOperation>(QStringList{"m1"}, QList<QRectF>{{-10, 0, 60, 20}}, 0);
+            },
+            [](ControlOperations& t) { EXPECT_EQ(t.attr("g1", "width"), "110"); }},
+        {"resize a group scales its members",
+            [] {
+                return std::make_shared<ScaleOperation>(QStringList{"g1"}, QList<QRectF>{{200, 200, 200, 70}}, 0);
+            },
+            [](ControlOperations& t) { EXPECT_EQ(t.attr("m2", "width"), "80"); }},
+        {"x field of two controls",
+            [] {
+                return std::make_shared<PropertyChangeOperation>(0, QStringList{"b1", "b2"},
+                    QList<PropertyChangeRecord>{
+                        {.prop = "x", .value = "20", .type = {}}, {.prop = "x", .value = "110", .type = {}}});
+            },
+            [](ControlOperations& t) { EXPECT_EQ(t.attr("b2", "x"), "110"); }},
+        {"automatic size clears the crop",
+            [] {
+                return std::make_shared<PropertyChangeOperation>(0, QStringList{"img"},
+                    QList<PropertyChangeRecord>{{.prop = "isAutoSize", .value = "true", .type = {}}});
+            },
+            [](ControlOperations& t) {
+                EXPECT_EQ(t.control("img").firstElement(u"advancedproperties").attribute(u"clip"), "");
+            }},
+        {"bring to front",
+            [] {
+                return std::make_shared<LayerChangeOperation>(0, QStringList{"b1"},
+                    QList<PropertyChangeRecord>{{.prop = "bringToFront", .value = "3", .type = {}}}, QString());
+            },
+            [](ControlOperations& t) { EXPECT_EQ(t.control("b1").parent().elements().last().attribute(u"id"), "b1"); }},
+        {"lock two controls",
+            [] {
+                return std::make_shared<LockControlOperation>(0, QStringList{"b1", "b2"}, true);
+            },
+            [](ControlOperations& t) {
+                EXPECT_EQ(t.attr("b1", "isLocked"), "true");
+                EXPECT_TRUE(t.canvas.selection.isEmpty());
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(kDocument);
+        publisher.sent.clear();
+        const XmlNode before = snapshot();
+        std::shared_ptr<DocumentOperation> operation = c.make();
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+        operation.reset();
+        const XmlNode after = snapshot();
+        EXPECT_FALSE(after.sameContentAs(before));
+        c.check(*this);
+        ASSERT_EQ(publisher.sent.size(), 1);
+        const OperationPayload published = publisher.sent.first();
+
+        manager.undo();
+        EXPECT_SAME_XML(content(), before);
+        manager.redo();
+        EXPECT_SAME_XML(content(), after);
+        manager.undo();
+        EXPECT_SAME_XML(content(), before);
+        EXPECT_EQ(publisher.sent.size(), 4) << "undo and redo publish like the edit";
+
+        EXPECT_SAME_XML(replayOnCopy(kDocument, published), after);
+    }
+}
+
+TEST_F(ControlOperations, PublishedSizesAreTheClampedOnes)
+{
+    open(kDocument);
+    auto scale = std::make_shared<ScaleOperation>(QStringList{"b1"}, QList<QRectF>{{10, 10, 20, 30}}, 0);
+    scale->isCollaboration = true;
+    scale->doOperation();
+    ASSERT_EQ(publisher.sent.size(), 1);
+    EXPECT_EQ(publisher.sent.first().fields["arrCurrScaleCoords"].toArray()[0].toObject()["width"].toDouble(), 40);
+}
+
+TEST_F(ControlOperations, LockingAMixedSelectionAndUndoingUnlocksAll)
+{
+    open(kDocument);
+    control("b2").firstElement(u"transform").setAttribute("isLocked", "true");
+    auto lock = std::make_shared<LockControlOperation>(0, QStringList{"b1", "b2"}, true);
+    lock->isUndoable = true;
+    lock->doOperation();
+    manager.undo();
+    EXPECT_EQ(attr("b1", "isLocked"), "false");
+    EXPECT_EQ(attr("b2", "isLocked"), "false");
+    EXPECT_EQ(canvas.selection, (QStringList{"b1", "b2"}));
+}
+
+TEST_F(ControlOperations, NothingHappensForAMissingScreenOrTargets)
+{
+    open(kDocument);
+    const XmlNode before = snapshot();
+    const std::shared_ptr<DocumentOperation> operations[] = {
+        std::make_shared<LockControlOperation>(5, QStringList{"b1"}, true),
+        std::make_shared<LockControlOperation>(0, QStringList{"nobody"}, true),
+        std::make_shared<MoveOperation>(QStringList{"b1"}, QList<QPointF>{{1, 1}}, 1),
+    };
+    for (const auto& operation : operations) {
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+    }
+    EXPECT_SAME_XML(content(), before);
+    EXPECT_TRUE(manager.arrUndoStack().empty());
+    EXPECT_TRUE(publisher.sent.isEmpty());
+    EXPECT_EQ(canvas.completions, 0);
+}
+
+TEST_F(ControlOperations, ReparentingIntoAGroupAndBackKeepsTheControl)
+{
+    open(kDocument);
+    auto move = std::make_shared<MoveOperation>(QStringList{"b2"}, QList<QPointF>{}, 0, true,
+        ReparentRecord{.arrTargetsID = {"b2"},
+            .arrTargetBoundsAfterMove = {{250, 260}},
+            .parentControlID = {},
+            .strNestedControlID = "g1"});
+    move->isUndoable = true;
+    move->doOperation();
+    EXPECT_EQ(control("b2").parent().name(), "groupcontrols");
+    EXPECT_EQ(attr("g1", "height"), "90");
+    manager.undo();
+    EXPECT_EQ(control("b2").parent().name(), "controls");
+    EXPECT_EQ(attr("b2", "x"), "100");
+    EXPECT_EQ(attr("g1", "height"), "70");
+    // Back on the screen, a re-parented control stands on top of the others.
+    EXPECT_EQ(control("b2").parent().elements().last().attribute(u"id"), "b2");
+}

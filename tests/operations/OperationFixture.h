@@ -1,0 +1,106 @@
+#pragma once
+
+#include "base/Services.h"
+#include "base/XmlIO.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "operations/OperationCanvas.h"
+#include "operations/OperationPayload.h"
+#include "operations/UndoRedoManager.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+/// A screen view that only keeps its `page` element.
+class FakeScreen final : public ScreenView {
+public:
+    explicit FakeScreen(XmlNode page)
+        : page(std::move(page))
+    {
+    }
+    XmlNode dataProvider() const override { return page; }
+    void showHideMarkupComponents(bool, bool) override { }
+    QRectF getContentRect() const override { return {}; }
+    void render(QPainter&) override { }
+    void removeAllItems() override { }
+
+    XmlNode page;
+};
+
+/// The canvas as the operations see it: remembers what it was asked.
+class FakeCanvas final : public OperationCanvas {
+public:
+    void showScreen(int index, bool, bool) override
+    {
+        shown = index;
+        WFControlModel::instance().intCurrPageNum = index;
+    }
+    void select(const QStringList& ids) override { selection = ids; }
+    void controlsChanged(int, const ControlChanges& changes) override { lastChanges = changes; }
+    void screenChanged(int index) override { rebound.append(index); }
+    ScreenViewPtr createScreenView(const XmlNode& page) override { return ScreenViewPtr(new FakeScreen(page)); }
+    void releaseScreen(ScreenView*) override { }
+    void screensChanged() override { ++screenListRefreshes; }
+    void operationComplete(bool) override { ++completions; }
+    void notify(const QString& key) override { notices.append(key); }
+
+    int shown = -1;
+    QStringList selection;
+    ControlChanges lastChanges;
+    QList<int> rebound;
+    int screenListRefreshes = 0;
+    int completions = 0;
+    QStringList notices;
+};
+
+class FakePublisher final : public OperationPublisher {
+public:
+    bool isLiveUpdate() const override { return live; }
+    void sendOperation(const OperationPayload& payload) override { sent.append(payload); }
+
+    bool live = true;
+    QList<OperationPayload> sent;
+};
+
+inline XmlNode parseDocument(const QString& text)
+{
+    const XmlParseResult result = parseXml(text, {.keepWhitespace = false});
+    EXPECT_TRUE(result.ok()) << qPrintable(result.errorString);
+    return result.root;
+}
+
+/// A fresh application with one rendered document, a fake canvas and a fake publisher.
+class OperationTest : public ::testing::Test {
+public:
+    void open(const QString& content, bool online = false)
+    {
+        model.setDocument(parseDocument(content), parseDocument(QStringLiteral("<wfcomments/>")),
+            parseDocument(QStringLiteral("<manifest/>")));
+        model.isWebEnabled = online;
+        for (const XmlNode& page : model.xmlPages.elements(u"page"))
+            helper.addPage(ScreenViewPtr(new FakeScreen(page)));
+        model.setIsDocumentRendered(true);
+        model.hasDocChanges = false;
+        OperationServices::instance().canvas = &canvas;
+        OperationServices::instance().publisher = &publisher;
+    }
+
+    XmlNode content() const { return model.xmlContent; }
+    XmlNode snapshot() const { return model.xmlContent.deepCopy(); }
+    XmlNode control(const QString& id) const { return model.getControlXML(id); }
+    QString attr(const QString& id, const QString& name) const
+    {
+        return control(id).firstElement(u"transform").attribute(name);
+    }
+
+    Services services;
+    WFControlModel& model = WFControlModel::instance();
+    DataHelper& helper = DataHelper::instance();
+    UndoRedoManager& manager = UndoRedoManager::instance();
+    FakeCanvas canvas;
+    FakePublisher publisher;
+};
+
+#define EXPECT_SAME_XML(a, b)                                                                                          \
+    EXPECT_TRUE((a).sameContentAs(b)) << qPrintable(writeXmlString(a)) << "\n" << qPrintable(writeXmlString(b))
