@@ -13,7 +13,6 @@ void BackgroundLoads::listen(const QString& path, Page* page)
     PageAssetsLoader* loader = loaders.value(path);
     if (!loader || !page)
         return;
-    QObject::connect(
-        loader, &PageAssetsLoader::assetLoadComplete, page,
-        [page](const AssetLoadResult& result) { page->backgroundLoaded(result); }, Qt::UniqueConnection);
+    QObject::connect(loader, &PageAssetsLoader::assetLoadComplete, page,
+        [page](const AssetLoadResult& result) { page->backgroundLoaded(result); });
 }

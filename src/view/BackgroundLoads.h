@@ -17,6 +17,7 @@ public:
 
     void started(const QString& path, PageAssetsLoader* loader);
     /// Has the screen painted again when the picture of that path arrives; nothing when no load of it is known.
+    /// A screen asks once per path.
     void listen(const QString& path, Page* page);
 
 private:
