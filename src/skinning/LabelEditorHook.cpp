@@ -1,5 +1,7 @@
 #include "skinning/LabelEditorHook.h"
 
+#include "skinning/wiki/LabelEditor.h"
+
 #include "base/Services.h"
 
 namespace {
@@ -28,6 +30,8 @@ void open(const Request& request)
 {
     if (const Opener& opener = installed().open)
         opener(request);
+    else
+        LabelEditor::open(request);
 }
 
 void close(UIComponent* control)
@@ -36,6 +40,8 @@ void close(UIComponent* control)
         return;
     if (const Closer& closer = installed().close)
         closer(control);
+    else
+        LabelEditor::close(control);
 }
 
 } // namespace LabelEditorHook

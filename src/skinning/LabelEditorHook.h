@@ -10,8 +10,8 @@ class UIComponent;
 /// The one place where controls open the in-place label editor over a label part.
 ///
 /// The editor reports the edit on the control itself ("textEdit" when it opens and closes, "labelUpdated" with
-/// the property, text, row, column and column name when the text changed). Until an editor is installed,
-/// opening does nothing.
+/// the property, text, row, column and column name when the text changed). The in-place `LabelEditor` serves
+/// unless another editor is installed.
 namespace LabelEditorHook {
 
 struct Request {
