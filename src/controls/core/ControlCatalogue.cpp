@@ -17,7 +17,11 @@ namespace ControlCatalogue {
 
 void install()
 {
-    ControlFactory& factory = ControlFactory::instance();
+    ControlFactory::instance();
+}
+
+void registerAll(ControlFactory& factory)
+{
     factory.registerKinds(kCoreKinds);
     ButtonKinds::install(factory);
     TextKindsCatalogue::install(factory);

@@ -6,6 +6,11 @@
 #include "model/WFControlModel.h"
 #include "toolkit/StyleManager.h"
 
+ControlFactory::ControlFactory()
+{
+    ControlCatalogue::registerAll(*this);
+}
+
 void ControlFactory::registerKinds(std::span<const ControlKind> kinds)
 {
     StyleManager& styles = StyleManager::instance();

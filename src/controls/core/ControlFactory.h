@@ -23,8 +23,8 @@ struct ControlKind {
 /// The table of control kinds: the view class of every kind, found through the `source` of the kind's row in
 /// the component defaults table ("plandra.wfcomponents.controls.WFButton" names `WFButton`).
 ///
-/// Each family of kinds registers its table once (`ControlCatalogue::install`), which also declares each view
-/// class's skin to the style manager.
+/// Every family of kinds registers its table when the factory is first used (`ControlCatalogue`), which also
+/// declares each view class's skin to the style manager.
 class ControlFactory {
 public:
     static ControlFactory& instance() { return Services::current().get<ControlFactory>(); }
@@ -47,15 +47,17 @@ public:
 
 private:
     friend class ::Services;
-    ControlFactory() = default;
+    ControlFactory();
 
     QHash<QString, WFBase* (*)()> creators;
 };
 
-/// Installs every family of kinds: their views in the factory, their skins and skin declarations in the
-/// style manager. Run once per application (and per test fixture), after the services exist.
+/// Every family of kinds: their views in the factory, their skins and skin declarations in the style manager.
 namespace ControlCatalogue {
 
+/// Registers every family into the factory; the factory runs it when it is made.
+void registerAll(ControlFactory& factory);
+/// Makes sure the running application's factory holds every family.
 void install();
 
 } // namespace ControlCatalogue
