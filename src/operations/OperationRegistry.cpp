@@ -1,5 +1,6 @@
 #include "operations/OperationRegistry.h"
 
+#include "operations/AddDeleteControlOperations.h"
 #include "operations/CollabConstants.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/PropertyOperations.h"
@@ -14,6 +15,8 @@ struct Entry {
 };
 
 const Entry kOperations[] = {
+    {.name = CollabConstants::OPERATION_ADD_CONTROL, .make = &AddControlOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_DELETE_CONTROL, .make = &DeleteControlOperation::fromPayload},
     {.name = CollabConstants::OPERATION_MOVE, .make = &MoveOperation::fromPayload},
     {.name = CollabConstants::OPERATION_SCALE, .make = &ScaleOperation::fromPayload},
     {.name = CollabConstants::OPERATION_PROPERTY_CHANGE, .make = &PropertyChangeOperation::fromPayload},
