@@ -1,4 +1,6 @@
 #include "skinning/wiki/WikiText.h"
+#include "base/XmlIO.h"
+#include "skinning/wiki/DisplayUtil.h"
 
 #include <QTextCharFormat>
 
@@ -146,4 +148,23 @@ TEST(WikiText, MeasureFollowsTheLooks)
     EXPECT_DOUBLE_EQ(WikiText::measure(u"&Title&"_qs, base).width(), plainSize.width());
     EXPECT_DOUBLE_EQ(WikiText::firstLineWidth(u"Title\nmuch longer line"_qs, base), plainSize.width());
     EXPECT_NEAR(WikiText::measure(u"one\ntwo"_qs, base).height(), plainSize.height() * 2, 0.5);
+}
+
+TEST(DisplayUtil, TextOfADataNode)
+{
+    const std::tuple<QString, QString, QString> cases[] = {
+        {u"<data><label>Hi *there*</label></data>"_qs, u"label"_qs, u"Hi *there*"_qs},
+        // Two children of that name, or none: the node's own text pieces.
+        {u"<data>own<label>a</label><label>b</label></data>"_qs, u"label"_qs, u"own"_qs},
+        {u"<data><title>a</title></data>"_qs, u"label"_qs, QString()},
+        {u"<label>plain</label>"_qs, u"label"_qs, u"plain"_qs},
+        {u"<label>plain</label>"_qs, QString(), u"plain"_qs},
+        {u"<label/>"_qs, QString(), QString()},
+    };
+    for (const auto& [xml, child, text] : cases) {
+        const XmlParseResult parsed = parseXml(xml);
+        ASSERT_TRUE(parsed.ok()) << xml.toStdString();
+        EXPECT_EQ(DisplayUtil::getTextNodeValue(parsed.root, child), text) << xml.toStdString();
+    }
+    EXPECT_EQ(DisplayUtil::getTextNodeValue(XmlNode(), u"label"_qs), QString());
 }
