@@ -101,6 +101,12 @@ void Page::ensureHolder()
 
 void Page::setDataProvider(const XmlNode& value)
 {
+    // Showing the same screen again rebuilds its views; its controls stay in the document.
+    if (value && value == page) {
+        showModalBG(false);
+        dropViews();
+        page = XmlNode();
+    }
     clearDataProvider();
     ensureHolder();
     page = value;
@@ -589,15 +595,20 @@ void Page::clearDataProvider()
         for (UIComponent* view : ViewItems::controlChildren(holder))
             deleteControl(view->id());
         // Views whose element no longer stands in the screen go too.
-        for (UIComponent* view : ViewItems::controlChildren(holder)) {
-            removeControlEvents(view);
-            controlOf(view)->removeAllItems();
-            holder->removeChild(view);
-            view->deleteLater();
-        }
+        dropViews();
     }
     page = XmlNode();
     controls = XmlNode();
+}
+
+void Page::dropViews()
+{
+    for (UIComponent* view : ViewItems::controlChildren(holder)) {
+        removeControlEvents(view);
+        controlOf(view)->removeAllItems();
+        holder->removeChild(view);
+        view->deleteLater();
+    }
 }
 
 void Page::removeAllItems()

@@ -142,6 +142,7 @@ private:
     void listenForInnerComponents(UIComponent* view);
     void placeView(UIComponent* view);
     void restack();
+    void dropViews();
     void loadBackground(const QString& path);
     void backgroundLoaded(const AssetLoadResult& result);
     bool checkTarget(const QString& screenId, int& index) const;

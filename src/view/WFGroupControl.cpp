@@ -82,6 +82,23 @@ bool isMasterInstance(const XmlNode& element)
     return element.attribute(u"isMasterComponent") == u"true";
 }
 
+/// The tint over a selected group: above its children, taking no touches.
+class SelectionTint : public UIComponent {
+public:
+    explicit SelectionTint(QGraphicsItem* parent)
+        : UIComponent(parent)
+    {
+        setHasContents(true);
+        setTouchable(false);
+    }
+
+protected:
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(QRectF(0, 0, width(), height()), QColor(0x33, 0x74, 0xC8, qRound(0.1 * 255)));
+    }
+};
+
 } // namespace
 
 WFGroupControl::WFGroupControl(QGraphicsItem* parent)
@@ -538,7 +555,16 @@ void WFGroupControl::takeTouchesAsOne(bool asOne)
 void WFGroupControl::setIsTransformSelected(bool value)
 {
     boolTransformSelected = value;
-    update();
+    if (value && !selectionTint) {
+        selectionTint = new SelectionTint(this);
+        selectionTint->setSize(width(), height());
+        if (overlay)
+            addChildAt(selectionTint, childIndex(overlay));
+    } else if (!value && selectionTint) {
+        removeChild(selectionTint);
+        selectionTint->deleteLater();
+        selectionTint = nullptr;
+    }
 }
 
 void WFGroupControl::setIsTextEdit(bool value)
@@ -578,7 +604,7 @@ void WFGroupControl::setMode(const QString& value)
     strMode = value;
     if (value == kPreview) {
         setMouseChildren(true);
-        boolTransformSelected = false;
+        setIsTransformSelected(false);
         removeDoubleClickEvent();
     } else {
         setMouseChildren(false);
@@ -591,7 +617,7 @@ void WFGroupControl::setMode(const QString& value)
 
 void WFGroupControl::removeAllItems(bool removeChildren)
 {
-    boolTransformSelected = false;
+    setIsTransformSelected(false);
     showModalBG(false);
     removeDoubleClickEvent();
     if (textEditListener)
@@ -955,6 +981,8 @@ void WFGroupControl::updateDisplayList(double width, double height)
     UIComponent::updateDisplayList(width, height);
     if (overlay)
         overlay->setSize(width, height);
+    if (selectionTint)
+        selectionTint->setSize(width, height);
 }
 
 void WFGroupControl::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -972,6 +1000,4 @@ void WFGroupControl::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         painter->setPen(QPen(line, 1));
         painter->drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
     }
-    if (boolTransformSelected && strMode != kPreview)
-        painter->fillRect(area, QColor(0x33, 0x74, 0xC8, qRound(0.1 * 255)));
 }

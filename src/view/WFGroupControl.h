@@ -154,6 +154,7 @@ private:
     QPointer<WFGroupControl> editedChild;
     int editedChildIndex = -1;
     QPointer<WFCommentIndicator> commentMarker;
+    QPointer<UIComponent> selectionTint;
     XmlNode commentThread;
     QString strMode;
     int doubleTapListener = 0;

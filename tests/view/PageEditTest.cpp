@@ -78,6 +78,20 @@ TEST_F(PageEdits, DeletingANestedControlRefitsItsGroup)
     EXPECT_EQ(page->getChildByID(u"b"_qs), nullptr);
 }
 
+TEST_F(PageEdits, ClearingEmptiesTheScreenButShowingItAgainKeepsItsControls)
+{
+    Page* page = open(buttonsScreen(4));
+    const XmlNode shown = page->dataProvider();
+    page->setDataProvider(shown);
+    EXPECT_EQ(elementIds(shown.firstElement(u"controls")), (QStringList{u"b0"_qs, u"b1"_qs, u"b2"_qs, u"b3"_qs}));
+    EXPECT_EQ(page->numTotalControls(), 4);
+
+    page->clearDataProvider();
+    EXPECT_TRUE(shown.firstElement(u"controls").elements().isEmpty());
+    EXPECT_EQ(page->numTotalControls(), 0);
+    EXPECT_FALSE(page->dataProvider());
+}
+
 TEST_F(PageEdits, ContentRectStartsTenUnitsBeforeTheContent)
 {
     struct Row {
