@@ -1,0 +1,165 @@
+#pragma once
+
+#include "base/Services.h"
+#include "base/XmlNode.h"
+#include "editor/EditorHost.h"
+#include "editor/transform/CustomGrid.h"
+#include "toolkit/UIComponent.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class CanvasViewport;
+class EditorCanvas;
+class QGraphicsRectItem;
+class QWidget;
+class TransformOperations;
+class TransformTool;
+class UIScene;
+
+/// The editor canvas: it shows one screen of the open document, zoomed and panned, and turns one finger into
+/// selections, additions, moves and resizes. A thin front over its collaborators: the viewport (units, zoom,
+/// pan, pinch), the selection frame (which holds the selection), the move and resize engine and the grid.
+///
+/// Edits leave through `ControlEdits` as operations; the workspace around it is reached through `EditorHost`.
+class Editor final : public QObject {
+    Q_OBJECT
+public:
+    static Editor& instance() { return Services::current().get<Editor>(); }
+    ~Editor() override;
+
+    /// The canvas widget; the workspace places and sizes it.
+    QWidget* widget() const;
+    EditorCanvas* canvas() const { return canvasWidget.get(); }
+    UIScene* scene() const { return uiScene.get(); }
+
+    /// Borrowed; without them the canvas edits nothing and asks no one.
+    void setHost(EditorHost* host);
+    EditorHost& host() const { return *activeHost; }
+    void setEdits(ControlEdits* edits) { controlEdits = edits; }
+    ControlEdits* edits() const { return controlEdits; }
+
+    CanvasViewport& viewport() const { return *canvasViewport; }
+    TransformTool& transformTool() const { return *frame; }
+    TransformOperations& transformOps() const { return *engine; }
+    CustomGrid& grid() const { return *customGrid; }
+
+    // The shown screen.
+    UIComponent* pageView() const { return uiCurrentPage.data(); }
+    int currentPageNumber() const;
+    /// Shows the screen at the index (see the notes in the source for the rules).
+    struct PageDetails {
+        int pageNum = -1;
+        double pageZoom = -1;
+        std::optional<QPointF> ptCoord;
+    };
+    void changeViewPage(
+        int index, const std::optional<PageDetails>& details = std::nullopt, bool force = false, bool fade = false);
+    std::optional<PageDetails> pageDetails() const;
+
+    // The viewport.
+    double zoomPage() const;
+    /// Clears the selection; applies the zoom only inside the open range (zoomMin, 4).
+    void setZoomPage(double zoom);
+    void zoomToContent();
+    void resetPagePosition();
+    void setPageBounds(const QPointF& holderPos);
+    QPointF ptPagePos() const;
+    QRectF rectPageContent() const;
+    /// Applies the grid-visible flag to the grid and to snapping.
+    void showGrid();
+
+    // Selection.
+    void showTransformTool(const QList<UIComponent*>& views, bool scrollIntoView = false, bool releaseTip = true);
+    void clearSelection() { showTransformTool({}); }
+    void selectAllControls();
+    QList<UIComponent*> getSelectedAssets() const;
+    QStringList getSelectedAssetsID() const;
+    QList<XmlNode> getSelectedAssetsXml() const;
+    QList<QRectF> getControlBounds(const QList<UIComponent*>& views) const;
+    static bool isTargetLocked(const UIComponent* view);
+    static bool isTargetContainer(const UIComponent* view);
+    bool isTextEditInProgress() const;
+    void updateTransformToolBounds();
+
+    QString selectionMode() const { return strSelectionMode; }
+    void setSelectionMode(const QString& mode);
+    /// The library control picked for adding (a copy), or a null node.
+    XmlNode xmlSelectedControl() const { return selectedControl; }
+    void setXmlSelectedControl(const XmlNode& control);
+
+    /// The id of the innermost open editing scope; empty when none is open.
+    QString strNestedScopeID() const { return nestedScopeId; }
+    void setNestedScopeID(const QString& id) { nestedScopeId = id; }
+
+    /// Adds the element (or an instance of a master source) with its top-left at the page point.
+    void buildControlSource(const XmlNode& source, const QPointF& pagePoint);
+    void doAutosizeOperation(bool autoSize);
+
+    /// The container view under a page point, other than the given views; the topmost wins.
+    UIComponent* containerAtPoint(const QPointF& pagePoint, const QList<UIComponent*>& exclude) const;
+    /// The top-level control views of the shown screen, or the open scope's members.
+    QList<UIComponent*> controlViews() const;
+
+    // Input, from the canvas widget: positions in canvas pixels.
+    void addEvents();
+    void removeEvents();
+    void removeMouseMoveEvents() { trackingArmed = false; }
+    void pointerDown(const QPointF& pixels);
+    void pointerMove(const QPointF& pixels);
+    void pointerUp(const QPointF& pixels);
+    /// The start and end steps of a pan or pinch.
+    void gestureStarted();
+    void gestureEnded();
+
+    /// Resets the canvas when the document closes.
+    void clear();
+
+private:
+    friend class ::Services;
+    Editor();
+
+    UIComponent* viewForPress(UIComponent* reported) const;
+    UIComponent* controlsLayer() const;
+    void detachPage();
+    void attachPage(UIComponent* page);
+    void completeBand();
+    void addAtTap(UIComponent* reported, const QPointF& pixels);
+    void addDrawnBox();
+    void drawBox(const QPointF& from, const QPointF& to, bool isBand);
+    void eraseBox();
+    void updatePropToolBar();
+
+    std::unique_ptr<UIScene> uiScene;
+    std::unique_ptr<EditorCanvas> canvasWidget;
+    std::unique_ptr<CanvasViewport> canvasViewport;
+    std::unique_ptr<TransformTool> frame;
+    std::unique_ptr<TransformOperations> engine;
+    QPointer<CustomGrid> customGrid;
+    std::unique_ptr<QGraphicsRectItem> shGroupSelector;
+    EditorHost defaultHost;
+    EditorHost* activeHost = &defaultHost;
+    ControlEdits* controlEdits = nullptr;
+
+    QPointer<UIComponent> uiCurrentPage;
+    QString strSelectionMode;
+    XmlNode selectedControl;
+    QString nestedScopeId;
+
+    bool pressArmed = false;
+    bool trackingArmed = false;
+    std::optional<QPointF> ptGroupStart;
+    bool isGrouped = false;
+    std::optional<QPointF> ptDragDrawStart;
+    bool isDragDraw = false;
+    QRectF boxPixels;
+    bool movingPage = false;
+};

@@ -1,0 +1,88 @@
+#include "editor/EditorCanvas.h"
+
+#include "editor/Editor.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+EditorCanvas::EditorCanvas(Editor& editorIn, UIScene* scene)
+    : SceneHost(scene)
+    , editor(editorIn)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    setBackgroundBrush(QColor::fromRgb(0xD4D4D4));
+}
+
+void EditorCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || isPinching()) {
+        event->ignore();
+        return;
+    }
+    pressed = true;
+    // The scene hears the press first, so that a control's own double tap still reaches it.
+    SceneHost::mousePressEvent(event);
+    editor.pointerDown(event->position());
+    event->accept();
+}
+
+void EditorCanvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Some platforms send the second press of a double tap as a press and then this, others only this.
+    if (pressed) {
+        SceneHost::mouseDoubleClickEvent(event);
+        return;
+    }
+    mousePressEvent(event);
+}
+
+void EditorCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed)
+        return;
+    SceneHost::mouseMoveEvent(event);
+    editor.pointerMove(event->position());
+    // Follow the finger now rather than at the next frame.
+    viewport()->repaint();
+}
+
+void EditorCanvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed)
+        return;
+    pressed = false;
+    SceneHost::mouseReleaseEvent(event);
+    editor.pointerUp(event->position());
+}
+
+void EditorCanvas::wheelEvent(QWheelEvent* event)
+{
+    if (pressed) {
+        event->accept();
+        return;
+    }
+    const bool wasPinching = isPinching();
+    if (!wasPinching)
+        editor.gestureStarted();
+    SceneHost::wheelEvent(event);
+    if (!isPinching())
+        editor.gestureEnded();
+}
+
+bool EditorCanvas::viewportEvent(QEvent* event)
+{
+    const bool wasPinching = isPinching();
+    const bool handled = SceneHost::viewportEvent(event);
+    if (!wasPinching && isPinching())
+        editor.gestureStarted();
+    else if (wasPinching && !isPinching())
+        editor.gestureEnded();
+    return handled;
+}
+
+void EditorCanvas::resizeEvent(QResizeEvent* event)
+{
+    SceneHost::resizeEvent(event);
+    editor.setPageBounds(editor.ptPagePos());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/SceneHost.h"
+
+class Editor;
+
+/// The canvas widget: the scene host of the shown screen, whose single finger (or mouse) goes to the editor.
+/// The wheel pans, Ctrl+wheel and two fingers pinch; the editor hears when a pan or pinch starts and ends.
+class EditorCanvas final : public SceneHost {
+    Q_OBJECT
+public:
+    EditorCanvas(Editor& editor, UIScene* scene);
+
+Q_SIGNALS:
+    void gestureStarted();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Editor& editor;
+    bool pressed = false;
+};

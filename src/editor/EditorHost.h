@@ -1,0 +1,80 @@
+#pragma once
+
+#include "base/XmlNode.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class UIComponent;
+
+/// What the editor canvas needs of the workspace and the shell around it. The shell implements it; every
+/// member has a quiet default, so a canvas in a test or without a workspace still edits.
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+
+    /// Whether the open document may be edited.
+    virtual bool isEditPermission() const { return true; }
+    /// Shows the readout over the canvas with the text; an empty text hides it.
+    virtual void updateDimensionsViewer(const QString& text) { (void)text; }
+    /// The selection, or the shown screen alone when nothing is selected, for the property toolbar and panel.
+    virtual void updatePropToolBar(const QList<UIComponent*>& targets) { (void)targets; }
+    /// Deselects the component library (scrolled back to the top when asked); the canvas drops the picked control.
+    virtual void resetControlListIndex(bool scrollToTop) { (void)scrollToTop; }
+    /// A keyed notification from the alert table, with option buttons (label and what a tap does).
+    struct TipOption {
+        QString label;
+        std::function<void()> call;
+    };
+    virtual void addNewTip(const QString& key, const QList<TipOption>& options = {})
+    {
+        (void)key;
+        (void)options;
+    }
+    /// Dismisses the notification being shown.
+    virtual void releaseShow() { }
+    /// The modal Yes/No box of the alert key; the answer arrives later, true for Yes.
+    virtual void askYesNo(const QString& alertKey, std::function<void(bool yes)> answer)
+    {
+        (void)alertKey;
+        answer(false);
+    }
+    virtual void closeCommentsPanel() { }
+};
+
+/// A pending drop of a control into a container: where it goes, in the container's inner coordinates.
+struct NestingRecord {
+    QString parentControlID;
+    QString strNestedControlID;
+    QStringList arrTargetsID;
+    QList<QPointF> arrTargetBoundsAfterMove;
+};
+
+/// The container that a new control goes into, as the add operation takes it.
+struct ContainerTarget {
+    QString containerID;
+    int index = -1;
+    bool isOperation = true;
+};
+
+/// The edits that the canvas issues, each an undoable, shared operation of the operation log.
+class ControlEdits {
+public:
+    virtual ~ControlEdits() = default;
+    /// Moves the controls to the positions (each in its parent's coordinates), or into a container.
+    virtual void moveControls(int pageNumber, const QStringList& ids, const QList<QPointF>& positions,
+        const std::optional<NestingRecord>& insert)
+        = 0;
+    /// Resizes the controls to the rectangles (positions in the parents' coordinates, sizes in page units).
+    virtual void scaleControls(int pageNumber, const QStringList& ids, const QList<QRectF>& bounds) = 0;
+    /// Adds control elements to the screen, into a container, or into the open group scope.
+    virtual void addControls(int pageNumber, const QList<XmlNode>& elements,
+        const std::optional<ContainerTarget>& container, const QString& scopeId)
+        = 0;
+};
