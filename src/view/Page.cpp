@@ -24,6 +24,7 @@
 #include "view/WFGroupControl.h"
 
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QUrl>
 
 namespace {
@@ -247,7 +248,8 @@ void Page::wireEditEvents(UIComponent* view)
             if (PageHost* shell = host()) {
                 shell->textChanged(WFControlModel::instance().intCurrPageNum, {view->id()},
                     event.field(u"text"_qs).toString(), event.field(u"property"_qs).toString(),
-                    event.field(u"strColumnName"_qs).toString(), event.field(u"numRowIndex"_qs).toInt());
+                    event.field(u"strColumnName"_qs).toString(),
+                    event.field(u"numRowIndex"_qs).isValid() ? event.field(u"numRowIndex"_qs).toInt() : -1);
             }
         });
     }
@@ -978,16 +980,41 @@ void Page::showHideMarkupComponents(bool forced, bool value)
     }
 }
 
+namespace {
+
+/// Paints one item and the items below it in stacking order, as the scene would, without other items of the scene.
+void paintTree(QPainter& painter, QGraphicsItem* item, bool isRoot)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return;
+    painter.save();
+    if (!isRoot) {
+        painter.translate(item->pos());
+        painter.setTransform(item->transform(), true);
+    }
+    painter.setOpacity(painter.opacity() * item->opacity());
+    if (!(item->flags() & QGraphicsItem::ItemHasNoContents)) {
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        item->paint(&painter, &option, nullptr);
+    }
+    if (item->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        painter.setClipPath(item->shape(), Qt::IntersectClip);
+    QList<QGraphicsItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+        [](const QGraphicsItem* a, const QGraphicsItem* b) { return a->zValue() < b->zValue(); });
+    for (QGraphicsItem* child : children)
+        paintTree(painter, child, false);
+    painter.restore();
+}
+
+} // namespace
+
 void Page::render(QPainter& painter)
 {
     validateNow();
-    if (QGraphicsScene* shown = scene()) {
-        const QRectF area = mapRectToScene(QRectF(0, 0, width(), height()));
-        shown->render(&painter, QRectF(0, 0, width(), height()), area);
-        return;
-    }
-    UIScene temporary;
-    temporary.addItem(this);
-    temporary.render(&painter, QRectF(0, 0, width(), height()), QRectF(0, 0, width(), height()));
-    temporary.removeItem(this);
+    painter.save();
+    painter.setClipRect(QRectF(0, 0, width(), height()), Qt::IntersectClip);
+    paintTree(painter, this, true);
+    painter.restore();
 }
