@@ -41,13 +41,24 @@ struct Look {
     std::optional<double> pixelSize = {};
 };
 
-// Any characters but line endings, as few as possible.
-const QString kRun = QStringLiteral("([^\\r\\n\\x{2028}\\x{2029}]*?)");
+/// The rewriting passes, in the order they run.
+enum class Pass { Ampersand, Bold, Link, Disabled, Underline, Color, Size };
 
-QRegularExpression pattern(const QString& text, bool anyCase = false)
+const QRegularExpression& expression(Pass pass)
 {
-    return QRegularExpression(
-        text, anyCase ? QRegularExpression::CaseInsensitiveOption : QRegularExpression::NoPatternOption);
+    // Any characters but line endings, as few as possible.
+    static const QString run = QStringLiteral("([^\\r\\n\\x{2028}\\x{2029}]*?)");
+    static const auto anyCase = QRegularExpression::CaseInsensitiveOption;
+    static const QRegularExpression table[] = {
+        QRegularExpression(u"&([^ ])"_qs + run + u'&'),
+        QRegularExpression(u"(^|[( \\r\\t\\n>\\[\\]])\\*"_qs + run + u"\\*"),
+        QRegularExpression(u"(^|[( \\r\\t\\n>])\\["_qs + run + u"\\]"),
+        QRegularExpression(u"(^|[( \\r\\t\\n>])-"_qs + run + u'-'),
+        QRegularExpression(u"%([^ ])"_qs + run + u'%'),
+        QRegularExpression(u"\\{color:#*"_qs + run + u"\\}" + run + u"\\{color\\}", anyCase),
+        QRegularExpression(u"\\{size:"_qs + run + u"\\}" + run + u"\\{size\\}", anyCase),
+    };
+    return table[int(pass)];
 }
 
 void replaceAll(QString& text, const QRegularExpression& expression,
@@ -106,9 +117,9 @@ private:
         return u'<' + QString::number(looks.size() - 1) + u'>';
     }
 
-    void wrap(const QString& expression, const Look& look)
+    void wrap(Pass pass, const Look& look)
     {
-        replaceAll(text, pattern(expression), [&](const QRegularExpressionMatch& m) -> QString {
+        replaceAll(text, expression(pass), [&](const QRegularExpressionMatch& m) -> QString {
             return m.captured(1) + open(look) + m.captured(2) + u"</>";
         });
     }
@@ -120,27 +131,24 @@ private:
                 c = QChar::ReplacementCharacter;
         }
         // Ampersand pairs become percent pairs first, before any other rewriting can add an ampersand.
-        replaceAll(text, pattern(u"&([^ ])"_qs + kRun + u'&'),
+        replaceAll(text, expression(Pass::Ampersand),
             [](const QRegularExpressionMatch& m) -> QString { return u'%' + m.captured(1) + m.captured(2) + u'%'; });
         text.replace(u'<', kTypedLess);
         text.replace(u'>', kTypedGreater);
         text.replace(u"\n"_qs, u"<br/>"_qs);
 
-        wrap(u"(^|[( \\r\\t\\n>\\[\\]])\\*"_qs + kRun + u"\\*", {.bold = true});
-        wrap(u"(^|[( \\r\\t\\n>])\\["_qs + kRun + u"\\]",
-            {.underline = true, .color = QColor::fromRgb(WikiText::kLinkColor)});
-        wrap(u"(^|[( \\r\\t\\n>])-"_qs + kRun + u'-', {.color = QColor::fromRgb(WikiText::kDisabledColor)});
-        replaceAll(text, pattern(u"%([^ ])"_qs + kRun + u'%'), [&](const QRegularExpressionMatch& m) -> QString {
+        wrap(Pass::Bold, {.bold = true});
+        wrap(Pass::Link, {.underline = true, .color = QColor::fromRgb(WikiText::kLinkColor)});
+        wrap(Pass::Disabled, {.color = QColor::fromRgb(WikiText::kDisabledColor)});
+        replaceAll(text, expression(Pass::Underline), [&](const QRegularExpressionMatch& m) -> QString {
             return open({.underline = true}) + m.captured(1) + m.captured(2) + u"</>";
         });
-        replaceAll(text, pattern(u"\\{color:#*"_qs + kRun + u"\\}" + kRun + u"\\{color\\}", true),
-            [&](const QRegularExpressionMatch& m) -> QString {
-                return open({.color = colorValue(m.captured(1))}) + m.captured(2) + u"</>";
-            });
-        replaceAll(text, pattern(u"\\{size:"_qs + kRun + u"\\}" + kRun + u"\\{size\\}", true),
-            [&](const QRegularExpressionMatch& m) -> QString {
-                return open({.pixelSize = sizeValue(m.captured(1))}) + m.captured(2) + u"</>";
-            });
+        replaceAll(text, expression(Pass::Color), [&](const QRegularExpressionMatch& m) -> QString {
+            return open({.color = colorValue(m.captured(1))}) + m.captured(2) + u"</>";
+        });
+        replaceAll(text, expression(Pass::Size), [&](const QRegularExpressionMatch& m) -> QString {
+            return open({.pixelSize = sizeValue(m.captured(1))}) + m.captured(2) + u"</>";
+        });
     }
 
     WikiText::Run lookNow() const
