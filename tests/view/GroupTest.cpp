@@ -1,5 +1,7 @@
 #include "ViewFixture.h"
 
+#include "model/vocab/WFEventConstants.h"
+
 #include "view/MasterComponent.h"
 #include "view/WFGroupControl.h"
 
@@ -163,6 +165,33 @@ TEST_F(Groups, UngroupInsideAMasterKeepsTheMembersKeys)
     const XmlNode member = ViewItems::elementOf(page->getChildByID(u"m1"_qs));
     EXPECT_EQ(member.parent().name(), u"masterControls");
     EXPECT_FALSE(member.attribute(u"masterchildid").isEmpty());
+}
+
+TEST_F(Groups, GroupingMovesExistingViewsIntoANewGroup)
+{
+    Page* page = open(buttonsScreen(3));
+    UIComponent* first = page->getChildByID(u"b0"_qs);
+    UIComponent* second = page->getChildByID(u"b1"_qs);
+    XmlNode created = WFControlModel::makeFromTemplate(WFControlModel::strDefaultGroup);
+    created.setAttribute(u"createchildren"_qs, u"false"_qs);
+    for (UIComponent* view : {first, second})
+        created.firstElement(u"groupcontrols").appendChild(ViewItems::elementOf(view));
+    int completed = 0;
+    page->addEventListener(WFEventConstants::EVENT_GROUP_CHILDREN_CREATED, [&](UIEvent&) { ++completed; });
+    auto* g = qobject_cast<WFGroupControl*>(page->createControl(created, true, 0));
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(created.hasAttribute(u"createchildren"));
+    EXPECT_TRUE(g->getGroupChildren().isEmpty());
+    g->createPageControl(first);
+    EXPECT_EQ(completed, 0);
+    g->createPageControl(second);
+    EXPECT_EQ(completed, 1);
+
+    EXPECT_EQ(idsOf(g->getGroupChildren()), (QStringList{u"b0"_qs, u"b1"_qs}));
+    EXPECT_EQ(idsOf(ViewItems::controlChildren(page->uiControlsContainer())), (QStringList{g->id(), u"b2"_qs}));
+    EXPECT_EQ(g->getWFProperty(u"width"_qs), u"50");
+    EXPECT_EQ(second->scenePos(), QPointF(10, 10));
+    EXPECT_EQ(transform(ViewItems::elementOf(second), u"xgroup"), u"10");
 }
 
 TEST_F(Groups, AMasterRefusesAnInstanceAsAChild)
