@@ -3,7 +3,9 @@
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/CollabConstants.h"
 #include "operations/MoveScaleOperations.h"
+#include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
+#include "operations/ScreenOperations.h"
 
 namespace {
 
@@ -15,6 +17,13 @@ struct Entry {
 };
 
 const Entry kOperations[] = {
+    {.name = CollabConstants::OPERATION_ADD_PAGE, .make = &AddPageOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_DELETE_PAGE, .make = &DeletePageOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_REORDER_PAGE, .make = &ReorderPageOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_RENAME_PAGE, .make = &RenamePageOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_PAGE_NOTES_OPERATION, .make = &PageDescriptionOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_APPLY_BG_TO_ALL_SCREENS, .make = &ApplyBGToAllPagesOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_REVISION_REVERT, .make = &RevisionRevertOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ADD_CONTROL, .make = &AddControlOperation::fromPayload},
     {.name = CollabConstants::OPERATION_DELETE_CONTROL, .make = &DeleteControlOperation::fromPayload},
     {.name = CollabConstants::OPERATION_MOVE, .make = &MoveOperation::fromPayload},

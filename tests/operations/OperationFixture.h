@@ -73,8 +73,12 @@ inline XmlNode parseDocument(const QString& text)
 /// A fresh application with one rendered document, a fake canvas and a fake publisher.
 class OperationTest : public ::testing::Test {
 public:
+    /// Also closes a document opened before, so a test can start again from the same text.
     void open(const QString& content, bool online = false)
     {
+        model.clear();
+        manager.clearStack();
+        publisher.sent.clear();
         model.setDocument(parseDocument(content), parseDocument(QStringLiteral("<wfcomments/>")),
             parseDocument(QStringLiteral("<manifest/>")));
         model.isWebEnabled = online;
