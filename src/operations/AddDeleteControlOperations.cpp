@@ -15,18 +15,26 @@ const QString kDelIndex = QStringLiteral("delIndex");
 
 QJsonValue containerJson(const std::optional<ContainerInsertData>& data)
 {
-    return data ? QJsonValue(data->toJson()) : QJsonValue();
+    return data ? QJsonValue(ContainerInsertPayload::toJson(*data)) : QJsonValue();
 }
 
 } // namespace
 
-QJsonObject ContainerInsertData::toJson() const
+QJsonObject ContainerInsertPayload::toJson(const ContainerInsertData& data)
 {
-    return {{QStringLiteral("containerID"), containerID}, {QStringLiteral("index"), index},
-        {QStringLiteral("isOperation"), isOperation}};
+    return {{QStringLiteral("containerID"), data.containerID}, {QStringLiteral("index"), data.index},
+        {QStringLiteral("isOperation"), data.isOperation}};
 }
 
-std::optional<ContainerInsertData> ContainerInsertData::read(PayloadReader& reader, const QString& key)
+bool ContainerInsertPayload::same(
+    const std::optional<ContainerInsertData>& a, const std::optional<ContainerInsertData>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->containerID == b->containerID && a->index == b->index && a->isOperation == b->isOperation;
+}
+
+std::optional<ContainerInsertData> ContainerInsertPayload::read(PayloadReader& reader, const QString& key)
 {
     if (!reader.has(key))
         return std::nullopt;
@@ -58,7 +66,7 @@ std::shared_ptr<DocumentOperation> AddControlOperation::fromPayload(PayloadReade
                     : QJsonValue(),
                 kDelIndex, 0);
     }
-    const auto container = ContainerInsertData::read(reader, QStringLiteral("innerComponentData"));
+    const auto container = ContainerInsertPayload::read(reader, QStringLiteral("innerComponentData"));
     const QString scope = reader.has(QStringLiteral("strNestedControlID"))
         ? reader.text(QStringLiteral("strNestedControlID"))
         : QString();
@@ -187,7 +195,7 @@ std::shared_ptr<DocumentOperation> DeleteControlOperation::fromPayload(PayloadRe
 {
     const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
     const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
-    const auto container = ContainerInsertData::read(reader, QStringLiteral("innerComponentData"));
+    const auto container = ContainerInsertPayload::read(reader, QStringLiteral("innerComponentData"));
     const QString scope = reader.has(QStringLiteral("strNestedControlID"))
         ? reader.text(QStringLiteral("strNestedControlID"))
         : QString();
@@ -257,8 +265,9 @@ void DeleteControlOperation::undo()
     };
     QList<Batch> batches;
     for (auto kept = arrControlsData.crbegin(); kept != arrControlsData.crend(); ++kept) {
-        auto same = std::find_if(batches.begin(), batches.end(),
-            [&](const Batch& b) { return b.container == kept->container && b.scope == kept->scope; });
+        auto same = std::find_if(batches.begin(), batches.end(), [&](const Batch& b) {
+            return ContainerInsertPayload::same(b.container, kept->container) && b.scope == kept->scope;
+        });
         if (same == batches.end())
             same = batches.insert(batches.end(), Batch{kept->container, kept->scope, {}});
         same->elements.append(kept->copy.deepCopy());

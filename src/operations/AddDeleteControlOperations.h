@@ -1,22 +1,18 @@
 #pragma once
 
 #include "operations/DocumentOperation.h"
+#include "view/Page.h"
 
 #include <QList>
 
 #include <optional>
 
-/// The container into which nested controls are added or from which they are deleted: its id, the pane
-/// (-1 for a container without panes), and whether an operation stores or removes the element.
-struct ContainerInsertData {
-    QString containerID;
-    int index = -1;
-    bool isOperation = true;
-
-    QJsonObject toJson() const;
-    static std::optional<ContainerInsertData> read(PayloadReader& reader, const QString& key);
-    friend bool operator==(const ContainerInsertData&, const ContainerInsertData&) = default;
-};
+/// How a container record travels in payloads.
+namespace ContainerInsertPayload {
+QJsonObject toJson(const ContainerInsertData& data);
+std::optional<ContainerInsertData> read(PayloadReader& reader, const QString& key);
+bool same(const std::optional<ContainerInsertData>& a, const std::optional<ContainerInsertData>& b);
+} // namespace ContainerInsertPayload
 
 /// Adds control elements (they become the document's own) onto the screen, into the open group or master
 /// scope, or into a container. An element's `delIndex` names its place among its new siblings. Undo deletes
