@@ -69,9 +69,15 @@ void restackByElements(UIComponent* holder, const UIComponent* exclude)
     views.removeAll(const_cast<UIComponent*>(exclude));
     if (views.size() < 2)
         return;
-    QList<UIComponent*> sorted = views;
-    std::stable_sort(sorted.begin(), sorted.end(),
-        [](UIComponent* a, UIComponent* b) { return precedes(elementOf(a), elementOf(b)); });
+    // Each view's place in the document is worked out once; comparing places is then cheap.
+    QList<std::pair<QList<int>, UIComponent*>> keyed;
+    keyed.reserve(views.size());
+    for (UIComponent* view : views)
+        keyed.append({pathOf(elementOf(view)), view});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<UIComponent*> sorted;
+    for (const auto& [path, view] : keyed)
+        sorted.append(view);
     if (sorted == views)
         return;
     // The control views keep the slots they held among the holder's children, now filled in element order.
@@ -85,12 +91,13 @@ void restackByElements(UIComponent* holder, const UIComponent* exclude)
 int displayIndexFor(const UIComponent* holder, const XmlNode& element)
 {
     const QList<UIComponent*> views = controlChildren(holder);
-    int index = 0;
-    for (UIComponent* view : views) {
-        if (precedes(elementOf(view), element))
-            index = holder->childIndex(view) + 1;
+    const QList<int> place = pathOf(element);
+    // From the top down: screens are built in element order, so the first view asked for precedes as a rule.
+    for (auto it = views.crbegin(); it != views.crend(); ++it) {
+        if (pathOf(elementOf(*it)) < place)
+            return holder->childIndex(*it) + 1;
     }
-    return index;
+    return views.isEmpty() ? 0 : holder->childIndex(views.first());
 }
 
 } // namespace ViewItems
