@@ -7,6 +7,7 @@
 #include "controls/core/IWFControl.h"
 #include "editor/CanvasViewport.h"
 #include "editor/EditorCanvas.h"
+#include "editor/EditorOperations.h"
 #include "editor/transform/ControlLimits.h"
 #include "editor/transform/CustomGrid.h"
 #include "editor/transform/TransformOperations.h"
@@ -71,6 +72,9 @@ Editor::Editor()
     frame = std::make_unique<TransformTool>(canvasViewport.get(), [this] { return host().isEditPermission(); });
     uiScene->addItem(frame.get());
     engine = std::make_unique<TransformOperations>(*this);
+    opCanvas = std::make_unique<EditorOperationCanvas>(*this);
+    operationEdits = std::make_unique<OperationEdits>();
+    controlEdits = operationEdits.get();
     customGrid = new CustomGrid();
     shGroupSelector = std::make_unique<QGraphicsRectItem>();
     shGroupSelector->setFlag(QGraphicsItem::ItemIgnoresTransformations);

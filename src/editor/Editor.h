@@ -18,6 +18,8 @@
 #include <optional>
 
 class CanvasViewport;
+class EditorOperationCanvas;
+class OperationEdits;
 class EditorCanvas;
 class QGraphicsRectItem;
 class QWidget;
@@ -44,11 +46,14 @@ public:
     /// Borrowed; without them the canvas edits nothing and asks no one.
     void setHost(EditorHost* host);
     EditorHost& host() const { return *activeHost; }
+    /// The operations by default; tests may record instead.
     void setEdits(ControlEdits* edits) { controlEdits = edits; }
     ControlEdits* edits() const { return controlEdits; }
 
     CanvasViewport& viewport() const { return *canvasViewport; }
     TransformTool& transformTool() const { return *frame; }
+    /// What the operations install as their canvas.
+    EditorOperationCanvas& operationCanvas() const { return *opCanvas; }
     TransformOperations& transformOps() const { return *engine; }
     CustomGrid& grid() const { return *customGrid; }
 
@@ -145,6 +150,8 @@ private:
     std::unique_ptr<TransformOperations> engine;
     QPointer<CustomGrid> customGrid;
     std::unique_ptr<QGraphicsRectItem> shGroupSelector;
+    std::unique_ptr<EditorOperationCanvas> opCanvas;
+    std::unique_ptr<OperationEdits> operationEdits;
     EditorHost defaultHost;
     EditorHost* activeHost = &defaultHost;
     ControlEdits* controlEdits = nullptr;

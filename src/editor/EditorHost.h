@@ -46,6 +46,10 @@ public:
         answer(false);
     }
     virtual void closeCommentsPanel() { }
+    /// The list of screens changed: the screens list and the preview rebuild.
+    virtual void screensChanged() { }
+    /// An edit ended: the new-document flag clears and, with release, queued notifications may show.
+    virtual void operationComplete(bool release) { (void)release; }
 };
 
 /// A pending drop of a control into a container: where it goes, in the container's inner coordinates.

@@ -36,6 +36,7 @@ constexpr HandlePlace kHandles[] = {
 // The drawn handle, and the larger square around it that a finger can hit, in holder units.
 constexpr double kHandleSide = 8;
 constexpr double kHandleTouch = 22;
+constexpr double kHandleInside = 4;
 constexpr QRgb kGuideColour = 0x66B6F3;
 
 const HandlePlace* placeOf(const QString& name)
@@ -246,6 +247,10 @@ QStringList TransformTool::handleNames() const
 
 QString TransformTool::handleAt(const QPointF& holderPos) const
 {
+    // A handle reaches out for the finger but only a little into the frame, so that a press inside a small
+    // control still moves it.
+    if (rect.adjusted(kHandleInside, kHandleInside, -kHandleInside, -kHandleInside).contains(holderPos))
+        return {};
     for (auto it = handles.crbegin(); it != handles.crend(); ++it) {
         const HandlePlace* place = placeOf(*it);
         const QPointF centre(rect.x() + whole(rect.width() * place->fx), rect.y() + whole(rect.height() * place->fy));

@@ -1,0 +1,155 @@
+#include "editor/EditorOperations.h"
+
+#include "base/Numbers.h"
+#include "controls/core/IWFControl.h"
+#include "editor/Editor.h"
+#include "editor/transform/TransformTool.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "view/IWFControlHost.h"
+#include "view/Page.h"
+#include "view/WFGroupControl.h"
+
+namespace {
+
+Page* pageAt(int index)
+{
+    return dynamic_cast<Page*>(DataHelper::instance().getPageInstance(index));
+}
+
+/// The element with that id below the screen's element, at any depth.
+XmlNode findElement(const XmlNode& page, const QString& id)
+{
+    for (const char* kind : {"control", "markup"}) {
+        for (const XmlNode& element : page.descendants(QString::fromLatin1(kind))) {
+            if (element.attribute(u"id") == id)
+                return element;
+        }
+    }
+    return {};
+}
+
+double number(const XmlNode& transform, QStringView name)
+{
+    return Numbers::parse(transform.attribute(name));
+}
+
+} // namespace
+
+EditorOperationCanvas::EditorOperationCanvas(Editor& editorIn)
+    : editor(editorIn)
+{
+}
+
+void EditorOperationCanvas::showScreen(int index, bool force, bool fade)
+{
+    editor.changeViewPage(index, std::nullopt, force, fade);
+}
+
+void EditorOperationCanvas::select(const QStringList& ids)
+{
+    auto* page = dynamic_cast<Page*>(editor.pageView());
+    editor.showTransformTool(page ? page->getChildrenByID(ids) : QList<UIComponent*>());
+}
+
+void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChanges& changes)
+{
+    Page* page = pageAt(screenIndex);
+    if (!page)
+        return;
+    // The views go before anything else, so that no stale view stays selected or looked up.
+    editor.transformTool().setTargets({});
+    for (const QString& id : changes.removed) {
+        UIComponent* view = page->getChildByID(id);
+        if (!view)
+            continue;
+        page->removeControlEvents(view);
+        if (IWFControl* control = dynamic_cast<IWFControl*>(view))
+            control->removeAllItems();
+        if (UIComponent* parent = view->parentComponent())
+            parent->removeChild(view);
+        view->deleteLater();
+    }
+    const XmlNode pageElement = page->dataProvider();
+    for (const QString& id : changes.added)
+        addView(*page, findElement(pageElement, id));
+    for (const QString& id : changes.changed)
+        rebindView(*page, findElement(pageElement, id));
+    if (changes.reordered)
+        ViewItems::restackByElements(page->uiControlsContainer());
+    page->validateNow();
+}
+
+void EditorOperationCanvas::addView(Page& page, const XmlNode& element)
+{
+    if (!element || page.getChildByID(element.attribute(u"id")))
+        return;
+    const XmlNode list = element.parent();
+    const XmlNode owner = list ? list.parent() : XmlNode();
+    if (WFControlModel::isParentContainer(element)) {
+        page.createInnerControl(element, ContainerInsertData{element.attribute(u"parentID"), -1, false});
+    } else if (owner && owner.name() != u"page" && owner.hasAttribute(u"id")) {
+        page.createControl(element, false, -1, owner.attribute(u"id"));
+    } else {
+        page.createControl(element);
+    }
+}
+
+void EditorOperationCanvas::rebindView(Page& page, const XmlNode& element)
+{
+    if (!element)
+        return;
+    UIComponent* view = page.getChildByID(element.attribute(u"id"));
+    if (!view)
+        return;
+    const XmlNode transform = element.firstElement(u"transform");
+    view->setSize(number(transform, u"width"), number(transform, u"height"));
+    if (auto* group = qobject_cast<WFGroupControl*>(view))
+        group->updateSourceData(element);
+    else if (IWFControl* control = dynamic_cast<IWFControl*>(view))
+        control->setXmlData(element);
+    const bool member = dynamic_cast<WFGroupControl*>(view->parentItem()) != nullptr;
+    if (member)
+        view->setPos(number(transform, u"xgroup"), number(transform, u"ygroup"));
+    else
+        view->setPos(number(transform, u"x"), number(transform, u"y"));
+}
+
+void EditorOperationCanvas::screenChanged(int screenIndex)
+{
+    if (Page* page = pageAt(screenIndex))
+        page->setDataProvider(page->dataProvider());
+}
+
+ScreenViewPtr EditorOperationCanvas::createScreenView(const XmlNode& pageElement)
+{
+    auto* page = new Page();
+    page->setDataProvider(pageElement);
+    return ScreenViewPtr(page);
+}
+
+void EditorOperationCanvas::releaseScreen(ScreenView* view)
+{
+    if (dynamic_cast<UIComponent*>(view) == editor.pageView())
+        editor.changeViewPage(-1, std::nullopt, true);
+}
+
+void EditorOperationCanvas::screensChanged()
+{
+    editor.host().screensChanged();
+}
+
+void EditorOperationCanvas::operationComplete(bool release)
+{
+    editor.host().operationComplete(release);
+}
+
+void EditorOperationCanvas::notify(const QString& alertKey)
+{
+    editor.host().addNewTip(alertKey);
+}
+
+void EditorOperationCanvas::closeCommentsPanel()
+{
+    editor.host().closeCommentsPanel();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "operations/OperationCanvas.h"
+
+class Editor;
+class Page;
+
+/// The canvas as the operations see it: it shows the screen an operation changes, makes the screen's views
+/// follow the XML the operation changed, settles them and selects the result.
+class EditorOperationCanvas final : public OperationCanvas {
+public:
+    explicit EditorOperationCanvas(Editor& editor);
+
+    void showScreen(int index, bool force = false, bool fade = false) override;
+    void select(const QStringList& ids) override;
+    void controlsChanged(int screenIndex, const ControlChanges& changes) override;
+    void screenChanged(int screenIndex) override;
+    ScreenViewPtr createScreenView(const XmlNode& page) override;
+    void releaseScreen(ScreenView* view) override;
+    void screensChanged() override;
+    void operationComplete(bool release = true) override;
+    void notify(const QString& alertKey) override;
+    void closeCommentsPanel() override;
+
+private:
+    void addView(Page& page, const XmlNode& element);
+    void rebindView(Page& page, const XmlNode& element);
+
+    Editor& editor;
+};
+
+/// The canvas's edits as undoable, shared operations of the operation log.
+class OperationEdits final : public ControlEdits {
+public:
+    void moveControls(int pageNumber, const QStringList& ids, const QList<QPointF>& positions,
+        const std::optional<NestingRecord>& insert) override;
+    void scaleControls(int pageNumber, const QStringList& ids, const QList<QRectF>& bounds) override;
+    void addControls(int pageNumber, const QList<XmlNode>& elements, const std::optional<ContainerTarget>& container,
+        const QString& scopeId) override;
+};

@@ -1,0 +1,94 @@
+#include "EditorFixture.h"
+
+#include "editor/EditorOperations.h"
+#include "model/DataHelper.h"
+#include "operations/UndoRedoManager.h"
+#include "view/Page.h"
+
+namespace {
+
+/// A rendered document of one screen shown by the canvas, whose edits go through the operations.
+class DocumentEditing : public ControlFixture, public ::testing::WithParamInterface<int> {
+protected:
+    DocumentEditing()
+    {
+        ManageModel::instance().appScaleFactor = GetParam();
+        WFControlModel& model = WFControlModel::instance();
+        model.INT_MAX_PAGE_WIDTH = 4095;
+        model.INT_MAX_PAGE_HEIGHT = 4095;
+        model.setDocument(parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/></page></pages>"
+                                       u"<masterComponents/></wfcontent>"_qs),
+            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
+        OperationServices::instance().canvas = &editor().operationCanvas();
+        const XmlNode page = model.xmlPages.firstElement(u"page");
+        DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
+        model.setIsDocumentRendered(true);
+        editor().widget()->resize(800, 600);
+        editor().widget()->show();
+        editor().changeViewPage(0, std::nullopt, true);
+    }
+    ~DocumentEditing() override { editor().widget()->hide(); }
+
+    Editor& editor() { return Editor::instance(); }
+    QWidget* surface() { return editor().canvas()->viewport(); }
+    QPoint pixelOf(const QPointF& p)
+    {
+        CanvasViewport& v = editor().viewport();
+        return v.holderToCanvas(v.pageToHolder(p)).toPoint();
+    }
+    XmlNode content() const { return WFControlModel::instance().xmlContent; }
+    XmlNode onlyControl() const { return WFControlModel::instance().xmlPages.descendants(u"control").value(0); }
+    QString attr(const char* name) const
+    {
+        return onlyControl().firstElement(u"transform").attribute(QString::fromLatin1(name));
+    }
+};
+
+TEST_P(DocumentEditing, AddMoveAndResizeGoThroughOperationsThatUndo)
+{
+    editor().setXmlSelectedControl(parseControl(u"<control name=\"Button\"><data><label>Go</label></data>"
+                                                u"<transform x=\"0\" y=\"0\" width=\"80\" height=\"30\" "
+                                                u"isAutoSize=\"false\"/></control>"_qs));
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, pixelOf(QPointF(100, 60)));
+    ASSERT_TRUE(onlyControl());
+    const QString id = onlyControl().attribute(u"id");
+    ASSERT_EQ(editor().getSelectedAssetsID(), QStringList{id});
+    UIComponent* view = editor().getSelectedAssets().first();
+    EXPECT_EQ(view->pos(), QPointF(100, 60));
+    const XmlNode added = content().deepCopy();
+
+    QTest::mousePress(surface(), Qt::LeftButton, {}, pixelOf(QPointF(110, 70)));
+    QTest::mouseMove(surface(), pixelOf(QPointF(130, 80)));
+    QTest::mouseMove(surface(), pixelOf(QPointF(150, 100)));
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, pixelOf(QPointF(150, 100)));
+    EXPECT_EQ(attr("x"), u"140");
+    EXPECT_EQ(attr("y"), u"90");
+    const XmlNode moved = content().deepCopy();
+
+    const QRectF frame = editor().transformTool().frame();
+    const QPointF handle = editor().viewport().holderToCanvas(frame.bottomRight());
+    const QPointF step = QPointF(40, 10) * GetParam();
+    QTest::mousePress(surface(), Qt::LeftButton, {}, handle.toPoint());
+    QTest::mouseMove(surface(), (handle + step / 2).toPoint());
+    QTest::mouseMove(surface(), (handle + step).toPoint());
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, (handle + step).toPoint());
+    EXPECT_EQ(attr("width"), u"120");
+    EXPECT_EQ(attr("height"), u"40");
+    ASSERT_EQ(editor().getSelectedAssetsID(), QStringList{id});
+    EXPECT_EQ(editor().getSelectedAssets().first()->width(), 120);
+
+    UndoRedoManager::instance().undo();
+    EXPECT_TRUE(content().sameContentAs(moved));
+    UndoRedoManager::instance().undo();
+    EXPECT_TRUE(content().sameContentAs(added));
+    auto* page = dynamic_cast<Page*>(editor().pageView());
+    ASSERT_NE(page->getChildByID(id), nullptr);
+    EXPECT_EQ(page->getChildByID(id)->pos(), QPointF(100, 60));
+    UndoRedoManager::instance().undo();
+    EXPECT_FALSE(onlyControl());
+    EXPECT_EQ(page->getChildByID(id), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, DocumentEditing, ::testing::Values(1, 2));
+
+} // namespace
