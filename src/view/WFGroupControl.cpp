@@ -307,20 +307,26 @@ void WFGroupControl::createPageControl(UIComponent* view)
     const XmlNode members = xmlControls();
     if (!members || childElement.parent() != members)
         childElement = WFControlModel::instance().getControlXML(view->id());
-    if (!childElement || refusesChild(childElement)) {
-        if (childElement && host())
-            host()->addNewTip(AlertKeys::MASTER_IN_MASTER);
+    if (!childElement)
         return;
+    if (refusesChild(childElement)) {
+        if (PageHost* shell = host())
+            shell->addNewTip(AlertKeys::MASTER_IN_MASTER);
+    } else {
+        rebind(view, childElement);
+        placeChild(view, childElement);
     }
-    rebind(view, childElement);
-    placeChild(view, childElement);
-    // Complete once every child element that can have a view has one.
+    // Complete once as many views were moved in as the children element holds controls with views; a refused
+    // child counts too, so that the operation waiting for the group completes.
+    ++movedIn;
+    int expected = 0;
     for (const XmlNode& member : members.elements()) {
-        const bool viewless
-            = DataHelper::instance().getDefaultProperty(member.attribute(u"name"), u"source"_qs).isEmpty();
-        if (!viewless && !ViewItems::viewOfElement(this, member))
-            return;
+        if (!DataHelper::instance().getDefaultProperty(member.attribute(u"name"), u"source"_qs).isEmpty())
+            ++expected;
     }
+    if (movedIn < expected)
+        return;
+    movedIn = 0;
     resetDimensions(false);
     if (WFControlModel::instance().isDocumentRendered())
         updateGroupChildrenPosition(number(xmlTransform(), u"x"), number(xmlTransform(), u"y"));

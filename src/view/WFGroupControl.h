@@ -153,6 +153,7 @@ private:
     QPointer<ScopeEditContainer> overlay;
     QPointer<WFGroupControl> editedChild;
     int editedChildIndex = -1;
+    int movedIn = 0;
     QPointer<WFCommentIndicator> commentMarker;
     QPointer<UIComponent> selectionTint;
     XmlNode commentThread;

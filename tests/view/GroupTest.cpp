@@ -214,6 +214,29 @@ TEST_F(Groups, AMasterRefusesAnInstanceAsAChild)
     EXPECT_EQ(announced, 1);
     EXPECT_TRUE(host.calls.contains(u"tip masterinmaster"_qs));
     EXPECT_FALSE(nested.parent());
+
+    // Grouping a plain control and an instance inside the master completes once, without the refused instance.
+    XmlNode created = WFControlModel::makeFromTemplate(WFControlModel::strDefaultGroup);
+    created.setAttribute(u"createchildren"_qs, u"false"_qs);
+    auto* inner = qobject_cast<WFGroupControl*>(master->createControl(created, true, true));
+    UIComponent* plain = page->createControl(parseNode(button(u"x"_qs, 200, 0, 40, 20)), true);
+    UIComponent* instance = page->createControl(
+        parseNode(
+            u"<control name=\"Master Component\" id=\"B\" isMasterComponent=\"true\" masterid=\"M\"><transform x=\"0\" "
+            "y=\"300\" width=\"1\" height=\"1\"/><masterControls/></control>"_qs),
+        true);
+    ASSERT_TRUE(inner && plain && instance);
+    int completed = 0;
+    page->addEventListener(WFEventConstants::EVENT_GROUP_CHILDREN_CREATED, [&](UIEvent&) { ++completed; });
+    XmlNode members = inner->xmlControls();
+    members.appendChild(ViewItems::elementOf(plain));
+    members.appendChild(ViewItems::elementOf(instance));
+    inner->createPageControl(plain);
+    EXPECT_EQ(completed, 0);
+    inner->createPageControl(instance);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(idsOf(inner->getGroupChildren()), (QStringList{u"x"_qs}));
+    EXPECT_EQ(instance->parentObject(), page->uiControlsContainer());
 }
 
 } // namespace
