@@ -81,13 +81,33 @@ TEST_F(UndoRedo, UndoAndRedoMarkAsRecordingDoes)
     EXPECT_EQ(helper.getPageByOrder(1).attribute(u"action"), "insert");
 }
 
-TEST_F(UndoRedo, UnmarkedRecordingsLeaveTheDocumentUnchanged)
+/// An operation that saves its own part, as the comment operations do: recording and undo leave the marks alone.
+class SelfSavingOperation final : public DocumentOperation {
+public:
+    QString name() const override { return QStringLiteral("AddCommentOperation"); }
+    Recording recording() const override { return {.screen = nullptr, .action = {}, .markChanged = false}; }
+    int runs = 0;
+
+private:
+    std::optional<Finish> run() override
+    {
+        ++runs;
+        return Finish{};
+    }
+    void writeFields(OperationPayload&) const override { }
+};
+
+TEST_F(UndoRedo, OperationsThatSaveThemselvesLeaveTheDocumentUnchanged)
 {
     open(kDocument);
-    manager.storeOperations(lock(0, "b1"), nullptr, {}, false);
-    EXPECT_FALSE(model.hasDocChanges);
+    auto comment = std::make_shared<SelfSavingOperation>();
+    comment->isUndoable = true;
+    comment->doOperation();
+    EXPECT_EQ(manager.arrUndoStack().size(), 1u);
     manager.undo();
-    EXPECT_EQ(manager.arrRedoStack().size(), 1u);
+    manager.redo();
+    EXPECT_EQ(comment->runs, 3);
+    EXPECT_FALSE(model.hasDocChanges);
 }
 
 TEST_F(UndoRedo, EmptyStacksOnlyRefreshTheButtons)
