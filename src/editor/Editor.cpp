@@ -429,10 +429,44 @@ void Editor::buildControlSource(const XmlNode& source, const QPointF& pagePoint)
 
 void Editor::doAutosizeOperation(bool autoSize)
 {
-    // Turning automatic size off is an edit: only with the edit right.
-    if (!host().isEditPermission() || frame->targetsID().isEmpty())
+    // Switching automatic size is an edit like any other, so it needs the edit right.
+    if (!host().isEditPermission() || frame->targetsID().isEmpty() || !controlEdits)
         return;
-    (void)autoSize;
+    controlEdits->setAutoSize(currentPageNumber(), frame->targetsID(), autoSize);
+}
+
+// Rendering.
+
+void Editor::initDocumentRendering()
+{
+    WFControlModel& model = WFControlModel::instance();
+    DataHelper& helper = DataHelper::instance();
+    host().showProgressBar(QStringLiteral("Rendering document..."));
+    model.intCurrPageNum = -1;
+    const QList<XmlNode> pages = model.xmlPages ? model.xmlPages.elements(u"page") : QList<XmlNode>();
+    intRenderPages = int(pages.size());
+    if (host().isEditPermission())
+        host().removeModalBG();
+    // The views are built strictly in document order; the first is shown as soon as it exists.
+    for (int i = 0; i < intRenderPages; ++i) {
+        helper.addPage(opCanvas->createScreenView(helper.getPageByOrder(i)));
+        if (i == 0)
+            changeViewPage(0, std::nullopt, true, false);
+    }
+    disconnect(assetsLoaded);
+    assetsLoaded = connect(&model, &WFControlModel::assetLoadComplete, this, &Editor::renderingComplete);
+    model.setIsDocumentRendered(true);
+    setXmlSelectedControl({});
+    host().hideProgressBar();
+}
+
+void Editor::renderingComplete()
+{
+    disconnect(assetsLoaded);
+    host().hideProgressBar();
+    host().documentRenderingComplete();
+    // The user may have moved to another screen while pictures arrived; the canvas stays there.
+    host().removeModalBG();
 }
 
 // Input.

@@ -125,6 +125,11 @@ public:
     void gestureStarted();
     void gestureEnded();
 
+    /// Builds a view for every screen of the document that was just loaded, in order, shows the first one and
+    /// lets editing start; the rendering completes once every picture has arrived.
+    void initDocumentRendering();
+    int intRenderPages = 0;
+
     /// Resets the canvas when the document closes.
     void clear();
 
@@ -142,6 +147,7 @@ private:
     void drawBox(const QPointF& from, const QPointF& to, bool isBand);
     void eraseBox();
     void updatePropToolBar();
+    void renderingComplete();
 
     std::unique_ptr<UIScene> uiScene;
     std::unique_ptr<EditorCanvas> canvasWidget;
@@ -169,4 +175,5 @@ private:
     bool isDragDraw = false;
     QRectF boxPixels;
     bool movingPage = false;
+    QMetaObject::Connection assetsLoaded;
 };

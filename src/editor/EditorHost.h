@@ -46,6 +46,13 @@ public:
         answer(false);
     }
     virtual void closeCommentsPanel() { }
+    /// The busy overlay, which blocks every touch while it is shown.
+    virtual void showProgressBar(const QString& text) { (void)text; }
+    virtual void hideProgressBar() { }
+    /// Removes the workspace's blank cover.
+    virtual void removeModalBG() { }
+    /// Every screen view exists and every picture of the document has loaded.
+    virtual void documentRenderingComplete() { }
     /// The list of screens changed: the screens list and the preview rebuild.
     virtual void screensChanged() { }
     /// An edit ended: the new-document flag clears and, with release, queued notifications may show.
@@ -77,6 +84,8 @@ public:
         = 0;
     /// Resizes the controls to the rectangles (positions in the parents' coordinates, sizes in page units).
     virtual void scaleControls(int pageNumber, const QStringList& ids, const QList<QRectF>& bounds) = 0;
+    /// Switches automatic size of the controls on or off.
+    virtual void setAutoSize(int pageNumber, const QStringList& ids, bool autoSize) = 0;
     /// Adds control elements to the screen, into a container, or into the open group scope.
     virtual void addControls(int pageNumber, const QList<XmlNode>& elements,
         const std::optional<ContainerTarget>& container, const QString& scopeId)

@@ -36,6 +36,7 @@ public:
     void moveControls(int pageNumber, const QStringList& ids, const QList<QPointF>& positions,
         const std::optional<NestingRecord>& insert) override;
     void scaleControls(int pageNumber, const QStringList& ids, const QList<QRectF>& bounds) override;
+    void setAutoSize(int pageNumber, const QStringList& ids, bool autoSize) override;
     void addControls(int pageNumber, const QList<XmlNode>& elements, const std::optional<ContainerTarget>& container,
         const QString& scopeId) override;
 };

@@ -2,6 +2,7 @@
 
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/MoveScaleOperations.h"
+#include "operations/PropertyOperations.h"
 
 // The view layer has a record of its own by the name of the add operation's container record, so the
 // operations are built here, apart from the code that works on the screen views.
@@ -39,4 +40,11 @@ void OperationEdits::addControls(int pageNumber, const QList<XmlNode>& elements,
     if (container)
         into = ContainerInsertData{container->containerID, container->index, container->isOperation};
     run(std::make_shared<AddControlOperation>(pageNumber, elements, into, scopeId));
+}
+
+void OperationEdits::setAutoSize(int pageNumber, const QStringList& ids, bool autoSize)
+{
+    const PropertyChangeRecord change{
+        QStringLiteral("isAutoSize"), autoSize ? QStringLiteral("true") : QStringLiteral("false"), {}};
+    run(std::make_shared<PropertyChangeOperation>(pageNumber, ids, QList<PropertyChangeRecord>(ids.size(), change)));
 }

@@ -92,3 +92,47 @@ TEST_P(DocumentEditing, AddMoveAndResizeGoThroughOperationsThatUndo)
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, DocumentEditing, ::testing::Values(1, 2));
 
 } // namespace
+
+namespace {
+
+/// A document of two screens, rendered by the canvas, whose picture is still on its way.
+class Rendering : public ControlFixture {
+protected:
+    Rendering()
+    {
+        WFControlModel& model = WFControlModel::instance();
+        model.INT_MAX_PAGE_WIDTH = 4095;
+        model.INT_MAX_PAGE_HEIGHT = 4095;
+        model.setDocument(parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"A\"><controls/></page>"
+                                       u"<page id=\"p2\" name=\"B\"><controls/></page></pages></wfcontent>"_qs),
+            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
+        OperationServices::instance().canvas = &Editor::instance().operationCanvas();
+        Editor::instance().setHost(&host);
+        model.queueAssetLoad(u"picture"_qs, picture);
+    }
+    ~Rendering() override { Editor::instance().setHost(nullptr); }
+
+    std::shared_ptr<AssetLoadState> picture = std::make_shared<AssetLoadState>();
+    RecordingHost host;
+};
+
+TEST_F(Rendering, TheLastPictureLeavesTheUserOnTheScreenTheyChose)
+{
+    Editor& editor = Editor::instance();
+    WFControlModel& model = WFControlModel::instance();
+    editor.initDocumentRendering();
+    ASSERT_EQ(model.acPages.size(), 2u);
+    EXPECT_EQ(model.intCurrPageNum, 0);
+    EXPECT_EQ(editor.pageView(), dynamic_cast<UIComponent*>(model.acPages[0].get()));
+    EXPECT_EQ(host.completions, 0);
+    editor.changeViewPage(1);
+    picture->ended = true;
+    model.setIsAssetsLoaded();
+    EXPECT_EQ(host.completions, 1);
+    EXPECT_EQ(model.intCurrPageNum, 1);
+    EXPECT_EQ(editor.pageView(), dynamic_cast<UIComponent*>(model.acPages[1].get()));
+    model.setIsAssetsLoaded();
+    EXPECT_EQ(host.completions, 1);
+}
+
+} // namespace

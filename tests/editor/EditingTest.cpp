@@ -178,6 +178,42 @@ TEST_P(Editing, MultipleSelectionTapsAddAndRemoveButKeepTheTopmost)
     EXPECT_EQ(editor().getSelectedAssetsID(), (QStringList{u"a"_qs, u"b"_qs}));
 }
 
+TEST_P(Editing, ResizingOneAutosizedControlOffersToSwitchAutosizeOffInsteadOfResizing)
+{
+    page->add(buttonElement(u"a"_qs, 100, 50, 100, 40));
+    page->dataProvider()
+        .firstElement(u"controls")
+        .firstElement()
+        .firstElement(u"transform")
+        .setAttribute(u"isAutoSize"_qs, u"true"_qs);
+    tap(pixelOf(QPointF(150, 70)));
+    const QRectF frame = editor().transformTool().frame();
+    const QPointF handle = viewport().holderToCanvas(frame.bottomRight());
+    drag({handle.toPoint(), (handle + QPointF(20, 20)).toPoint()});
+    EXPECT_TRUE(edits.scales.isEmpty());
+    ASSERT_EQ(host.tips, QStringList{u"autoresizesingle"_qs});
+    ASSERT_EQ(host.lastOptions.size(), 2);
+    // Switching autosize off is an edit of its own, and needs the edit right.
+    host.mayEdit = false;
+    host.lastOptions.first().call();
+    EXPECT_TRUE(edits.autoSized.isEmpty());
+    host.mayEdit = true;
+    host.lastOptions.first().call();
+    ASSERT_EQ(edits.autoSized.size(), 1);
+    EXPECT_EQ(edits.autoSized[0], std::make_pair(QStringList{u"a"_qs}, false));
+}
+
+TEST_P(Editing, WithoutTheEditRightAPressOnlyClearsTheSelection)
+{
+    UIComponent* a = page->add(buttonElement(u"a"_qs, 100, 100, 80, 30));
+    editor().showTransformTool({a});
+    host.mayEdit = false;
+    drag({pixelOf(QPointF(120, 110)), pixelOf(QPointF(150, 140)), pixelOf(QPointF(190, 160))});
+    EXPECT_TRUE(editor().getSelectedAssets().isEmpty());
+    EXPECT_EQ(a->pos(), QPointF(100, 100));
+    EXPECT_TRUE(edits.moves.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, Editing, ::testing::Values(1, 2));
 
 } // namespace

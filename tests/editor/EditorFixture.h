@@ -76,11 +76,31 @@ public:
     {
         scales.append({ids, bounds});
     }
+    void setAutoSize(int, const QStringList& ids, bool autoSize) override { autoSized.append({ids, autoSize}); }
+    QList<std::pair<QStringList, bool>> autoSized;
+
     void addControls(
         int, const QList<XmlNode>& elements, const std::optional<ContainerTarget>&, const QString&) override
     {
         added.append(elements);
     }
+};
+
+/// A workspace that may deny the edit right and keeps the tips it was asked to show.
+class RecordingHost final : public EditorHost {
+public:
+    bool isEditPermission() const override { return mayEdit; }
+    void addNewTip(const QString& key, const QList<TipOption>& options) override
+    {
+        tips.append(key);
+        lastOptions = options;
+    }
+    void documentRenderingComplete() override { ++completions; }
+
+    bool mayEdit = true;
+    QStringList tips;
+    QList<TipOption> lastOptions;
+    int completions = 0;
 };
 
 inline XmlNode buttonElement(const QString& id, double x, double y, double w, double h, const QString& extra = {})
@@ -106,11 +126,16 @@ protected:
         model.acPages.push_back(ScreenViewPtr(page));
         model.setIsDocumentRendered(true);
         editor().setEdits(&edits);
+        editor().setHost(&host);
         editor().widget()->resize(800, 600);
         editor().widget()->show();
         editor().changeViewPage(0, std::nullopt, true);
     }
-    ~EditorFixture() override { editor().widget()->hide(); }
+    ~EditorFixture() override
+    {
+        editor().widget()->hide();
+        editor().setHost(nullptr);
+    }
 
     int scale() const { return GetParam(); }
     Editor& editor() { return Editor::instance(); }
@@ -134,4 +159,5 @@ protected:
     XmlNode pageElement;
     TestPage* page;
     RecordingEdits edits;
+    RecordingHost host;
 };
