@@ -651,6 +651,8 @@ void Page::editGroupControl(WFGroupControl* group)
         return;
     if (!PageHosting::instance().isEditPermission())
         return;
+    if (groupEditor)
+        showModalBG(false);
     groupEditor = group;
     if (PageHost* shell = host())
         shell->updateScope(group->xmlData(), true);
