@@ -145,4 +145,16 @@ TEST_F(PageBuild, RebuildsInstancesFromAChangedSource)
     EXPECT_EQ(page->getChildByID(u"mine"_qs), nullptr);
 }
 
+TEST_F(PageBuild, CuttingAnInstanceLooseLeavesPlainControlsInItsPlace)
+{
+    Page* page = open(kDocument);
+    page->deLinkMasterChildren(u"M"_qs);
+    EXPECT_EQ(page->getChildByID(u"A"_qs), nullptr);
+    EXPECT_EQ(elementIds(page->xmlControls()), (QStringList{u"b1"_qs, u"u1"_qs, u"g1"_qs, u"mine"_qs, u"ml"_qs}));
+    const XmlNode label = ViewItems::elementOf(page->getChildByID(u"ml"_qs));
+    EXPECT_FALSE(label.hasAttribute(u"masterchildid"));
+    EXPECT_EQ(page->getChildByID(u"ml"_qs)->scenePos(), QPointF(50, 340));
+    EXPECT_EQ(transform(label, u"x"), u"50");
+}
+
 } // namespace
