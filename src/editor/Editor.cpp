@@ -123,6 +123,7 @@ void Editor::changeViewPage(int index, const std::optional<PageDetails>& details
         return;
     model.intCurrPageNum = index;
     if (uiCurrentPage) {
+        scopeIds.clear();
         host().closeCommentsPanel();
         clearSelection();
         detachPage();
@@ -260,7 +261,7 @@ void Editor::showTransformTool(const QList<UIComponent*>& views, bool scrollInto
                                if (isTargetLocked(view))
                                    return true;
                                auto* parent = dynamic_cast<UIComponent*>(view->parentItem());
-                               return parent && isWhole(elementOf(parent)) && parent->id() != nestedScopeId;
+                               return parent && isWhole(elementOf(parent)) && parent->id() != strNestedScopeID();
                            }),
                 keep.end());
         }
@@ -364,8 +365,8 @@ UIComponent* Editor::controlsLayer() const
 {
     if (!uiCurrentPage)
         return nullptr;
-    if (!nestedScopeId.isEmpty()) {
-        if (UIComponent* scope = uiCurrentPage->findById(nestedScopeId))
+    if (!strNestedScopeID().isEmpty()) {
+        if (UIComponent* scope = uiCurrentPage->findById(strNestedScopeID()))
             return scope;
     }
     UIComponent* holder = uiCurrentPage->findById(QString::fromLatin1(Constants::STR_PAGE_CONTROLS_CONTAINER));
@@ -424,7 +425,7 @@ void Editor::buildControlSource(const XmlNode& source, const QPointF& pagePoint)
     transform.setAttribute(QStringLiteral("y"), Numbers::format(Numbers::round(snapped.y())));
     DataHelper::updateNestedChildrenPosition(element, false);
     if (controlEdits)
-        controlEdits->addControls(currentPageNumber(), {element}, std::nullopt, nestedScopeId);
+        controlEdits->addControls(currentPageNumber(), {element}, std::nullopt, strNestedScopeID());
 }
 
 void Editor::doAutosizeOperation(bool autoSize)
@@ -485,8 +486,8 @@ void Editor::removeEvents()
 
 UIComponent* Editor::viewForPress(UIComponent* reported) const
 {
-    const QString layerName
-        = nestedScopeId.isEmpty() ? QString::fromLatin1(Constants::STR_PAGE_CONTROLS_CONTAINER) : nestedScopeId;
+    const QString layerName = strNestedScopeID().isEmpty() ? QString::fromLatin1(Constants::STR_PAGE_CONTROLS_CONTAINER)
+                                                           : strNestedScopeID();
     for (UIComponent* item = reported; item; item = item->parentComponent()) {
         const XmlNode element = elementOf(item);
         if (element && WFControlModel::isParentContainer(element))
@@ -742,7 +743,7 @@ void Editor::gestureEnded()
 void Editor::clear()
 {
     setSelectionMode(QString::fromLatin1(Constants::MODE_NORMAL_EDIT));
-    nestedScopeId.clear();
+    scopeIds.clear();
     removeEvents();
     engine->boolCheckNestedContainer = false;
     detachPage();

@@ -101,9 +101,10 @@ public:
     XmlNode xmlSelectedControl() const { return selectedControl; }
     void setXmlSelectedControl(const XmlNode& control);
 
-    /// The id of the innermost open editing scope; empty when none is open.
-    QString strNestedScopeID() const { return nestedScopeId; }
-    void setNestedScopeID(const QString& id) { nestedScopeId = id; }
+    /// The ids of the open editing scopes, outermost first, and the innermost one (empty when none is open).
+    QStringList openScopes() const { return scopeIds; }
+    void setOpenScopes(const QStringList& ids) { scopeIds = ids; }
+    QString strNestedScopeID() const { return scopeIds.isEmpty() ? QString() : scopeIds.last(); }
 
     /// Adds the element (or an instance of a master source) with its top-left at the page point.
     void buildControlSource(const XmlNode& source, const QPointF& pagePoint);
@@ -165,7 +166,7 @@ private:
     QPointer<UIComponent> uiCurrentPage;
     QString strSelectionMode;
     XmlNode selectedControl;
-    QString nestedScopeId;
+    QStringList scopeIds;
 
     bool pressArmed = false;
     bool trackingArmed = false;
