@@ -825,17 +825,19 @@ void Page::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
     if (!model.isImageStored(path))
         return;
     const QImage& picture = model.arrAllImages.value(path).bmpd;
-    // Transparent parts of the picture show white, and the white fades with the picture.
-    QImage copy(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    copy.fill(Qt::white);
-    {
-        QPainter onCopy(&copy);
+    // Transparent parts of the picture show white, and the white fades with the picture. The flattened copy is
+    // kept until the picture changes.
+    if (flattenedKey != picture.cacheKey()) {
+        flattened = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        flattened.fill(Qt::white);
+        QPainter onCopy(&flattened);
         onCopy.setRenderHint(QPainter::SmoothPixmapTransform);
         onCopy.drawImage(0, 0, picture);
+        flattenedKey = picture.cacheKey();
     }
     painter->save();
     painter->setOpacity(alpha);
-    painter->drawImage(QPointF(0, 0), copy);
+    painter->drawImage(QPointF(0, 0), flattened);
     painter->restore();
 }
 

@@ -162,4 +162,6 @@ private:
     int clickListener = 0;
     int autoSizeListener = 0;
     QString waitingForPicture;
+    QImage flattened;
+    qint64 flattenedKey = 0;
 };
