@@ -2,6 +2,7 @@
 
 #include "controls/buttons/ButtonKinds.h"
 #include "controls/core/WFBase.h"
+#include "controls/lists/ListKinds.h"
 #include "controls/text/TextKindsCatalogue.h"
 
 namespace {
@@ -25,6 +26,7 @@ void registerAll(ControlFactory& factory)
     factory.registerKinds(kCoreKinds);
     ButtonKinds::install(factory);
     TextKindsCatalogue::install(factory);
+    ListKinds::install(factory);
 }
 
 } // namespace ControlCatalogue

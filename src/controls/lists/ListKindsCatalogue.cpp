@@ -1,0 +1,51 @@
+#include "controls/core/ControlFactory.h"
+#include "controls/lists/ListKinds.h"
+#include "controls/lists/ListRows.h"
+#include "controls/lists/ListSkins.h"
+#include "toolkit/StyleManager.h"
+
+namespace {
+
+template <class View> WFBase* make()
+{
+    return new View;
+}
+
+template <class Skin> UISkin* makeSkin()
+{
+    return new Skin;
+}
+
+const ControlKind kListKinds[] = {
+    {.className = "WFList", .create = make<WFList>, .skinClass = "WFListSkin", .createSkin = makeSkin<WFListSkin>},
+    {.className = "WFCheckBoxGroup",
+        .create = make<WFCheckBoxGroup>,
+        .skinClass = "WFCheckBoxGroupSkin",
+        .createSkin = makeSkin<WFCheckBoxGroupSkin>},
+    {.className = "WFRadioButtonGroup",
+        .create = make<WFRadioButtonGroup>,
+        .skinClass = "WFRadioButtonGroupSkin",
+        .createSkin = makeSkin<WFRadioButtonGroupSkin>},
+    {.className = "WFMenuBar",
+        .create = make<WFMenuBar>,
+        .skinClass = "WFMenuBarSkin",
+        .createSkin = makeSkin<WFMenuBarSkin>},
+    {.className = "WFMenu", .create = make<WFMenu>, .skinClass = "WFMenuSkin", .createSkin = makeSkin<WFMenuSkin>},
+    {.className = "WFTree", .create = make<WFTree>, .skinClass = "WFTreeSkin", .createSkin = makeSkin<WFTreeSkin>},
+    {.className = "WFMenuButton",
+        .create = make<WFMenuButton>,
+        .skinClass = "WFMenuButtonSkin",
+        .createSkin = makeSkin<WFMenuButtonSkin>},
+};
+
+} // namespace
+
+namespace ListKinds {
+
+void install(ControlFactory& factory)
+{
+    factory.registerKinds(kListKinds);
+    StyleManager::instance().registerSkin(u"WFTreeButtonSkin"_qs, makeSkin<WFTreeButtonSkin>);
+}
+
+} // namespace ListKinds

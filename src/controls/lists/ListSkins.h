@@ -1,0 +1,158 @@
+#pragma once
+
+#include "controls/lists/ListRows.h"
+#include "skinning/BaseSkins.h"
+#include "toolkit/UIGroup.h"
+
+#include <QPointer>
+
+#include "controls/core/IconPart.h"
+#include "skinning/CustomLabel.h"
+#include "toolkit/UIDataGroup.h"
+class WFBase;
+
+/// The sketch look of list kinds: the row group with its insets, layout and row factory, the background from the
+/// skin's values, the theme's "SkinNormalBorder" over the rows recoloured with "borderColor" at "borderAlpha", and
+/// the scroll bar slot at the right edge.
+class WFListKindSkin : public WFListBaseSkin {
+    Q_OBJECT
+public:
+    enum class Background { None, SquareTop, Rounded };
+    struct Form {
+        double top = 1, bottom = 1, left = 1, right = 1;
+        UIGroup::Layout layout = UIGroup::Layout::Column;
+        double gap = 0;
+        Background background = Background::Rounded;
+        bool border = true;
+    };
+    explicit WFListKindSkin(const Form& form, QGraphicsItem* parent = nullptr);
+
+    UIDataGroup* rows() const { return rowGroup; }
+    UIComponent* borderGroup() const { return content; }
+    void updateSkin() override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList(double width, double height) override;
+    /// A new row for the row group, with its skin and settings.
+    virtual WFBase* makeRow() const = 0;
+    /// Paints over the background, under the rows.
+    virtual void paintBand(QPainter&, const QRectF&) { }
+    /// Where the scroll bar slot starts.
+    virtual double slotTop() const { return 0; }
+
+    Form form;
+
+private:
+    QPointer<UIDataGroup> rowGroup;
+    QPointer<UIComponent> content;
+};
+
+class WFListSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFListSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+    void paintBand(QPainter& painter, const QRectF& rect) override;
+    double slotTop() const override;
+};
+
+class WFCheckBoxGroupSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFCheckBoxGroupSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+};
+
+class WFRadioButtonGroupSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFRadioButtonGroupSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+};
+
+class WFMenuSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFMenuSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+};
+
+class WFTreeSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFTreeSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+};
+
+/// The menu bar: its rows side by side after the host's icon, which stands 15 from the left.
+class WFMenuBarSkin : public WFListKindSkin, public IconSkin {
+    Q_OBJECT
+public:
+    explicit WFMenuBarSkin(QGraphicsItem* parent = nullptr);
+    void updateSkin() override;
+    void updateIcon() override;
+    IconPart* iconPart() const { return icon; }
+
+protected:
+    WFBase* makeRow() const override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QPointer<IconPart> icon;
+};
+
+/// Menu rows: a label 17 from the left, a prefix icon, a suffix icon or a suffix label at the right end, and a
+/// 2-pixel line for a separator (an item without text, icons or suffix label).
+class WFMenuButtonSkin : public WFToggleButtonBaseSkin, public ItemRowSkin {
+    Q_OBJECT
+public:
+    explicit WFMenuButtonSkin(QGraphicsItem* parent = nullptr);
+    void setItem(const XmlNode& item) override;
+    bool isSeparator() const { return separator; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& previous, const QString& current) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QPointer<CustomLabel> suffixLabel;
+    QPointer<IconPart> prefix;
+    QPointer<IconPart> suffix;
+    bool separator = false;
+    bool hasText = false;
+};
+
+/// Tree rows: indented by 25 per level, a 20 x 20 prefix icon before the label, the state fill in every state.
+class WFTreeButtonSkin : public WFToggleButtonBaseSkin, public ItemRowSkin {
+    Q_OBJECT
+public:
+    explicit WFTreeButtonSkin(QGraphicsItem* parent = nullptr);
+    void setItem(const XmlNode& item) override;
+    void updateSkin() override;
+    IconPart* prefixIconSkin() const { return prefix; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& previous, const QString& current) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QPointer<IconPart> prefix;
+    QString prefixName;
+    int indent = 0;
+};

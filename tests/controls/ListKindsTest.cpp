@@ -1,0 +1,279 @@
+#include "ControlFixture.h"
+
+#include "controls/lists/ListKinds.h"
+#include "controls/lists/ListSkins.h"
+#include "model/vocab/WFConstants.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace {
+
+XmlNode templateControl(const QString& kind, XmlNode& page)
+{
+    page = parseControl(u"<page><controls/></page>"_qs);
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& control : category.elements(u"control")) {
+            if (control.attribute(u"name") != kind)
+                continue;
+            XmlNode copy = control.deepCopy();
+            copy.setAttribute(u"id"_qs, kind + u"1"_qs);
+            page.firstElement(u"controls").appendChild(copy);
+            return copy;
+        }
+    }
+    ADD_FAILURE() << "no template for " << qPrintable(kind);
+    return {};
+}
+
+QImage draw(QGraphicsScene& scene, WFBase* view, double zoom = 1)
+{
+    view->validateNow();
+    const QRectF rect = view->sceneBoundingRect().adjusted(-4, -4, 4, 4);
+    QImage image((rect.size() * zoom).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(), image.size()), rect);
+    return image;
+}
+
+/// Writes what a kind looks like when PLANDRA_LOOK_DIR names a folder.
+void keepLook(QGraphicsScene& scene, WFBase* view, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PLANDRA_LOOK_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QString file = name;
+    file.replace(u'/', u'_').replace(u' ', u'_');
+    draw(scene, view).save(folder + u'/' + file + u".png"_qs);
+    draw(scene, view, 3).save(folder + u'/' + file + u"_zoom3.png"_qs);
+}
+
+// Any name that the picture registry holds.
+const QString kSomeIcon = u"save_icon"_qs;
+
+const QString kListKinds[]
+    = {u"List"_qs, u"CheckBoxGroup"_qs, u"RadioButtonGroup"_qs, u"Menu"_qs, u"Menu Bar"_qs, u"Tree"_qs};
+
+void press(WFListBase* list, int row)
+{
+    WFBase* target = list->rowAt(row);
+    ASSERT_NE(target, nullptr);
+    const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    const QVariantMap where{{u"stageX"_qs, at.x()}, {u"stageY"_qs, at.y()}};
+    // A disabled row takes no touches: the press lands on the list itself.
+    UIComponent* hit = target->isControlEnabled() ? static_cast<UIComponent*>(target) : list;
+    hit->dispatchEvent(UIEvent(u"mouseDown"_qs, true, true, where));
+    hit->dispatchEvent(UIEvent(u"click"_qs, true, true, where));
+}
+
+using ListKindsTest = ControlFixture;
+
+TEST_F(ListKindsTest, EveryTemplateDrawsPreviewsCleanlyAndEachEditorChangesIt)
+{
+    for (const QString& kind : kListKinds) {
+        SCOPED_TRACE(qPrintable(kind));
+        XmlNode page;
+        const XmlNode element = templateControl(kind, page);
+        auto* view = show<WFListBase>(element);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->rowCount(), element.firstElement(u"data").elements().size());
+        EXPECT_GT(view->width(), 0);
+        EXPECT_GT(view->height(), 0);
+        const QImage first = draw(scene, view);
+        keepLook(scene, view, kind);
+
+        const XmlNode before = element.deepCopy();
+        view->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+        view->setIsEventIconVisible(true);
+        view->validateNow();
+        press(view, 1);
+        view->validateNow();
+        view->setMode(WFConstants::STR_APP_STATE_NORMAL);
+        view->validateNow();
+        EXPECT_TRUE(element.sameContentAs(before));
+
+        XmlNode row;
+        for (const XmlNode& prop : WFModel::instance().xmlDefaultProperties.elements(u"prop")) {
+            if (prop.attribute(u"name") == kind)
+                row = prop;
+        }
+        ASSERT_TRUE(row);
+        for (const XmlNode& item : row.firstElement(u"advancedproperties").elements(u"item")) {
+            const QString property = item.attribute(u"property");
+            SCOPED_TRACE(qPrintable(property));
+            const QImage shown = draw(scene, view);
+            const QSizeF size(view->width(), view->height());
+            const QString current = view->getWFAdvancedProperty(property);
+            QString other;
+            if (property == u"enabled" || property == u"vScrollBar" || property == u"hasHeader")
+                other = current == u"true" ? u"false"_qs : u"true"_qs;
+            else if (property == u"borderStyle")
+                other = current == u"square" ? u"none"_qs : u"square"_qs;
+            else if (property == u"rowHeight")
+                other = u"40"_qs;
+            else if (property == u"icon")
+                other = kSomeIcon;
+            else if (property == u"iconSize")
+                other = u"large"_qs;
+            else if (property == u"iconColor")
+                other = u"0xFF0000"_qs;
+            ASSERT_FALSE(other.isEmpty()) << "no case for the editor";
+            // Icon size and colour show only on an icon.
+            const bool needsIcon = property == u"iconColor" || property == u"iconSize";
+            if (needsIcon)
+                view->setWFAdvancedProperty(u"icon"_qs, kSomeIcon);
+            const QImage beforeChange = needsIcon ? draw(scene, view) : shown;
+            const QSizeF sizeBefore = needsIcon ? QSizeF(view->width(), view->height()) : size;
+            view->setWFAdvancedProperty(property, other, item.attribute(u"type"));
+            const QImage after = draw(scene, view);
+            if (property != u"vScrollBar") {
+                EXPECT_TRUE(after != beforeChange || QSizeF(view->width(), view->height()) != sizeBefore);
+            }
+            view->setWFAdvancedProperty(property, current, item.attribute(u"type"));
+            if (needsIcon)
+                view->setWFAdvancedProperty(u"icon"_qs, QString());
+        }
+        EXPECT_FALSE(first.isNull());
+        scene.clear();
+    }
+}
+
+TEST_F(ListKindsTest, ItemAttributesGiveEachRowItsFlags)
+{
+    const XmlNode element = parseControl(uR"(<control name="CheckBoxGroup" isList="true" id="c">
+        <data><label>plain</label><label selected="true">ticked</label><label enabled="no">odd enabled</label>
+        <label enabled="false" selected="yes">off</label></data>
+        <transform x="0" y="0" width="100" height="100" isAutoSize="true"/><advancedproperties/></control>)"_qs);
+    auto* group = show<WFListBase>(element);
+    ASSERT_EQ(group->rowCount(), 4);
+    const std::pair<bool, bool> expected[] = {{true, false}, {true, true}, {true, false}, {false, false}};
+    for (int i = 0; i < 4; ++i) {
+        auto* row = qobject_cast<WFToggleButtonBase*>(group->rowAt(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->isControlEnabled(), expected[i].first) << i;
+        EXPECT_EQ(row->selected(), expected[i].second) << i;
+    }
+    EXPECT_EQ(qobject_cast<WFButtonBase*>(group->rowAt(1))->label(), u"ticked");
+}
+
+TEST_F(ListKindsTest, AddAndRemoveItemsKeepTheSelectionIndex)
+{
+    XmlNode page;
+    const XmlNode element = templateControl(u"List"_qs, page);
+    auto* list = show<WFListBase>(element);
+    XmlNode data = element.firstElement(u"data");
+    list->setSelectedIndex(2);
+    list->addItemAt(parseControl(u"<label>First</label>"_qs), 0);
+    list->addItemAt(parseControl(u"<label>Last</label>"_qs), int(data.elements().size()));
+    list->validateNow();
+    QStringList texts;
+    for (const XmlNode& item : data.elements())
+        texts.append(item.text());
+    EXPECT_EQ(texts, (QStringList{u"First"_qs, u"Item One"_qs, u"Item Two"_qs, u"Item Three"_qs, u"Last"_qs}));
+    ASSERT_EQ(list->rowCount(), 5);
+    list->removeItemAt(0);
+    list->validateNow();
+    EXPECT_EQ(list->selectedIndex(), 2);
+    EXPECT_TRUE(qobject_cast<WFToggleButtonBase*>(list->rowAt(2))->selected());
+    EXPECT_EQ(qobject_cast<WFButtonBase*>(list->rowAt(2))->label(), u"Item Three");
+    EXPECT_EQ(list->getItemAt(3).text(), u"Last");
+    EXPECT_FALSE(list->getItemAt(3).parent());
+}
+
+TEST_F(ListKindsTest, PreviewSelectionComesBackOnlyOnARealChangeOfMode)
+{
+    XmlNode page;
+    auto* list = show<WFListBase>(templateControl(u"RadioButtonGroup"_qs, page));
+    ASSERT_EQ(list->selectedIndex(), 0);
+    list->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    list->validateNow();
+    press(list, 1);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    // Refreshing the rows in preview assigns the mode again; it must not take the preview choice as saved.
+    list->updateData();
+    list->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    list->setMode(WFConstants::STR_APP_STATE_NORMAL);
+    list->validateNow();
+    EXPECT_EQ(list->selectedIndex(), 0);
+    EXPECT_TRUE(qobject_cast<WFToggleButtonBase*>(list->rowAt(0))->selected());
+    EXPECT_FALSE(qobject_cast<WFToggleButtonBase*>(list->rowAt(1))->selected());
+}
+
+TEST_F(ListKindsTest, InertRowsRunOnlyAnEnclosingGroupsAction)
+{
+    struct Case {
+        QString kind;
+        int tapped;
+        bool inGroup;
+        QString expected; ///< the action value reported, empty for none
+    };
+    const Case cases[] = {
+        {u"Menu"_qs, 1, false, u"s2"_qs}, // a row with an action
+        {u"Menu"_qs, 2, false, {}}, // the separator
+        {u"Menu"_qs, 3, false, {}}, // a disabled row
+        {u"Menu"_qs, 2, true, u"g"_qs}, // the separator inside a group with an action
+        {u"List"_qs, 0, false, {}}, // the header
+        {u"List"_qs, 0, true, u"g"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.kind + QString::number(c.tapped)));
+        const QString control = c.kind == u"Menu"
+            ? uR"(<control name="Menu" isList="true" id="m"><data><label navigateTo="s1">One</label>
+                <label navigateTo="s2">Two</label><label/><label enabled="false" navigateTo="s3">Off</label></data>
+                <transform x="0" y="0" width="100" height="100"/><advancedproperties selectedIndex="0"/></control>)"_qs
+            : uR"(<control name="List" isList="true" id="m"><data><label>Head</label>
+                <label navigateTo="s1">One</label></data><transform x="0" y="0" width="100" height="80"/>
+                <advancedproperties selectedIndex="1" hasHeader="true"/></control>)"_qs;
+        XmlNode root = c.inGroup ? parseControl(u"<group><data><label navigateTo=\"g\"/></data><groupcontrols>"_qs
+                           + control + u"</groupcontrols></group>"_qs)
+                                 : parseControl(control);
+        const XmlNode element = c.inGroup ? root.firstElement(u"groupcontrols").firstElement() : root;
+        auto* list = show<WFListBase>(element);
+        ASSERT_NE(list, nullptr);
+        list->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+        list->validateNow();
+        QString reported;
+        list->addEventListener(WFConstants::EVENT_CONTROL_CLICK,
+            [&reported](UIEvent& event) { reported = event.data().value<ActionClickData>().value; });
+        press(list, c.tapped);
+        EXPECT_EQ(reported, c.expected);
+        scene.clear();
+    }
+}
+
+TEST_F(ListKindsTest, PinnedHeightsFollowTheRows)
+{
+    XmlNode page;
+    const XmlNode menuElement = templateControl(u"Menu"_qs, page);
+    auto* menu = show<WFListBase>(menuElement);
+    const double before = menu->height();
+    const XmlNode transform = menuElement.firstElement(u"transform");
+    menu->addItemAt(parseControl(u"<label>More</label>"_qs), 1);
+    menu->validateNow();
+    const double rowHeight = menu->rowAt(1)->height();
+    EXPECT_EQ(menu->height(), before + rowHeight);
+    EXPECT_EQ(transform.attribute(u"height"), Numbers::format(menu->height()));
+    EXPECT_EQ(transform.attribute(u"minheight"), Numbers::format(menu->height()));
+    EXPECT_EQ(transform.attribute(u"maxheight"), Numbers::format(menu->height()));
+    // The separator rows are at most 5 high.
+    EXPECT_LE(menu->rowAt(3)->height(), 5);
+
+    XmlNode treePage;
+    const XmlNode treeElement = templateControl(u"Tree"_qs, treePage);
+    auto* tree = show<WFListBase>(treeElement);
+    const double treeBefore = tree->height();
+    XmlNode(treeElement.firstElement(u"data").firstElement()).setText(u"Renamed"_qs);
+    tree->updateData();
+    tree->validateNow();
+    EXPECT_EQ(tree->height(), treeBefore);
+    tree->addItemAt(parseControl(u"<label>Added</label>"_qs), 0);
+    tree->validateNow();
+    EXPECT_GT(tree->height(), treeBefore);
+    EXPECT_EQ(treeElement.firstElement(u"transform").attribute(u"height"), Numbers::format(tree->height()));
+    EXPECT_FALSE(treeElement.firstElement(u"transform").hasAttribute(u"minheight"));
+}
+
+} // namespace
