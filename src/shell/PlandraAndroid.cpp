@@ -11,6 +11,7 @@
 #include "shell/CreateLayout.h"
 #include "shell/SplashView.h"
 #include "skinning/Fonts.h"
+#include "ui/workspace/NormalView.h"
 
 #include <QApplication>
 #include <QFile>
@@ -83,6 +84,10 @@ void Base::initApp()
     layout.setAirWebController(storage.get());
     connect(&layout, &CreateLayout::startupFailed, this, &Base::showStartupFailure, Qt::UniqueConnection);
     connect(storage.get(), &AIRWebController::quitRequested, qApp, [] { QApplication::quit(); });
+    // The editing workspace: made hidden at start-up, below every other full screen for the whole run.
+    auto* workspace = new NormalView;
+    workspace->setStorage(storage.get());
+    layout.setEditorView(workspace);
     layout.drawLayout();
 }
 

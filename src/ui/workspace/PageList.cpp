@@ -1,0 +1,311 @@
+#include "ui/workspace/PageList.h"
+
+#include "base/Constants.h"
+#include "base/GUID.h"
+#include "components/AppSkin.h"
+#include "components/AppSkinButton.h"
+#include "components/AppSkinList.h"
+#include "components/CustomAlert.h"
+#include "components/MockupUtils.h"
+#include "components/UserAlertsController.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "model/WFModel.h"
+#include "ui/ShellCommands.h"
+#include "ui/workspace/WorkspaceCanvas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+namespace {
+
+/// Draws a screen row: white on selection blue when selected, else blue on white.
+class PageRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool lit = option.state.testFlag(QStyle::State_Selected);
+        painter->save();
+        if (lit)
+            painter->fillRect(option.rect, QColor::fromRgb(Constants::COLOR_APP_SELECTION_BLUE));
+        painter->setFont(AppSkin::textStyleFont(u"whiteContent"));
+        painter->setPen(lit ? QColor(Qt::white) : QColor::fromRgb(Constants::COLOR_APP_SELECTION_BLUE));
+        const QRect text = option.rect.adjusted(int(AppSkin::units(5)), 0, -int(AppSkin::units(2)), 0);
+        painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+            painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), Constants::INT_CUSTOMLIST_ROW_HEIGHT};
+    }
+};
+
+AppSkinButton* toolButton(const QString& picture, const QString& name, const QString& accessible, QWidget* parent)
+{
+    AppSkinButton* button = MockupUtils::createPropEditIconButton(
+        AppSkin::picture(picture), parent, Constants::INT_PROP_BUTTON_SIZE, Constants::INT_PROP_BUTTON_SIZE, name);
+    button->setAccessibleName(accessible);
+    button->setObjectName(name);
+    return button;
+}
+
+} // namespace
+
+PageList::PageList(QWidget* parent)
+    : QWidget(parent)
+    , lblTitle(new QLabel(tr("Screens"), this))
+    , uiList(new AppSkinList(this))
+    , model(new QStandardItemModel(this))
+{
+    setObjectName(QStringLiteral("uiPageList"));
+    setAccessibleName(tr("Screens list"));
+    setFixedWidth(Constants::INT_PAGES_TAB_WIDTH);
+
+    btnAddPage = new AppSkinButton(QStringLiteral("IconButton"), {}, this);
+    btnAddPage->setIconName(QStringLiteral("addpage_icon"));
+    btnAddPage->setObjectName(QStringLiteral("btnAddPage"));
+    btnAddPage->setAccessibleName(tr("Add new Screen"));
+    btnAddPage->setToolTip(tr("Add new Screen"));
+    btnAddPage->setStyles({.cornerRadius = AppSkin::units(4)});
+    connect(btnAddPage, &AppSkinButton::clicked, this, &PageList::addPage);
+
+    lblTitle->setObjectName(QStringLiteral("lblScreens"));
+    lblTitle->setFont(AppSkin::textStyleFont(u"titleContent"));
+    lblTitle->setStyleSheet(QStringLiteral("color: #004EA6; background: transparent;"));
+
+    uiList->setObjectName(QStringLiteral("lstScreens"));
+    uiList->setAccessibleName(tr("Screens"));
+    uiList->setModel(model);
+    uiList->setItemDelegate(new PageRowDelegate(uiList));
+    uiList->setFrameShape(QFrame::NoFrame);
+    uiList->setListStyles({.borderVisible = false, .contentBackgroundAlpha = 0});
+    uiList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    uiList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    uiList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(uiList, &AppSkinList::clicked, this, [this](const QModelIndex& index) { rowTapped(index.row()); });
+
+    btnDeletePage
+        = toolButton(QStringLiteral("page_delete"), QStringLiteral("btnDeletePage"), tr("Delete screen"), this);
+    btnRenamePage = toolButton(
+        QStringLiteral("editpageoptions_icon"), QStringLiteral("btnRenamePage"), tr("Rename screen"), this);
+    btnDuplicatePage = toolButton(
+        QStringLiteral("page_duplicate"), QStringLiteral("btnDuplicatePage"), tr("Duplicate screen"), this);
+    connect(btnDeletePage, &AppSkinButton::clicked, this, [this] { optionEdit(QStringLiteral("Delete")); });
+    connect(btnRenamePage, &AppSkinButton::clicked, this, [this] { optionEdit(QStringLiteral("Rename")); });
+    connect(btnDuplicatePage, &AppSkinButton::clicked, this, [this] { optionEdit(QStringLiteral("Duplicate")); });
+    enableOptions();
+}
+
+int PageList::indexOfPage(const QString& id)
+{
+    const XmlNode pages = WFControlModel::instance().xmlPages;
+    if (!pages || id.isEmpty())
+        return -1;
+    const QList<XmlNode> all = pages.elements(u"page");
+    for (int i = 0; i < all.size(); ++i)
+        if (all.at(i).attribute(u"id") == id)
+            return i;
+    return -1;
+}
+
+void PageList::setSelectedIndex(int index)
+{
+    intSelectedIndex = index;
+    if (index >= 0 && index < model->rowCount()) {
+        const QModelIndex row = model->index(index, 0);
+        uiList->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+        uiList->setCurrentIndex(row);
+        uiList->scrollTo(row);
+    } else {
+        uiList->clearSelection();
+    }
+    enableOptions();
+}
+
+void PageList::setDataProvider(const QList<Row>& newRows)
+{
+    rows = newRows;
+    model->clear();
+    for (const Row& row : rows) {
+        auto* item = new QStandardItem(row.label);
+        item->setData(row.label, Qt::AccessibleTextRole);
+        model->appendRow(item);
+    }
+    setSelectedIndex(intSelectedIndex);
+}
+
+void PageList::updateDataProvider()
+{
+    QList<Row> fresh;
+    if (const XmlNode pages = WFControlModel::instance().xmlPages)
+        for (const XmlNode& page : pages.elements(u"page"))
+            fresh.append({page.attribute(u"name"), page.attribute(u"id")});
+    setDataProvider(fresh);
+}
+
+void PageList::enableOptions()
+{
+    const bool any = !rows.isEmpty();
+    btnDeletePage->setEnabled(any && rows.size() > 1);
+    btnRenamePage->setEnabled(any && intSelectedIndex >= 0);
+    btnDuplicatePage->setEnabled(any && intSelectedIndex >= 0);
+}
+
+void PageList::enforcePermissions()
+{
+    const bool edit = ShellCommands::instance().isEditPermission();
+    btnAddPage->setVisible(edit);
+}
+
+void PageList::activate()
+{
+    active = true;
+    enforcePermissions();
+}
+
+void PageList::deActivate()
+{
+    active = false;
+}
+
+void PageList::clear()
+{
+    deActivate();
+    setDataProvider({});
+}
+
+void PageList::addPage()
+{
+    XmlNode page = WFControlModel::makeFromTemplate(WFControlModel::strDefaultPage);
+    page.setAttribute(QStringLiteral("id"), GUID::create());
+    if (const XmlNode shared = DataHelper::instance().getBGApplyToAllXML()) {
+        XmlNode style = page.firstElement(u"style");
+        const XmlNode from = shared.firstElement(u"style") ? shared.firstElement(u"style") : shared;
+        for (const char* name : {"bgFillStyle", "backgroundColor", "backgroundAlpha", "imagePath"})
+            style.setAttribute(QString::fromLatin1(name), from.attribute(QString::fromLatin1(name)));
+    }
+    if (uiCanvas)
+        uiCanvas->createPage(page);
+}
+
+void PageList::rowTapped(int index)
+{
+    if (index < 0 || index == intSelectedIndex)
+        return;
+    intSelectedIndex = index;
+    enableOptions();
+    if (uiCanvas)
+        uiCanvas->changeViewPage(index, true);
+}
+
+void PageList::optionEdit(const QString& option)
+{
+    const int index = intSelectedIndex;
+    if (index < 0 || index >= rows.size())
+        return;
+    const QString id = rows.at(index).id;
+    if (option == u"Delete") {
+        const WFModel& tables = WFModel::instance();
+        CustomAlert::show(tables.alertMessage(QStringLiteral("deletescreen")),
+            tables.alertTitle(QStringLiteral("deletescreen")), CustomAlert::YES | CustomAlert::NO, this,
+            [this, id](int detail) {
+                if (detail == CustomAlert::YES)
+                    deleteConfirmed(id);
+            });
+    } else if (option == u"Rename") {
+        renamePage(index);
+    } else if (option == u"Duplicate") {
+        if (uiCanvas)
+            uiCanvas->duplicatePage(index);
+    }
+}
+
+void PageList::deleteConfirmed(const QString& id)
+{
+    // The screen may have moved or gone while the question was open.
+    const int index = indexOfPage(id);
+    if (index < 0 || !uiCanvas)
+        return;
+    uiCanvas->deletePage(index);
+}
+
+void PageList::renamePage(int index)
+{
+    if (index < 0 || index >= rows.size())
+        return;
+    renamingId = rows.at(index).id;
+    if (!txtRename) {
+        txtRename = new QLineEdit(uiList->viewport());
+        txtRename->setObjectName(QStringLiteral("txtRenamePage"));
+        txtRename->setAccessibleName(tr("Screen name"));
+        txtRename->setFrame(false);
+        txtRename->setFont(AppSkin::textStyleFont(u"whiteContent"));
+        txtRename->setStyleSheet(QStringLiteral("QLineEdit { color: #393939; background: white; }"));
+        connect(txtRename, &QLineEdit::editingFinished, this, &PageList::finishRename);
+    }
+    const QRect row = uiList->visualRect(model->index(index, 0));
+    txtRename->setGeometry(row.adjusted(int(AppSkin::units(5)), 0, 0, 0));
+    txtRename->setText(rows.at(index).label);
+    txtRename->show();
+    txtRename->setFocus();
+    txtRename->selectAll();
+}
+
+void PageList::finishRename()
+{
+    if (!txtRename || renamingId.isEmpty())
+        return;
+    const QString text = txtRename->text();
+    const QString id = std::exchange(renamingId, QString());
+    txtRename->hide();
+    txtRename->deleteLater();
+    txtRename = nullptr;
+    if (uiCanvas)
+        uiCanvas->setFocus();
+    const int index = indexOfPage(id);
+    if (index < 0 || index >= rows.size() || text == rows.at(index).label)
+        return;
+    if (text.isEmpty()) {
+        UserAlertsController::instance().addNewTip(QStringLiteral("emptypagename"));
+        return;
+    }
+    rows[index].label = text;
+    model->item(index)->setText(text);
+    if (uiCanvas)
+        uiCanvas->renamePage(index, text);
+}
+
+void PageList::resizeEvent(QResizeEvent*)
+{
+    const qreal s = AppSkin::scale();
+    const int button = Constants::INT_PROP_BUTTON_SIZE;
+    btnAddPage->setGeometry(width() - int(2 * s) - button, int(2 * s), button, button);
+    lblTitle->setGeometry(10, btnAddPage->y(), btnAddPage->x() - int(2 * s) - 10, button);
+    const int toolbarTop = height() - button;
+    const int gap = (width() - 3 * button) / 4;
+    int x = gap;
+    for (AppSkinButton* each : {btnDeletePage, btnRenamePage, btnDuplicatePage}) {
+        each->setGeometry(x, toolbarTop, button, button);
+        x += button + gap;
+    }
+    const int listTop = btnAddPage->geometry().bottom() + 1 + int(2 * s);
+    uiList->setGeometry(1, listTop, width() - 2, toolbarTop - int(3 * s) - listTop);
+}
+
+void PageList::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect list = uiList->geometry();
+    painter.fillRect(QRect(0, 0, width(), list.bottom() + 1), QColor::fromRgb(Constants::COLOR_CONTAINER_BG));
+    painter.setPen(QColor::fromRgb(Constants::COLOR_APP_DEFAULT_BORDER));
+    painter.drawRect(QRect(0, 0, width() - 1, list.bottom()));
+    painter.drawLine(0, list.top() - 1, width(), list.top() - 1);
+    painter.fillRect(QRect(0, list.bottom() + 2, width(), height() - list.bottom() - 2), QColor::fromRgb(0xF2F3F5));
+}

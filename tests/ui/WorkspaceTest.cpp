@@ -1,0 +1,348 @@
+#include "../storage/StorageFixture.h"
+
+#include "base/Constants.h"
+#include "base/XmlIO.h"
+#include "components/AppSkinButton.h"
+#include "components/AppStage.h"
+#include "components/OverlayLayer.h"
+#include "components/UserAlerts.h"
+#include "components/UserAlertsController.h"
+#include "model/WFControlModel.h"
+#include "model/WFModel.h"
+#include "operations/UndoRedoManager.h"
+#include "ui/ShellCommands.h"
+#include "ui/workspace/ControlList.h"
+#include "ui/workspace/CustomSearch.h"
+#include "ui/workspace/MainMenu.h"
+#include "ui/workspace/NormalView.h"
+#include "ui/workspace/PageList.h"
+#include "ui/workspace/WorkspaceCanvas.h"
+#include "ui/workspace/WorkspaceMenus.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A screen controller whose edit right a test sets.
+/// It also gives the application a window with its overlay layer, where notifications come up.
+class WorkspaceShell final : public ShellCommands {
+public:
+    WorkspaceShell()
+    {
+        install(this);
+        window.resize(1280, 800);
+        AppStage::instance().setLayer(&layer);
+    }
+    ~WorkspaceShell() override { install(nullptr); }
+    void setPopup(PopupDialog*, double, double, std::optional<QPoint>, bool) override { }
+    void closePopup() override { }
+    bool isPopupOpen() const override { return false; }
+    void resizePopup() override { }
+    void showProgressBar(const QString&, std::function<void()> task) override
+    {
+        if (task)
+            task();
+    }
+    void hideProgressBar() override { }
+    bool isEditPermission() const override { return edit; }
+    bool isDocNameValid() const override { return true; }
+    QRect rectStage() const override { return {0, 0, 1280, 800}; }
+    void operationComplete(bool) override { }
+    void enforcePermissions() override { }
+    void updateDocName() override { }
+    void showUserAlert(const QString&, const QString&) override { }
+    bool checkValidateResponse(const QString&, const QString&) override { return false; }
+    void showShare(const QString&, const QString&) override { }
+    void logoutUser() override { }
+    void createHelpView() override { }
+
+    bool edit = true;
+    QWidget window;
+    OverlayLayer layer{&window};
+};
+
+/// Remembers what the workspace asked of the canvas.
+struct RecordingCanvas final : WorkspaceCanvas {
+    void setSelectedControl(const XmlNode& control) override { picked = control; }
+    XmlNode selectedControl() const override { return picked; }
+    void deletePage(int index) override { calls << QStringLiteral("delete %1").arg(index); }
+    void renamePage(int index, const QString& name) override
+    {
+        calls << QStringLiteral("rename %1 %2").arg(index).arg(name);
+    }
+
+    XmlNode picked;
+    QStringList calls;
+};
+
+QStringList names(const QList<XmlNode>& rows)
+{
+    QStringList result;
+    for (const XmlNode& row : rows)
+        result << row.attribute(u"name");
+    return result;
+}
+
+XmlNode category(const QString& name)
+{
+    for (const XmlNode& each : WFModel::instance().xmlComponents.elements())
+        if (each.attribute(u"name") == name)
+            return each;
+    return {};
+}
+
+void openDocument(const char* pages, const char* masters = "")
+{
+    const QString content
+        = QStringLiteral("<wfcontent><pages>%1</pages><masterComponents>%2</masterComponents></wfcontent>")
+              .arg(QLatin1String(pages), QLatin1String(masters));
+    WFControlModel::instance().setDocument(parseXml(content.toUtf8()).root, {}, {});
+}
+
+QString tipTitle()
+{
+    UserAlerts* toast = UserAlertsController::instance().toast();
+    return toast ? toast->title() : QString();
+}
+
+} // namespace
+
+TEST(ComponentLibrary, AllSortsEveryRowIgnoringCaseAndMasterKeepsTheDocumentsOrder)
+{
+    Services services;
+    WorkspaceShell shell;
+    ControlList list;
+    list.setDataProvider(category(QStringLiteral("All")));
+    QStringList expected;
+    for (const XmlNode& each : WFModel::instance().xmlComponents.elements())
+        expected << names(each.elements());
+    std::stable_sort(expected.begin(), expected.end(),
+        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    ASSERT_GT(expected.size(), 10);
+    EXPECT_EQ(names(list.rows()), expected);
+
+    openDocument("<page id='p1' name='Home'/>",
+        "<control name='Master Component' isMasterComponent='true' id='m2'><notes name='Zed%20bar'/></control>"
+        "<control name='Master Component' isMasterComponent='true' id='m3' action='delete'><notes "
+        "name='Gone'/></control>"
+        "<control name='Master Component' isMasterComponent='true' id='m1'><notes name='Alpha'/></control>");
+    list.setDataProvider(category(QStringLiteral("Master")));
+    ASSERT_EQ(list.rows().size(), 2);
+    EXPECT_EQ(ControlList::rowLabel(list.rows()[0]), u"Zed bar");
+    EXPECT_EQ(ControlList::rowLabel(list.rows()[1]), u"Alpha");
+}
+
+TEST(ComponentLibrary, CategoriesSwitchOnlyOnAnotherRowAndSearchPicksTheKindInAll)
+{
+    Services services;
+    WorkspaceShell shell;
+    NormalView view;
+    RecordingCanvas canvas;
+    view.setCanvas(nullptr, &canvas);
+    const int controls
+        = int(WFModel::instance().xmlComponents.elements().indexOf(category(QStringLiteral("Controls"))));
+    view.categorySelected(controls);
+    EXPECT_EQ(view.controlList()->dataProvider().attribute(u"name"), u"Controls");
+    EXPECT_EQ(names(view.controlList()->rows()).size(), category(QStringLiteral("Controls")).elements().size());
+
+    view.selectControlListItem(QStringLiteral("Date Chooser"));
+    EXPECT_EQ(view.categoryIndex(), 0);
+    ASSERT_TRUE(canvas.picked);
+    EXPECT_EQ(canvas.picked.attribute(u"name"), u"Date Chooser");
+    EXPECT_FALSE(canvas.picked == view.controlList()->rows().at(view.controlList()->selectedIndex()));
+
+    // An unknown name selects nothing and keeps the pick; the reset disarms the canvas.
+    view.selectControlListItem(QStringLiteral("date chooser"));
+    EXPECT_EQ(view.controlList()->selectedIndex(), -1);
+    EXPECT_TRUE(canvas.picked);
+    view.resetControlListIndex();
+    EXPECT_FALSE(canvas.picked);
+}
+
+TEST(ComponentSearch, FiltersOnEveryChangeNearestMatchFirst)
+{
+    Services services;
+    QList<XmlNode> source;
+    for (const char* name : {"Search Box", "Combo Box", "Box", "Button", "Date Chooser", "Text Box"}) {
+        XmlNode row = XmlNode::element(QStringLiteral("control"));
+        row.setAttribute(QStringLiteral("name"), QLatin1String(name));
+        source << row;
+    }
+    const std::pair<const char*, QStringList> cases[] = {
+        {"", {"Box", "Button", "Combo Box", "Date Chooser", "Search Box", "Text Box"}},
+        {"box", {"Box", "Text Box", "Combo Box", "Search Box"}},
+        {"datechooser", {"Date Chooser"}},
+        {"obox", {"Combo Box"}},
+        {"zzz", {}},
+    };
+    for (const auto& [typed, expected] : cases)
+        EXPECT_EQ(names(CustomSearch::matching(source, QLatin1String(typed))), expected) << typed;
+
+    CustomSearch box;
+    const int all = int(box.shownRows().size());
+    EXPECT_FALSE(box.isNoResultsShown());
+    QTest::keyClicks(box.field(), QStringLiteral("zz9!q"));
+    EXPECT_EQ(box.field()->text(), u"zzq");
+    EXPECT_TRUE(box.shownRows().isEmpty());
+    EXPECT_TRUE(box.isNoResultsShown());
+    // Clearing after the field took the focus again lists every kind again.
+    box.field()->clearFocus();
+    box.field()->setFocus();
+    box.field()->clear();
+    EXPECT_EQ(box.shownRows().size(), all);
+    EXPECT_FALSE(box.isNoResultsShown());
+}
+
+TEST(ScreensList, FollowsTheDocumentAndActsOnTheScreenItStartedWith)
+{
+    Services services;
+    WorkspaceShell shell;
+    openDocument("<page id='a' name='Home'/><page id='b' name='Cart'/><page id='c' name='Pay'/>");
+    PageList list;
+    RecordingCanvas canvas;
+    list.setCanvas(&canvas);
+    list.updateDataProvider();
+    ASSERT_EQ(list.dataProvider().size(), 3);
+    EXPECT_EQ(list.dataProvider()[1].label, u"Cart");
+    list.setSelectedIndex(1);
+    EXPECT_TRUE(list.btnDeletePage->isEnabled());
+
+    // A collaborator removes the first screen while the rename is open: it lands on the moved screen.
+    list.renamePage(1);
+    ASSERT_TRUE(list.renameField());
+    WFControlModel::instance().xmlPages.removeChild(WFControlModel::instance().xmlPages.firstElement());
+    list.renameField()->setText(QStringLiteral("Basket"));
+    list.finishRename();
+    EXPECT_EQ(canvas.calls, QStringList{"rename 0 Basket"});
+
+    // A screen that is gone, an unchanged name and an empty one do nothing.
+    const std::pair<const char*, const char*> renames[] = {{"c", "Checkout"}, {"b", "Cart"}, {"b", ""}};
+    for (const auto& [id, text] : renames) {
+        list.updateDataProvider();
+        const int index = PageList::indexOfPage(QLatin1String(id));
+        list.renamePage(index < 0 ? 1 : index);
+        if (QLatin1String(id) == u"c")
+            WFControlModel::instance().xmlPages.removeChild(WFControlModel::instance().xmlPages.elements().last());
+        if (list.renameField())
+            list.renameField()->setText(QLatin1String(text));
+        list.finishRename();
+    }
+    EXPECT_EQ(canvas.calls.size(), 1);
+    EXPECT_EQ(tipTitle(), u"Missing screen name");
+
+    list.updateDataProvider();
+    EXPECT_EQ(list.dataProvider().size(), 1);
+    EXPECT_FALSE(list.btnDeletePage->isEnabled());
+    EXPECT_TRUE(list.btnRenamePage->isEnabled());
+}
+
+TEST(MainMenuBar, UndoRedoFollowTheStacksAndEditButtonsTheEditRight)
+{
+    Services services;
+    WorkspaceShell shell;
+    openDocument("<page id='a' name='Home'/>");
+    NormalView view;
+    view.resize(1280, 800);
+    MainMenu& menu = *view.mainMenu();
+    EXPECT_FALSE(menu.btnUndo->isEnabled());
+    Q_EMIT UndoRedoManager::instance().stacksChanged(true, false);
+    EXPECT_TRUE(menu.btnUndo->isEnabled());
+    EXPECT_FALSE(menu.btnRedo->isEnabled());
+    Q_EMIT UndoRedoManager::instance().stacksChanged(true, true);
+    EXPECT_TRUE(menu.btnRedo->isEnabled());
+
+    for (const bool edit : {false, true}) {
+        shell.edit = edit;
+        view.enforcePermissions();
+        for (AppSkinButton* button : {menu.btnUndo, menu.btnRedo, menu.btnSketchMode, menu.btnSearch, menu.btnView})
+            EXPECT_EQ(!button->isHidden(), edit) << button->objectName().toStdString();
+        EXPECT_EQ(view.isControlListVisible(), edit);
+        view.showPageList(true);
+        EXPECT_EQ(view.isSliding(), edit);
+    }
+
+    // Sketch mode disables the search.
+    menu.resetSketchMode(true);
+    EXPECT_FALSE(menu.btnSearch->isEnabled());
+    menu.resetSketchMode(false);
+    EXPECT_TRUE(menu.btnSearch->isEnabled());
+}
+
+TEST(FileMenuRows, FollowTheDocumentAndTheRights)
+{
+    Services services;
+    WorkspaceShell shell;
+    using C = FileCommand;
+    {
+        FileMenu menu(nullptr);
+        EXPECT_EQ(menu.shownCommands(), (QList<C>{C::New, C::Import, C::Export, C::Close, C::Help}));
+        EXPECT_EQ(menu.width(), 100);
+    }
+    openDocument("<page id='a' name='Home'/>");
+    FileMenu menu(nullptr);
+    EXPECT_EQ(menu.shownCommands(),
+        (QList<C>{C::New, C::Save, C::SaveAs, C::SaveOnline, C::Import, C::Export, C::Close, C::Help}));
+    EXPECT_EQ(menu.width(), 120);
+    shell.edit = false;
+    menu.enforcePermissions();
+    EXPECT_EQ(menu.shownCommands(), (QList<C>{C::New, C::SaveAs, C::Import, C::Export, C::Close, C::Help}));
+}
+
+class TitleFieldTest : public StorageFixture {
+protected:
+    void rename(MainMenu& menu, const QString& name)
+    {
+        menu.txtDocName->setText(name);
+        Q_EMIT menu.txtDocName->editingFinished();
+    }
+    WorkspaceShell shell;
+};
+
+TEST_F(TitleFieldTest, NeverSavedRefusesTakenNamesAndHoldsTheAcceptedOne)
+{
+    ASSERT_TRUE(open().ok());
+    ASSERT_TRUE(save(QStringLiteral("Taken"), {}));
+    ASSERT_TRUE(open().ok());
+    ManageModel::instance().strDocName.clear();
+    WFControlModel::instance().isDocOpen = true;
+    MainMenu menu;
+    menu.setStorage(controller.get());
+    menu.setDocName(QString::fromLatin1(Constants::STR_DEFAULT_DOC_NAME));
+
+    rename(menu, QStringLiteral("Taken"));
+    EXPECT_EQ(tipTitle(), u"File name in use");
+    EXPECT_TRUE(ManageModel::instance().strDocName.isEmpty());
+
+    const std::pair<QString, const char*> refused[] = {{"a/b", "File rename"}, {"x\ty", "File rename"}};
+    for (const auto& [name, title] : refused) {
+        UserAlertsController::instance().forceClose();
+        rename(menu, name);
+        EXPECT_EQ(tipTitle(), QLatin1String(title)) << name.toStdString();
+    }
+    EXPECT_TRUE(ManageModel::instance().strDocName.isEmpty());
+
+    rename(menu, QStringLiteral("Fresh"));
+    EXPECT_EQ(ManageModel::instance().strDocName, u"Fresh");
+    EXPECT_EQ(menu.getDocName(), u"Fresh");
+    EXPECT_FALSE(QFileInfo::exists(documentPath(QStringLiteral("Fresh.wfp"))));
+}
+
+TEST_F(TitleFieldTest, RenamesOnlyTheOpenDocumentsOwnPackage)
+{
+    ASSERT_TRUE(open().ok());
+    ASSERT_TRUE(save(QStringLiteral("Plan"), {}));
+    WFControlModel::instance().isDocOpen = true;
+    MainMenu menu;
+    menu.setStorage(controller.get());
+    menu.setDocName(ManageModel::instance().strDocName);
+
+    rename(menu, QStringLiteral("Plan2"));
+    EXPECT_EQ(tipTitle(), u"File rename");
+    EXPECT_TRUE(QFileInfo::exists(documentPath(QStringLiteral("Plan2.wfp"))));
+    EXPECT_FALSE(QFileInfo::exists(documentPath(QStringLiteral("Plan.wfp"))));
+    EXPECT_EQ(menu.getDocName(), ManageModel::instance().strDocName);
+    EXPECT_EQ(menu.txtDocName->text(), u"Plan2");
+}
