@@ -4,9 +4,11 @@
 #include "base/GUID.h"
 #include "base/ManageModel.h"
 #include "base/Numbers.h"
+#include "controls/core/ControlAbilities.h"
 #include "controls/core/IWFControl.h"
 #include "editor/CanvasViewport.h"
 #include "editor/EditorCanvas.h"
+#include "editor/EditorClipboard.h"
 #include "editor/EditorOperations.h"
 #include "editor/transform/ControlLimits.h"
 #include "editor/transform/CustomGrid.h"
@@ -75,6 +77,7 @@ Editor::Editor()
     opCanvas = std::make_unique<EditorOperationCanvas>(*this);
     operationEdits = std::make_unique<OperationEdits>();
     controlEdits = operationEdits.get();
+    clip = std::make_unique<EditorClipboard>(*this);
     customGrid = new CustomGrid();
     shGroupSelector = std::make_unique<QGraphicsRectItem>();
     shGroupSelector->setFlag(QGraphicsItem::ItemIgnoresTransformations);
@@ -434,6 +437,35 @@ void Editor::doAutosizeOperation(bool autoSize)
     if (!host().isEditPermission() || frame->targetsID().isEmpty() || !controlEdits)
         return;
     controlEdits->setAutoSize(currentPageNumber(), frame->targetsID(), autoSize);
+}
+
+void Editor::doDelete()
+{
+    if (!host().isEditPermission() || isTextEditInProgress() || frame->targetsID().isEmpty() || !controlEdits)
+        return;
+    const XmlNode first = frame->targetsXml().value(0);
+    std::optional<ContainerTarget> container;
+    if (first && WFControlModel::isParentContainer(first)) {
+        const QString parentId = first.attribute(u"parentID");
+        container = ContainerTarget{parentId, -1, true};
+        const QList<UIComponent*> found = controlViewsById({parentId});
+        if (auto* list = found.isEmpty() ? nullptr : dynamic_cast<IListControl*>(found.first()))
+            container->index = list->selectedIndex();
+    }
+    controlEdits->deleteControls(currentPageNumber(), frame->targetsID(), container, strNestedScopeID());
+    clearSelection();
+}
+
+QList<UIComponent*> Editor::controlViewsById(const QStringList& ids) const
+{
+    QList<UIComponent*> views;
+    if (!uiCurrentPage)
+        return views;
+    for (const QString& id : ids) {
+        if (UIComponent* view = uiCurrentPage->findById(id))
+            views.append(view);
+    }
+    return views;
 }
 
 // Rendering.

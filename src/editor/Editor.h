@@ -18,6 +18,7 @@
 #include <optional>
 
 class CanvasViewport;
+class EditorClipboard;
 class EditorOperationCanvas;
 class OperationEdits;
 class EditorCanvas;
@@ -106,6 +107,12 @@ public:
     void setOpenScopes(const QStringList& ids) { scopeIds = ids; }
     QString strNestedScopeID() const { return scopeIds.isEmpty() ? QString() : scopeIds.last(); }
 
+    /// Deletes the selected controls; nested ones from their container.
+    void doDelete();
+    EditorClipboard& clipboard() const { return *clip; }
+    /// The views of the shown screen with those ids, at any depth.
+    QList<UIComponent*> controlViewsById(const QStringList& ids) const;
+
     /// Adds the element (or an instance of a master source) with its top-left at the page point.
     void buildControlSource(const XmlNode& source, const QPointF& pagePoint);
     void doAutosizeOperation(bool autoSize);
@@ -159,6 +166,7 @@ private:
     std::unique_ptr<QGraphicsRectItem> shGroupSelector;
     std::unique_ptr<EditorOperationCanvas> opCanvas;
     std::unique_ptr<OperationEdits> operationEdits;
+    std::unique_ptr<EditorClipboard> clip;
     EditorHost defaultHost;
     EditorHost* activeHost = &defaultHost;
     ControlEdits* controlEdits = nullptr;

@@ -46,6 +46,8 @@ public:
         answer(false);
     }
     virtual void closeCommentsPanel() { }
+    /// Enables or disables the toolbar's Paste button.
+    virtual void enablePaste(bool enabled) { (void)enabled; }
     /// The busy overlay, which blocks every touch while it is shown.
     virtual void showProgressBar(const QString& text) { (void)text; }
     virtual void hideProgressBar() { }
@@ -84,6 +86,10 @@ public:
         = 0;
     /// Resizes the controls to the rectangles (positions in the parents' coordinates, sizes in page units).
     virtual void scaleControls(int pageNumber, const QStringList& ids, const QList<QRectF>& bounds) = 0;
+    /// Deletes the controls wherever they stand; nested ones from the container named.
+    virtual void deleteControls(
+        int pageNumber, const QStringList& ids, const std::optional<ContainerTarget>& container, const QString& scopeId)
+        = 0;
     /// Switches automatic size of the controls on or off.
     virtual void setAutoSize(int pageNumber, const QStringList& ids, bool autoSize) = 0;
     /// Adds control elements to the screen, into a container, or into the open group scope.

@@ -37,6 +37,8 @@ public:
         const std::optional<NestingRecord>& insert) override;
     void scaleControls(int pageNumber, const QStringList& ids, const QList<QRectF>& bounds) override;
     void setAutoSize(int pageNumber, const QStringList& ids, bool autoSize) override;
+    void deleteControls(int pageNumber, const QStringList& ids, const std::optional<ContainerTarget>& container,
+        const QString& scopeId) override;
     void addControls(int pageNumber, const QList<XmlNode>& elements, const std::optional<ContainerTarget>& container,
         const QString& scopeId) override;
 };

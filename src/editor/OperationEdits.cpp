@@ -48,3 +48,12 @@ void OperationEdits::setAutoSize(int pageNumber, const QStringList& ids, bool au
         QStringLiteral("isAutoSize"), autoSize ? QStringLiteral("true") : QStringLiteral("false"), {}};
     run(std::make_shared<PropertyChangeOperation>(pageNumber, ids, QList<PropertyChangeRecord>(ids.size(), change)));
 }
+
+void OperationEdits::deleteControls(
+    int pageNumber, const QStringList& ids, const std::optional<ContainerTarget>& container, const QString& scopeId)
+{
+    std::optional<ContainerInsertData> from;
+    if (container)
+        from = ContainerInsertData{container->containerID, container->index, container->isOperation};
+    run(std::make_shared<DeleteControlOperation>(pageNumber, ids, from, scopeId));
+}

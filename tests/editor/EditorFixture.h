@@ -79,6 +79,12 @@ public:
     void setAutoSize(int, const QStringList& ids, bool autoSize) override { autoSized.append({ids, autoSize}); }
     QList<std::pair<QStringList, bool>> autoSized;
 
+    void deleteControls(int, const QStringList& ids, const std::optional<ContainerTarget>&, const QString&) override
+    {
+        deleted.append(ids);
+    }
+    QList<QStringList> deleted;
+
     void addControls(
         int, const QList<XmlNode>& elements, const std::optional<ContainerTarget>&, const QString&) override
     {
