@@ -271,3 +271,27 @@ TEST_F(ControlOperations, UndoOfADeletePublishesOneAddPerParent)
     parents.sort();
     EXPECT_EQ(parents, (QStringList{"", "g1", "tabs"}));
 }
+
+TEST_F(ControlOperations, ReparentingKeepsCommentThreadsAndDeletingDetachesThem)
+{
+    open(kDocument, false,
+        QStringLiteral(R"(<wfcomments><page id="p1"><thread id="b2" text="hi"/></page></wfcomments>)"));
+    const XmlNode thread = model.xmlComments.firstElement(u"page").firstElement(u"thread");
+    auto move = std::make_shared<MoveOperation>(QStringList{"b2"}, QList<QPointF>{}, 0, true,
+        ReparentRecord{.arrTargetsID = {"b2"},
+            .arrTargetBoundsAfterMove = {{250, 260}},
+            .parentControlID = {},
+            .strNestedControlID = "g1"});
+    move->isUndoable = true;
+    move->doOperation();
+    manager.undo();
+    EXPECT_EQ(thread.attribute(u"id"), "b2");
+
+    auto remove = std::make_shared<DeleteControlOperation>(0, QStringList{"b2"});
+    remove->isUndoable = true;
+    remove->doOperation();
+    EXPECT_FALSE(thread.hasAttribute(u"id"));
+    manager.undo();
+    EXPECT_FALSE(control("b2").isNull());
+    EXPECT_FALSE(thread.hasAttribute(u"id")) << "a thread stays a thread of the screen";
+}

@@ -74,13 +74,13 @@ inline XmlNode parseDocument(const QString& text)
 class OperationTest : public ::testing::Test {
 public:
     /// Also closes a document opened before, so a test can start again from the same text.
-    void open(const QString& content, bool online = false)
+    void open(const QString& content, bool online = false, const QString& comments = QStringLiteral("<wfcomments/>"))
     {
         model.clear();
         manager.clearStack();
         publisher.sent.clear();
-        model.setDocument(parseDocument(content), parseDocument(QStringLiteral("<wfcomments/>")),
-            parseDocument(QStringLiteral("<manifest/>")));
+        model.setDocument(
+            parseDocument(content), parseDocument(comments), parseDocument(QStringLiteral("<manifest/>")));
         model.isWebEnabled = online;
         for (const XmlNode& page : model.xmlPages.elements(u"page"))
             helper.addPage(ScreenViewPtr(new FakeScreen(page)));
