@@ -4,11 +4,13 @@
 #include "base/GUID.h"
 #include "base/ManageModel.h"
 #include "base/Numbers.h"
+#include "components/UserAlertsController.h"
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/IWFControl.h"
 #include "editor/CanvasViewport.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorClipboard.h"
+#include "editor/EditorHelpBubble.h"
 #include "editor/EditorOperations.h"
 #include "editor/transform/ControlLimits.h"
 #include "editor/transform/CustomGrid.h"
@@ -16,6 +18,7 @@
 #include "editor/transform/TransformTool.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
+#include "model/WFModel.h"
 #include "toolkit/UIComponent.h"
 #include "toolkit/UIScene.h"
 
@@ -78,6 +81,7 @@ Editor::Editor()
     operationEdits = std::make_unique<OperationEdits>();
     controlEdits = operationEdits.get();
     clip = std::make_unique<EditorClipboard>(*this);
+    bubble = new EditorHelpBubble(ManageModel::instance().appScaleFactor, canvasWidget.get());
     customGrid = new CustomGrid();
     shGroupSelector = std::make_unique<QGraphicsRectItem>();
     shGroupSelector->setFlag(QGraphicsItem::ItemIgnoresTransformations);
@@ -357,11 +361,28 @@ void Editor::updateTransformToolBounds()
 void Editor::setSelectionMode(const QString& mode)
 {
     strSelectionMode = mode;
+    host().enableModeProperty(mode == QLatin1String(Constants::MODE_MULTIPLE_SELECTION));
 }
 
 void Editor::setXmlSelectedControl(const XmlNode& control)
 {
     selectedControl = control;
+    if (!control) {
+        showHelpBubble(false);
+        return;
+    }
+    bubble->setTitle(u"Add '"_qs + control.attribute(u"name") + u"'"_qs);
+    bubble->setMessage(UserAlertsController::instance().getAlertMessage(u"tapeditoradd"_qs));
+    showHelpBubble(true);
+}
+
+void Editor::showHelpBubble(bool show)
+{
+    bubble->setVisible(show && WFModel::instance().showGesturesHelp);
+    if (bubble->isVisible()) {
+        bubble->place();
+        bubble->raise();
+    }
 }
 
 UIComponent* Editor::controlsLayer() const

@@ -19,6 +19,7 @@
 
 class CanvasViewport;
 class EditorClipboard;
+class EditorHelpBubble;
 class EditorOperationCanvas;
 class OperationEdits;
 class EditorCanvas;
@@ -96,6 +97,10 @@ public:
     bool isTextEditInProgress() const;
     void updateTransformToolBounds();
 
+    /// The hint bubble is shown while the flag is set and the gesture help is switched on.
+    void showHelpBubble(bool show);
+    EditorHelpBubble& helpBubble() const { return *bubble; }
+
     QString selectionMode() const { return strSelectionMode; }
     void setSelectionMode(const QString& mode);
     /// The library control picked for adding (a copy), or a null node.
@@ -167,6 +172,7 @@ private:
     std::unique_ptr<EditorOperationCanvas> opCanvas;
     std::unique_ptr<OperationEdits> operationEdits;
     std::unique_ptr<EditorClipboard> clip;
+    EditorHelpBubble* bubble = nullptr;
     EditorHost defaultHost;
     EditorHost* activeHost = &defaultHost;
     ControlEdits* controlEdits = nullptr;

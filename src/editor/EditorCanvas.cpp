@@ -1,6 +1,7 @@
 #include "editor/EditorCanvas.h"
 
 #include "editor/Editor.h"
+#include "editor/EditorHelpBubble.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -85,4 +86,5 @@ void EditorCanvas::resizeEvent(QResizeEvent* event)
 {
     SceneHost::resizeEvent(event);
     editor.setPageBounds(editor.ptPagePos());
+    editor.showHelpBubble(!editor.helpBubble().isHidden());
 }

@@ -46,6 +46,8 @@ public:
         answer(false);
     }
     virtual void closeCommentsPanel() { }
+    /// Shows the toolbar's multiple-selection indicator.
+    virtual void enableModeProperty(bool multiple) { (void)multiple; }
     /// Enables or disables the toolbar's Paste button.
     virtual void enablePaste(bool enabled) { (void)enabled; }
     /// The busy overlay, which blocks every touch while it is shown.

@@ -1,7 +1,9 @@
 #include "EditorFixture.h"
 
+#include "editor/EditorHelpBubble.h"
 #include "editor/EditorPageHost.h"
 #include "editor/transform/CustomGrid.h"
+#include "model/WFModel.h"
 
 namespace {
 
@@ -28,6 +30,19 @@ TEST_P(Editing, ATapAddsThePickedControlAtThePointOnce)
     EXPECT_FALSE(editor().xmlSelectedControl());
     tap(pixelOf(QPointF(300, 300)));
     EXPECT_EQ(edits.added.size(), 1);
+}
+
+TEST_P(Editing, TheHintBubbleNamesThePickedControlWhileTheGestureHelpIsOn)
+{
+    EditorHelpBubble& bubble = editor().helpBubble();
+    editor().setXmlSelectedControl(libraryButton());
+    EXPECT_FALSE(bubble.isHidden());
+    EXPECT_EQ(bubble.title(), u"Add 'Button'");
+    tap(pixelOf(QPointF(130, 70)));
+    EXPECT_TRUE(bubble.isHidden());
+    WFModel::instance().showGesturesHelp = false;
+    editor().setXmlSelectedControl(libraryButton());
+    EXPECT_TRUE(bubble.isHidden());
 }
 
 TEST_P(Editing, ATapSnapsTheNewControlOntoThePageGrid)
