@@ -5,7 +5,8 @@
 
 #include <memory>
 
-/// Rebuilds operations from published payloads, by the payload's `name`.
+/// Rebuilds operations from published payloads, by the payload's `name`. Each operation class offers a static
+/// `fromPayload(PayloadReader&)` and takes one row of the table in OperationRegistry.cpp.
 namespace OperationRegistry {
 
 /// The operation the payload describes, or null when its name is unknown or any field is malformed; then
