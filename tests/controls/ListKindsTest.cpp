@@ -55,7 +55,8 @@ void keepLook(QGraphicsScene& scene, WFBase* view, const QString& name)
 const QString kSomeIcon = u"save_icon"_qs;
 
 const QString kListKinds[]
-    = {u"List"_qs, u"CheckBoxGroup"_qs, u"RadioButtonGroup"_qs, u"Menu"_qs, u"Menu Bar"_qs, u"Tree"_qs};
+    = {u"List"_qs, u"CheckBoxGroup"_qs, u"RadioButtonGroup"_qs, u"Menu"_qs, u"Menu Bar"_qs, u"Tree"_qs,
+        u"iPhone Menu"_qs, u"Button Bar/Tab Bar"_qs, u"Alpha Numeric Horizontal"_qs, u"Alpha Numeric Vertical"_qs};
 
 void press(WFListBase* list, int row)
 {
@@ -79,7 +80,8 @@ TEST_F(ListKindsTest, EveryTemplateDrawsPreviewsCleanlyAndEachEditorChangesIt)
         const XmlNode element = templateControl(kind, page);
         auto* view = show<WFListBase>(element);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->rowCount(), element.firstElement(u"data").elements().size());
+        const bool indexStrip = kind.startsWith(u"Alpha Numeric");
+        EXPECT_EQ(view->rowCount(), indexStrip ? 27 : element.firstElement(u"data").elements().size());
         EXPECT_GT(view->width(), 0);
         EXPECT_GT(view->height(), 0);
         const QImage first = draw(scene, view);

@@ -1,6 +1,7 @@
 #include "controls/lists/ListKinds.h"
 
 #include "base/Numbers.h"
+#include "base/XmlIO.h"
 #include "controls/lists/ListRows.h"
 #include "model/vocab/WFControlEventConstants.h"
 #include "skinning/BGValues.h"
@@ -22,7 +23,7 @@ double groupHeight(const UIDataGroup* group)
 }
 
 /// Pins the height into the transform: `height`, and with `limits` also `minheight` and `maxheight`.
-void pinHeight(WFBase* view, double height, bool limits)
+void pinHeight(WFBase* view, double height, bool limits, bool announce = true)
 {
     view->setHeight(height);
     if (view->xmlTransform.isEmpty())
@@ -34,7 +35,20 @@ void pinHeight(WFBase* view, double height, bool limits)
         transform.setAttribute(u"minheight"_qs, text);
         transform.setAttribute(u"maxheight"_qs, text);
     }
-    view->dispatchEvent(UIEvent(WFControlEventConstants::EVENT_AUTO_SIZE_UPDATED, true, true));
+    if (announce)
+        view->dispatchEvent(UIEvent(WFControlEventConstants::EVENT_AUTO_SIZE_UPDATED, true, true));
+}
+
+/// Pins the width into the transform as `width`, `minwidth` and `maxwidth`.
+void pinWidth(WFBase* view, double width)
+{
+    view->setWidth(width);
+    if (view->xmlTransform.isEmpty())
+        return;
+    XmlNode transform = view->xmlTransform.first();
+    const QString text = Numbers::format(width);
+    for (const char* name : {"width", "minwidth", "maxwidth"})
+        transform.setAttribute(QString::fromLatin1(name), text);
 }
 
 /// Hands every row its item again, with the list's styles, then the item flags.
@@ -331,4 +345,112 @@ void WFTree::updateDisplayList(double width, double height)
     const double pinned = std::floor(groupHeight(dataGroup()) + 5);
     if (pinned != this->height())
         pinHeight(this, pinned, false);
+}
+
+// Phone menu.
+
+WFIPhoneMenu::WFIPhoneMenu(QGraphicsItem* parent)
+    : WFListBase(parent)
+{
+    hasBorder = true;
+}
+
+void WFIPhoneMenu::updateData()
+{
+    if (data().isEmpty() || !dataGroup())
+        return;
+    passItems(this);
+    WFListBase::updateData();
+}
+
+void WFIPhoneMenu::updateDisplayList(double width, double height)
+{
+    WFListBase::updateDisplayList(width, height);
+    if (!dataGroup() || rowCount() != dataProvider().size())
+        return;
+    const double pinned = std::floor(groupHeight(dataGroup()));
+    if (pinned != this->height())
+        pinHeight(this, pinned, true);
+}
+
+// Tab bar.
+
+void WFTabBar::setIsAutoSize(bool value)
+{
+    WFListBase::setIsAutoSize(value);
+    passAutoSize();
+}
+
+void WFTabBar::setXmlData(const XmlNode& element)
+{
+    WFListBase::setXmlData(element);
+    passAutoSize();
+}
+
+void WFTabBar::setWFProperty(const QString& name, const QVariant& value)
+{
+    WFListBase::setWFProperty(name, value);
+    if (name == u"isAutoSize")
+        passAutoSize();
+}
+
+void WFTabBar::passAutoSize()
+{
+    for (int i = 0; i < rowCount(); ++i) {
+        if (auto* tab = qobject_cast<WFTabBarButton*>(rowAt(i)))
+            tab->setIsAutoSizeRequired(isAutoSize());
+    }
+}
+
+void WFTabBar::rowAdded(WFBase* row, int index)
+{
+    WFListBase::rowAdded(row, index);
+    if (auto* tab = qobject_cast<WFTabBarButton*>(row))
+        tab->setIsAutoSizeRequired(isAutoSize());
+}
+
+void WFTabBar::updateDisplayList(double width, double height)
+{
+    setNativeSize(groupWidth(dataGroup()), groupHeight(dataGroup()) + 5);
+    WFListBase::updateDisplayList(width, height);
+}
+
+// Index strips.
+
+void WFAlphaNumeric::setXmlData(const XmlNode& element)
+{
+    WFListBase::setXmlData(element);
+    useIndexItems();
+}
+
+void WFAlphaNumeric::setData(const QList<XmlNode>& value)
+{
+    WFListBase::setData(value);
+    useIndexItems();
+}
+
+void WFAlphaNumeric::useIndexItems()
+{
+    // The strip's own items stand outside the document, so a stored `data` never shows.
+    static const QString kLabels = u"0-9 A B C D E F G H I J K L M N O P Q R S T U V W X Y Z"_qs;
+    QList<XmlNode> generated;
+    for (const QString& text : kLabels.split(u' ')) {
+        XmlNode item = XmlNode::element(u"label"_qs);
+        item.setText(text);
+        generated.append(item);
+    }
+    setDataProvider(generated);
+}
+
+void WFAlphaNumeric::updateDisplayList(double width, double height)
+{
+    WFListBase::updateDisplayList(width, height);
+    if (!dataGroup() || rowCount() != dataProvider().size())
+        return;
+    const double wantedHeight = std::floor(groupHeight(dataGroup()));
+    if (wantedHeight > 0 && wantedHeight != this->height())
+        pinHeight(this, wantedHeight, true, false);
+    const double wantedWidth = std::floor(groupWidth(dataGroup()));
+    if (wantedWidth > 0 && wantedWidth != this->width())
+        pinWidth(this, wantedWidth);
 }

@@ -112,6 +112,65 @@ private:
     bool itemCountChanged = false;
 };
 
+/// "iPhone Menu": rows of a phone's grouped settings list; the height is pinned to the rows, the width free.
+class WFIPhoneMenu : public WFListBase {
+    Q_OBJECT
+public:
+    explicit WFIPhoneMenu(QGraphicsItem* parent = nullptr);
+    void updateData() override;
+
+protected:
+    void updateDisplayList(double width, double height) override;
+};
+
+/// "Button Bar/Tab Bar": tabs side by side, sized to the rows plus 5 in height.
+class WFTabBar : public WFListBase {
+    Q_OBJECT
+public:
+    using WFListBase::WFListBase;
+    /// Also frees the right side of every tab's label.
+    void setIsAutoSize(bool value);
+    void setXmlData(const XmlNode& element) override;
+    void setWFProperty(const QString& name, const QVariant& value) override;
+
+protected:
+    void rowAdded(WFBase* row, int index) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    void passAutoSize();
+};
+
+/// The index strips: always the 27 links "0-9", "A" to "Z", whatever the element holds; pinned to their rows on
+/// both sides; never edited in place.
+class WFAlphaNumeric : public WFListBase {
+    Q_OBJECT
+public:
+    using WFListBase::WFListBase;
+    void setData(const QList<XmlNode>& data) override;
+    void setXmlData(const XmlNode& element) override;
+
+protected:
+    void addEditEvents() override { }
+    void removeEditEvents() override { }
+    void updateDisplayList(double width, double height) override;
+
+private:
+    void useIndexItems();
+};
+
+class WFAlphaNumericHorizontal : public WFAlphaNumeric {
+    Q_OBJECT
+public:
+    using WFAlphaNumeric::WFAlphaNumeric;
+};
+
+class WFAlphaNumericVertical : public WFAlphaNumeric {
+    Q_OBJECT
+public:
+    using WFAlphaNumeric::WFAlphaNumeric;
+};
+
 /// The list family: the kinds above, their skins and the row skins.
 namespace ListKinds {
 

@@ -32,6 +32,30 @@ const ControlKind kListKinds[] = {
         .createSkin = makeSkin<WFMenuBarSkin>},
     {.className = "WFMenu", .create = make<WFMenu>, .skinClass = "WFMenuSkin", .createSkin = makeSkin<WFMenuSkin>},
     {.className = "WFTree", .create = make<WFTree>, .skinClass = "WFTreeSkin", .createSkin = makeSkin<WFTreeSkin>},
+    {.className = "WFIPhoneMenu",
+        .create = make<WFIPhoneMenu>,
+        .skinClass = "WFIPhoneMenuSkin",
+        .createSkin = makeSkin<WFIPhoneMenuSkin>},
+    {.className = "WFTabBar",
+        .create = make<WFTabBar>,
+        .skinClass = "WFTabBarSkin",
+        .createSkin = makeSkin<WFTabBarSkin>},
+    {.className = "WFAlphaNumericHorizontal",
+        .create = make<WFAlphaNumericHorizontal>,
+        .skinClass = "WFAlphaNumericHorizontalSkin",
+        .createSkin = makeSkin<WFAlphaNumericHorizontalSkin>},
+    {.className = "WFAlphaNumericVertical",
+        .create = make<WFAlphaNumericVertical>,
+        .skinClass = "WFAlphaNumericVerticalSkin",
+        .createSkin = makeSkin<WFAlphaNumericVerticalSkin>},
+    {.className = "WFLinkBarButton",
+        .create = make<WFLinkBarButton>,
+        .skinClass = "WFLinkBarButtonSkin",
+        .createSkin = makeSkin<WFLinkBarButtonSkin>},
+    {.className = "WFTabBarButton",
+        .create = make<WFTabBarButton>,
+        .skinClass = "WFTabBarButtonSkin",
+        .createSkin = makeSkin<WFTabBarButtonSkin>},
     {.className = "WFMenuButton",
         .create = make<WFMenuButton>,
         .skinClass = "WFMenuButtonSkin",
@@ -46,6 +70,7 @@ void install(ControlFactory& factory)
 {
     factory.registerKinds(kListKinds);
     StyleManager::instance().registerSkin(u"WFTreeButtonSkin"_qs, makeSkin<WFTreeButtonSkin>);
+    StyleManager::instance().registerSkin(u"WFIPhoneMenuButtonSkin"_qs, makeSkin<WFIPhoneMenuButtonSkin>);
 }
 
 } // namespace ListKinds

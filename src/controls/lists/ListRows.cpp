@@ -1,5 +1,7 @@
 #include "controls/lists/ListRows.h"
 
+#include "model/vocab/WFConstants.h"
+#include "skinning/CustomLabel.h"
 #include "toolkit/UISkin.h"
 
 #include <algorithm>
@@ -52,3 +54,129 @@ void WFMenuButton::endEditText(int index)
     WFListRow::endEditText(index);
     boolEditing = false;
 }
+
+// Link rows.
+
+WFLinkBarButton::WFLinkBarButton(QGraphicsItem* parent)
+    : WFLink(parent)
+{
+    for (const char* side : {"paddingLeft", "paddingRight", "paddingTop", "paddingBottom"})
+        setStyle(QString::fromLatin1(side), 0);
+}
+
+void WFLinkBarButton::setSelected(bool value)
+{
+    if (value == boolSelected)
+        return;
+    boolSelected = value;
+    invalidateSkinState();
+}
+
+void WFLinkBarButton::setData(const QList<XmlNode>& value)
+{
+    WFLink::setData(value);
+    if (!value.isEmpty())
+        setLabel(value.first().text());
+}
+
+bool WFLinkBarButton::acceptAdvancedProperty(const QString& name, const QVariant& value)
+{
+    if (name == u"selected") {
+        setSelected(propertyBool(value));
+        return true;
+    }
+    return WFLink::acceptAdvancedProperty(name, value);
+}
+
+void WFLinkBarButton::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
+{
+    WFLink::setWFAdvancedProperty(name, value, type);
+    if (name == u"selected")
+        setSelected(valueText(value) == u"true");
+}
+
+QString WFLinkBarButton::getCurrentSkinState() const
+{
+    const QString state = WFLink::getCurrentSkinState();
+    return boolSelected ? state + u"AndSelected"_qs : state;
+}
+
+void WFLinkBarButton::modeChanged(const QString& previous, const QString& current)
+{
+    WFLink::modeChanged(previous, current);
+    if (current == WFConstants::STR_APP_STATE_PREVIEW)
+        rememberedSelection = boolSelected;
+    else if (previous == WFConstants::STR_APP_STATE_PREVIEW)
+        setSelected(rememberedSelection);
+}
+
+// Tabs.
+
+WFTabBarButton::WFTabBarButton(QGraphicsItem* parent)
+    : WFToggleButtonBase(parent)
+{
+    paddingLeft = 10;
+    paddingRight = 10;
+    setButtonBorderName(u"SkinNormalBorder"_qs);
+}
+
+void WFTabBarButton::setIsAutoSizeRequired(bool value)
+{
+    boolAutoSizeRequired = value;
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+void WFTabBarButton::placeLabel(double)
+{
+    CustomLabel* label = labelDisplay();
+    if (!label)
+        return;
+    label->setLeft(paddingLeft + iconRoomWidth());
+    label->setRight(boolAutoSizeRequired ? qQNaN() : 10.0);
+}
+
+void WFTabBarButton::partAdded(const QString& name, QGraphicsItem* part)
+{
+    const QString kept = label();
+    WFToggleButtonBase::partAdded(name, part);
+    if (name == u"labelDisplay" && label() != kept)
+        setLabel(kept);
+}
+
+void WFTabBarButton::measure()
+{
+    WFToggleButtonBase::measure();
+    setMeasuredSize(std::max(25.0, labelWidth() + 20 + iconRoomWidth()), std::max(25.0, measuredHeight()));
+}
+
+// Any row.
+
+namespace ListRow {
+
+void setLabel(WFBase* row, const QString& text)
+{
+    if (auto* button = qobject_cast<WFButtonBase*>(row))
+        button->setLabel(text);
+    else if (auto* link = qobject_cast<WFLabelBase*>(row))
+        link->setLabel(text);
+}
+
+bool isSelected(const WFBase* row)
+{
+    if (auto* toggle = qobject_cast<const WFToggleButtonBase*>(row))
+        return toggle->selected();
+    if (auto* link = qobject_cast<const WFLinkBarButton*>(row))
+        return link->selected();
+    return false;
+}
+
+void setSelected(WFBase* row, bool value)
+{
+    if (auto* toggle = qobject_cast<WFToggleButtonBase*>(row))
+        toggle->setSelected(value);
+    else if (auto* link = qobject_cast<WFLinkBarButton*>(row))
+        link->setSelected(value);
+}
+
+} // namespace ListRow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/buttons/ButtonVariants.h"
+#include "controls/text/TextKinds.h"
 
 /// A toggle row of a list kind, held between a minimum and a maximum height.
 class WFListRow : public WFToggleButton {
@@ -44,3 +45,53 @@ private:
 
     bool boolEditing = false;
 };
+
+/// The link row of index strips and bars: no paddings; a selected row is drawn black without underline. The
+/// selection at the start of preview comes back when edit mode returns.
+class WFLinkBarButton : public WFLink {
+    Q_OBJECT
+public:
+    explicit WFLinkBarButton(QGraphicsItem* parent = nullptr);
+
+    bool selected() const { return boolSelected; }
+    void setSelected(bool value);
+    void setData(const QList<XmlNode>& data) override;
+    void setWFAdvancedProperty(
+        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
+
+protected:
+    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
+    QString getCurrentSkinState() const override;
+    void modeChanged(const QString& previous, const QString& current) override;
+
+private:
+    bool boolSelected = false;
+    bool rememberedSelection = false;
+};
+
+/// The tab of tab bars: its label keeps 10 from the right edge unless the bar sizes its tabs to their labels.
+class WFTabBarButton : public WFToggleButtonBase {
+    Q_OBJECT
+public:
+    explicit WFTabBarButton(QGraphicsItem* parent = nullptr);
+
+    bool isAutoSizeRequired() const { return boolAutoSizeRequired; }
+    void setIsAutoSizeRequired(bool value);
+
+protected:
+    void placeLabel(double width) override;
+    void measure() override;
+    void partAdded(const QString& name, QGraphicsItem* part) override;
+
+private:
+    bool boolAutoSizeRequired = false;
+};
+
+/// What the list base asks of any row, whatever its class.
+namespace ListRow {
+
+void setLabel(WFBase* row, const QString& text);
+bool isSelected(const WFBase* row);
+void setSelected(WFBase* row, bool value);
+
+} // namespace ListRow

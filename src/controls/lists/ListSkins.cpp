@@ -1,6 +1,7 @@
 #include "controls/lists/ListSkins.h"
 
 #include "base/Numbers.h"
+#include "controls/core/ControlFactory.h"
 #include "controls/core/IconPart.h"
 #include "controls/lists/ListKinds.h"
 #include "skinning/ColorUtil.h"
@@ -61,6 +62,80 @@ void placeSlot(UIComponent* slot, double top, double height)
         slot->setHeight(height);
 }
 
+/// The phone menu's border box: filled opaque and stroked 2 pixels wide in the border colour.
+class DrawnBorderBox final : public UIComponent {
+public:
+    explicit DrawnBorderBox(QGraphicsItem* parent)
+        : UIComponent(parent)
+    {
+        setHasContents(true);
+        setPaintMargin(2);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        // The skin answers with its host's styles; this box has none of its own.
+        const UIComponent* skin = parentComponent();
+        const BGValues values = SkinUtil::getBGValues(skin ? skin : this);
+        const double r = std::floor(Numbers::finite(values.cornerRadius, 0));
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(colorOf(values.backgroundColor));
+        painter->setPen(QPen(colorOf(values.borderColor, values.borderAlpha), 2));
+        painter->drawRoundedRect(QRectF(0.5, 0.5, width() - 1, height() - 1), r / 2, r / 2);
+    }
+};
+
+/// Spreads a bar's width over its tabs from their preferred widths; every tab is as tall as the bar.
+class ButtonBarGroup final : public UIDataGroup {
+public:
+    using UIDataGroup::UIDataGroup;
+
+protected:
+    void updateDisplayList(double width, double height) override
+    {
+        QList<UIComponent*> tabs;
+        double total = 0;
+        for (UIComponent* tab : renderers()) {
+            if (tab && tab->isVisible()) {
+                tabs.append(tab);
+                total += tab->preferredWidth();
+            }
+        }
+        if (tabs.isEmpty())
+            return;
+        total += gap() * double(tabs.size() - 1);
+        const double share = std::floor((width - total) / double(tabs.size()));
+        double x = 0;
+        for (int i = 0; i < tabs.size(); ++i) {
+            UIComponent* tab = tabs.at(i);
+            const bool last = i == tabs.size() - 1;
+            const double w = last ? std::max(25.0, width - x) : std::max(25.0, tab->preferredWidth() + share);
+            tab->setActualSize(w, height);
+            tab->setPos(x, 0);
+            x += w + gap();
+        }
+    }
+};
+
+QColor phoneIconColor(const QString& name, bool prefix)
+{
+    if (prefix) {
+        if (name == u"CircledPlusIcon")
+            return QColor(0x1C, 0xA7, 0x28);
+        if (name == u"CircledMinusIcon")
+            return QColor(0xEC, 0x4B, 0x4A);
+        if (name == u"DotIcon")
+            return QColor(0x1B, 0x1B, 0xFF);
+        return Qt::black;
+    }
+    return name == u"GtCircledIcon" ? QColor(0x25, 0x75, 0xDA) : QColor(Qt::black);
+}
+
+bool isSwitchLabel(const QString& text)
+{
+    return text == u"ON" || text == u"OFF";
+}
+
 bool isFilledState(const QString& state)
 {
     return state == u"over" || state == u"down" || state.endsWith(u"AndSelected");
@@ -85,21 +160,25 @@ void WFListKindSkin::createChildren()
         plain->setVisible(false);
         plain->setIncludeInLayout(false);
     }
-    rowGroup = new UIDataGroup(this);
+    rowGroup = makeRowGroup();
     rowGroup->setEdges(form.top, form.bottom, form.left, form.right);
     rowGroup->setLayout(form.layout);
     rowGroup->setGap(form.gap);
+    rowGroup->setPadding(form.padding.left(), form.padding.top(), form.padding.right(), form.padding.bottom());
     if (form.layout == UIGroup::Layout::Column)
-        rowGroup->setHorizontalAlign(u"justify"_qs);
+        rowGroup->setHorizontalAlign(form.align);
     else
-        rowGroup->setVerticalAlign(u"justify"_qs);
-    rowGroup->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        rowGroup->setVerticalAlign(form.align);
+    rowGroup->setFlag(QGraphicsItem::ItemClipsChildrenToShape, form.clip);
     rowGroup->setItemRendererFactory([this]() -> UIComponent* { return makeRow(); });
     declarePart(u"dataGroup"_qs, rowGroup);
-    content = new UIComponent(this);
+    content = form.border == Border::Drawn ? new DrawnBorderBox(this) : new UIComponent(this);
     content->setEdges(0, 0, 0, 0);
     content->setTouchable(false);
-    if (form.border)
+    // A drawn box lies beneath the rows; a border picture over them.
+    if (form.border == Border::Drawn)
+        content->setZValue(-1);
+    if (form.border != Border::None)
         declarePart(u"content"_qs, content);
     updateSkin();
 }
@@ -107,7 +186,7 @@ void WFListKindSkin::createChildren()
 void WFListKindSkin::updateSkin()
 {
     WFListBaseSkin::updateSkin();
-    if (content && form.border)
+    if (content && form.border == Border::Picture)
         SkinUtil::changeThemeSkin(content, u"SkinNormalBorder"_qs, true);
     invalidateDisplayList();
 }
@@ -132,6 +211,10 @@ void WFListKindSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         painter->drawPath(squareTopPath(rect, radius));
     else if (form.background == Background::Rounded)
         painter->drawRoundedRect(rect, radius / 2, radius / 2);
+    else if (form.background == Background::Opaque) {
+        painter->setBrush(colorOf(values.backgroundColor));
+        painter->drawRoundedRect(rect, std::floor(radius), std::floor(radius));
+    }
     paintBand(*painter, rect);
 }
 
@@ -171,7 +254,7 @@ double WFListSkin::slotTop() const
 // Check box and radio button groups.
 
 WFCheckBoxGroupSkin::WFCheckBoxGroupSkin(QGraphicsItem* parent)
-    : WFListKindSkin({.background = Background::None, .border = false}, parent)
+    : WFListKindSkin({.background = Background::None, .border = Border::None}, parent)
 {
 }
 
@@ -189,7 +272,7 @@ WFBase* WFCheckBoxGroupSkin::makeRow() const
 }
 
 WFRadioButtonGroupSkin::WFRadioButtonGroupSkin(QGraphicsItem* parent)
-    : WFListKindSkin({.background = Background::None, .border = false}, parent)
+    : WFListKindSkin({.background = Background::None, .border = Border::None}, parent)
 {
 }
 
@@ -481,4 +564,313 @@ void WFTreeButtonSkin::updateDisplayList(double width, double height)
 void WFTreeButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     SkinUtil::drawComponentBG(*painter, this, currentState(), QRectF(0, 0, width(), height()));
+}
+
+// Phone menu.
+
+WFIPhoneMenuSkin::WFIPhoneMenuSkin(QGraphicsItem* parent)
+    : WFListKindSkin({.background = Background::Opaque, .border = Border::Drawn}, parent)
+{
+}
+
+WFBase* WFIPhoneMenuSkin::makeRow() const
+{
+    auto* row = new WFMenuButton;
+    row->setSkinChange(u"WFIPhoneMenuButtonSkin"_qs);
+    row->paddingLeft = 5;
+    row->paddingRight = 5;
+    row->paddingTop = 5;
+    row->paddingBottom = 5;
+    row->minimumHeight = 30;
+    row->setIsNativeCheckReq(false);
+    return row;
+}
+
+WFIPhoneMenuButtonSkin::WFIPhoneMenuButtonSkin(QGraphicsItem* parent)
+    : WFToggleButtonBaseSkin(parent)
+{
+    setHasContents(true);
+}
+
+void WFIPhoneMenuButtonSkin::createChildren()
+{
+    WFToggleButtonBaseSkin::createChildren();
+    CustomLabel* label = labelDisplay();
+    label->setStyle(u"textAlign"_qs, u"left"_qs);
+    label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+    label->setLineBreak(CustomLabel::LineBreak::Explicit);
+    label->setTop(5);
+    label->setBottom(5);
+    suffixLabel = new CustomLabel(this);
+    suffixLabel->setTouchable(false);
+    suffixLabel->setStyle(u"color"_qs, double(0x356BAE));
+    suffixLabel->setStyle(u"fontSize"_qs, 10);
+    suffixLabel->setStyle(u"textAlign"_qs, u"right"_qs);
+    suffixLabel->setMaxDisplayedLines(1);
+    suffixLabel->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+    suffixLabel->setRight(5);
+    suffixLabel->setTop(2);
+    suffixLabel->setBottom(2);
+    updateSkin();
+}
+
+void WFIPhoneMenuButtonSkin::setItem(const XmlNode& item)
+{
+    auto* row = qobject_cast<WFMenuButton*>(hostComponent());
+    if (!row || !labelDisplay())
+        return;
+    hasItem = true;
+    const QString text = item.attribute(u"suffixLabel");
+    if (labelDisplay()->actualText() != item.text()) {
+        const WikiTextHook::FormattedText shown = WikiTextHook::format(item.text());
+        labelDisplay()->setLabel(item.text(), shown.text, shown.ranges);
+    }
+    suffixLabel->setLabel(text, text);
+    if (const QString name = item.attribute(u"prefixIcon"); name != prefixName) {
+        prefixName = name;
+        if (!prefix) {
+            prefix = new IconPart(this);
+            prefix->setSize(15, 15);
+            prefix->setLeft(7);
+            prefix->setVerticalCenter(-1);
+        }
+        SkinUtil::updateControlIcon(prefix, name);
+    }
+    if (const QString name = item.attribute(u"suffixIcon"); name != suffixName) {
+        suffixName = name;
+        if (!suffix) {
+            suffix = new IconPart(this);
+            suffix->setSize(15, 15);
+            suffix->setRight(2);
+            suffix->setVerticalCenter(-1);
+        }
+        SkinUtil::updateControlIcon(suffix, name);
+    }
+    colourIcons();
+    suffixLabel->setRight(suffixName.isEmpty() ? 5 : 22);
+    const int indent = std::max(0, item.attribute(u"indent").toInt());
+    row->paddingLeft = indent * 20 + (prefixName.isEmpty() ? 10 : 30);
+    if (text != suffixText) {
+        suffixText = text;
+        if (isSwitchLabel(text)) {
+            if (!toggle) {
+                toggle = ControlFactory::instance().create(u"WFSwitch"_qs);
+                if (toggle) {
+                    toggle->setParentItem(this);
+                    toggle->setStyleName(row->styleName());
+                    toggle->setSize(70, 25);
+                    toggle->setRight(2);
+                    toggle->setVerticalCenter(-1);
+                    toggle->setTouchable(false);
+                }
+            }
+            if (toggle) {
+                toggle->setWFAdvancedProperty(u"state"_qs, text.toLower());
+                toggle->setVisible(true);
+            }
+        } else if (toggle) {
+            toggle->setVisible(false);
+        }
+    }
+    suffixLabel->setVisible(!isSwitchLabel(text));
+    row->invalidateSize();
+    row->invalidateDisplayList();
+    invalidateDisplayList();
+}
+
+void WFIPhoneMenuButtonSkin::colourIcons()
+{
+    if (prefix)
+        prefix->setStyle(u"iconColor"_qs, double(phoneIconColor(prefixName, true).rgb() & 0xFFFFFF));
+    if (suffix) {
+        suffix->setStyle(u"iconColor"_qs, double(phoneIconColor(suffixName, false).rgb() & 0xFFFFFF));
+        suffix->setVisible(!isSwitchLabel(suffixText));
+    }
+}
+
+void WFIPhoneMenuButtonSkin::updateSkin()
+{
+    WFToggleButtonBaseSkin::updateSkin();
+    if (prefix)
+        SkinUtil::updateControlIcon(prefix, prefixName);
+    if (suffix)
+        SkinUtil::updateControlIcon(suffix, suffixName);
+    colourIcons();
+    if (toggle)
+        SkinUtil::updateControlSkin(toggle);
+    update();
+}
+
+void WFIPhoneMenuButtonSkin::stateChanged(const QString& previous, const QString& current)
+{
+    WFToggleButtonBaseSkin::stateChanged(previous, current);
+    update();
+}
+
+void WFIPhoneMenuButtonSkin::updateDisplayList(double width, double height)
+{
+    if (labelDisplay())
+        labelDisplay()->setStyle(u"fontWeight"_qs, getStyle(u"fontWeight"_qs));
+    if (hasItem && labelDisplay()) {
+        double labelWidth = width - 10;
+        if (!prefixName.isEmpty())
+            labelWidth -= 20;
+        if (!suffixName.isEmpty())
+            labelWidth -= 20;
+        if (suffixLabel && suffixLabel->isVisible() && !suffixLabel->text().isEmpty())
+            labelWidth -= suffixLabel->measuredWidth() + 10;
+        if (toggle && toggle->isVisible())
+            labelWidth -= 72;
+        labelWidth = std::floor(std::max(0.0, labelWidth));
+        if (labelDisplay()->explicitWidth() != labelWidth)
+            labelDisplay()->setWidth(labelWidth);
+    }
+    WFToggleButtonBaseSkin::updateDisplayList(width, height);
+    update();
+}
+
+void WFIPhoneMenuButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF rect(0, 0, width(), height());
+    const BGValues values = SkinUtil::drawComponentBG(*painter, this, currentState(), rect);
+    painter->setPen(QPen(colorOf(values.borderColor, values.borderAlpha), 1));
+    painter->drawLine(QPointF(0, rect.height() - 0.5), QPointF(rect.width(), rect.height() - 0.5));
+}
+
+// Tab bar.
+
+WFTabBarSkin::WFTabBarSkin(QGraphicsItem* parent)
+    : WFListKindSkin({.top = 0,
+                         .bottom = 0,
+                         .left = 0,
+                         .right = 0,
+                         .layout = UIGroup::Layout::Row,
+                         .gap = -1,
+                         .background = Background::None,
+                         .border = Border::None,
+                         .clip = false},
+        parent)
+{
+}
+
+UIDataGroup* WFTabBarSkin::makeRowGroup()
+{
+    return new ButtonBarGroup(this);
+}
+
+WFBase* WFTabBarSkin::makeRow() const
+{
+    auto* row = new WFTabBarButton;
+    row->setSkinChange(u"WFTabBarButtonSkin"_qs);
+    return row;
+}
+
+WFTabBarButtonSkin::WFTabBarButtonSkin(QGraphicsItem* parent)
+    : WFToggleButtonBaseSkin(parent)
+{
+    setHasContents(true);
+}
+
+void WFTabBarButtonSkin::createChildren()
+{
+    WFToggleButtonBaseSkin::createChildren();
+    CustomLabel* label = labelDisplay();
+    label->setStyle(u"textAlign"_qs, u"center"_qs);
+    label->setMaxDisplayedLines(1);
+    label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+    label->setVerticalCenter(-1);
+    updateSkin();
+}
+
+void WFTabBarButtonSkin::stateChanged(const QString& previous, const QString& current)
+{
+    WFToggleButtonBaseSkin::stateChanged(previous, current);
+    update();
+}
+
+void WFTabBarButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    SkinUtil::drawComponentBG(*painter, this, currentState(), QRectF(0, 0, width(), height()));
+}
+
+// Index strips.
+
+WFAlphaNumericHorizontalSkin::WFAlphaNumericHorizontalSkin(QGraphicsItem* parent)
+    : WFListKindSkin({.top = qQNaN(),
+                         .bottom = qQNaN(),
+                         .layout = UIGroup::Layout::Row,
+                         .gap = 14,
+                         .background = Background::None,
+                         .border = Border::None,
+                         .padding = QMarginsF(5, 0, 5, 0),
+                         .align = u"middle"_qs},
+        parent)
+{
+}
+
+WFBase* WFAlphaNumericHorizontalSkin::makeRow() const
+{
+    auto* row = new WFLinkBarButton;
+    row->setSkinChange(u"WFLinkBarButtonSkin"_qs);
+    row->setHeight(25);
+    return row;
+}
+
+WFAlphaNumericVerticalSkin::WFAlphaNumericVerticalSkin(QGraphicsItem* parent)
+    : WFListKindSkin({.top = qQNaN(),
+                         .bottom = qQNaN(),
+                         .gap = 14,
+                         .background = Background::None,
+                         .border = Border::None,
+                         .padding = QMarginsF(5, 5, 5, 5),
+                         .align = u"center"_qs},
+        parent)
+{
+}
+
+WFBase* WFAlphaNumericVerticalSkin::makeRow() const
+{
+    auto* row = new WFLinkBarButton;
+    row->setSkinChange(u"WFLinkBarButtonSkin"_qs);
+    row->setIsAutoSize(true);
+    return row;
+}
+
+// Link rows.
+
+QStringList WFLinkBarButtonSkin::skinStates() const
+{
+    return {u"normal"_qs, u"disabled"_qs, u"normalAndSelected"_qs, u"disabledAndSelected"_qs};
+}
+
+void WFLinkBarButtonSkin::createChildren()
+{
+    WFLabelBaseSkin::createChildren();
+    CustomLabel* label = labelDisplay();
+    label->setMaxDisplayedLines(1);
+    label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+    label->setVerticalCenter(0);
+    label->setLeft(0);
+    label->setRight(0);
+    updateSkin();
+}
+
+void WFLinkBarButtonSkin::stateChanged(const QString& previous, const QString& current)
+{
+    WFLabelBaseSkin::stateChanged(previous, current);
+    invalidateDisplayList();
+}
+
+void WFLinkBarButtonSkin::updateDisplayList(double width, double height)
+{
+    if (CustomLabel* label = labelDisplay()) {
+        const bool selected = currentState().endsWith(u"AndSelected");
+        const QVariant color = selected ? 0.0 : double(0x235683);
+        const QVariant decoration = selected ? u"none"_qs : u"underline"_qs;
+        if (label->getStyle(u"color"_qs) != color)
+            label->setStyle(u"color"_qs, color);
+        if (label->getStyle(u"textDecoration"_qs) != decoration)
+            label->setStyle(u"textDecoration"_qs, decoration);
+    }
+    WFLabelBaseSkin::updateDisplayList(width, height);
 }

@@ -4,6 +4,7 @@
 #include "skinning/BaseSkins.h"
 #include "toolkit/UIGroup.h"
 
+#include <QMarginsF>
 #include <QPointer>
 
 #include "controls/core/IconPart.h"
@@ -17,13 +18,19 @@ class WFBase;
 class WFListKindSkin : public WFListBaseSkin {
     Q_OBJECT
 public:
-    enum class Background { None, SquareTop, Rounded };
+    enum class Background { None, SquareTop, Rounded, Opaque };
+    enum class Border { None, Picture, Drawn };
     struct Form {
         double top = 1, bottom = 1, left = 1, right = 1;
         UIGroup::Layout layout = UIGroup::Layout::Column;
         double gap = 0;
         Background background = Background::Rounded;
-        bool border = true;
+        Border border = Border::Picture;
+        /// Inside the row group: left, top, right, bottom.
+        QMarginsF padding = QMarginsF();
+        /// How rows stand across the layout: "justify", "left", "center", "middle" ...
+        QString align = u"justify"_qs;
+        bool clip = true;
     };
     explicit WFListKindSkin(const Form& form, QGraphicsItem* parent = nullptr);
 
@@ -37,6 +44,8 @@ protected:
     void updateDisplayList(double width, double height) override;
     /// A new row for the row group, with its skin and settings.
     virtual WFBase* makeRow() const = 0;
+    /// The row group; the tab bar shares its width out among its tabs.
+    virtual UIDataGroup* makeRowGroup() { return new UIDataGroup(this); }
     /// Paints over the background, under the rows.
     virtual void paintBand(QPainter&, const QRectF&) { }
     /// Where the scroll bar slot starts.
@@ -91,6 +100,45 @@ class WFTreeSkin : public WFListKindSkin {
     Q_OBJECT
 public:
     explicit WFTreeSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+};
+
+/// The phone menu: an opaque rounded box, with a 2-pixel border box while "borderStyle" is "square".
+class WFIPhoneMenuSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFIPhoneMenuSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+};
+
+/// The tab bar: tabs side by side from the left, as tall as the bar, overlapping by 1 pixel.
+class WFTabBarSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFTabBarSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+    UIDataGroup* makeRowGroup() override;
+};
+
+class WFAlphaNumericHorizontalSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFAlphaNumericHorizontalSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    WFBase* makeRow() const override;
+};
+
+class WFAlphaNumericVerticalSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFAlphaNumericVerticalSkin(QGraphicsItem* parent = nullptr);
 
 protected:
     WFBase* makeRow() const override;
@@ -155,4 +203,60 @@ private:
     QPointer<IconPart> prefix;
     QString prefixName;
     int indent = 0;
+};
+
+/// Phone menu rows: a coloured prefix icon, the text (line breaks kept), a suffix icon, a small blue suffix label or
+/// an ON/OFF switch at the right end, 20 of indent per level and a hairline at the bottom.
+class WFIPhoneMenuButtonSkin : public WFToggleButtonBaseSkin, public ItemRowSkin {
+    Q_OBJECT
+public:
+    explicit WFIPhoneMenuButtonSkin(QGraphicsItem* parent = nullptr);
+    void setItem(const XmlNode& item) override;
+    void updateSkin() override;
+    IconPart* prefixIcon() const { return prefix; }
+    IconPart* suffixIcon() const { return suffix; }
+    WFBase* switchPart() const { return toggle; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& previous, const QString& current) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    void colourIcons();
+
+    QPointer<CustomLabel> suffixLabel;
+    QPointer<IconPart> prefix;
+    QPointer<IconPart> suffix;
+    QPointer<WFBase> toggle;
+    QString prefixName;
+    QString suffixName;
+    QString suffixText;
+    bool hasItem = false;
+};
+
+/// Link rows: one line in the middle, 0x235683 and underlined, black without underline while selected.
+class WFLinkBarButtonSkin : public WFLabelBaseSkin {
+    Q_OBJECT
+public:
+    using WFLabelBaseSkin::WFLabelBaseSkin;
+    QStringList skinStates() const override;
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& previous, const QString& current) override;
+    void updateDisplayList(double width, double height) override;
+};
+
+/// Tabs: the state fill under the host's "SkinNormalBorder", which keeps its own colour.
+class WFTabBarButtonSkin : public WFToggleButtonBaseSkin {
+    Q_OBJECT
+public:
+    explicit WFTabBarButtonSkin(QGraphicsItem* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& previous, const QString& current) override;
 };

@@ -2,6 +2,7 @@
 
 #include "controls/core/ControlFactory.h"
 #include "controls/core/WFButtonBase.h"
+#include "controls/lists/ListRows.h"
 #include "model/vocab/WFConstants.h"
 #include "skinning/SkinUtil.h"
 #include "toolkit/UIDataGroup.h"
@@ -110,8 +111,8 @@ void WFListBase::updateData()
         if (!row)
             continue;
         setRendererStyle(row);
-        if (auto* button = qobject_cast<WFButtonBase*>(row); button && !data().isEmpty() && i < items.size())
-            button->setLabel(itemLabel(items.at(i)));
+        if (!data().isEmpty() && i < items.size())
+            ListRow::setLabel(row, itemLabel(items.at(i)));
     }
     if (isPreview(mode())) {
         // Rows made meanwhile get their listeners; a mode that is the same is no change, so nothing is saved.
@@ -141,8 +142,8 @@ void WFListBase::updateRenderers()
             continue;
         const XmlNode& item = items.at(i);
         row->setControlEnabled(item.attribute(u"enabled") != u"false");
-        if (auto* toggle = qobject_cast<WFToggleButtonBase*>(row); toggle && item.hasAttribute(u"selected"))
-            toggle->setSelected(item.attribute(u"selected") == u"true");
+        if (item.hasAttribute(u"selected"))
+            ListRow::setSelected(row, item.attribute(u"selected") == u"true");
     }
 }
 
@@ -168,13 +169,13 @@ void WFListBase::setSelected()
 {
     if (!group || !isSelectable || multipleSelection)
         return;
-    if (auto* old = qobject_cast<WFToggleButtonBase*>(rowAt(previousSelection))) {
-        old->setSelected(false);
+    if (WFBase* old = rowAt(previousSelection)) {
+        ListRow::setSelected(old, false);
         old->setZValue(0);
     }
     const int old = previousSelection;
-    if (auto* row = qobject_cast<WFToggleButtonBase*>(rowAt(intSelectedIndex))) {
-        row->setSelected(true);
+    if (WFBase* row = rowAt(intSelectedIndex)) {
+        ListRow::setSelected(row, true);
         if (highLightSelected)
             row->setZValue(1);
         dispatchEvent(UIEvent(
@@ -203,14 +204,10 @@ void WFListBase::commitProperties()
     }
     if (selectionListChanged) {
         selectionListChanged = false;
-        for (const QPointer<WFBase>& row : std::as_const(arrRenderer)) {
-            if (auto* toggle = qobject_cast<WFToggleButtonBase*>(row.data()))
-                toggle->setSelected(false);
-        }
-        for (int index : std::as_const(arrSelectedIndices)) {
-            if (auto* toggle = qobject_cast<WFToggleButtonBase*>(rowAt(index)))
-                toggle->setSelected(true);
-        }
+        for (const QPointer<WFBase>& row : std::as_const(arrRenderer))
+            ListRow::setSelected(row, false);
+        for (int index : std::as_const(arrSelectedIndices))
+            ListRow::setSelected(rowAt(index), true);
     }
     if (selectionChanged) {
         selectionChanged = false;
@@ -269,14 +266,13 @@ void WFListBase::onRendererAdded(UIComponent* renderer, int index)
         return;
     if (index < items.size())
         row->setData({items.at(index)});
-    if (auto* button = qobject_cast<WFButtonBase*>(row); button && index < items.size())
-        button->setLabel(itemLabel(items.at(index)));
+    if (index < items.size())
+        ListRow::setLabel(row, itemLabel(items.at(index)));
     row->setStyleName(styleName());
     rowAdded(row, index);
     if (index == intSelectedIndex && !multipleSelection && isSelectable) {
         previousSelection = index;
-        if (auto* toggle = qobject_cast<WFToggleButtonBase*>(row))
-            toggle->setSelected(true);
+        ListRow::setSelected(row, true);
         if (highLightSelected)
             row->setZValue(1);
     }
@@ -306,6 +302,8 @@ void WFListBase::numberRows()
     for (int i = 0; i < arrRenderer.size(); ++i) {
         if (auto* button = qobject_cast<WFButtonBase*>(arrRenderer.at(i).data()))
             button->listIndex = i;
+        else if (auto* link = qobject_cast<WFLabelBase*>(arrRenderer.at(i).data()))
+            link->listIndex = i;
     }
 }
 
