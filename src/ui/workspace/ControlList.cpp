@@ -7,6 +7,7 @@
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
+#include "ui/workspace/LibraryPictures.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -40,20 +41,19 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const qreal s = AppSkin::scale();
-        const QRectF row = option.rect;
+        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+        const QRectF row(option.rect.x(), option.rect.y(), view ? view->viewport()->width() : option.rect.width(),
+            option.rect.height());
         const bool lit = option.state.testFlag(QStyle::State_Selected) || option.state.testFlag(QStyle::State_Sunken);
         painter->save();
         painter->fillRect(row, QColor::fromRgb(lit ? 0xE1E4E7 : 0xF3F4F5));
-        const QString kind = unescaped(index.data(kRowRole).value<XmlNode>().attribute(u"name"));
-        const QString pictureName = DataHelper::instance().getDefaultProperty(kind, QStringLiteral("icon"));
-        if (const AppSkin::Icon icon = pictureName.isEmpty() ? AppSkin::Icon{} : AppSkin::picture(pictureName)) {
-            QSizeF size = icon.size * s;
-            const qreal band = Constants::INT_CONTROL_ICONS_HEIGHT;
-            if (size.height() > band || size.width() > row.width())
-                size.scale(QSizeF(row.width(), band), Qt::KeepAspectRatio);
-            const QPointF at(row.left() + std::floor((row.width() - size.width()) / 2 + 0.5),
-                row.top() + 2 * s + std::floor((band - size.height()) / 2 + 0.5));
-            icon.draw(*painter, QRectF(at, size));
+        const int band = Constants::INT_CONTROL_ICONS_HEIGHT;
+        const QImage picture = LibraryPictures::forRow(
+            index.data(kRowRole).value<XmlNode>(), QSize(int(row.width() - 10 * s), int(band - 6 * s)));
+        if (!picture.isNull()) {
+            const QPointF at(row.left() + std::floor((row.width() - picture.width()) / 2 + 0.5),
+                row.top() + 2 * s + std::floor((band - picture.height()) / 2 + 0.5));
+            painter->drawImage(at, picture);
         }
         const QRectF label(row.left(), row.bottom() + 1 - 2 * s - 20 * s, row.width(), 20 * s);
         if (lit)
@@ -71,9 +71,10 @@ public:
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {option.rect.width(), Constants::INT_COMPONENT_ITEM_WIDTH};
+        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+        return {view ? view->viewport()->width() : 0, Constants::INT_COMPONENT_ITEM_WIDTH};
     }
 };
 
@@ -95,6 +96,7 @@ ControlList::ControlList(QWidget* parent)
     uiList->setSpacing(0);
     uiList->setFrameShape(QFrame::NoFrame);
     uiList->setListStyles({.borderVisible = false, .contentBackgroundColor = QColor::fromRgb(0xF2F3F5)});
+    uiList->setMinimumWidth(0);
     uiList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uiList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uiList->setSelectionMode(QAbstractItemView::SingleSelection);

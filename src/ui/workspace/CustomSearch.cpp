@@ -52,6 +52,7 @@ CustomSearch::CustomSearch(QWidget* parent)
     uiList->setModel(model);
     uiList->setFrameShape(QFrame::NoFrame);
     uiList->setListStyles({.borderVisible = false});
+    uiList->setMinimumWidth(0);
     uiList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uiList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uiList->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "ui/workspace/CustomSearch.h"
+#include "ui/workspace/WorkspaceMenus.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class AIRWebController;
 class AppSkinButton;
-class CustomSearch;
-class FileMenu;
-class MainMenuViewHide;
 class QLineEdit;
-enum class FileCommand;
 
 /// The bar across the top of the editing workspace: File menu, Undo and Redo, the document's name (renamed
 /// in place by its owner), sketch mode, the component search, the View menu and Preview. It holds the open

@@ -41,9 +41,10 @@ public:
         painter->restore();
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        return {option.rect.width(), Constants::INT_CUSTOMLIST_ROW_HEIGHT};
+        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+        return {view ? view->viewport()->width() : 0, Constants::INT_CUSTOMLIST_ROW_HEIGHT};
     }
 };
 
@@ -86,6 +87,7 @@ PageList::PageList(QWidget* parent)
     uiList->setItemDelegate(new PageRowDelegate(uiList));
     uiList->setFrameShape(QFrame::NoFrame);
     uiList->setListStyles({.borderVisible = false, .contentBackgroundAlpha = 0});
+    uiList->setMinimumWidth(0);
     uiList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uiList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     uiList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -307,5 +309,6 @@ void PageList::paintEvent(QPaintEvent*)
     painter.setPen(QColor::fromRgb(Constants::COLOR_APP_DEFAULT_BORDER));
     painter.drawRect(QRect(0, 0, width() - 1, list.bottom()));
     painter.drawLine(0, list.top() - 1, width(), list.top() - 1);
-    painter.fillRect(QRect(0, list.bottom() + 2, width(), height() - list.bottom() - 2), QColor::fromRgb(0xF2F3F5));
+    painter.translate(0, btnDeletePage->y());
+    MockupUtils::drawAppBar(painter, width(), height() - btnDeletePage->y());
 }

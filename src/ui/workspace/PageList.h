@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -8,7 +9,6 @@
 class AppSkinButton;
 class AppSkinList;
 class QLabel;
-class QLineEdit;
 class QStandardItemModel;
 class WorkspaceCanvas;
 
