@@ -21,6 +21,7 @@
 #include "model/WFModel.h"
 #include "toolkit/UIComponent.h"
 #include "toolkit/UIScene.h"
+#include "view/Page.h"
 
 #include <QGraphicsRectItem>
 #include <QPen>
@@ -35,6 +36,9 @@ constexpr QRgb kBoxLine = 0x6F6F6F;
 constexpr QRgb kBoxFill = 0xA3CEFF;
 constexpr QRgb kBandLine = 0xA8A8A8;
 constexpr QRgb kBandFill = 0x6082C1;
+// A screen change that fades takes this long out and in.
+constexpr int kFadeOutMs = 200;
+constexpr int kFadeInMs = 300;
 // A drawn box must be larger than this in page units to add a control.
 constexpr double kSmallestBox = 5;
 // How far from the canvas's top-left a selection brought into view lands, in holder units.
@@ -88,6 +92,21 @@ Editor::Editor()
     shGroupSelector->setZValue(1e6 + 1);
     shGroupSelector->hide();
     uiScene->addItem(shGroupSelector.get());
+    fadeOut.setDuration(kFadeOutMs);
+    fadeOut.setStartValue(1.0);
+    fadeOut.setEndValue(0.0);
+    connect(&fadeOut, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (fadingOut)
+            fadingOut->setOpacity(value.toDouble());
+    });
+    connect(&fadeOut, &QVariantAnimation::finished, this, &Editor::fadeOutEnded);
+    fadeIn.setDuration(kFadeInMs);
+    fadeIn.setStartValue(0.0);
+    fadeIn.setEndValue(1.0);
+    connect(&fadeIn, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (uiCurrentPage)
+            uiCurrentPage->setOpacity(value.toDouble());
+    });
     connect(canvasWidget.get(), &SceneHost::zoomChanged, this, [this] {
         if (movingPage && !canvasWidget->isPinching())
             gestureEnded();
@@ -124,17 +143,45 @@ int Editor::currentPageNumber() const
 // one. Switches caused by operations, rendering and the return from preview happen at once; the others fade.
 void Editor::changeViewPage(int index, const std::optional<PageDetails>& details, bool force, bool fade)
 {
-    (void)fade;
     WFControlModel& model = WFControlModel::instance();
     if (!force && !(model.isDocumentRendered() && index != model.intCurrPageNum))
         return;
     model.intCurrPageNum = index;
-    if (uiCurrentPage) {
-        scopeIds.clear();
-        host().closeCommentsPanel();
-        clearSelection();
+    // A fade-out still running ends at once; a fade-in still running stops where it is.
+    if (fadeOut.state() == QAbstractAnimation::Running)
+        fadeOut.setCurrentTime(fadeOut.duration());
+    fadeIn.stop();
+    if (!uiCurrentPage) {
+        showPage(details, fade);
+        return;
+    }
+    scopeIds.clear();
+    host().closeCommentsPanel();
+    clearSelection();
+    if (!fade) {
+        detachPage();
+        showPage(details, false);
+        return;
+    }
+    fadingOut = uiCurrentPage;
+    pendingDetails = details;
+    fadeOut.start();
+}
+
+void Editor::fadeOutEnded()
+{
+    if (fadingOut && fadingOut == uiCurrentPage) {
+        fadingOut->setOpacity(1);
         detachPage();
     }
+    fadingOut = nullptr;
+    showPage(pendingDetails, true);
+}
+
+void Editor::showPage(const std::optional<PageDetails>& details, bool fade)
+{
+    WFControlModel& model = WFControlModel::instance();
+    const int index = model.intCurrPageNum;
     ScreenView* screen = index >= 0 && index < int(model.acPages.size()) ? model.acPages[size_t(index)].get() : nullptr;
     auto* page = dynamic_cast<UIComponent*>(screen);
     if (!page)
@@ -147,9 +194,12 @@ void Editor::changeViewPage(int index, const std::optional<PageDetails>& details
         if (details->ptCoord)
             setPageBounds(*details->ptCoord);
     }
+    if (fade) {
+        page->setOpacity(0);
+        fadeIn.start();
+    }
     clearSelection();
-    if (auto* shown = dynamic_cast<ScreenView*>(page))
-        shown->showHideMarkupComponents();
+    screen->showHideMarkupComponents();
 }
 
 void Editor::attachPage(UIComponent* page)
@@ -160,7 +210,13 @@ void Editor::attachPage(UIComponent* page)
     page->setPos(0, 0);
     page->setSize(model.INT_MAX_PAGE_WIDTH, model.INT_MAX_PAGE_HEIGHT);
     customGrid->setSize(model.INT_MAX_PAGE_WIDTH, model.INT_MAX_PAGE_HEIGHT);
-    page->addChildAt(customGrid.data(), 0);
+    if (auto* screen = qobject_cast<Page*>(page)) {
+        screen->setGrid(customGrid.data());
+        // A control that sized itself to its text moves the frame's edges with it.
+        autoSized = connect(screen, &Page::autoSizeUpdated, this, [this] { updateTransformToolBounds(); });
+    } else {
+        page->addChildAt(customGrid.data(), 0);
+    }
     showGrid();
     viewport().setPage(true, QSizeF(model.INT_MAX_PAGE_WIDTH, model.INT_MAX_PAGE_HEIGHT));
     page->validateNow();
@@ -171,6 +227,12 @@ void Editor::detachPage()
     if (!uiCurrentPage)
         return;
     UIComponent* page = uiCurrentPage.data();
+    page->setOpacity(1);
+    disconnect(autoSized);
+    if (auto* screen = qobject_cast<Page*>(page)) {
+        screen->showModalBG(false);
+        screen->setGrid(nullptr);
+    }
     if (customGrid && customGrid->parentItem() == page)
         page->removeChild(customGrid.data());
     if (page->scene() == uiScene.get())

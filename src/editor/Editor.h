@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QVariantAnimation>
 
 #include <memory>
 #include <optional>
@@ -153,6 +154,8 @@ private:
     UIComponent* viewForPress(UIComponent* reported) const;
     UIComponent* controlsLayer() const;
     void detachPage();
+    void showPage(const std::optional<PageDetails>& details, bool fade);
+    void fadeOutEnded();
     void attachPage(UIComponent* page);
     void completeBand();
     void addAtTap(UIComponent* reported, const QPointF& pixels);
@@ -191,4 +194,9 @@ private:
     QRectF boxPixels;
     bool movingPage = false;
     QMetaObject::Connection assetsLoaded;
+    QMetaObject::Connection autoSized;
+    QVariantAnimation fadeOut;
+    QVariantAnimation fadeIn;
+    QPointer<UIComponent> fadingOut;
+    std::optional<PageDetails> pendingDetails;
 };

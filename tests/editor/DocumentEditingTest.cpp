@@ -136,3 +136,25 @@ TEST_F(Rendering, TheLastPictureLeavesTheUserOnTheScreenTheyChose)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Rendering, AFadingSwitchKeepsTheOldScreenUntilItHasFadedOut)
+{
+    Editor& editor = Editor::instance();
+    WFControlModel& model = WFControlModel::instance();
+    editor.initDocumentRendering();
+    auto* first = dynamic_cast<UIComponent*>(model.acPages[0].get());
+    auto* second = dynamic_cast<UIComponent*>(model.acPages[1].get());
+    editor.changeViewPage(1, std::nullopt, false, true);
+    EXPECT_EQ(editor.pageView(), first);
+    QDeadlineTimer deadline(5000);
+    while (!(editor.pageView() == second && second->opacity() == 1) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(editor.pageView(), second);
+    EXPECT_EQ(second->opacity(), 1);
+    EXPECT_EQ(first->opacity(), 1);
+    EXPECT_EQ(first->scene(), nullptr);
+}
+
+} // namespace
