@@ -2,6 +2,7 @@
 
 #include "controls/lists/ListKinds.h"
 #include "controls/lists/ListSkins.h"
+#include "controls/lists/WFDropDownList.h"
 #include "model/vocab/WFConstants.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ XmlNode templateControl(const QString& kind, XmlNode& page)
 QImage draw(QGraphicsScene& scene, WFBase* view, double zoom = 1)
 {
     view->validateNow();
-    const QRectF rect = view->sceneBoundingRect().adjusted(-4, -4, 4, 4);
+    const QRectF rect = view->sceneBoundingRect().united(view->scene()->itemsBoundingRect()).adjusted(-4, -4, 4, 4);
     QImage image((rect.size() * zoom).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -54,9 +55,9 @@ void keepLook(QGraphicsScene& scene, WFBase* view, const QString& name)
 // Any name that the picture registry holds.
 const QString kSomeIcon = u"save_icon"_qs;
 
-const QString kListKinds[]
-    = {u"List"_qs, u"CheckBoxGroup"_qs, u"RadioButtonGroup"_qs, u"Menu"_qs, u"Menu Bar"_qs, u"Tree"_qs,
-        u"iPhone Menu"_qs, u"Button Bar/Tab Bar"_qs, u"Alpha Numeric Horizontal"_qs, u"Alpha Numeric Vertical"_qs};
+const QString kListKinds[] = {u"List"_qs, u"CheckBoxGroup"_qs, u"RadioButtonGroup"_qs, u"Menu"_qs, u"Menu Bar"_qs,
+    u"Tree"_qs, u"iPhone Menu"_qs, u"Button Bar/Tab Bar"_qs, u"Alpha Numeric Horizontal"_qs,
+    u"Alpha Numeric Vertical"_qs, u"Dropdown List"_qs};
 
 void press(WFListBase* list, int row)
 {
@@ -276,6 +277,85 @@ TEST_F(ListKindsTest, PinnedHeightsFollowTheRows)
     EXPECT_GT(tree->height(), treeBefore);
     EXPECT_EQ(treeElement.firstElement(u"transform").attribute(u"height"), Numbers::format(tree->height()));
     EXPECT_FALSE(treeElement.firstElement(u"transform").hasAttribute(u"minheight"));
+}
+
+TEST_F(ListKindsTest, DropDownChoosesInPreviewWithoutResizingOrWriting)
+{
+    XmlNode page;
+    const XmlNode element = templateControl(u"Dropdown List"_qs, page);
+    auto* dropDown = show<WFDropDownList>(element);
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(dropDown->closedText(), u"Item One");
+    const QSizeF size(dropDown->width(), dropDown->height());
+    const XmlNode before = element.deepCopy();
+
+    dropDown->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    dropDown->validateNow();
+    auto* button = dynamic_cast<UIComponent*>(dropDown->skin()->part(u"openButton"_qs));
+    ASSERT_NE(button, nullptr);
+    button->dispatchEvent(
+        UIEvent(u"mouseDown"_qs, true, true, QVariantMap{{u"stageX"_qs, -100}, {u"stageY"_qs, -100}}));
+    dropDown->validateNow();
+    EXPECT_TRUE(dropDown->isDropDownOpen());
+    EXPECT_EQ(dropDown->skin()->currentState(), u"open");
+    keepLook(scene, dropDown, u"Dropdown List open"_qs);
+    press(dropDown, 2);
+    dropDown->validateNow();
+    EXPECT_FALSE(dropDown->isDropDownOpen());
+    EXPECT_EQ(dropDown->closedText(), u"Item Three");
+    EXPECT_EQ(QSizeF(dropDown->width(), dropDown->height()), size);
+
+    dropDown->setMode(WFConstants::STR_APP_STATE_NORMAL);
+    dropDown->validateNow();
+    EXPECT_EQ(dropDown->closedText(), u"Item One");
+    EXPECT_TRUE(element.sameContentAs(before));
+
+    const std::pair<int, QString> indices[] = {{3, u"Item One"_qs}, {-1, QString()}, {1, u"Item Two"_qs}};
+    for (const auto& [index, shown] : indices) {
+        dropDown->setSelectedIndex(index);
+        EXPECT_EQ(dropDown->closedText(), shown) << index;
+    }
+    dropDown->setSelectedIndex(2);
+    dropDown->removeItemAt(2);
+    EXPECT_EQ(dropDown->selectedIndex(), 0);
+}
+
+TEST_F(ListKindsTest, IndexStripsShowTheirOwnLinksPinnedToThem)
+{
+    const XmlNode element = parseControl(uR"(<control name="Alpha Numeric Vertical" isList="true" id="a">
+        <data><label>Stored</label></data><transform x="0" y="0" width="30" height="150"/>
+        <text fontSize="13"/><advancedproperties/></control>)"_qs);
+    auto* strip = show<WFListBase>(element);
+    ASSERT_EQ(strip->rowCount(), 27);
+    EXPECT_EQ(qobject_cast<WFLabelBase*>(strip->rowAt(0))->label(), u"0-9");
+    EXPECT_EQ(qobject_cast<WFLabelBase*>(strip->rowAt(26))->label(), u"Z");
+    double texts = 0;
+    for (int i = 0; i < 27; ++i)
+        texts += strip->rowAt(i)->height();
+    EXPECT_EQ(strip->height(), std::floor(10 + texts + 26 * 14));
+    const XmlNode transform = element.firstElement(u"transform");
+    for (const char* name : {"height", "minheight", "maxheight"})
+        EXPECT_EQ(transform.attribute(QString::fromLatin1(name)), Numbers::format(strip->height())) << name;
+    EXPECT_EQ(transform.attribute(u"minwidth"), transform.attribute(u"maxwidth"));
+}
+
+TEST_F(ListKindsTest, TabBarSharesItsWidthFromTheLabels)
+{
+    XmlNode page;
+    const XmlNode element = templateControl(u"Button Bar/Tab Bar"_qs, page);
+    auto* bar = show<WFListBase>(element);
+    ASSERT_EQ(bar->rowCount(), 3);
+    double x = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto* tab = qobject_cast<WFButtonBase*>(bar->rowAt(i));
+        ASSERT_NE(tab, nullptr);
+        // At its natural width each tab is its label plus 20, and neighbours share their border line.
+        EXPECT_EQ(tab->width(), std::max(25.0, tab->labelDisplay()->measuredWidth() + 20)) << i;
+        EXPECT_EQ(tab->x(), x) << i;
+        EXPECT_EQ(tab->height(), bar->height()) << i;
+        x += tab->width() - 1;
+    }
+    EXPECT_TRUE(qobject_cast<WFToggleButtonBase*>(bar->rowAt(0))->selected());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "controls/lists/ListKinds.h"
 #include "controls/lists/ListRows.h"
 #include "controls/lists/ListSkins.h"
+#include "controls/lists/WFDropDownList.h"
 #include "toolkit/StyleManager.h"
 
 namespace {
@@ -56,6 +57,10 @@ const ControlKind kListKinds[] = {
         .create = make<WFTabBarButton>,
         .skinClass = "WFTabBarButtonSkin",
         .createSkin = makeSkin<WFTabBarButtonSkin>},
+    {.className = "WFDropDownList",
+        .create = make<WFDropDownList>,
+        .skinClass = "WFDropDownListSkin",
+        .createSkin = makeSkin<WFDropDownListSkin>},
     {.className = "WFMenuButton",
         .create = make<WFMenuButton>,
         .skinClass = "WFMenuButtonSkin",
