@@ -19,6 +19,7 @@
 #include "ui/workspace/WorkspaceCanvas.h"
 #include "ui/workspace/WorkspaceMenus.h"
 
+#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QTest>
 
@@ -69,6 +70,9 @@ struct RecordingCanvas final : WorkspaceCanvas {
     void setSelectedControl(const XmlNode& control) override { picked = control; }
     XmlNode selectedControl() const override { return picked; }
     void deletePage(int index) override { calls << QStringLiteral("delete %1").arg(index); }
+    void createPage(const XmlNode& page) override { created << page; }
+    void changeViewPage(int index, bool) override { calls << QStringLiteral("show %1").arg(index); }
+    void reorderPage(int from, int to) override { calls << QStringLiteral("reorder %1 %2").arg(from).arg(to); }
     void renamePage(int index, const QString& name) override
     {
         calls << QStringLiteral("rename %1 %2").arg(index).arg(name);
@@ -76,6 +80,7 @@ struct RecordingCanvas final : WorkspaceCanvas {
 
     XmlNode picked;
     QStringList calls;
+    QList<XmlNode> created;
 };
 
 QStringList names(const QList<XmlNode>& rows)
@@ -237,6 +242,54 @@ TEST(ScreensList, FollowsTheDocumentAndActsOnTheScreenItStartedWith)
     EXPECT_EQ(list.dataProvider().size(), 1);
     EXPECT_FALSE(list.btnDeletePage->isEnabled());
     EXPECT_TRUE(list.btnRenamePage->isEnabled());
+}
+
+TEST(ScreensList, AddsWithTheFirstSharedBackgroundAndReordersByTheHandle)
+{
+    Services services;
+    WorkspaceShell shell;
+    openDocument("<page id='a' name='Home'><style backgroundColor='0x111111'/></page>"
+                 "<page id='b' name='Cart'><style applyBGToAll='true' bgFillStyle='Solid' backgroundColor='0x222222' "
+                 "backgroundAlpha='0.5' imagePath='x.png' gridSize='9'/></page>"
+                 "<page id='c' name='Pay'><style applyBGToAll='true' backgroundColor='0x333333'/></page>");
+    PageList list;
+    RecordingCanvas canvas;
+    list.setCanvas(&canvas);
+    list.resize(120, 400);
+    list.show();
+    list.updateDataProvider();
+    list.activate();
+    list.btnAddPage->click();
+    ASSERT_EQ(canvas.created.size(), 1);
+    const XmlNode page = canvas.created.first();
+    EXPECT_FALSE(page.attribute(u"id").isEmpty());
+    const XmlNode style = page.firstElement(u"style");
+    EXPECT_EQ(style.attribute(u"backgroundColor"), u"0x222222");
+    EXPECT_EQ(style.attribute(u"backgroundAlpha"), u"0.5");
+    EXPECT_EQ(style.attribute(u"imagePath"), u"x.png");
+    EXPECT_FALSE(style.hasAttribute(u"gridSize"));
+
+    // Dragging the first row's handle onto the third reorders; dropping where it started does nothing.
+    QWidget* rows = list.findChild<QWidget*>(QStringLiteral("lstScreens"));
+    ASSERT_NE(rows, nullptr);
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(rows)->viewport();
+    const int handleX = viewport->width() - 5;
+    const int rowHeight = Constants::INT_CUSTOMLIST_ROW_HEIGHT;
+    const std::pair<int, int> drags[] = {{0, 2}, {1, 1}};
+    for (const auto& [from, to] : drags) {
+        QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(handleX, from * rowHeight + 5));
+        QTest::mouseMove(viewport, QPoint(handleX, to * rowHeight + 5));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(handleX, to * rowHeight + 5));
+    }
+    EXPECT_EQ(canvas.calls.filter(QStringLiteral("reorder")), QStringList{"reorder 0 2"});
+
+    // Without the edit right there is no add button and no handle.
+    shell.edit = false;
+    list.enforcePermissions();
+    EXPECT_TRUE(list.btnAddPage->isHidden());
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(handleX, 5));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(handleX, 2 * rowHeight + 5));
+    EXPECT_EQ(canvas.calls.filter(QStringLiteral("reorder")).size(), 1);
 }
 
 TEST(MainMenuBar, UndoRedoFollowTheStacksAndEditButtonsTheEditRight)

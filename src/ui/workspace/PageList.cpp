@@ -4,6 +4,7 @@
 #include "base/GUID.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
+#include "components/AppSkinEffects.h"
 #include "components/AppSkinList.h"
 #include "components/CustomAlert.h"
 #include "components/MockupUtils.h"
@@ -16,7 +17,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
@@ -27,6 +30,11 @@ class PageRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    /// Rows carry a drag handle at their right end while the user may reorder them.
+    bool handles = false;
+
+    static int handleWidth() { return Constants::INT_PROP_BUTTON_SIZE - 10; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const bool lit = option.state.testFlag(QStyle::State_Selected);
@@ -35,7 +43,19 @@ public:
             painter->fillRect(option.rect, QColor::fromRgb(Constants::COLOR_APP_SELECTION_BLUE));
         painter->setFont(AppSkin::textStyleFont(u"whiteContent"));
         painter->setPen(lit ? QColor(Qt::white) : QColor::fromRgb(Constants::COLOR_APP_SELECTION_BLUE));
-        const QRect text = option.rect.adjusted(int(AppSkin::units(5)), 0, -int(AppSkin::units(2)), 0);
+        const int handle = handles ? handleWidth() : 0;
+        if (handles) {
+            const AppSkin::Icon grip = AppSkin::picture(QStringLiteral("rearrangepagelist"));
+            const QSizeF size = grip.size * AppSkin::scale();
+            const QRectF at(option.rect.right() + 1 - handle + (handle - size.width()) / 2,
+                option.rect.center().y() - size.height() / 2, size.width(), size.height());
+            if (grip && lit)
+                AppSkin::Effects::paintTinted(*painter, at, Qt::white, grip.draw);
+            else if (grip)
+                AppSkin::Effects::paintTinted(
+                    *painter, at, QColor::fromRgb(Constants::COLOR_APP_SELECTION_BLUE), grip.draw);
+        }
+        const QRect text = option.rect.adjusted(int(AppSkin::units(5)), 0, -int(AppSkin::units(2)) - handle, 0);
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
             painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
         painter->restore();
@@ -84,7 +104,9 @@ PageList::PageList(QWidget* parent)
     uiList->setObjectName(QStringLiteral("lstScreens"));
     uiList->setAccessibleName(tr("Screens"));
     uiList->setModel(model);
-    uiList->setItemDelegate(new PageRowDelegate(uiList));
+    rowDelegate = new PageRowDelegate(uiList);
+    uiList->setItemDelegate(rowDelegate);
+    uiList->viewport()->installEventFilter(this);
     uiList->setFrameShape(QFrame::NoFrame);
     uiList->setListStyles({.borderVisible = false, .contentBackgroundAlpha = 0});
     uiList->setMinimumWidth(0);
@@ -164,6 +186,52 @@ void PageList::enforcePermissions()
 {
     const bool edit = ShellCommands::instance().isEditPermission();
     btnAddPage->setVisible(edit);
+    static_cast<PageRowDelegate*>(rowDelegate)->handles = edit;
+    uiList->viewport()->update();
+}
+
+int PageList::rowAt(int y) const
+{
+    const int height = Constants::INT_CUSTOMLIST_ROW_HEIGHT;
+    return rows.isEmpty() ? -1
+                          : std::clamp((y + uiList->verticalScrollBar()->value()) / height, 0, int(rows.size()) - 1);
+}
+
+bool PageList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != uiList->viewport())
+        return QWidget::eventFilter(watched, event);
+    // A press on a row's handle drags the row instead of scrolling the list.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const bool onHandle = press->position().x() >= uiList->viewport()->width() - PageRowDelegate::handleWidth();
+        if (!active || !onHandle || !ShellCommands::instance().isEditPermission() || rows.isEmpty())
+            return false;
+        dragStart = rowAt(int(press->position().y()));
+        rowTapped(dragStart);
+        setSelectedIndex(dragStart);
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (dragStart < 0)
+            return false;
+        setSelectedIndex(rowAt(int(static_cast<QMouseEvent*>(event)->position().y())));
+        intSelectedIndex = dragStart;
+        return true;
+    case QEvent::MouseButtonRelease: {
+        if (dragStart < 0)
+            return false;
+        const int from = std::exchange(dragStart, -1);
+        const int to = rowAt(int(static_cast<QMouseEvent*>(event)->position().y()));
+        setSelectedIndex(from);
+        if (to != from && uiCanvas)
+            uiCanvas->reorderPage(from, to);
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void PageList::activate()

@@ -10,6 +10,7 @@ class AppSkinButton;
 class AppSkinList;
 class QLabel;
 class QStandardItemModel;
+class QStyledItemDelegate;
 class WorkspaceCanvas;
 
 /// The screens list at the left edge of the workspace: a "Screens" title with an add button, one row per
@@ -60,6 +61,7 @@ public:
     static int indexOfPage(const QString& id);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -68,10 +70,13 @@ private:
     void rowTapped(int index);
     void deleteConfirmed(const QString& id);
     void enableOptions();
+    int rowAt(int y) const;
 
     WorkspaceCanvas* uiCanvas = nullptr;
     QList<Row> rows;
     int intSelectedIndex = 0;
+    int dragStart = -1;
+    QStyledItemDelegate* rowDelegate = nullptr;
     bool active = false;
     QString renamingId;
     QLabel* lblTitle = nullptr;
