@@ -63,7 +63,8 @@ public:
     // The shown screen.
     UIComponent* pageView() const { return uiCurrentPage.data(); }
     int currentPageNumber() const;
-    /// Shows the screen at the index (see the notes in the source for the rules).
+    /// Shows the screen at the index when forced, or once the document is rendered and another screen is asked
+    /// for. With the fade the old screen fades out over 200 ms and the new one in over 300 ms.
     struct PageDetails {
         int pageNum = -1;
         double pageZoom = -1;

@@ -78,7 +78,7 @@ struct ContainerTarget {
     bool isOperation = true;
 };
 
-/// The edits that the canvas issues, each an undoable, shared operation of the operation log.
+/// The edits that the canvas makes, each an undoable, shared operation of the operation log.
 class ControlEdits {
 public:
     virtual ~ControlEdits() = default;

@@ -91,7 +91,7 @@ TEST_P(Editing, ADrawnBoxSizesTheControlWithinItsLimits)
     }
 }
 
-TEST_P(Editing, ADragMovesTheSelectionOnScreenAndIssuesOneMoveAtRelease)
+TEST_P(Editing, ADragMovesTheSelectionOnScreenAndMakesOneMoveAtRelease)
 {
     UIComponent* a = page->add(buttonElement(u"a"_qs, 100, 100, 80, 30));
     page->add(buttonElement(u"b"_qs, 300, 100, 80, 30));

@@ -55,7 +55,7 @@ private:
     UIComponent* holder;
 };
 
-/// Records the edits that the canvas issues.
+/// Records the edits that the canvas makes.
 class RecordingEdits final : public ControlEdits {
 public:
     struct Move {

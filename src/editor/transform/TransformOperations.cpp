@@ -225,7 +225,7 @@ void TransformOperations::moveComplete(const QPointF& pointer)
             positions[i] = page->mapFromItem(parent, positions[i]);
     }
     if (!boolCheckNestedContainer) {
-        issueMove(ids, positions, std::nullopt);
+        runMove(ids, positions, std::nullopt);
         clearMoveData();
         return;
     }
@@ -234,7 +234,7 @@ void TransformOperations::moveComplete(const QPointF& pointer)
     if (views.size() == 1 && !WFControlModel::isParentContainer(elementOf(views.first())))
         container = editor.containerAtPoint(editor.viewport().canvasToPage(pointer), views);
     if (!container || container->id() == views.first()->id()) {
-        issueMove(ids, positions, std::nullopt);
+        runMove(ids, positions, std::nullopt);
         clearMoveData();
         return;
     }
@@ -252,13 +252,13 @@ void TransformOperations::moveComplete(const QPointF& pointer)
     for (const QPointF& p : positions)
         insert.arrTargetBoundsAfterMove.append(p - origin - innerOffset);
     editor.host().askYesNo(QStringLiteral("insertnestedobject"), [this, ids, positions, insert](bool yes) {
-        issueMove(ids, yes ? insert.arrTargetBoundsAfterMove : positions,
+        runMove(ids, yes ? insert.arrTargetBoundsAfterMove : positions,
             yes ? std::optional<NestingRecord>(insert) : std::nullopt);
         clearMoveData();
     });
 }
 
-void TransformOperations::issueMove(
+void TransformOperations::runMove(
     const QStringList& ids, const QList<QPointF>& positions, const std::optional<NestingRecord>& insert)
 {
     if (ControlEdits* edits = editor.edits())

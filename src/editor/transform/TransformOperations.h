@@ -15,7 +15,7 @@
 class Editor;
 
 /// The move and resize engine: it follows the pointer with the selection frame and the selected views, changing
-/// only what is shown, and on release issues one move or scale edit. A single control dropped onto a container
+/// only what is shown, and on release runs one move or scale edit. A single control dropped onto a container
 /// is first asked about going inside it.
 ///
 /// Pointer positions are canvas pixels; the frame is in holder units; views and edits are in page units.
@@ -54,7 +54,7 @@ public:
 
 private:
     void takeFrameOffsets();
-    void issueMove(const QStringList& ids, const QList<QPointF>& positions, const std::optional<NestingRecord>& insert);
+    void runMove(const QStringList& ids, const QList<QPointF>& positions, const std::optional<NestingRecord>& insert);
     QPointF containerPointToHolder(UIComponent* inner, const QPointF& point) const;
 
     Editor& editor;
