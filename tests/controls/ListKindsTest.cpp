@@ -50,6 +50,11 @@ void keepLook(QGraphicsScene& scene, WFBase* view, const QString& name)
     file.replace(u'/', u'_').replace(u' ', u'_');
     draw(scene, view).save(folder + u'/' + file + u".png"_qs);
     draw(scene, view, 3).save(folder + u'/' + file + u"_zoom3.png"_qs);
+    const QSizeF size(view->width(), view->height());
+    view->setSize(size.width() * 2, size.height() * 1.5);
+    draw(scene, view).save(folder + u'/' + file + u"_stretched.png"_qs);
+    view->setSize(size.width(), size.height());
+    view->validateNow();
 }
 
 // Any name that the picture registry holds.
