@@ -41,7 +41,7 @@ QPainterPath circle(const QPointF& c, qreal radius)
     QPainterPath path;
     const QRectF r(c - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
     path.arcMoveTo(r, 100);
-    path.arcTo(r, 100, 330);
+    path.arcTo(r, 100, 350);
     return path;
 }
 
@@ -104,14 +104,6 @@ QPainterPath at()
     return path;
 }
 
-QPainterPath paragraphLine(qreal y, qreal right)
-{
-    QPainterPath path(QPointF(8, y));
-    for (qreal x = 8; x < right; x += 6)
-        path.quadTo(QPointF(x + 1.5, y - 3), QPointF(x + 3, y));
-    return path;
-}
-
 } // namespace
 
 void registerGestureHelp(PictureRegistry& registry)
@@ -139,15 +131,16 @@ void registerGestureHelp(PictureRegistry& registry)
         {box(QRectF(20, 4, 20, 52)), polyline({{20, 17}, {40, 17}}), polyline({{20, 30}, {40, 30}}),
             polyline({{20, 43}, {40, 43}})});
     add(registry, "paragragh_gest",
-        {paragraphLine(14, 52), paragraphLine(26, 52), paragraphLine(38, 52), paragraphLine(50, 34)});
+        {polyline({{8, 14}, {52, 14}}), polyline({{8, 26}, {52, 26}}), polyline({{8, 38}, {52, 38}}),
+            polyline({{8, 50}, {34, 50}})});
     add(registry, "piechart_gest", {circle(QPointF(30, 30), 22)});
     add(registry, "radio_gest", {circle(QPointF(30, 30), 20), circle(QPointF(30, 30), 5)});
     add(registry, "tabbar_gest", {polyline({{4, 40}, {4, 22}, {22, 22}, {22, 40}, {56, 40}})});
     add(registry, "vtabbar_gest", {polyline({{20, 4}, {38, 4}, {38, 22}, {20, 22}, {20, 56}})});
-    add(registry, "table_gest", {polyline({{8, 12}, {52, 12}}), polyline({{30, 12}, {30, 52}})});
+    add(registry, "table_gest", {polyline({{8, 30}, {52, 30}}), polyline({{30, 8}, {30, 52}})});
     add(registry, "textarea_gest", {box(QRectF(6, 16, 48, 28))});
     add(registry, "textinput_gest", {box(QRectF(4, 24, 52, 12)), polyline({{10, 27}, {10, 33}})});
-    add(registry, "window_gest", {box(QRectF(4, 8, 52, 44)), polyline({{4, 18}, {56, 18}})});
+    add(registry, "window_gest", {box(QRectF(3, 10, 54, 40))});
 }
 
 } // namespace PictureDrawings
