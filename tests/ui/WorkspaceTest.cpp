@@ -324,6 +324,55 @@ TEST(MainMenuBar, UndoRedoFollowTheStacksAndEditButtonsTheEditRight)
     EXPECT_TRUE(menu.btnSearch->isEnabled());
 }
 
+TEST(WorkspaceSlides, RefuseASecondSlideButNotTheToolbarsAndMoveTheCanvasWhenTheListStands)
+{
+    Services services;
+    WorkspaceShell shell;
+    openDocument("<page id='a' name='Home'/>");
+    NormalView view;
+    QWidget canvasView;
+    view.setCanvas(&canvasView, nullptr);
+    view.resize(1280, 800);
+    view.show();
+    view.enforcePermissions();
+    const int left = canvasView.x();
+    const int width = canvasView.width();
+
+    view.showControlList(false);
+    view.showControlList(true);
+    EXPECT_FALSE(view.isControlListVisible());
+    view.showControlList(true, true);
+    EXPECT_TRUE(view.isControlListVisible());
+    EXPECT_EQ(view.controlList()->x(), 1280 - Constants::INT_COMPONENTLIST_HEIGHT);
+
+    view.showPageList(true);
+    view.showPropToolbar(false);
+    view.showPropToolbar(true);
+    EXPECT_TRUE(view.isPropToolbarVisible());
+    EXPECT_EQ(canvasView.x(), left);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isSliding(); }, 2000));
+    EXPECT_TRUE(view.isPageListVisible());
+    EXPECT_GT(canvasView.x(), left + Constants::INT_PAGES_TAB_WIDTH);
+    EXPECT_EQ(canvasView.x() + canvasView.width(), left + width);
+
+    // "Components" with the library shown and the toolbar hidden: the library goes, the toolbar and help change.
+    view.showPropToolbar(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isSliding(); }, 2000));
+    view.mainMenu()->openViewMenu(true);
+    ASSERT_TRUE(view.mainMenu()->viewMenu());
+    view.mainMenu()->viewMenu()->row(MainMenuViewHide::Row::Components)->click();
+    EXPECT_FALSE(view.mainMenu()->viewMenu());
+    EXPECT_FALSE(view.isControlListVisible());
+    EXPECT_TRUE(view.isPropToolbarVisible());
+    EXPECT_FALSE(WFModel::instance().showGesturesHelp);
+
+    // Without the edit right a request to show turns into hiding.
+    shell.edit = false;
+    view.showPageList(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isSliding(); }, 2000));
+    EXPECT_FALSE(view.isPageListVisible());
+}
+
 TEST(FileMenuRows, FollowTheDocumentAndTheRights)
 {
     Services services;
