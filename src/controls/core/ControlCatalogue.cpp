@@ -3,6 +3,7 @@
 #include "controls/buttons/ButtonKinds.h"
 #include "controls/core/WFBase.h"
 #include "controls/lists/ListKinds.h"
+#include "controls/media/MediaKinds.h"
 #include "controls/text/TextKindsCatalogue.h"
 
 namespace {
@@ -27,6 +28,7 @@ void registerAll(ControlFactory& factory)
     ButtonKinds::install(factory);
     TextKindsCatalogue::install(factory);
     ListKinds::install(factory);
+    MediaKinds::install(factory);
 }
 
 } // namespace ControlCatalogue
