@@ -861,7 +861,12 @@ void Editor::clear()
     scopeIds.clear();
     removeEvents();
     engine->boolCheckNestedContainer = false;
+    disconnect(assetsLoaded);
+    fadeOut.stop();
+    fadeIn.stop();
+    fadingOut = nullptr;
     detachPage();
+    intRenderPages = 0;
     clearSelection();
     WFControlModel::instance().intCurrPageNum = -1;
     addEvents();

@@ -133,6 +133,10 @@ TEST_F(Rendering, TheLastPictureLeavesTheUserOnTheScreenTheyChose)
     EXPECT_EQ(editor.pageView(), dynamic_cast<UIComponent*>(model.acPages[1].get()));
     model.setIsAssetsLoaded();
     EXPECT_EQ(host.completions, 1);
+
+    editor.clear();
+    EXPECT_EQ(model.intCurrPageNum, -1);
+    EXPECT_EQ(editor.pageView(), nullptr);
 }
 
 } // namespace
