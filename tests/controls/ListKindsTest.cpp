@@ -5,7 +5,9 @@
 #include "controls/lists/WFDropDownList.h"
 #include "model/vocab/WFConstants.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -314,6 +316,17 @@ TEST_F(ListKindsTest, DropDownChoosesInPreviewWithoutResizingOrWriting)
     dropDown->validateNow();
     EXPECT_EQ(dropDown->closedText(), u"Item One");
     EXPECT_TRUE(element.sameContentAs(before));
+
+    // A press elsewhere on the screen closes an open popup.
+    dropDown->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    dropDown->setDropDownOpen(true);
+    QGraphicsSceneMouseEvent elsewhere(QEvent::GraphicsSceneMousePress);
+    elsewhere.setScenePos(dropDown->mapToScene(QPointF(dropDown->width() + 200, 0)));
+    elsewhere.setButton(Qt::LeftButton);
+    elsewhere.setButtons(Qt::LeftButton);
+    QCoreApplication::sendEvent(&scene, &elsewhere);
+    EXPECT_FALSE(dropDown->isDropDownOpen());
+    dropDown->setMode(WFConstants::STR_APP_STATE_NORMAL);
 
     const std::pair<int, QString> indices[] = {{3, u"Item One"_qs}, {-1, QString()}, {1, u"Item Two"_qs}};
     for (const auto& [index, shown] : indices) {

@@ -11,6 +11,8 @@
 #include "toolkit/UIDataGroup.h"
 #include "toolkit/UIScene.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -95,7 +97,32 @@ void WFDropDownList::setDropDownOpen(bool open)
     boolOpen = open;
     // The popup lies over the controls that follow this one while it is open.
     setZValue(open ? 1000 : 0);
+    watchOutsidePresses(open);
     invalidateSkinState();
+}
+
+void WFDropDownList::watchOutsidePresses(bool on)
+{
+    if (pressWatch)
+        pressWatch->removeEventFilter(this);
+    pressWatch = nullptr;
+    if (on && scene()) {
+        pressWatch = scene();
+        scene()->installEventFilter(this);
+    }
+}
+
+bool WFDropDownList::eventFilter(QObject* watched, QEvent* event)
+{
+    // A touch screen has no focus to lose: a press anywhere but on the control or its popup closes the popup.
+    if (watched == pressWatch && event->type() == QEvent::GraphicsSceneMousePress) {
+        const QPointF at = static_cast<QGraphicsSceneMouseEvent*>(event)->scenePos();
+        const UIComponent* popup = skin() ? dynamic_cast<UIComponent*>(skin()->part(u"dropDown"_qs)) : nullptr;
+        const bool inside = contains(mapFromScene(at)) || (popup && popup->contains(popup->mapFromScene(at)));
+        if (!inside)
+            setDropDownOpen(false);
+    }
+    return WFListBase::eventFilter(watched, event);
 }
 
 QString WFDropDownList::closedText() const

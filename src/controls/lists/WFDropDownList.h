@@ -35,8 +35,10 @@ protected:
     void styleChanged(const QString& name) override;
     void itemPressed(int index) override;
     void updateDisplayList(double width, double height) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchOutsidePresses(bool on);
     void refreshLabel();
     void armButton(bool armed);
 
@@ -44,6 +46,7 @@ private:
     QPointer<UIComponent> button;
     int buttonListener = 0;
     bool boolOpen = false;
+    QPointer<QObject> pressWatch;
 };
 
 /// The drop-down's look: the open button over the whole control (state fill, sketched box and arrow), the closed
