@@ -254,6 +254,25 @@ TEST_F(ListKindsTest, InertRowsRunOnlyAnEnclosingGroupsAction)
     }
 }
 
+TEST_F(ListKindsTest, TheActionMarkerRunsTheFirstActionRow)
+{
+    const XmlNode element = parseControl(uR"(<control name="List" isList="true" id="l"><data><label>Plain</label>
+        <label>Also plain</label><label openUrl="http://example.org/">Link</label><label navigateTo="s9">Go</label>
+        </data><transform x="0" y="0" width="100" height="100"/><advancedproperties selectedIndex="1"/></control>)"_qs);
+    auto* list = show<WFListBase>(element);
+    list->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    list->validateNow();
+    QString reported;
+    list->addEventListener(WFConstants::EVENT_CONTROL_CLICK,
+        [&reported](UIEvent& event) { reported = event.data().value<ActionClickData>().value; });
+    const QPointF marker = list->mapToScene(QPointF(-10, -10));
+    const QVariantMap where{{u"stageX"_qs, marker.x()}, {u"stageY"_qs, marker.y()}};
+    list->dispatchEvent(UIEvent(u"mouseDown"_qs, true, true, where));
+    list->dispatchEvent(UIEvent(u"click"_qs, true, true, where));
+    EXPECT_EQ(reported, u"http://example.org/");
+    EXPECT_EQ(list->selectedIndex(), 2);
+}
+
 TEST_F(ListKindsTest, PinnedHeightsFollowTheRows)
 {
     XmlNode page;

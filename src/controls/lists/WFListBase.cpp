@@ -499,6 +499,8 @@ void WFListBase::setRowListeners(bool on)
         const QPointF at(event.field(u"stageX"_qs).toDouble(), event.field(u"stageY"_qs).toDouble());
         pressedRow = rowIndexAt(at);
         pressWasInert = pressedRow >= 0 && !isPressableRow(pressedRow);
+        // The action marker stands outside the control's rectangle and takes no touches of its own.
+        pressOnMarker = !contains(mapFromScene(at));
         if (pressedRow >= 0 && !pressWasInert)
             itemPressed(pressedRow);
     });
@@ -531,10 +533,11 @@ QList<XmlNode> WFListBase::getEventData(UIComponent*, const XmlNode& node, const
     QList<XmlNode> result = found;
     // A separator, a header or a disabled row runs no row's action; only a group around the list may act.
     const bool inert = pressWasInert;
-    pressWasInert = false;
+    const bool onMarker = pressOnMarker;
+    pressWasInert = pressOnMarker = false;
     pressedRow = -1;
     if (!inert && !node.elements(u"data"_qs).isEmpty()) {
-        if (intSelectedIndex < 0 || intSelectedIndex >= items.size()) {
+        if (onMarker || intSelectedIndex < 0 || intSelectedIndex >= items.size()) {
             for (int i = 0; i < items.size(); ++i) {
                 if (ActionUtil::hasValidAction({items.at(i)})) {
                     setSelectedIndex(i);

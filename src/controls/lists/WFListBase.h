@@ -118,6 +118,7 @@ private:
     int intScrollPosition = 0;
     int pressedRow = -1;
     bool pressWasInert = false;
+    bool pressOnMarker = false;
     bool boolVScrollBar = false;
     bool itemsChanged = false;
     bool selectionChanged = false;
