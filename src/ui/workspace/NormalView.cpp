@@ -301,12 +301,31 @@ void NormalView::showPropToolbar(bool show)
 
 // Selection and properties.
 
+void NormalView::updatePropToolBar(bool hasTargets, bool screenTarget)
+{
+    if (isPropertiesVisible())
+        Q_EMIT propertiesTargetsChanged();
+    Q_EMIT editOptionsChanged(hasTargets && !screenTarget, !(hasTargets && screenTarget));
+}
+
 void NormalView::showProperties(bool show, bool hasTargets)
 {
-    if (!uiProperties)
-        return;
-    uiProperties->setVisible(show && hasTargets && editRight());
+    const bool shown = show && hasTargets && editRight();
+    if (uiProperties)
+        uiProperties->setVisible(shown);
+    Q_EMIT propertiesShown(shown, show);
     layoutParts();
+}
+
+void NormalView::updateTransformProperties()
+{
+    if (isPropertiesVisible())
+        Q_EMIT transformPropertiesChanged();
+}
+
+void NormalView::updateRevisions()
+{
+    Q_EMIT revisionsChanged();
 }
 
 void NormalView::updateDimensionsViewer(const QString& text)

@@ -62,7 +62,13 @@ public:
     bool isSliding() const;
 
     // Selection and properties.
+    /// The canvas's selection changed: `hasTargets` when controls or the shown screen are targets,
+    /// `screenTarget` when the first target is the screen itself.
+    void updatePropToolBar(bool hasTargets, bool screenTarget);
+    /// Opens the properties panel when the edit right allows and there are targets; otherwise hides it.
     void showProperties(bool show, bool hasTargets = false);
+    void updateTransformProperties();
+    void updateRevisions();
     void updateDimensionsViewer(const QString& text);
 
     // Component library.
@@ -89,6 +95,14 @@ public:
     void removeAllItems() override;
 
 Q_SIGNALS:
+    /// The edit toolbar follows the selection: which of its buttons apply.
+    void editOptionsChanged(bool editControlProperties, bool lockProperty);
+    /// The visible properties panel should take the canvas's current targets again.
+    void propertiesTargetsChanged();
+    /// The properties panel opened or closed; the toolbar's properties toggle follows `requested`.
+    void propertiesShown(bool shown, bool requested);
+    void transformPropertiesChanged();
+    void revisionsChanged();
     /// A File menu row asks the screen controller to run its command.
     void fileCommand(FileCommand command);
     /// Preview starts at that screen.
