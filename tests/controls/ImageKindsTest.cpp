@@ -6,9 +6,11 @@
 #include "controls/media/ImagePart.h"
 #include "controls/media/MediaSkins.h"
 #include "model/vocab/WFConstants.h"
+#include "model/vocab/WFControlEventConstants.h"
 #include "skinning/IconLibraryPictures.h"
 #include "skinning/PictureRegistry.h"
 #include "storage/AIRWebController.h"
+#include "toolkit/UIScene.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -347,6 +349,66 @@ TEST(IconLibrary, EveryIconOfTheLibraryHasAPicture)
             EXPECT_TRUE(ids.contains(icon.attribute(u"id"))) << qPrintable(icon.attribute(u"id"));
             EXPECT_TRUE(PictureRegistry::instance().contains(icon.attribute(u"id") + u"_sketchtheme"_qs));
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+using MarkKinds = ControlFixture;
+
+TEST_F(MarkKinds, ARuleTakesAStoredBackgroundColourAsItsLineColour)
+{
+    const std::pair<QString, quint32> cases[] = {
+        {u"<style backgroundColor=\"0xFF0000\" backgroundAlpha=\"1\"/>"_qs, 0xFF0000},
+        {u"<style borderColor=\"0x00FF00\" borderAlpha=\"1\"/>"_qs, 0x00FF00},
+    };
+    for (const auto& [stored, colour] : cases) {
+        XmlNode page = parseControl(u"<page><controls><control id=\"r\" name=\"Vertical Rule\"><transform x=\"0\" "
+                                    u"y=\"0\" width=\"10\" height=\"100\"/>"_qs
+            + stored + u"</control></controls></page>"_qs);
+        const XmlNode element = page.firstElement(u"controls").firstElement(u"control");
+        auto* view = show(element);
+        ASSERT_NE(view, nullptr);
+        const XmlNode style = element.firstElement(u"style");
+        EXPECT_FALSE(style.hasAttribute(u"backgroundColor")) << qPrintable(stored);
+        EXPECT_EQ(SkinUtil::colorValue(style.attribute(u"borderColor")), colour) << qPrintable(stored);
+        QImage image(10, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), view->sceneBoundingRect());
+        painter.end();
+        const QRgb middle = image.pixel(5, 50);
+        EXPECT_NE(middle, qRgb(255, 255, 255)) << qPrintable(stored);
+        EXPECT_LT(qBlue(middle), 128);
+        scene.clear();
+    }
+}
+
+TEST_F(MarkKinds, OnlyASelectedIconAsksForAnotherIcon)
+{
+    const std::tuple<QString, bool, int> cases[]
+        = {{u"Icon"_qs, false, 0}, {u"Icon"_qs, true, 1}, {u"Help Icon"_qs, true, 0}, {u"Image"_qs, false, 1}};
+    for (const auto& [kind, selected, asked] : cases) {
+        scene.clear();
+        XmlNode page = parseControl(u"<page><controls/></page>"_qs);
+        XmlNode element;
+        for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+            for (const XmlNode& row : category.elements(u"control")) {
+                if (row.attribute(u"name") == kind)
+                    element = row.deepCopy();
+            }
+        }
+        element.setAttribute(u"id"_qs, u"c"_qs);
+        page.firstElement(u"controls").appendChild(element);
+        WFBase* view = show(element);
+        ASSERT_NE(view, nullptr);
+        view->setIsEditable(selected);
+        int count = 0;
+        view->addEventListener(WFControlEventConstants::EVENT_DOUBLE_CLICK, [&count](UIEvent&) { ++count; });
+        view->dispatchEvent(UIEvent(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), true));
+        EXPECT_EQ(count, asked) << qPrintable(kind) << selected;
     }
 }
 

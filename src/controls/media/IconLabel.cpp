@@ -131,8 +131,8 @@ void WFIconLabel::updateDisplayList(double width, double height)
 {
     WFIconBase::updateDisplayList(width, height);
     const int s = drawnSize();
-    // The icon is measured as it is drawn: s by s, with or without a picture.
-    const double extent = s;
+    // The icon is measured as it is drawn: s by s, or the 48 by 48 box that stands in for a missing icon.
+    const double extent = isBorderCheck() && hasNoIcon() ? 48 : s;
     IconGroup* box = iconGroup();
     if (box && source()) {
         box->setSize(s, s);
