@@ -1,6 +1,8 @@
 #include "editor/gesture/Gesture.h"
 #include "base/Services.h"
+#include "components/AppSkinButton.h"
 #include "editor/gesture/GestureClock.h"
+#include "editor/gesture/GesturesHelpList.h"
 #include "editor/gesture/MouseGesture.h"
 #include "editor/gesture/SketchInkLayer.h"
 
@@ -575,4 +577,31 @@ TEST(SketchMode, EveryHelpGestureGivesItsControlNineTimesInTen)
         std::printf("%-18s %3d%%%s\n", gesture.icon, right * 100 / kTrials, qPrintable(others));
         EXPECT_GE(right * 10, kTrials * 9) << gesture.icon << ":" << others.toStdString();
     }
+}
+
+TEST(GestureHelp, ListsEveryGestureByNameAndClosesOnItsButton)
+{
+    Services services;
+    GesturesHelpList panel(1);
+    const QStringList names = panel.rowNames();
+    ASSERT_EQ(names.size(), 24);
+    EXPECT_EQ(names.mid(0, 5), QStringList({"Accordion", "Arrow", "BreadCrumbs", "Button", "Button Bar/Tab Bar"}));
+    EXPECT_LT(names.indexOf("Tab Bar"), names.indexOf("Table/DataGrid"));
+
+    // A table without rows leaves the list as it was; rows without a known picture still show their names.
+    panel.setDataProvider(XmlNode::element("wfgestureshelp"));
+    EXPECT_EQ(panel.rowNames(), names);
+    XmlNode table = XmlNode::element("wfgestureshelp");
+    for (const char* name : {"Zeta", "Alpha"}) {
+        XmlNode row = XmlNode::element("wfgesture");
+        row.setAttribute("name", name);
+        row.setAttribute("icon", name == QLatin1String("Zeta") ? "" : "no_such_picture");
+        table.appendChild(row);
+    }
+    panel.setDataProvider(table);
+    EXPECT_EQ(panel.rowNames(), QStringList({"Alpha", "Zeta"}));
+
+    QSignalSpy closes(&panel, &GesturesHelpList::closeRequested);
+    panel.closeButton()->click();
+    EXPECT_EQ(closes.count(), 1);
 }
