@@ -175,15 +175,15 @@ UIComponent* Page::createInnerControl(const XmlNode& element, const ContainerIns
 {
     UIComponent* view = getControl(element);
     auto* container = dynamic_cast<IContainerControl*>(getChildByID(insertData.containerID));
-    auto* control = qobject_cast<WFBase*>(view);
-    if (!control || !container) {
+    if (!view || !container) {
         if (insertData.isOperation)
             dispatchChildrenCreatedEvent(nullptr);
         delete view;
         return nullptr;
     }
-    container->addComponent(control, insertData.index, insertData.isOperation);
-    SkinUtil::applyTheme(control);
+    container->addComponent(view, insertData.index, insertData.isOperation, insertData.position);
+    if (IWFControl* control = controlOf(view))
+        SkinUtil::applyTheme(control);
     view->validateNow();
     if (insertData.isOperation)
         dispatchChildrenCreatedEvent(view);
@@ -309,7 +309,7 @@ UIComponent* Page::getChildByID(const QString& id) const
             if (UIComponent* found = group->getChildByID(id))
                 return found;
         } else if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            if (WFBase* found = container->getChildByID(id))
+            if (UIComponent* found = container->getChildByID(id))
                 return found;
         }
     }
@@ -939,7 +939,7 @@ void Page::showHideCommentsIcon(bool show)
     for (UIComponent* view : ViewItems::controlChildren(holder)) {
         setCommentsIcon(view, show);
         if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            for (WFBase* nested : container->getAllObjects())
+            for (UIComponent* nested : container->getAllObjects())
                 setCommentsIcon(nested, show);
         } else if (auto* group = qobject_cast<WFGroupControl*>(view)) {
             group->showHideCommentsIcon(show);

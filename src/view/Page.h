@@ -21,8 +21,11 @@ struct AssetLoadResult;
 /// whether an operation adds it (its element then joins the container's element).
 struct ContainerInsertData {
     QString containerID;
+    /// The pane (-1: the selected one).
     int index = -1;
     bool isOperation = false;
+    /// The place among the pane's elements when the operation adds it (-1 appends).
+    int position = -1;
 };
 
 /// The view of one screen: its `page` element shown as one control view per control element, stacked in element

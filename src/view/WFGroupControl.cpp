@@ -652,7 +652,7 @@ UIComponent* WFGroupControl::getChildByID(const QString& id) const
             if (UIComponent* found = group->getChildByID(id))
                 return found;
         } else if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            if (WFBase* found = container->getChildByID(id))
+            if (UIComponent* found = container->getChildByID(id))
                 return found;
         }
     }
@@ -746,7 +746,7 @@ void WFGroupControl::showHideCommentsIcon(bool show)
     for (UIComponent* view : getGroupChildren()) {
         page->setCommentsIcon(view, show);
         if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            for (WFBase* nested : container->getAllObjects())
+            for (UIComponent* nested : container->getAllObjects())
                 page->setCommentsIcon(nested, show);
         } else if (auto* group = qobject_cast<WFGroupControl*>(view)) {
             group->showHideCommentsIcon(show);
@@ -861,10 +861,9 @@ void WFGroupControl::unGroup()
             parentGroup->addUnGroupedChildren(view, index + i, listIndex);
         } else if (container) {
             list.insertBefore(childElement, element);
-            if (auto* control = qobject_cast<WFBase*>(view)) {
+            if (auto* control = qobject_cast<WFBase*>(view))
                 control->setXmlData(childElement);
-                container->addComponent(control, listIndex, false);
-            }
+            container->addComponent(view, listIndex, false);
         } else {
             page->addUnGroupedChildren(view, index + i, listIndex);
         }

@@ -2,6 +2,7 @@
 
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/WFBase.h"
+#include "view/WFGroupControl.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ public:
     {
     }
 
-    void addComponent(WFBase* view, int pane, bool isOperation) override
+    void addComponent(UIComponent* view, int pane, bool isOperation, int) override
     {
-        XmlNode element = view->xmlData();
+        XmlNode element = ViewItems::elementOf(view);
         if (isOperation)
             XmlNode(xmlData().firstElement(u"components").elements().at(pane)).appendChild(element);
         element.setAttribute(u"parentID"_qs, id());
@@ -23,29 +24,27 @@ public:
     }
     bool deleteControl(const QString& id) override
     {
-        WFBase* view = getChildByID(id);
+        UIComponent* view = getChildByID(id);
         if (!view)
             return false;
-        view->xmlData().detach();
+        ViewItems::elementOf(view).detach();
         holder->removeChild(view);
         delete view;
         return true;
     }
-    WFBase* getChildByID(const QString& id) const override
+    UIComponent* getChildByID(const QString& id) const override
     {
         for (UIComponent* view : ViewItems::controlChildren(holder)) {
             if (view->id() == id)
-                return qobject_cast<WFBase*>(view);
+                return view;
+            if (auto* group = qobject_cast<WFGroupControl*>(view)) {
+                if (UIComponent* found = group->getChildByID(id))
+                    return found;
+            }
         }
         return nullptr;
     }
-    QList<WFBase*> getAllObjects() const override
-    {
-        QList<WFBase*> views;
-        for (UIComponent* view : ViewItems::controlChildren(holder))
-            views.append(qobject_cast<WFBase*>(view));
-        return views;
-    }
+    QList<UIComponent*> getAllObjects() const override { return ViewItems::controlChildren(holder); }
     void setEventsIcon(bool) override { }
     void resetStates() override { }
     double gapLeft() const override { return 0; }
@@ -120,6 +119,47 @@ TEST_F(Containers, NestedControlsAreFoundAndDeletedThroughTheirContainer)
     EXPECT_EQ(elementIds(tabs->xmlData().firstElement(u"components").elements().at(0)),
         (QStringList{u"a0"_qs, u"a1"_qs, u"a2"_qs, u"n"_qs}));
     EXPECT_EQ(tabs->holder->childIndex(added), 3);
+}
+
+/// A group standing in the second pane, b0 and b1 inside; the pane's element names it, with no index of its own.
+const QString kGroupInPane
+    = u"<control name=\"Group\" id=\"g\" isGroup=\"true\" isInnerComponent=\"true\" "
+      "parentID=\"tc\"><transform x=\"30\" y=\"40\" width=\"100\" height=\"20\"/>"
+      "<groupcontrols>"
+      "<control name=\"Button\" id=\"b0\"><transform x=\"30\" y=\"40\" xgroup=\"0\" ygroup=\"0\" "
+      "width=\"40\" height=\"20\"/></control>"
+      "<control name=\"Button\" id=\"b1\"><transform x=\"90\" y=\"40\" xgroup=\"60\" ygroup=\"0\" "
+      "width=\"40\" height=\"20\"/></control>"
+      "</groupcontrols></control>"_qs;
+
+TEST_F(Containers, AGroupInAPaneIsBuiltThereAndUngroupsIntoThatPane)
+{
+    PaneHolder* tabs = openTabs();
+    XmlNode pane = tabs->xmlData().firstElement(u"components").elements().at(1);
+    const XmlNode element = parseNode(kGroupInPane);
+    pane.insertBefore(element, pane.elements().at(1));
+    UIComponent* view
+        = screen->createInnerControl(element, {.containerID = u"tc"_qs, .index = 1, .isOperation = false});
+    auto* group = qobject_cast<WFGroupControl*>(view);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->parentItem(), tabs->holder);
+    EXPECT_EQ(tabs->holder->childIndex(group), 4);
+    ASSERT_TRUE(screen->getChildByID(u"b1"_qs));
+    EXPECT_EQ(screen->getChildByID(u"b1"_qs)->parentItem(), group);
+
+    group->unGroup();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen->getChildByID(u"g"_qs), nullptr);
+    EXPECT_EQ(elementIds(pane), (QStringList{u"c0"_qs, u"b0"_qs, u"b1"_qs, u"c1"_qs, u"c2"_qs}));
+    EXPECT_EQ(elementIds(tabs->xmlData().firstElement(u"components").elements().at(0)),
+        (QStringList{u"a0"_qs, u"a1"_qs, u"a2"_qs}));
+    UIComponent* b1 = screen->getChildByID(u"b1"_qs);
+    ASSERT_TRUE(b1);
+    EXPECT_EQ(b1->parentItem(), tabs->holder);
+    EXPECT_EQ(ViewItems::elementOf(b1).attribute(u"parentID"), u"tc");
+    EXPECT_EQ(ViewItems::elementOf(b1).firstElement(u"transform").attribute(u"x"), u"90");
+    EXPECT_EQ(idsOf(ViewItems::controlChildren(tabs->holder)),
+        (QStringList{u"a0"_qs, u"a1"_qs, u"a2"_qs, u"c0"_qs, u"b0"_qs, u"b1"_qs, u"c1"_qs, u"c2"_qs}));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-class WFBase;
+class UIComponent;
 
 /// Optional abilities of control views. A caller asks with `dynamic_cast` and skips views without the ability.
 
@@ -33,15 +33,19 @@ public:
     virtual void updateData() = 0;
 };
 
-/// Views that hold nested control views (containers, tabbed containers).
+/// Views that hold nested control views (containers, tabbed containers). A nested view is a control view or
+/// the view of a group or master instance, so they are handled as components.
 class IContainerControl {
 public:
     virtual ~IContainerControl() = default;
-    /// Adds a nested view at a position among its siblings (-1 appends).
-    virtual void addComponent(WFBase* view, int index = -1, bool isOperation = false) = 0;
+    /// Adds a nested view to the pane `index` (-1: the selected pane, or the only one). With `isOperation` its
+    /// element is first put into the pane's element at `position` among its siblings (-1 appends); otherwise
+    /// the element is already in place and the view is placed by element order.
+    virtual void addComponent(UIComponent* view, int index = -1, bool isOperation = false, int position = -1) = 0;
     virtual bool deleteControl(const QString& id) = 0;
-    virtual WFBase* getChildByID(const QString& id) const = 0;
-    virtual QList<WFBase*> getAllObjects() const = 0;
+    /// The nested view with that id, at any depth of nested containers.
+    virtual UIComponent* getChildByID(const QString& id) const = 0;
+    virtual QList<UIComponent*> getAllObjects() const = 0;
     virtual void setEventsIcon(bool visible) = 0;
     virtual void resetStates() = 0;
     virtual double gapLeft() const = 0;
