@@ -70,6 +70,8 @@ NormalView::NormalView(QWidget* parent)
     ddlCategories->setObjectName(QStringLiteral("ddlCategories"));
     ddlCategories->setAccessibleName(tr("Categories"));
     ddlCategories->setPrompt(tr("Categories"));
+    ddlCategories->button()->setObjectName(QStringLiteral("btnCategories"));
+    ddlCategories->button()->setAccessibleName(tr("Categories"));
     ddlCategories->setLabelField(QStringLiteral("@name"));
     QVariantList categories;
     for (const XmlNode& category : WFModel::instance().xmlComponents.elements())
