@@ -41,10 +41,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const qreal s = AppSkin::scale();
-        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
+        const auto* view = qobject_cast<const AppSkinList*>(parent());
         const QRectF row(option.rect.x(), option.rect.y(), view ? view->viewport()->width() : option.rect.width(),
             option.rect.height());
-        const bool lit = option.state.testFlag(QStyle::State_Selected) || option.state.testFlag(QStyle::State_Sunken);
+        const bool lit = option.state.testFlag(QStyle::State_Selected) || (view && view->pressedIndex() == index);
         painter->save();
         painter->fillRect(row, QColor::fromRgb(lit ? 0xE1E4E7 : 0xF3F4F5));
         const int band = Constants::INT_CONTROL_ICONS_HEIGHT;

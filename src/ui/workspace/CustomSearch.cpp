@@ -164,6 +164,6 @@ void CustomSearch::paintEvent(QPaintEvent*)
         size.scale(QSizeF(24 * s, 24 * s), Qt::KeepAspectRatio);
         const QRectF at(
             width() - size.width() - 15 * s, field.center().y() - size.height() / 2, size.width(), size.height());
-        icon.draw(painter, at);
+        AppSkin::Effects::paintTinted(painter, at, QColor::fromRgb(0x5E80BE), icon.draw);
     }
 }

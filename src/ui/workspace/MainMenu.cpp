@@ -14,6 +14,7 @@
 #include "ui/workspace/CustomSearch.h"
 #include "ui/workspace/WorkspaceMenus.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
@@ -267,8 +268,8 @@ void MainMenu::openViewMenu(bool open)
 
 void MainMenu::openSearch(bool open)
 {
-    if (uiSearch)
-        ShellCommands::instance().operationComplete(false);
+    if (uiSearch && uiSearch->isAncestorOf(QApplication::focusWidget()))
+        QApplication::focusWidget()->clearFocus();
     QPointer<QWidget> current = uiSearch.data();
     closePopup(current, btnSearch);
     uiSearch = nullptr;
