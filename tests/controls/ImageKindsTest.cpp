@@ -413,3 +413,37 @@ TEST_F(MarkKinds, OnlyASelectedIconAsksForAnotherIcon)
 }
 
 } // namespace
+
+namespace {
+
+using IconColours = ControlFixture;
+
+/// Background and border colours reach an icon as its icon colour, and only while it has none.
+TEST_F(IconColours, ABackgroundColourBecomesTheIconColourOnlyWhileThereIsNone)
+{
+    const std::tuple<QString, QString> cases[] = {
+        {u"0x000000"_qs, u"0x000000"_qs},
+        {u"red"_qs, u"16711680"_qs},
+    };
+    for (const auto& [stored, after] : cases) {
+        scene.clear();
+        XmlNode page = parseControl(u"<page><controls><control id=\"i\" name=\"Icon\"><transform x=\"0\" y=\"0\" "
+                                    u"width=\"32\" height=\"32\"/><style/><advancedproperties icon=\"StarIcon\" "
+                                    u"iconSize=\"medium\" iconColor=\""_qs
+            + stored + u"\"/></control></controls></page>"_qs);
+        const XmlNode element = page.firstElement(u"controls").firstElement(u"control");
+        WFBase* view = show(element);
+        ASSERT_NE(view, nullptr);
+        // As stored after the theme was applied.
+        XmlNode(element.firstElement(u"advancedproperties")).setAttribute(u"iconColor"_qs, stored);
+        WFControlModel::instance().hasDocChanges = false;
+        view->setWFStyle(u"backgroundColor"_qs, 0xFF0000);
+        const bool replaced = stored != u"0x000000";
+        EXPECT_EQ(element.firstElement(u"advancedproperties").attribute(u"iconColor"), after) << qPrintable(stored);
+        EXPECT_EQ(bool(element.firstElement(u"style")), !replaced) << qPrintable(stored);
+        EXPECT_EQ(WFControlModel::instance().hasDocChanges, replaced);
+        EXPECT_FALSE(element.firstElement(u"style").hasAttribute(u"backgroundColor"));
+    }
+}
+
+} // namespace
