@@ -605,3 +605,53 @@ TEST(GestureHelp, ListsEveryGestureByNameAndClosesOnItsButton)
     panel.closeButton()->click();
     EXPECT_EQ(closes.count(), 1);
 }
+
+TEST(SketchMode, AddsTheDefaultControlAtTheInkAndErasesTheInk)
+{
+    Services services;
+    GestureBench bench;
+    auto* inkLayer = new SketchInkLayer(bench.zone.get());
+    Gesture sketch;
+    sketch.init(bench.zone.get(), inkLayer, &bench.clock);
+    sketch.addEvents();
+    QList<SketchResult> added;
+    QObject::connect(&sketch, &Gesture::controlRecognised, [&](const SketchResult& result) { added.append(result); });
+    std::mt19937 random(3);
+    auto draw = [&](const Stroke& stroke) {
+        bench.drawStroke(stroke, 500, 0, random);
+        bench.clock.advance(MouseGesture::kStrokeWindow);
+    };
+
+    // A small square clockwise from its top-left corner: a Button with a fresh id, framed by the ink.
+    draw({{200, 100}, {260, 100}, {260, 160}, {200, 160}, {200, 104}});
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added[0].label, "SMALLSQUARE");
+    EXPECT_EQ(added[0].control.attribute(u"name"), "Button");
+    EXPECT_TRUE(added[0].control.attribute(u"id").startsWith("_TQBK_"));
+    EXPECT_EQ(added[0].frame.topLeft(), QPointF(197, 97));
+    EXPECT_TRUE(inkLayer->isEmpty());
+    EXPECT_TRUE(sketch.recogniser()->isListening());
+
+    // An unrecognised stroke, and one too small to place, leave nothing, not even ink.
+    draw({{300, 300}, {340, 300}, {340, 340}, {380, 340}, {380, 300}});
+    draw({{500, 500}, {515, 500}, {515, 515}, {500, 515}, {500, 502}});
+    EXPECT_EQ(added.size(), 1);
+    EXPECT_TRUE(inkLayer->isEmpty());
+
+    // The ink frame stays after a placement until the next press.
+    draw({{200, 100}, {260, 100}, {260, 160}, {200, 160}, {200, 104}});
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_TRUE(sketch.rectDraw().isValid());
+    bench.send(QEvent::MouseButtonPress, {600, 10});
+    EXPECT_FALSE(sketch.rectDraw().isValid());
+    bench.send(QEvent::MouseButtonRelease, {600, 10});
+    bench.clock.advance(MouseGesture::kStrokeWindow);
+
+    // While a pan or pinch pauses the verdicts, a drawn square adds nothing.
+    sketch.removeGestureEvents();
+    draw({{200, 100}, {260, 100}, {260, 160}, {200, 160}, {200, 104}});
+    EXPECT_EQ(added.size(), 2);
+    sketch.addGestureEvents();
+    draw({{200, 100}, {260, 100}, {260, 160}, {200, 160}, {200, 104}});
+    EXPECT_EQ(added.size(), 3);
+}
