@@ -74,7 +74,7 @@ void GestureHelpListItem::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QString name = index.data(Qt::DisplayRole).toString();
     // Long names step down a little in size before they are cut short.
     QFont font = AppSkin::textStyleFont(BWStyleFactory::STYLE_BLACK_CONTENT);
-    const int smallest = std::max(8, font.pixelSize() * 3 / 4);
+    const int smallest = std::max(8, font.pixelSize() * 2 / 3);
     while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(name) > label.width())
         font.setPixelSize(font.pixelSize() - 1);
     painter->setFont(font);
