@@ -1,6 +1,7 @@
 #include "controls/core/ControlFactory.h"
 
 #include "controls/buttons/ButtonKinds.h"
+#include "controls/containers/ContainerKinds.h"
 #include "controls/core/WFBase.h"
 #include "controls/lists/ListKinds.h"
 #include "controls/media/MediaKinds.h"
@@ -28,6 +29,7 @@ void registerAll(ControlFactory& factory)
     ButtonKinds::install(factory);
     TextKindsCatalogue::install(factory);
     ListKinds::install(factory);
+    ContainerKinds::install(factory);
     MediaKinds::install(factory);
 }
 

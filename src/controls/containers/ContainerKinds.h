@@ -1,0 +1,104 @@
+#pragma once
+
+#include "controls/core/ControlAbilities.h"
+#include "controls/core/WFBase.h"
+#include "skinning/BaseSkins.h"
+
+class ControlFactory;
+
+/// The base of a container whose element keeps its nested control elements in a `components` child.
+///
+/// The nested views are children of the holder, in element order. Every nested element keeps the control's
+/// position on the screen: `actualX` = the container's `actualX` + `gapLeft` + `x`, and likewise for y, level
+/// by level. After its first layout pass the container asks its host for a view of every nested element with
+/// the bubbling "addInnerComponent"; an element that cannot be built stays in the document and is skipped.
+class WFNestedContainerBase : public WFBase, public IContainerControl {
+    Q_OBJECT
+public:
+    explicit WFNestedContainerBase(QGraphicsItem* parent = nullptr);
+
+    /// Adds `isContainer`, an empty `components` and, outside containers, `actualX`/`actualY` = `x`/`y`.
+    void setXmlData(const XmlNode& element) override;
+    void setMode(const QString& mode) override;
+    void setIsEditable(bool value) override;
+    /// Moving the container brings the page positions of everything nested below it up to date.
+    void setWFProperty(const QString& name, const QVariant& value) override;
+
+    void addComponent(UIComponent* view, int index = -1, bool isOperation = false, int position = -1) override;
+    bool deleteControl(const QString& id) override;
+    UIComponent* getChildByID(const QString& id) const override;
+    /// Depth first, in `components` order.
+    QList<UIComponent*> getAllObjects() const override;
+    void setEventsIcon(bool visible) override;
+    void resetStates() override;
+    double gapLeft() const override { return intGapLeft; }
+    double gapTop() const override { return intGapTop; }
+    void setGaps(int left, int top);
+
+    /// Recomputes `actualX`/`actualY` of the nested elements of `container`, and of nested containers below.
+    virtual void setActualXY(const XmlNode& container);
+    UIComponent* uiComponents() const { return holder; }
+    bool isInGroup() const { return boolInGroup; }
+
+protected:
+    /// The element that holds the nested elements (the tabbed base answers per page).
+    virtual XmlNode componentsNode() const;
+    /// Whether the nested elements are built at all.
+    virtual bool buildsNestedControls() const { return true; }
+    void updateDisplayList(double width, double height) override;
+    UIComponent* getControlInstance(const QString& id) const;
+    static XmlNode elementOfView(const UIComponent* view);
+
+    UIComponent* holder;
+
+private:
+    void requestNestedControls();
+
+    int intGapLeft = 0;
+    int intGapTop = 0;
+    bool boolInGroup = false;
+    bool boolRequested = false;
+};
+
+/// A container with a title (`label`, kept as the property "label").
+class WFContainerBase : public WFNestedContainerBase {
+    Q_OBJECT
+public:
+    using WFNestedContainerBase::WFNestedContainerBase;
+    QString label() const { return strLabel; }
+    void setLabel(const QString& value) { strLabel = value; }
+    void setXmlData(const XmlNode& element) override;
+    QString getWFProperty(const QString& name) const override;
+    void setWFProperty(const QString& name, const QVariant& value) override;
+
+private:
+    QString strLabel;
+};
+
+/// "Canvas": a box with a background and a border chosen by `borderStyle`. It holds no nested controls: its
+/// element loses `isContainer`, and nested elements that a file brings stay in the document, neither built nor
+/// shown.
+class WFContainer : public WFContainerBase {
+    Q_OBJECT
+public:
+    using WFContainerBase::WFContainerBase;
+    void setXmlData(const XmlNode& element) override;
+
+protected:
+    bool buildsNestedControls() const override { return false; }
+    void styleChanged(const QString& name) override;
+};
+
+/// The Canvas look: the background, and a square, rounded or rounded dotted sketched border.
+class WFContainerSkin : public WFContainerBaseSkin {
+    Q_OBJECT
+public:
+    explicit WFContainerSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+};
+
+namespace ContainerKinds {
+void install(ControlFactory& factory);
+}
