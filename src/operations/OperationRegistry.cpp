@@ -6,6 +6,7 @@
 #include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
 #include "operations/ScreenOperations.h"
+#include "operations/TextDataOperations.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ const Entry kOperations[] = {
     {.name = CollabConstants::OPERATION_PROPERTY_CHANGE, .make = &PropertyChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_LAYER_CHANGE, .make = &LayerChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_LOCK_CONTROL, .make = &LockControlOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_TEXT_CHANGE, .make = &TextChangeOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_DATA_CHANGE, .make = &DataChangeOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_ADD_DATA_PROPERTY_ITEM, .make = &AddDataPropertyItemOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_DELETE_DATA_PROPERTY_ITEM,
+        .make = &DeleteDataPropertyItemOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_UPDATE_DATAPROPERTIES, .make = &UpdateDataPropertiesOperation::fromPayload},
 };
 
 } // namespace
