@@ -119,7 +119,7 @@ void WFNestedContainerBase::setActualXY(const XmlNode& container)
         setNumber(transform, u"actualX"_qs, number(transform, u"x") + number(own, u"actualX") + intGapLeft);
         setNumber(transform, u"actualY"_qs, number(transform, u"y") + number(own, u"actualY") + intGapTop);
         if (element.attribute(u"isContainer") == u"true") {
-            if (auto* nested = dynamic_cast<WFNestedContainerBase*>(getControlInstance(element.attribute(u"id"))))
+            if (auto* nested = dynamic_cast<IContainerControl*>(getControlInstance(element.attribute(u"id"))))
                 nested->setActualXY(element);
         }
     }

@@ -36,7 +36,7 @@ public:
     void setGaps(int left, int top);
 
     /// Recomputes `actualX`/`actualY` of the nested elements of `container`, and of nested containers below.
-    virtual void setActualXY(const XmlNode& container);
+    void setActualXY(const XmlNode& container) override;
     UIComponent* uiComponents() const { return holder; }
     bool isInGroup() const { return boolInGroup; }
 

@@ -50,6 +50,8 @@ public:
     virtual void resetStates() = 0;
     virtual double gapLeft() const = 0;
     virtual double gapTop() const = 0;
+    /// Recomputes the page positions (`actualX`, `actualY`) of the nested elements below `container`.
+    virtual void setActualXY(const XmlNode& container) { Q_UNUSED(container); }
 };
 
 /// Views that show a picture or an icon.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "controls/core/ControlAbilities.h"
+#include "controls/lists/WFListBase.h"
+
+/// The base of a list control whose items are tabs or panes, each with a page of nested controls.
+///
+/// The element's `components` holds one `container` element per item; all pages share one holder, whose
+/// views stand in page order, then element order. A nested view is visible exactly when its page is the
+/// selected one, and every change of pages or of the selection applies that again. Page positions follow the
+/// rules of the nested container base; `listChildIndex` always names the page a nested element stands in.
+class WFListContainerBase : public WFListBase, public IContainerControl {
+    Q_OBJECT
+public:
+    explicit WFListContainerBase(QGraphicsItem* parent = nullptr);
+
+    /// Adds `isContainer`, `actualX`/`actualY` outside containers, and a page named after each item when the
+    /// element has no `components`.
+    void setXmlData(const XmlNode& element) override;
+    void setSelectedIndex(int index) override;
+    void setMode(const QString& mode) override;
+    void setIsEditable(bool value) override;
+    void setWFProperty(const QString& name, const QVariant& value) override;
+
+    /// Inserts the page (index 0 first, else after page index - 1) and has its nested controls built.
+    void addContainerItemAt(const XmlNode& page, int index);
+    /// Removes the page's nested views and the page element.
+    void removeContainerItemAt(int index);
+    /// A detached deep copy of the page, or null.
+    XmlNode getContainerItemAt(int index) const;
+    int numPages() const;
+
+    /// `index` is a page; -1 names the selected page.
+    void addComponent(UIComponent* view, int index = -1, bool isOperation = false, int position = -1) override;
+    bool deleteControl(const QString& id) override;
+    UIComponent* getChildByID(const QString& id) const override;
+    QList<UIComponent*> getAllObjects() const override;
+    void setEventsIcon(bool visible) override;
+    void resetStates() override;
+    double gapLeft() const override { return intGapLeft; }
+    double gapTop() const override { return intGapTop; }
+    void setGaps(int left, int top);
+    void setActualXY(const XmlNode& container) override;
+    UIComponent* uiComponents() const { return holder; }
+
+protected:
+    void updateDisplayList(double width, double height) override;
+    UIComponent* getControlInstance(const QString& id) const;
+    XmlNode page(int index) const;
+    /// Shows the views of the selected page and hides every other.
+    void applyVisibility();
+
+    UIComponent* holder;
+
+private:
+    void requestPage(const XmlNode& page, int index);
+    void renumberPages();
+    void placeInHolder(UIComponent* view, const XmlNode& element);
+
+    int intGapLeft = 0;
+    int intGapTop = 0;
+    bool boolInGroup = false;
+    bool boolRequested = false;
+};
