@@ -8,8 +8,11 @@
 #include "components/CustomAlert.h"
 #include "components/OverlayLayer.h"
 #include "components/UserAlertsController.h"
+#include "editor/Editor.h"
+#include "editor/EditorOperations.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
+#include "operations/OperationCanvas.h"
 #include "shell/FailureNotice.h"
 #include "shell/PlandraAndroid.h"
 #include "storage/DocPermissionEnforcer.h"
@@ -19,6 +22,9 @@
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
 #include "ui/popups/PopupNameEditor.h"
+#include "ui/workspace/NormalView.h"
+#include "ui/workspace/WorkspaceMenus.h"
+#include "view/PageHost.h"
 
 namespace {
 
@@ -48,7 +54,18 @@ CreateLayout::CreateLayout()
     , stack(std::make_unique<ScreenStack>())
 {
     stack->setFactory(ScreenKind::DocList, [this] {
-        DocListCommands::instance().setStorage(storage);
+        DocListCommands& commands = DocListCommands::instance();
+        commands.setStorage(storage);
+        DocumentCommands* docs = documents.get();
+        // Every way to the list has passed the unsaved-changes prompt, so the list may end the document.
+        commands.closeOpenDocument = [docs] {
+            if (WFControlModel::instance().isDocOpen)
+                docs->resetApplication();
+        };
+        commands.menuNew = [docs] { docs->menu_New(); };
+        commands.openLocalFile = [docs](const QString& fileName) { docs->openLocalFile(fileName); };
+        commands.exitApplication = [docs] { docs->menu_ExitApplication(); };
+        commands.showHelp = [this] { createHelpView(); };
         return new DocListView;
     });
     stack->setFactory(ScreenKind::Help, [this] {
@@ -101,11 +118,50 @@ void CreateLayout::setAppStage(QWidget* appStage)
 void CreateLayout::setAirWebController(AIRWebController* controller)
 {
     storage = controller;
+    documents->setStorage(controller);
 }
 
 void CreateLayout::setEditorView(QWidget* editor)
 {
     stack->setEditor(editor);
+    auto* workspace = qobject_cast<NormalView*>(editor);
+    if (!workspace)
+        return;
+    Editor& canvas = Editor::instance();
+    if (!editorHost) {
+        editorHost = std::make_unique<ShellEditorHost>();
+        pageHost = std::make_unique<ShellPageHost>(canvas);
+        workspaceCanvas = std::make_unique<ShellWorkspaceCanvas>(canvas);
+    }
+    canvas.setHost(editorHost.get());
+    PageHosting::instance().install(pageHost.get());
+    OperationServices::instance().canvas = &canvas.operationCanvas();
+    workspace->setCanvas(canvas.widget(), workspaceCanvas.get());
+    connect(workspace, &NormalView::fileCommand, this, &CreateLayout::runFileCommand, Qt::UniqueConnection);
+    connect(this, &CreateLayout::docNameChanged, workspace, &NormalView::setDocName, Qt::UniqueConnection);
+}
+
+void CreateLayout::runFileCommand(FileCommand command)
+{
+    switch (command) {
+    case FileCommand::New:
+        documents->menu_New();
+        break;
+    case FileCommand::Save:
+        documents->menu_Save();
+        break;
+    case FileCommand::SaveAs:
+        documents->menu_SaveAs();
+        break;
+    case FileCommand::Close:
+        documents->menu_Close();
+        break;
+    case FileCommand::Help:
+        createHelpView();
+        break;
+    default:
+        break;
+    }
 }
 
 // Start-up and layout.

@@ -3,6 +3,7 @@
 #include "components/DialogHost.h"
 #include "components/PopupDialog.h"
 #include "shell/DocumentCommands.h"
+#include "shell/EditorBridge.h"
 #include "shell/ScreenStack.h"
 
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <optional>
 
 class Services;
+enum class FileCommand;
 #include "storage/AIRWebController.h"
 #include "ui/ShellCommands.h"
 
@@ -48,6 +50,7 @@ public:
 
     // Full screens.
     ScreenStack& screens() { return *stack; }
+    /// The editing workspace; the canvas goes into it, and its File menu runs the document commands.
     void setEditorView(QWidget* editor);
     void createDocListView();
     void removeDocListView();
@@ -122,6 +125,7 @@ private:
     void netStatusChangeHandler();
     void onScreenShown(ScreenKind kind, QWidget* screen);
     void removeLoadingLabel();
+    void runFileCommand(FileCommand command);
     void configurationFailed(const QString& reason);
 
     QPointer<QWidget> stage;
@@ -129,6 +133,9 @@ private:
     std::unique_ptr<DialogHost> host;
     std::unique_ptr<DocumentCommands> documents;
     std::unique_ptr<ScreenStack> stack;
+    std::unique_ptr<ShellEditorHost> editorHost;
+    std::unique_ptr<ShellPageHost> pageHost;
+    std::unique_ptr<ShellWorkspaceCanvas> workspaceCanvas;
     std::function<void(const QString&)> fileBrowserCallback;
     QMetaObject::Connection initCompleteListener;
     QMetaObject::Connection netStatusListener;

@@ -1,6 +1,59 @@
 #include "shell/DocumentCommands.h"
 
+#include "base/ManageModel.h"
+#include "components/CustomAlert.h"
+#include "editor/Editor.h"
+#include "model/WFControlModel.h"
+#include "model/WFModel.h"
+#include "operations/UndoRedoManager.h"
 #include "shell/CreateLayout.h"
+#include "shell/PlandraAndroid.h"
+#include "storage/AIRWebController.h"
+#include "storage/StorageCommands.h"
+#include "ui/workspace/NormalView.h"
+
+DocumentCommands::DocumentCommands(QObject* parent)
+    : QObject(parent)
+{
+}
+
+DocumentCommands::~DocumentCommands() = default;
+
+void DocumentCommands::setStorage(AIRWebController* controller)
+{
+    if (storage == controller)
+        return;
+    removeOpenDocEvents();
+    storage = controller;
+    saving.reset();
+    if (!controller)
+        return;
+    saving = std::make_unique<StorageCommands>(*controller);
+    saving->setTitleName([] {
+        NormalView* workspace = NormalView::instance();
+        return workspace ? workspace->getDocName() : QString();
+    });
+    CreateLayout& layout = CreateLayout::instance();
+    StorageCommands* commands = saving.get();
+    connect(commands, &StorageCommands::nameRequested, this, [&layout, commands](const QString& title) {
+        layout.showNameEditor(title, {}, {}, true,
+            [commands](const std::optional<QString>& text) { commands->saveDocNameEnteredHandler(text); });
+    });
+    connect(commands, &StorageCommands::busyRequested, this,
+        [&layout](
+            const QString& message, const std::function<void()>& task) { layout.showProgressBar(message, task); });
+    connect(commands, &StorageCommands::hideBusy, this, [&layout] { layout.hideProgressBar(); });
+    connect(commands, &StorageCommands::userAlert, this,
+        [&layout](const QString& key, const QString& message) { layout.showUserAlert(key, message); });
+    connect(commands, &StorageCommands::saveSucceeded, this, [&layout] {
+        layout.enforcePermissions();
+        layout.updateDocName();
+    });
+    connect(commands, &StorageCommands::saveRefused, this, [&layout](const RequestResult& failure) {
+        if (!layout.checkValidateResponse(failure.type, failure.message))
+            layout.showUserAlert(QStringLiteral("Save"), QStringLiteral("Save failed"));
+    });
+}
 
 void DocumentCommands::operationComplete(bool release)
 {
@@ -11,8 +64,239 @@ void DocumentCommands::operationComplete(bool release)
 
 void DocumentCommands::menu_SplashPage()
 {
+    operationComplete();
     CreateLayout& layout = CreateLayout::instance();
     layout.removeSignInView();
     layout.removeRegisterView();
     layout.createDocListView();
+}
+
+// The unsaved-changes prompt.
+
+bool DocumentCommands::saveCheck(std::function<void()> yes, std::function<void()> no)
+{
+    operationComplete();
+    WFControlModel& model = WFControlModel::instance();
+    // Changes of a document the user may not edit are dropped without asking.
+    if (!CreateLayout::instance().isEditPermission())
+        model.hasDocChanges = false;
+    alertNo = no ? std::move(no) : yes;
+    alertYes = std::move(yes);
+    if (!model.hasDocChanges)
+        return true;
+    CustomAlert::removeAlert();
+    const WFModel& texts = WFModel::instance();
+    CustomAlert::show(texts.alertMessage(QStringLiteral("saveconfirm")),
+        texts.alertTitle(QStringLiteral("saveconfirm")), CustomAlert::YES | CustomAlert::NO | CustomAlert::CANCEL,
+        CreateLayout::instance().appStage(), [this](int detail) { saveProceedHandler(detail); });
+    return false;
+}
+
+void DocumentCommands::saveProceedHandler(int detail)
+{
+    if (detail == CustomAlert::YES) {
+        std::function<void()> then = alertYes;
+        CreateLayout::instance().showProgressBar(tr("Saving..."), [this, then] { initSave(false, false, then); });
+    } else if (detail == CustomAlert::NO) {
+        if (alertNo)
+            alertNo();
+    }
+}
+
+// Saving.
+
+void DocumentCommands::initSave(bool proceed, bool saveAs, std::function<void()> callback)
+{
+    operationComplete();
+    if (!saving) {
+        CreateLayout::instance().hideProgressBar();
+        return;
+    }
+    Editor::instance().clearSelection();
+    saving->initSaveDocument(
+        {.proceed = proceed, .saveAs = saveAs, .saveToWeb = false, .callback = std::move(callback), .name = {}});
+}
+
+void DocumentCommands::menu_Save()
+{
+    CreateLayout::instance().showProgressBar(tr("Saving..."), [this] { initSave(false, false, {}); });
+}
+
+void DocumentCommands::menu_SaveAs()
+{
+    operationComplete();
+    if (!saving)
+        return;
+    Editor::instance().clearSelection();
+    saving->menu_SaveAs();
+}
+
+// New, open, close and exit.
+
+void DocumentCommands::menu_New(const QString& name, bool force)
+{
+    operationComplete();
+    if (!force && !saveCheck([this] { menu_New({}, true); }))
+        return;
+    resetApplication();
+    CreateLayout::instance().closePopup();
+    addOpenDocEvents();
+    isNewDoc = true;
+    CreateLayout::instance().showProgressBar(tr("Loading..."), [this, name] {
+        if (saving)
+            saving->openNewDocument(name);
+    });
+}
+
+void DocumentCommands::openLocalFile(const QString& fileName)
+{
+    isNewDoc = false;
+    operationComplete();
+    if (!storage) {
+        CreateLayout::instance().hideProgressBar();
+        return;
+    }
+    addOpenDocEvents();
+    storage->initOpenLocalFile(fileName);
+}
+
+void DocumentCommands::menu_Close(bool force)
+{
+    operationComplete();
+    if (!force && !saveCheck([this] { menu_Close(true); }))
+        return;
+    resetApplication();
+    menu_SplashPage();
+}
+
+void DocumentCommands::menu_ExitApplication()
+{
+    operationComplete();
+    resetApplication();
+    if (storage)
+        storage->closeApp();
+}
+
+bool DocumentCommands::closeWindow()
+{
+    if (!WFControlModel::instance().isDocOpen)
+        return true;
+    return saveCheck([this] { menu_ExitApplication(); });
+}
+
+void DocumentCommands::resetDocument()
+{
+    isNewDoc = false;
+    operationComplete();
+    WFModel::instance().clear();
+    WFControlModel::instance().clear();
+    UndoRedoManager::instance().clearStack();
+    Editor::instance().clear();
+    if (NormalView* workspace = NormalView::instance())
+        workspace->clear();
+}
+
+void DocumentCommands::resetApplication()
+{
+    resetDocument();
+    if (saving)
+        saving->resetApplication();
+    if (NormalView* workspace = NormalView::instance())
+        workspace->showModalBG();
+    Base::forceClearGarbage();
+}
+
+// Opening and rendering.
+
+void DocumentCommands::addOpenDocEvents()
+{
+    removeOpenDocEvents();
+    if (!storage)
+        return;
+    loadedListener = connect(storage, &AIRWebController::docXMLLoaded, this, &DocumentCommands::documentXMLLoaded);
+    failedListener
+        = connect(storage, &AIRWebController::saveFailed, this, [this](const std::optional<RequestResult>& failure) {
+              removeOpenDocEvents();
+              if (failure)
+                  CreateLayout::instance().checkValidateResponse(failure->type, failure->message);
+          });
+}
+
+void DocumentCommands::removeOpenDocEvents()
+{
+    disconnect(loadedListener);
+    disconnect(failedListener);
+}
+
+void DocumentCommands::documentXMLLoaded(const OpenResult& result)
+{
+    const bool newDoc = isNewDoc;
+    removeOpenDocEvents();
+    CreateLayout& layout = CreateLayout::instance();
+    if (!result.ok()) {
+        // A package that could not be read leaves the open document as it was.
+        if (result.msg == QLatin1String("docNotAvailable"))
+            layout.showUserAlert(QStringLiteral("documentdeleted"), {});
+        else if (result.msg == QLatin1String("noPermission"))
+            layout.showUserAlert(QStringLiteral("requestpermission"), {});
+        else if (result.msg == QLatin1String("packageMalformed"))
+            CustomAlert::show(result.errorText, tr("Error"), CustomAlert::OK, layout.appStage());
+        else
+            layout.showUserAlert(result.msg, result.errorText);
+        layout.hideProgressBar();
+        if (!WFControlModel::instance().isDocOpen)
+            menu_SplashPage();
+        return;
+    }
+    resetDocument();
+    layout.showProgressBar(
+        tr("Rendering document..."), [this, result, newDoc] { startDocumentRender(result, newDoc); });
+}
+
+void DocumentCommands::startDocumentRender(const OpenResult& result, bool hasChanges)
+{
+    CreateLayout& layout = CreateLayout::instance();
+    if (!result.content) {
+        layout.hideProgressBar();
+        return;
+    }
+    if (!result.content.firstElement(u"pages")) {
+        CustomAlert::show(tr("The document has no screens."), tr("Error"), CustomAlert::OK, layout.appStage());
+        layout.hideProgressBar();
+        if (!WFControlModel::instance().isDocOpen)
+            menu_SplashPage();
+        return;
+    }
+    WFControlModel& model = WFControlModel::instance();
+    XmlNode manifest = result.manifest;
+    if (!manifest)
+        manifest = XmlNode::element(QStringLiteral("manifest"));
+    model.setDocument(result.content, result.comments, manifest);
+    model.isDocOpen = true;
+    model.hasDocChanges = hasChanges;
+    model.isWebEnabled = !ManageModel::instance().strDocId.isEmpty();
+    layout.enforcePermissions();
+    layout.updateDocName();
+    showEditorView(true);
+}
+
+void DocumentCommands::showEditorView(bool render)
+{
+    operationComplete();
+    CreateLayout& layout = CreateLayout::instance();
+    NormalView* workspace = NormalView::instance();
+    if (workspace)
+        workspace->resetControlListIndex();
+    layout.removeDocListView();
+    layout.removeShareView();
+    layout.removeFileBrowserView();
+    if (workspace) {
+        workspace->show();
+        workspace->raise();
+        workspace->activate();
+    }
+    if (render)
+        Editor::instance().initDocumentRendering();
+    else
+        layout.hideProgressBar();
 }

@@ -1,14 +1,28 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
-/// The commands that end, open and keep documents. Today they lead to the document list; saving, opening
-/// and closing come with document storage.
+#include <functional>
+#include <memory>
+
+class AIRWebController;
+class StorageCommands;
+struct OpenResult;
+
+/// The commands that make, open, keep and end documents: New, Open, Save, Save As, Close, Exit and the
+/// closing of the window, with the unsaved-changes prompt that guards every way away from a changed
+/// document. Storage unpacks and packs; this turns an opened package into the document model and the
+/// editing workspace, and a save request into storage's save.
 class DocumentCommands : public QObject {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit DocumentCommands(QObject* parent = nullptr);
+    ~DocumentCommands() override;
+
+    /// The storage controller that opens and saves; borrowed.
+    void setStorage(AIRWebController* storage);
 
     /// Every command and operation calls it first: the new-document mark goes and the notification on
     /// screen slides away.
@@ -16,10 +30,50 @@ public:
     /// Removes both account screens and shows the document list.
     void menu_SplashPage();
 
+    /// The unsaved-changes prompt. True when the caller may go on at once; otherwise the answer decides:
+    /// Yes saves and then runs `yes`, No runs `no` (or `yes` when none is given), Cancel does nothing.
+    bool saveCheck(std::function<void()> yes, std::function<void()> no = {});
+
+    /// A new document from the installation template, named when a name is given; forced skips the prompt.
+    void menu_New(const QString& name = {}, bool force = false);
+    /// Opens the package of that file name from the local documents list.
+    void openLocalFile(const QString& fileName);
+    /// Saves the open document when it has changes, asking for a name first when it has none.
+    void menu_Save();
+    void menu_SaveAs();
+    /// Closes the open document after the prompt and shows the document list.
+    void menu_Close(bool force = false);
+    /// Resets the application and quits, without asking.
+    void menu_ExitApplication();
+    /// The window is closing: true when it may close now. Otherwise the prompt is up, and the application
+    /// quits once it is answered Yes with a successful save or No; Cancel or a failed save keeps it open.
+    bool closeWindow();
+
+    /// Clears the open document: model, undo history, canvas and workspace.
+    void resetDocument();
+    /// Ends the document: its permissions, details, name and work folder go too.
+    void resetApplication();
+
     /// The document being opened is the new-document template.
     bool isNewDoc = false;
 
 Q_SIGNALS:
     /// The notification on screen should slide away.
     void releaseNotification();
+
+private:
+    void saveProceedHandler(int detail);
+    void initSave(bool proceed, bool saveAs, std::function<void()> callback);
+    void addOpenDocEvents();
+    void removeOpenDocEvents();
+    void documentXMLLoaded(const OpenResult& result);
+    void startDocumentRender(const OpenResult& result, bool hasChanges);
+    void showEditorView(bool render);
+
+    QPointer<AIRWebController> storage;
+    std::unique_ptr<StorageCommands> saving;
+    std::function<void()> alertYes;
+    std::function<void()> alertNo;
+    QMetaObject::Connection loadedListener;
+    QMetaObject::Connection failedListener;
 };

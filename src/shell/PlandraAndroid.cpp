@@ -5,6 +5,7 @@
 #include "components/AppSkin.h"
 #include "components/CustomAlert.h"
 #include "components/OverlayLayer.h"
+#include "editor/Editor.h"
 #include "model/WFControlModel.h"
 #include "platform/DeviceScreen.h"
 #include "platform/Folders.h"
@@ -14,6 +15,7 @@
 #include "ui/workspace/NormalView.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -54,7 +56,16 @@ Base::Base(std::unique_ptr<AIRWebController> storageController, QWidget* parent)
     new OverlayLayer(this);
 }
 
-Base::~Base() = default;
+Base::~Base()
+{
+    // The editor owns its canvas widget, which the workspace only shows: take it out before the workspace goes.
+    if (initDone) {
+        if (QWidget* canvas = Editor::instance().widget()) {
+            canvas->hide();
+            canvas->setParent(nullptr);
+        }
+    }
+}
 
 void Base::initApp()
 {
@@ -122,6 +133,14 @@ void Base::forceClearGarbage()
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+}
+
+void Base::closeEvent(QCloseEvent* event)
+{
+    if (CreateLayout::instance().commands().closeWindow())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void Base::resizeEvent(QResizeEvent*)

@@ -40,6 +40,8 @@ public:
     QLabel* loadingLabel() const { return label; }
 
 protected:
+    /// Closing the window asks about unsaved changes as Close does, then quits; Cancel keeps it open.
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

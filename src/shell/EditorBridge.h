@@ -1,0 +1,54 @@
+#pragma once
+
+#include "editor/EditorHost.h"
+#include "editor/EditorPageHost.h"
+#include "ui/workspace/WorkspaceCanvas.h"
+
+class Editor;
+
+/// What the canvas asks of the shell: the edit right, notifications, the busy overlay and the workspace.
+class ShellEditorHost final : public EditorHost {
+public:
+    bool isEditPermission() const override;
+    void updateDimensionsViewer(const QString& text) override;
+    void resetControlListIndex(bool scrollToTop) override;
+    void addNewTip(const QString& key, const QList<TipOption>& options) override;
+    void releaseShow() override;
+    void askYesNo(const QString& alertKey, std::function<void(bool yes)> answer) override;
+    void showProgressBar(const QString& text) override;
+    void hideProgressBar() override;
+    void removeModalBG() override;
+    void operationComplete(bool release) override;
+};
+
+/// What the screen views ask of the shell beyond the canvas.
+class ShellPageHost final : public EditorPageHost {
+public:
+    using EditorPageHost::EditorPageHost;
+
+    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
+    void showIconPopup(UIComponent*) override { }
+    void showImagePopup(const QString&) override { }
+    void showPreview(int) override { }
+    void showPageAsPopup(int) override { }
+    void addNewTip(const QString& key) override;
+    void showAlert(const QString& text, const QString& title) override;
+    void openUrl(const QString& address) override;
+    QList<XmlNode> commentThreads() const override { return {}; }
+    void selectCommentThread(const QString&) override { }
+};
+
+/// The workspace's view of the canvas: the picked library control, the shown screen and whether it listens.
+class ShellWorkspaceCanvas final : public WorkspaceCanvas {
+public:
+    explicit ShellWorkspaceCanvas(Editor& editor);
+
+    void setSelectedControl(const XmlNode& control) override;
+    XmlNode selectedControl() const override;
+    void showHelpBubble(bool show) override;
+    void setActive(bool active) override;
+    void changeViewPage(int index, bool fade) override;
+
+private:
+    Editor& editor;
+};
