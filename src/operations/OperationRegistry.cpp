@@ -2,6 +2,7 @@
 
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/CollabConstants.h"
+#include "operations/GroupOperations.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
@@ -32,6 +33,8 @@ const Entry kOperations[] = {
     {.name = CollabConstants::OPERATION_PROPERTY_CHANGE, .make = &PropertyChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_LAYER_CHANGE, .make = &LayerChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_LOCK_CONTROL, .make = &LockControlOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_GROUP_CONTROLS, .make = &GroupControlsOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_UNGROUP_CONTROLS, .make = &UnGroupControlsOperation::fromPayload},
     {.name = CollabConstants::OPERATION_TEXT_CHANGE, .make = &TextChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_DATA_CHANGE, .make = &DataChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ADD_DATA_PROPERTY_ITEM, .make = &AddDataPropertyItemOperation::fromPayload},

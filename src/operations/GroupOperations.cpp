@@ -1,0 +1,262 @@
+#include "operations/GroupOperations.h"
+
+#include "base/Numbers.h"
+#include "base/XmlIO.h"
+#include "model/DataHelper.h"
+#include "operations/CollabConstants.h"
+#include "operations/ControlTree.h"
+
+using namespace ControlTree;
+
+namespace {
+
+XmlNode parseGroup(const QString& text)
+{
+    if (text.isEmpty() || text.size() > PayloadReader::kMaxXmlText)
+        return {};
+    const XmlParseResult parsed = parseXml(text, {.keepWhitespace = false});
+    if (!parsed.ok() || parsed.root.name() != u"control" || !parsed.root.firstElement(u"groupcontrols"))
+        return {};
+    return parsed.root;
+}
+
+bool isInner(const XmlNode& element)
+{
+    return element.attribute(u"isInnerComponent") == u"true" && !element.attribute(u"parentID").isEmpty();
+}
+
+/// Members take offsets from their group, and so do the members of nested groups from theirs.
+void writeOffsets(const XmlNode& group)
+{
+    const XmlNode list = DataHelper::memberList(group);
+    if (!list)
+        return;
+    const QRectF frame = rectOf(group);
+    for (XmlNode member : controlChildren(list)) {
+        XmlNode t = transformOf(member);
+        setNumber(t, QStringLiteral("xgroup"), number(t, u"x") - frame.x());
+        setNumber(t, QStringLiteral("ygroup"), number(t, u"y") - frame.y());
+        if (isGroupLike(member))
+            writeOffsets(member);
+    }
+}
+
+void stripMasterKeys(XmlNode element)
+{
+    element.removeAttribute(u"masterchildid");
+    for (XmlNode inner : element.descendants(u"control"))
+        inner.removeAttribute(u"masterchildid");
+}
+
+template <class Op, class... Args> void runPublished(Args&&... args)
+{
+    auto inner = std::make_shared<Op>(std::forward<Args>(args)...);
+    inner->isCollaboration = true;
+    inner->doOperation();
+}
+
+} // namespace
+
+GroupControlsOperation::GroupControlsOperation(int intPageNumber, QString strCreateGroupXml, QString strNestedControlID)
+    : ControlOperation(intPageNumber, {})
+    , strCreateGroupXml(std::move(strCreateGroupXml))
+    , strNestedControlID(std::move(strNestedControlID))
+{
+}
+
+std::shared_ptr<DocumentOperation> GroupControlsOperation::fromPayload(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    const QString group = reader.text(QStringLiteral("strCreateGroupXml"));
+    const QString scope = reader.has(QStringLiteral("strNestedControlID"))
+        ? reader.text(QStringLiteral("strNestedControlID"))
+        : QString();
+    if (!parseGroup(group))
+        reader.fail(QStringLiteral("strCreateGroupXml is not a group"));
+    return std::make_shared<GroupControlsOperation>(page, group, scope);
+}
+
+QString GroupControlsOperation::name() const
+{
+    return CollabConstants::OPERATION_GROUP_CONTROLS;
+}
+
+void GroupControlsOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields
+        = {{QStringLiteral("intPageNumber"), intPageNumber}, {QStringLiteral("strCreateGroupXml"), strAddedGroupXml},
+            {QStringLiteral("strNestedControlID"), strNestedControlID.isEmpty() ? QJsonValue() : strNestedControlID}};
+}
+
+QStringList GroupControlsOperation::targetIds() const
+{
+    QStringList ids;
+    if (const XmlNode group = parseGroup(strCreateGroupXml))
+        for (const XmlNode& member : controlChildren(group.firstElement(u"groupcontrols")))
+            ids.append(member.attribute(u"id"));
+    return ids;
+}
+
+bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
+{
+    strAddedGroupXml.clear();
+    strAddedGroupID.clear();
+    XmlNode group = parseGroup(strCreateGroupXml);
+    if (!group)
+        return false;
+    // A scope that is not on the screen would leave the members without a group: the screen takes it.
+    const XmlNode scope = strNestedControlID.isEmpty() ? XmlNode() : findControl(targets.page, strNestedControlID);
+    if (group.attribute(u"id").isEmpty())
+        group.setAttribute(QStringLiteral("id"), DataHelper::newId());
+
+    const QList<XmlNode> members = controlChildren(group.firstElement(u"groupcontrols"));
+    int inner = 0;
+    QString containerId;
+    QRectF box;
+    for (XmlNode member : members) {
+        if (isInner(member)) {
+            ++inner;
+            containerId = member.attribute(u"parentID");
+            member.removeAttribute(u"isInnerComponent");
+            member.removeAttribute(u"parentID");
+        }
+        const QRectF rect = rectOf(member);
+        if (rect.width() > 0 && rect.height() > 0)
+            box = box.isNull() ? rect : box.united(rect);
+        const QString id = member.attribute(u"id");
+        if (XmlNode existing = findControl(targets.page, id)) {
+            existing.parent().removeChild(existing);
+            finish.changes.removed.append(id);
+        }
+    }
+    XmlNode frame = transformOf(group);
+    if (!frame) {
+        frame = XmlNode::element(QStringLiteral("transform"));
+        group.appendChild(frame);
+    }
+    setNumber(frame, QStringLiteral("width"), box.width());
+    setNumber(frame, QStringLiteral("height"), box.height());
+    setNumber(frame, QStringLiteral("x"), box.x());
+    setNumber(frame, QStringLiteral("y"), box.y());
+    writeOffsets(group);
+
+    XmlNode list;
+    if (isInner(group)) {
+        if (const XmlNode container = findControl(targets.page, group.attribute(u"parentID")))
+            list = containerList(container, int(Numbers::parseInt(group.attribute(u"listChildIndex"), -1)));
+    } else if (!members.isEmpty() && inner == members.size() && !containerId.isEmpty()) {
+        group.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
+        group.setAttribute(QStringLiteral("parentID"), containerId);
+        if (const XmlNode container = findControl(targets.page, containerId))
+            list = containerList(container, -1);
+    }
+    if (!list && scope) {
+        list = DataHelper::memberList(scope);
+        const QRectF outer = rectOf(scope);
+        setNumber(frame, QStringLiteral("xgroup"), box.x() - outer.x());
+        setNumber(frame, QStringLiteral("ygroup"), box.y() - outer.y());
+    }
+    if (!list)
+        list = controlsOf(targets.page);
+    strAddedGroupXml = writeXmlString(group);
+    strAddedGroupID = group.attribute(u"id");
+    list.appendChild(group);
+    if (scope && list == DataHelper::memberList(scope))
+        fitGroup(scope);
+    finish.changes.added.append(strAddedGroupID);
+    finish.selection = QStringList{strAddedGroupID};
+    return true;
+}
+
+void GroupControlsOperation::undo()
+{
+    isUndoable = false;
+    runPublished<UnGroupControlsOperation>(intPageNumber, strAddedGroupID, strNestedControlID);
+}
+
+void GroupControlsOperation::redo()
+{
+    isUndoable = false;
+    strCreateGroupXml = strAddedGroupXml;
+    doOperation();
+}
+
+UnGroupControlsOperation::UnGroupControlsOperation(
+    int intPageNumber, QString strGroupControlID, QString strNestedControlID)
+    : ControlOperation(intPageNumber, {strGroupControlID})
+    , strGroupControlID(std::move(strGroupControlID))
+    , strNestedControlID(std::move(strNestedControlID))
+{
+}
+
+std::shared_ptr<DocumentOperation> UnGroupControlsOperation::fromPayload(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    const QString id = reader.text(QStringLiteral("strGroupControlID"));
+    const QString scope = reader.has(QStringLiteral("strNestedControlID"))
+        ? reader.text(QStringLiteral("strNestedControlID"))
+        : QString();
+    return std::make_shared<UnGroupControlsOperation>(page, id, scope);
+}
+
+QString UnGroupControlsOperation::name() const
+{
+    return CollabConstants::OPERATION_UNGROUP_CONTROLS;
+}
+
+void UnGroupControlsOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields
+        = {{QStringLiteral("intPageNumber"), intPageNumber}, {QStringLiteral("strGroupControlID"), strGroupControlID},
+            {QStringLiteral("strNestedControlID"), strNestedControlID.isEmpty() ? QJsonValue() : strNestedControlID}};
+}
+
+bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
+{
+    strExistingGroupXml.clear();
+    XmlNode group = targets.items.first().element;
+    const XmlNode members = DataHelper::memberList(group);
+    if (!isGroupLike(group) || !members)
+        return false;
+    strExistingGroupXml = writeXmlString(group);
+    XmlNode host = group.parent();
+    const XmlNode outer = enclosingGroup(group);
+    const XmlNode container = outer ? XmlNode() : enclosingContainer(group);
+    const bool keepMasterKeys = host.name() == u"masterControls";
+    const QRectF frame = rectOf(group);
+    int at = positionOf(group);
+    for (XmlNode member : controlChildren(members)) {
+        XmlNode t = transformOf(member);
+        setPosition(member, frame.x() + number(t, u"xgroup"), frame.y() + number(t, u"ygroup"));
+        t.removeAttribute(u"xgroup");
+        t.removeAttribute(u"ygroup");
+        if (container) {
+            member.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
+            member.setAttribute(QStringLiteral("parentID"), container.attribute(u"id"));
+            if (group.hasAttribute(u"listChildIndex"))
+                member.setAttribute(QStringLiteral("listChildIndex"), group.attribute(u"listChildIndex"));
+        }
+        if (!keepMasterKeys)
+            stripMasterKeys(member);
+        insertAt(host, member, at++);
+        finish.changes.added.append(member.attribute(u"id"));
+    }
+    host.removeChild(group);
+    if (outer)
+        fitGroup(outer);
+    finish.changes.removed.append(strGroupControlID);
+    finish.selection = QStringList{};
+    return true;
+}
+
+void UnGroupControlsOperation::undo()
+{
+    isUndoable = false;
+    runPublished<GroupControlsOperation>(intPageNumber, strExistingGroupXml, strNestedControlID);
+}
+
+void UnGroupControlsOperation::redo()
+{
+    isUndoable = false;
+    doOperation();
+}

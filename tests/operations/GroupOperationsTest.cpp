@@ -1,0 +1,160 @@
+#include "OperationFixture.h"
+
+#include "operations/ControlTree.h"
+#include "operations/GroupOperations.h"
+#include "operations/OperationRegistry.h"
+
+#include <functional>
+
+namespace {
+
+// The controls to group stand last in their lists, where an ungrouping puts them back.
+const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
+<page id="p1" name="Home"><style/><controls>
+ <control name="Group" id="g1" isGroup="true"><transform x="200" y="200" width="100" height="70" minwidth="12" minheight="12" maxwidth="-1" maxheight="-1"/><groupcontrols>
+  <control name="Label" id="m1"><transform x="200" y="200" width="50" height="20" xgroup="0" ygroup="0"/></control>
+  <control name="Group" id="g2" isGroup="true"><transform x="260" y="230" width="40" height="40" xgroup="60" ygroup="30"/><groupcontrols>
+   <control name="Label" id="m2"><transform x="260" y="230" width="40" height="40" xgroup="0" ygroup="0"/></control>
+  </groupcontrols></control>
+ </groupcontrols></control>
+ <control name="Panel" id="box" isContainer="true"><transform x="400" y="300" width="300" height="200"/><components>
+  <control name="Button" id="i1" isInnerComponent="true" parentID="box"><transform x="5" y="5" width="50" height="20"/></control>
+  <control name="Button" id="i2" isInnerComponent="true" parentID="box"><transform x="60" y="40" width="50" height="20"/></control>
+ </components></control>
+ <control name="Button" id="a"><transform x="10" y="10" width="50" height="20"/></control>
+ <control name="Button" id="b"><transform x="100" y="40" width="30" height="30"/></control>
+ <control name="Rule" id="c"><transform x="20" y="80" width="0" height="10"/></control>
+</controls></page>
+</pages><masterComponents/></wfcontent>)");
+
+XmlNode replayOnCopy(const QString& document, const OperationPayload& payload)
+{
+    Services copy;
+    WFControlModel& model = WFControlModel::instance();
+    model.setDocument(parseDocument(document), parseDocument(QStringLiteral("<wfcomments/>")),
+        parseDocument(QStringLiteral("<manifest/>")));
+    for (const XmlNode& page : model.xmlPages.elements(u"page"))
+        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
+    model.setIsDocumentRendered(true);
+    QString error;
+    EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+    return model.xmlContent.deepCopy();
+}
+
+/// The group element the canvas hands over: copies of the members, in order.
+QString groupOf(const XmlNode& page, const QStringList& ids)
+{
+    XmlNode group = parseDocument(R"(<control name="Group" isGroup="true"><transform/><groupcontrols/></control>)");
+    for (const QString& id : ids)
+        group.firstElement(u"groupcontrols").appendChild(ControlTree::findControl(page, id).deepCopy());
+    return writeXmlString(group);
+}
+
+} // namespace
+
+class GroupOperations : public OperationTest {
+public:
+    XmlNode page() const { return model.xmlPages.firstElement(u"page"); }
+};
+
+TEST_F(GroupOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
+{
+    using Make = std::function<std::shared_ptr<DocumentOperation>(GroupOperations&)>;
+    using Check = std::function<void(GroupOperations&)>;
+    const std::tuple<const char*, Make, Check> cases[] = {
+        {"group three controls, one without width",
+            [](GroupOperations& t) {
+                return std::make_shared<GroupControlsOperation>(0, groupOf(t.page(), {"a", "b", "c"}));
+            },
+            [](GroupOperations& t) {
+                const XmlNode group = ControlTree::enclosingGroup(t.control("a"));
+                ASSERT_TRUE(group);
+                EXPECT_EQ(ControlTree::rectOf(group), QRectF(10, 10, 120, 60));
+                EXPECT_EQ(t.attr("b", "xgroup"), "90");
+                EXPECT_EQ(t.attr("c", "ygroup"), "70");
+                EXPECT_EQ(t.canvas.selection, QStringList{group.attribute(u"id")});
+            }},
+        {"group the inner components of a container",
+            [](GroupOperations& t) {
+                return std::make_shared<GroupControlsOperation>(0, groupOf(t.page(), {"i1", "i2"}));
+            },
+            [](GroupOperations& t) {
+                const XmlNode group = ControlTree::enclosingGroup(t.control("i1"));
+                EXPECT_EQ(group.attribute(u"parentID"), "box");
+                EXPECT_EQ(ControlTree::enclosingContainer(group).attribute(u"id"), "box");
+                EXPECT_FALSE(t.control("i1").hasAttribute(u"isInnerComponent"));
+            }},
+        {"group inside an open group",
+            [](GroupOperations& t) {
+                return std::make_shared<GroupControlsOperation>(0, groupOf(t.page(), {"g2"}), "g1");
+            },
+            [](GroupOperations& t) {
+                const XmlNode group = ControlTree::enclosingGroup(t.control("g2"));
+                EXPECT_EQ(ControlTree::enclosingGroup(group).attribute(u"id"), "g1");
+                EXPECT_EQ(group.firstElement(u"transform").attribute(u"xgroup"), "60");
+            }},
+        {"ungroup a nested group: its member joins the outer group",
+            [](GroupOperations&) { return std::make_shared<UnGroupControlsOperation>(0, "g2", "g1"); },
+            [](GroupOperations& t) {
+                EXPECT_TRUE(t.control("g2").isNull());
+                EXPECT_EQ(ControlTree::enclosingGroup(t.control("m2")).attribute(u"id"), "g1");
+                EXPECT_EQ(t.attr("m2", "xgroup"), "60");
+                EXPECT_TRUE(t.canvas.selection.isEmpty());
+            }},
+    };
+    for (const auto& [what, make, check] : cases) {
+        SCOPED_TRACE(what);
+        open(kDocument);
+        const XmlNode before = snapshot();
+        std::shared_ptr<DocumentOperation> operation = make(*this);
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+        operation.reset();
+        const XmlNode after = snapshot();
+        EXPECT_FALSE(after.sameContentAs(before));
+        check(*this);
+        ASSERT_EQ(publisher.sent.size(), 1);
+        const OperationPayload published = publisher.sent.first();
+
+        manager.undo();
+        EXPECT_SAME_XML(content(), before);
+        manager.redo();
+        EXPECT_SAME_XML(content(), after);
+        manager.undo();
+        EXPECT_SAME_XML(content(), before);
+        EXPECT_SAME_XML(replayOnCopy(kDocument, published), after);
+    }
+}
+
+TEST_F(GroupOperations, UngroupingDropsMasterKeysOutsideMasterContent)
+{
+    open(kDocument);
+    XmlNode(control("m1")).setAttribute("masterchildid", "k1");
+    auto ungroup = std::make_shared<UnGroupControlsOperation>(0, "g1");
+    ungroup->doOperation();
+    EXPECT_FALSE(control("m1").hasAttribute(u"masterchildid"));
+    EXPECT_EQ(ControlTree::positionOf(control("m1")), 0) << "members take the group's place";
+    EXPECT_EQ(attr("m2", "xgroup"), "0") << "a nested group keeps its own offsets";
+}
+
+TEST_F(GroupOperations, NothingToDoMeansNoEffectAndMalformedPayloadsAreDropped)
+{
+    open(kDocument);
+    const XmlNode before = snapshot();
+    for (const QString id : {"a", "zz"}) {
+        auto ungroup = std::make_shared<UnGroupControlsOperation>(0, id);
+        ungroup->isUndoable = true;
+        ungroup->isCollaboration = true;
+        ungroup->doOperation();
+    }
+    EXPECT_SAME_XML(content(), before);
+    EXPECT_TRUE(publisher.sent.isEmpty());
+
+    for (const QString group : {"<control name=\"Group\">", "<page/>", ""}) {
+        SCOPED_TRACE(qPrintable(group));
+        EXPECT_FALSE(OperationRegistry::replay(
+            {"GroupControlsOperation", {{"intPageNumber", 0}, {"strCreateGroupXml", group}}}));
+    }
+    EXPECT_SAME_XML(content(), before);
+}
