@@ -1,5 +1,6 @@
 #include "operations/OperationRegistry.h"
 
+#include "operations/ActionOperations.h"
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/CollabConstants.h"
 #include "operations/GroupOperations.h"
@@ -35,6 +36,8 @@ const Entry kOperations[] = {
     {.name = CollabConstants::OPERATION_LOCK_CONTROL, .make = &LockControlOperation::fromPayload},
     {.name = CollabConstants::OPERATION_GROUP_CONTROLS, .make = &GroupControlsOperation::fromPayload},
     {.name = CollabConstants::OPERATION_UNGROUP_CONTROLS, .make = &UnGroupControlsOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_ACTION_CHANGE, .make = &ActionChangeOperation::fromPayload},
+    {.name = AdvancedPropertyChangeOperation::kName, .make = &AdvancedPropertyChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_TEXT_CHANGE, .make = &TextChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_DATA_CHANGE, .make = &DataChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ADD_DATA_PROPERTY_ITEM, .make = &AddDataPropertyItemOperation::fromPayload},

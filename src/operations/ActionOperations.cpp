@@ -1,0 +1,160 @@
+#include "operations/ActionOperations.h"
+
+#include "base/XmlIO.h"
+#include "model/DataHelper.h"
+#include "operations/CollabConstants.h"
+#include "operations/ControlTree.h"
+#include "operations/PropertyOperations.h"
+
+using namespace ControlTree;
+
+namespace {
+
+// The size returns before automatic size, which would otherwise refuse it.
+const QString kFrame[] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height"),
+    QStringLiteral("isAutoSize")};
+
+} // namespace
+
+ActionChangeOperation::ActionChangeOperation(
+    int intPageNumber, QString strControlID, XmlNode xmlChange, int numListBaseIndex)
+    : ControlOperation(intPageNumber, {strControlID})
+    , strControlID(std::move(strControlID))
+    , xmlChange(std::move(xmlChange))
+    , numListBaseIndex(numListBaseIndex)
+{
+}
+
+std::shared_ptr<DocumentOperation> ActionChangeOperation::fromPayload(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    const QString id = reader.text(QStringLiteral("strControlID"));
+    const QString text = reader.text(QStringLiteral("xmlChange"));
+    XmlNode label;
+    if (text.size() <= PayloadReader::kMaxXmlText) {
+        const XmlParseResult parsed = parseXml(text);
+        if (parsed.ok())
+            label = parsed.root;
+    }
+    if (!label)
+        reader.fail(QStringLiteral("xmlChange is not an element"));
+    const int index = reader.integer(QStringLiteral("numListBaseIndex"), -1);
+    return std::make_shared<ActionChangeOperation>(page, id, label, index);
+}
+
+QString ActionChangeOperation::name() const
+{
+    return CollabConstants::OPERATION_ACTION_CHANGE;
+}
+
+void ActionChangeOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber}, {QStringLiteral("strControlID"), strControlID},
+        {QStringLiteral("xmlChange"), Payload::xmlText(xmlChange)},
+        {QStringLiteral("numListBaseIndex"), numListBaseIndex}};
+}
+
+bool ActionChangeOperation::apply(const Targets& targets, Finish& finish)
+{
+    const XmlNode data = targets.items.first().element.firstElement(u"data");
+    const int index = numListBaseIndex == -1 ? 0 : numListBaseIndex;
+    const QList<XmlNode> items = data ? data.elements() : QList<XmlNode>();
+    if (!xmlChange || index >= items.size())
+        return false;
+    xmlExisting = items[index];
+    if (xmlChange.parent())
+        xmlChange = xmlChange.deepCopy();
+    xmlExisting.replaceWith(xmlChange);
+    finish.changes.changed.append(strControlID);
+    finish.selection.reset();
+    return true;
+}
+
+AdvancedPropertyChangeOperation::AdvancedPropertyChangeOperation(
+    int intPageNumber, QStringList arrControlsID, QList<PropertyChangeRecord> arrChange)
+    : ControlOperation(intPageNumber, std::move(arrControlsID))
+    , arrChange(std::move(arrChange))
+{
+}
+
+std::shared_ptr<DocumentOperation> AdvancedPropertyChangeOperation::fromPayload(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const QList<PropertyChangeRecord> change = PropertyChangeRecords::read(reader, QStringLiteral("arrChange"));
+    return std::make_shared<AdvancedPropertyChangeOperation>(page, ids, change);
+}
+
+QString AdvancedPropertyChangeOperation::name() const
+{
+    return kName;
+}
+
+void AdvancedPropertyChangeOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
+        {QStringLiteral("arrControlsID"), Payload::texts(arrControlsID)},
+        {QStringLiteral("arrChange"), PropertyChangeRecords::toJson(arrChange)}};
+}
+
+void AdvancedPropertyChangeOperation::reverse()
+{
+    arrChange = arrExisting;
+    // Only the way back removes what was absent; the way forward sets every value again.
+    restoring = !restoring;
+    removeById = restoring ? absentById : QHash<QString, bool>();
+}
+
+bool AdvancedPropertyChangeOperation::apply(const Targets& targets, Finish& finish)
+{
+    arrExisting = arrChange;
+    QHash<QString, bool> absent;
+    for (const Target& target : targets.items) {
+        // Records pair with targets by the position of their id, so a missing id shifts nothing.
+        if (target.position >= arrChange.size())
+            continue;
+        const PropertyChangeRecord& record = arrChange[target.position];
+        XmlNode properties = target.element.firstElement(u"advancedproperties");
+        if (!properties || !isXmlName(record.prop))
+            continue;
+        if (!frameBefore.contains(target.id)) {
+            QList<std::pair<QString, QString>> frame;
+            for (const QString& prop : kFrame)
+                frame.append({prop, transformOf(target.element).attribute(prop)});
+            frameBefore.insert(target.id, frame);
+        }
+        absent.insert(target.id, !properties.hasAttribute(record.prop));
+        arrExisting[target.position].value = properties.attribute(record.prop);
+        if (removeById.value(target.id))
+            properties.removeAttribute(record.prop);
+        else
+            properties.setAttribute(record.prop, record.value);
+        finish.changes.changed.append(target.id);
+    }
+    absentById = absent;
+    removeById.clear();
+    return true;
+}
+
+void AdvancedPropertyChangeOperation::undo()
+{
+    DocumentOperation::undo();
+    // What the views changed in answer to the property (a device's size, automatic size off) goes back too.
+    for (const QString& prop : kFrame) {
+        QStringList ids;
+        QList<PropertyChangeRecord> records;
+        for (auto kept = frameBefore.cbegin(); kept != frameBefore.cend(); ++kept) {
+            const XmlNode element = findControl(DataHelper::instance().getPageByOrder(intPageNumber), kept.key());
+            for (const auto& [name, value] : kept.value())
+                if (name == prop && element && !value.isEmpty() && transformOf(element).attribute(prop) != value) {
+                    ids.append(kept.key());
+                    records.append({.prop = prop, .value = value, .type = {}});
+                }
+        }
+        if (ids.isEmpty())
+            continue;
+        auto restore = std::make_shared<PropertyChangeOperation>(intPageNumber, ids, records);
+        restore->isCollaboration = true;
+        restore->doOperation();
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "operations/DocumentOperation.h"
+#include "operations/PropertyChangeRecord.h"
+
+#include <QHash>
+
+#include <optional>
+
+/// Replaces the label element that carries the actions of a control (the first child of its `data`) or of
+/// one list item. Undo and redo swap the elements.
+class ActionChangeOperation final : public ControlOperation {
+public:
+    ActionChangeOperation(int intPageNumber, QString strControlID, XmlNode xmlChange, int numListBaseIndex = -1);
+    static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
+    QString name() const override;
+
+    QString strControlID;
+    XmlNode xmlChange;
+    int numListBaseIndex;
+    XmlNode xmlExisting;
+
+private:
+    bool apply(const Targets& targets, Finish& finish) override;
+    void reverse() override { xmlChange = xmlExisting; }
+    void writeFields(OperationPayload& payload) const override;
+};
+
+/// Sets advanced properties of controls, record i on the control with the i-th id. Undo and redo swap; the
+/// size, position and automatic size that a control's view changed in answer to the property come back on
+/// undo as further published property changes.
+class AdvancedPropertyChangeOperation final : public ControlOperation {
+public:
+    /// The action name it publishes under.
+    static inline const QString kName = QStringLiteral("AdvancedPropertyChangeOperation");
+
+    AdvancedPropertyChangeOperation(
+        int intPageNumber, QStringList arrControlsID, QList<PropertyChangeRecord> arrChange);
+    static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
+    QString name() const override;
+    void undo() override;
+
+    QList<PropertyChangeRecord> arrChange;
+    QList<PropertyChangeRecord> arrExisting;
+
+private:
+    bool apply(const Targets& targets, Finish& finish) override;
+    void reverse() override;
+    void writeFields(OperationPayload& payload) const override;
+
+    /// Attributes that a target did not have, which go again on the way back.
+    QHash<QString, bool> absentById;
+    QHash<QString, bool> removeById;
+    bool restoring = false;
+    /// Each target's frame before the first run: `x`, `y`, `width`, `height` and `isAutoSize`.
+    QHash<QString, QList<std::pair<QString, QString>>> frameBefore;
+};
