@@ -4,6 +4,7 @@
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/CollabConstants.h"
 #include "operations/GroupOperations.h"
+#include "operations/IconOperations.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
@@ -38,6 +39,7 @@ const Entry kOperations[] = {
     {.name = CollabConstants::OPERATION_UNGROUP_CONTROLS, .make = &UnGroupControlsOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ACTION_CHANGE, .make = &ActionChangeOperation::fromPayload},
     {.name = AdvancedPropertyChangeOperation::kName, .make = &AdvancedPropertyChangeOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_ICON_CHANGE, .make = &IconChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_TEXT_CHANGE, .make = &TextChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_DATA_CHANGE, .make = &DataChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ADD_DATA_PROPERTY_ITEM, .make = &AddDataPropertyItemOperation::fromPayload},

@@ -1,6 +1,7 @@
 #include "OperationFixture.h"
 
 #include "operations/ActionOperations.h"
+#include "operations/IconOperations.h"
 #include "operations/OperationRegistry.h"
 
 #include <functional>
@@ -76,6 +77,15 @@ TEST_F(ActionOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
                     QList<PropertyChangeRecord>{{.prop = "clip", .value = "10,20,300,200", .type = "property"}});
             },
             [](ActionOperations& t) { EXPECT_EQ(advanced(t.control("img"), u"clip"), "10,20,300,200"); }},
+        {"an icon where there was none, on two controls",
+            [] {
+                return std::make_shared<IconChangeOperation>(
+                    0, QStringList{"img", "b1"}, IconChangeOperation::Icon{"star", "large"});
+            },
+            [](ActionOperations& t) {
+                EXPECT_EQ(advanced(t.control("b1"), u"iconSize"), "large");
+                EXPECT_EQ(t.canvas.selection, QStringList{"b1"});
+            }},
     };
     for (const auto& [what, make, check] : cases) {
         SCOPED_TRACE(what);
@@ -136,6 +146,8 @@ TEST_F(ActionOperations, MalformedPayloadsAreDropped)
         {"AdvancedPropertyChangeOperation",
             {{"intPageNumber", 0}, {"arrControlsID", QJsonArray{"b1"}},
                 {"arrChange", QJsonArray{QJsonObject{{"prop", "a b"}, {"value", "1"}}}}}},
+        {"IconChangeOperation",
+            {{"intPageNumber", 0}, {"arrControlsID", QJsonArray{"b1"}}, {"objChange", QJsonObject{{"icon", 3}}}}},
     };
     for (const OperationPayload& payload : cases) {
         EXPECT_FALSE(OperationRegistry::replay(payload));
