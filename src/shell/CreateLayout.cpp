@@ -240,6 +240,7 @@ void CreateLayout::applicationInitComplete(const QString& type)
             session.isWebPlanEnabled = false;
         menu_SplashPage();
     } else if (type == QLatin1String("initFileParam")) {
+        documents->addOpenDocEvents();
         showProgressBar(tr("Loading..."));
     }
 }

@@ -29,6 +29,15 @@ void DocumentCommands::setStorage(AIRWebController* controller)
     if (!controller)
         return;
     saving = std::make_unique<StorageCommands>(*controller);
+    // A file handed over while a document is open waits for the unsaved-changes prompt.
+    controller->setInvocationGate([this](std::function<void()> proceed) {
+        const auto open = [this, proceed] {
+            addOpenDocEvents();
+            proceed();
+        };
+        if (saveCheck(open))
+            open();
+    });
     saving->setTitleName([] {
         NormalView* workspace = NormalView::instance();
         return workspace ? workspace->getDocName() : QString();

@@ -54,6 +54,9 @@ public:
     /// Ends the document: its permissions, details, name and work folder go too.
     void resetApplication();
 
+    /// Listens for the end of an open that storage starts: the package's parts or its failure.
+    void addOpenDocEvents();
+
     /// The document being opened is the new-document template.
     bool isNewDoc = false;
 
@@ -64,7 +67,6 @@ Q_SIGNALS:
 private:
     void saveProceedHandler(int detail);
     void initSave(bool proceed, bool saveAs, std::function<void()> callback);
-    void addOpenDocEvents();
     void removeOpenDocEvents();
     void documentXMLLoaded(const OpenResult& result);
     void startDocumentRender(const OpenResult& result, bool hasChanges);
