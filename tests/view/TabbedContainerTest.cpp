@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "controls/containers/TabNavigator.h"
 #include "controls/containers/WFListContainerBase.h"
 
 namespace {
@@ -116,6 +117,29 @@ TEST_F(TabbedContainers, AnAddWithoutAPageGoesToTheSelectedOneAtItsPlace)
     ASSERT_TRUE(hidden);
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_EQ(ViewItems::elementOf(hidden).attribute(u"listChildIndex"), u"2");
+}
+
+TEST_F(TabbedContainers, ATabsBarsBodyStartsUnderItsStripAndPagePositionsFollowTheStrip)
+{
+    page = open(buttonsScreen(0,
+        u"<control name=\"Tabs Bar\" id=\"t\" isList=\"true\"><data><label>One</label><label>Two</label></data>"
+        "<transform x=\"100\" y=\"50\" width=\"300\" height=\"200\"/><advancedproperties selectedIndex=\"1\" "
+        "tabPosition=\"top\"/><components><container name=\"One\"/><container name=\"Two\">"_qs
+            + nested(u"c0"_qs) + u"</container></components></control>"_qs));
+    auto* tabs = dynamic_cast<WFTabNavigator*>(page->getChildByID(u"t"_qs));
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(tabs->gapTop(), 25);
+    UIComponent* c0 = page->getChildByID(u"c0"_qs);
+    ASSERT_TRUE(c0);
+    EXPECT_TRUE(c0->isVisible());
+    EXPECT_EQ(transform(ViewItems::elementOf(c0), u"actualY"), u"81");
+    EXPECT_EQ(c0->scenePos(), QPointF(105, 81));
+
+    tabs->setWFAdvancedProperty(u"tabPosition"_qs, u"bottom"_qs);
+    tabs->validateNow();
+    EXPECT_EQ(tabs->gapTop(), 0);
+    EXPECT_EQ(transform(ViewItems::elementOf(c0), u"actualY"), u"56");
+    EXPECT_EQ(c0->scenePos(), QPointF(105, 56));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "controls/containers/ContainerKinds.h"
 
+#include "controls/containers/TabNavigator.h"
+
 #include "base/GUID.h"
 #include "base/Numbers.h"
 #include "base/UIEvent.h"
@@ -376,6 +378,10 @@ const ControlKind kContainerKinds[] = {
         .create = []() -> WFBase* { return new WFContainer; },
         .skinClass = "WFContainerSkin",
         .createSkin = []() -> UISkin* { return new WFContainerSkin; }},
+    {.className = "WFTabNavigator",
+        .create = []() -> WFBase* { return new WFTabNavigator; },
+        .skinClass = "WFTabNavigatorSkin",
+        .createSkin = []() -> UISkin* { return new WFTabNavigatorSkin; }},
 };
 
 } // namespace

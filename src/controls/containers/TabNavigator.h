@@ -1,0 +1,45 @@
+#pragma once
+
+#include "controls/containers/WFListContainerBase.h"
+#include "controls/lists/ListSkins.h"
+
+/// "Tabs Bar": tabs in one strip above or below a single body, where the selected tab's page of nested
+/// controls shows. The nested area starts under the strip ("top") or at the body's top ("bottom"), and the
+/// page positions follow whenever that offset changes.
+class WFTabNavigator : public WFListContainerBase {
+    Q_OBJECT
+public:
+    explicit WFTabNavigator(QGraphicsItem* parent = nullptr);
+    QString tabPosition() const { return strTabPosition; }
+    void setTabPosition(const QString& value);
+    QString tabHPosition() const { return strTabHPosition; }
+    void setTabHPosition(const QString& value);
+    void setWFAdvancedProperty(
+        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
+    /// The height of the strip; at least 25.
+    double stripHeight() const;
+
+protected:
+    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
+    void styleChanged(const QString& name) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QString strTabPosition = u"top"_qs;
+    QString strTabHPosition = u"left"_qs;
+};
+
+/// The Tabs Bar look: the strip of tabs, and the body filled with the background inside a sketched border, or
+/// only a line where the tabs meet the body when `borderStyle` is "none".
+class WFTabNavigatorSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFTabNavigatorSkin(QGraphicsItem* parent = nullptr);
+    /// The body under or over the strip, in skin coordinates.
+    QRectF bodyRect() const;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    WFBase* makeRow() const override;
+    void updateDisplayList(double width, double height) override;
+};
