@@ -9,6 +9,7 @@
 #include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
 #include "operations/ScreenOperations.h"
+#include "operations/StyleOperations.h"
 #include "operations/TextDataOperations.h"
 
 namespace {
@@ -40,6 +41,7 @@ const Entry kOperations[] = {
     {.name = CollabConstants::OPERATION_ACTION_CHANGE, .make = &ActionChangeOperation::fromPayload},
     {.name = AdvancedPropertyChangeOperation::kName, .make = &AdvancedPropertyChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ICON_CHANGE, .make = &IconChangeOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_STYLE_CHANGE, .make = &StyleChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_TEXT_CHANGE, .make = &TextChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_DATA_CHANGE, .make = &DataChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ADD_DATA_PROPERTY_ITEM, .make = &AddDataPropertyItemOperation::fromPayload},
