@@ -3,6 +3,7 @@
 #include "components/CustomAlert.h"
 #include "components/UserAlertsController.h"
 #include "editor/Editor.h"
+#include "operations/TextDataOperations.h"
 #include "shell/CreateLayout.h"
 #include "ui/workspace/NormalView.h"
 
@@ -66,6 +67,12 @@ void ShellEditorHost::removeModalBG()
 void ShellEditorHost::operationComplete(bool release)
 {
     CreateLayout::instance().operationComplete(release);
+}
+
+void ShellPageHost::textChanged(int pageNumber, const QStringList& controlIds, const QString& text,
+    const QString& property, const QString& columnName, int rowIndex)
+{
+    std::make_shared<TextChangeOperation>(pageNumber, controlIds, text, property, columnName, rowIndex)->doOperation();
 }
 
 void ShellPageHost::addNewTip(const QString& key)

@@ -26,7 +26,9 @@ class ShellPageHost final : public EditorPageHost {
 public:
     using EditorPageHost::EditorPageHost;
 
-    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
+    /// An in-place text edit becomes an undoable text change.
+    void textChanged(int pageNumber, const QStringList& controlIds, const QString& text, const QString& property,
+        const QString& columnName, int rowIndex) override;
     void showIconPopup(UIComponent*) override { }
     void showImagePopup(const QString&) override { }
     void showPreview(int) override { }
