@@ -5,6 +5,7 @@
 #include "operations/CollabConstants.h"
 #include "operations/GroupOperations.h"
 #include "operations/IconOperations.h"
+#include "operations/ImageOperations.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
@@ -42,6 +43,7 @@ const Entry kOperations[] = {
     {.name = AdvancedPropertyChangeOperation::kName, .make = &AdvancedPropertyChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ICON_CHANGE, .make = &IconChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_STYLE_CHANGE, .make = &StyleChangeOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_IMAGE_CHANGE, .make = &ImageChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_TEXT_CHANGE, .make = &TextChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_DATA_CHANGE, .make = &DataChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ADD_DATA_PROPERTY_ITEM, .make = &AddDataPropertyItemOperation::fromPayload},

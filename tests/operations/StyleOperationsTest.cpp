@@ -1,5 +1,6 @@
 #include "OperationFixture.h"
 
+#include "operations/ImageOperations.h"
 #include "operations/OperationRegistry.h"
 #include "operations/StyleOperations.h"
 
@@ -10,6 +11,7 @@ namespace {
 const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
 <page id="p1" name="Home"><style bgFillStyle="Solid" backgroundColor="255" backgroundAlpha="0.5"/><controls>
  <control name="Button" id="b1"><transform x="10" y="10" width="80" height="30"/><style borderColor="0"/><text fontSize="12"/><notes/></control>
+ <control name="Image" id="img"><transform x="40" y="60" width="200" height="100"/><advancedproperties path="Pictures/old.png" clip="1,2,30,40" sketch="true"/></control>
  <control name="Label" id="b2"><transform x="10" y="50" width="80" height="30"/><style/><text/><notes/></control>
 </controls></page>
 </pages><masterComponents/></wfcontent>)");
@@ -155,4 +157,38 @@ TEST_F(StyleOperations, MalformedPicturesAndNamesAreDropped)
                 QJsonArray{QJsonObject{{"prop", "imagePath"}, {"value", "a.png"}, {"baImage", pixels},
                     {"bitmapWidth", 2}, {"bitmapHeight", 2}}}}}}));
     EXPECT_TRUE(model.isImageStored("a.png"));
+}
+
+TEST_F(StyleOperations, ANewPictureSizesTheImageAndUndoGivesBackCropAndSketchLook)
+{
+    open(kDocument);
+    QImage bitmap(4, 3, QImage::Format_RGB32);
+    bitmap.fill(qRgb(1, 2, 3));
+    model.storeImage("Pictures/new.png", bitmap);
+    const XmlNode before = snapshot();
+    auto change = std::make_shared<ImageChangeOperation>(
+        0, QStringList{"img"}, ImageChangeOperation::Change{"Pictures/new.png", QRectF(0, 0, 4, 3)});
+    change->isUndoable = true;
+    change->isCollaboration = true;
+    change->doOperation();
+    change.reset();
+    const XmlNode after = snapshot();
+    EXPECT_EQ(attr("img", "width"), "4");
+    const XmlNode properties = control("img").firstElement(u"advancedproperties");
+    EXPECT_EQ(properties.attribute(u"clip"), "");
+    EXPECT_EQ(properties.attribute(u"sketch"), "false");
+    ASSERT_EQ(publisher.sent.size(), 1);
+    const OperationPayload published = publisher.sent.first();
+    manager.undo();
+    EXPECT_SAME_XML(content(), before);
+    manager.redo();
+    EXPECT_SAME_XML(content(), after);
+    EXPECT_SAME_XML(replayOnCopy(published, "Pictures/new.png"), after);
+    EXPECT_EQ(receivedPicture, bitmap);
+
+    OperationPayload broken = published;
+    QJsonObject image = broken.fields.value("objImage").toObject();
+    image.insert("bitmapWidth", 5);
+    broken.fields.insert("objImage", image);
+    EXPECT_FALSE(OperationRegistry::replay(broken));
 }
