@@ -1,0 +1,242 @@
+#include "ui/props/Properties.h"
+
+#include "base/Constants.h"
+#include "base/ManageModel.h"
+#include "components/AppSkin.h"
+#include "components/AppSkinButton.h"
+#include "components/MockupUtils.h"
+#include "editor/Editor.h"
+#include "model/DataHelper.h"
+#include "model/ScreenView.h"
+#include "skinning/SkinHost.h"
+#include "toolkit/UIComponent.h"
+#include "ui/props/TransformProperties.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+
+Properties* thePanel = nullptr;
+
+int scale()
+{
+    return qMax(1, ManageModel::instance().appScaleFactor);
+}
+
+XmlNode elementOf(const UIComponent* view)
+{
+    if (const auto* screen = dynamic_cast<const ScreenView*>(view))
+        return screen->dataProvider();
+    if (const auto* control = dynamic_cast<const SkinHost*>(view))
+        return control->xmlData();
+    return {};
+}
+
+bool isScreen(const UIComponent* view)
+{
+    return dynamic_cast<const ScreenView*>(view) != nullptr;
+}
+
+} // namespace
+
+Properties::Properties(QWidget* parent)
+    : QWidget(parent)
+    , lblHeader(new QLabel(QStringLiteral("Properties"), this))
+    , btnClose(MockupUtils::createPropEditIconButton(AppSkin::picture(QStringLiteral("comment_panel_inside_delete")),
+          this, Constants::INT_PROP_BUTTON_SIZE, Constants::INT_PROP_BUTTON_SIZE, QStringLiteral("btnCloseProperties")))
+    , uiStack(new QScrollArea(this))
+    , uiStackContent(new QWidget)
+    , uiTransform(new TransformProperties(uiStackContent))
+{
+    Q_ASSERT(!thePanel);
+    thePanel = this;
+    setObjectName(QStringLiteral("uiProperties"));
+    lblHeader->setFont(AppSkin::textStyleFont(u"titleContent"));
+    lblHeader->setTextFormat(Qt::PlainText);
+    btnClose->setAccessibleName(QStringLiteral("Close properties"));
+    connect(btnClose, &AppSkinButton::clicked, this, &Properties::closeRequested);
+
+    uiStack->setFrameShape(QFrame::NoFrame);
+    uiStack->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    uiStack->setWidgetResizable(false);
+    uiStack->viewport()->setAutoFillBackground(false);
+    uiStack->setWidget(uiStackContent);
+    // The scroll area fills its widget with the window colour; the panel's own background shows instead.
+    uiStackContent->setAutoFillBackground(false);
+
+    sections = {uiTransform};
+    for (PropertiesSection* section : sections)
+        connect(section, &PropertiesSection::layoutRequested, this, &Properties::layoutSections);
+}
+
+Properties::~Properties()
+{
+    thePanel = nullptr;
+}
+
+Properties* Properties::instance()
+{
+    return thePanel;
+}
+
+QList<UIComponent*> Properties::targets() const
+{
+    QList<UIComponent*> views;
+    for (const QPointer<UIComponent>& view : arrTargets) {
+        if (view)
+            views.append(view.data());
+    }
+    return views;
+}
+
+bool Properties::isUnchanged(const QList<UIComponent*>& views) const
+{
+    if (views.size() != 1 || dataProvider.size() != 1 || dataProvider.first().isNull())
+        return false;
+    const XmlNode element = elementOf(views.first());
+    return !element.isNull() && element.attribute(u"id") == dataProvider.first().attribute(u"id");
+}
+
+void Properties::setTargets(const QList<UIComponent*>& views)
+{
+    if (!Editor::instance().host().isEditPermission())
+        return;
+    // A value still being typed belongs to the targets that the field had when it took the focus.
+    uiTransform->commitPending();
+
+    isTargetChanged = !isUnchanged(views);
+    if (isTargetChanged)
+        clear();
+
+    arrTargets.clear();
+    for (UIComponent* view : views)
+        arrTargets.append(view);
+    dataProvider.clear();
+    arrXmlData.clear();
+    arrXmlTransform.clear();
+    arrXmlTextStyle.clear();
+    arrXmlStyles.clear();
+    arrXmlAdvanced.clear();
+    arrTargetsID.clear();
+    arrControlNames.clear();
+
+    isTargetPage = views.size() == 1 && isScreen(views.first());
+    if (!views.isEmpty() && !isTargetPage) {
+        for (const UIComponent* view : views) {
+            const XmlNode element = isScreen(view) ? XmlNode() : elementOf(view);
+            if (!element.isNull())
+                collect(element);
+            dataProvider.append(element);
+        }
+        isMultipleTargets = views.size() > 1;
+    } else {
+        isMultipleTargets = false;
+        if (!views.isEmpty()) {
+            const XmlNode page = elementOf(views.first());
+            collect(page);
+            dataProvider.append(page);
+        }
+    }
+    computeFlags();
+
+    for (PropertiesSection* section : sections)
+        section->updateProperties();
+    layoutSections();
+    Q_EMIT toolbarRefreshRequested(!isTargetPage, !isTargetPage);
+}
+
+void Properties::collect(const XmlNode& element)
+{
+    if (element.isNull())
+        return;
+    if (const XmlNode data = element.firstElement(u"data"); !data.isNull())
+        arrXmlData.append(data.deepCopy());
+    const std::pair<const char16_t*, QList<XmlNode>*> slices[] = {
+        {u"transform", &arrXmlTransform},
+        {u"text", &arrXmlTextStyle},
+        {u"style", &arrXmlStyles},
+        {u"advancedproperties", &arrXmlAdvanced},
+    };
+    for (const auto& [name, list] : slices) {
+        if (const XmlNode child = element.firstElement(QStringView(name)); !child.isNull())
+            list->append(child);
+    }
+    arrTargetsID.append(element.attribute(u"id"));
+    arrControlNames.append(element.attribute(u"name"));
+}
+
+void Properties::computeFlags()
+{
+    isListControl = isRowColumnData = hasAction = hasLabels = false;
+    if (isTargetPage || isMultipleTargets || dataProvider.isEmpty() || dataProvider.first().isNull())
+        return;
+    const XmlNode element = dataProvider.first();
+    isListControl = element.attribute(u"isList") == u"true";
+    isRowColumnData = element.attribute(u"isRowColumn") == u"true";
+    if (arrControlNames.isEmpty() || arrControlNames.first().isEmpty())
+        return;
+    const DataHelper& helper = DataHelper::instance();
+    hasAction = !helper.getDefaultProperty(arrControlNames.first(), QStringLiteral("events")).isEmpty();
+    hasLabels = !helper.getDefaultProperty(arrControlNames.first(), QStringLiteral("editData")).isEmpty();
+}
+
+void Properties::clear()
+{
+    isListControl = hasLabels = hasAction = false;
+    arrTargets.clear();
+    dataProvider.clear();
+    arrXmlData.clear();
+    arrXmlTransform.clear();
+    arrXmlTextStyle.clear();
+    arrXmlStyles.clear();
+    arrXmlAdvanced.clear();
+    arrTargetsID.clear();
+    arrControlNames.clear();
+    for (PropertiesSection* section : sections)
+        section->clear();
+    uiStack->verticalScrollBar()->setValue(0);
+}
+
+void Properties::updateTransformProperties()
+{
+    uiTransform->updateProperties();
+}
+
+void Properties::layoutSections()
+{
+    const int s = scale();
+    const int width = uiStack->viewport()->width();
+    int y = Constants::INT_PROPERTIES_HGAP;
+    for (PropertiesSection* section : sections) {
+        const int height = section->sectionHeight();
+        section->setGeometry(0, y, width, height);
+        if (height > 0)
+            y += height + 5 * s;
+    }
+    uiStackContent->resize(width, y + Constants::INT_PROPERTIES_VGAP);
+}
+
+void Properties::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int s = scale();
+    const int button = Constants::INT_PROP_BUTTON_SIZE;
+    btnClose->setGeometry(width() - button, 0, button, button);
+    lblHeader->setGeometry(10 * s, 0, width() - button - 15 * s, 40 * s);
+    uiStack->setGeometry(10 * s, button + 5 * s, width() - 15 * s, height() - button - 10 * s);
+    layoutSections();
+}
+
+void Properties::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor line = QColor::fromRgb(0xB7B7B7);
+    painter.fillRect(rect(), QColor::fromRgb(0xF3F4F5));
+    painter.setPen(line);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int bottom = Constants::INT_PROP_BUTTON_SIZE;
+    painter.drawLine(0, bottom, width(), bottom);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "base/XmlNode.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class AppSkinButton;
+class PropertiesSection;
+class QLabel;
+class QScrollArea;
+class TransformProperties;
+class UIComponent;
+
+/// The property inspector of the editing workspace: one panel, placed and shown by the workspace, that edits
+/// the selected controls or, with nothing selected, the shown screen.
+///
+/// Each assignment of targets collects the parts of their XML that the sections edit and refreshes every
+/// section; refreshing never changes the document. Sections turn each edit of the user into one operation on
+/// `arrTargetsID`.
+class Properties final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Properties(QWidget* parent = nullptr);
+    ~Properties() override;
+    /// The one panel, or null before it is made.
+    static Properties* instance();
+
+    /// Takes new targets: control views, or one screen view. Ignored without the edit right.
+    void setTargets(const QList<UIComponent*>& views);
+    QList<UIComponent*> targets() const;
+    void clear();
+    /// The position and size section runs again, after the selection frame moved or resized.
+    void updateTransformProperties();
+
+    // What the sections read.
+    QList<XmlNode> dataProvider;
+    QList<XmlNode> arrXmlData;
+    QList<XmlNode> arrXmlTransform;
+    QList<XmlNode> arrXmlTextStyle;
+    QList<XmlNode> arrXmlStyles;
+    QList<XmlNode> arrXmlAdvanced;
+    QStringList arrTargetsID;
+    QStringList arrControlNames;
+    bool isTargetPage = false;
+    bool isMultipleTargets = false;
+    bool isListControl = false;
+    bool isRowColumnData = false;
+    bool hasAction = false;
+    bool hasLabels = false;
+    bool isTargetChanged = false;
+    bool isSnapToGrid = false;
+    bool isAlignToPage = true;
+
+    TransformProperties* transformSection() const { return uiTransform; }
+
+Q_SIGNALS:
+    /// The close button: the canvas asks the workspace to hide the panel.
+    void closeRequested();
+    /// The targets were taken; the edit toolbar recomputes its buttons (`enableEditControl` false for a screen).
+    void toolbarRefreshRequested(bool enableEditControl, bool enableLock);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool isUnchanged(const QList<UIComponent*>& views) const;
+    void collect(const XmlNode& element);
+    void computeFlags();
+    void layoutSections();
+
+    QList<QPointer<UIComponent>> arrTargets;
+    QLabel* lblHeader = nullptr;
+    AppSkinButton* btnClose = nullptr;
+    QScrollArea* uiStack = nullptr;
+    QWidget* uiStackContent = nullptr;
+    TransformProperties* uiTransform = nullptr;
+    QList<PropertiesSection*> sections;
+};

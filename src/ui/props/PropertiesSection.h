@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+/// A section of the properties panel. It pulls its slice from `Properties` in `updateProperties`, decides
+/// whether it applies and, when it does not, collapses to height 0. `sectionHeight` is its header, content
+/// and bottom padding; the panel stacks the sections by it.
+class PropertiesSection : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    virtual void updateProperties() = 0;
+    /// Shows the stored values of the slice in the editors, with their signals blocked.
+    virtual void resetValues() = 0;
+    virtual void clear() { }
+    bool isOpen() const { return open; }
+    virtual int sectionHeight() const = 0;
+
+Q_SIGNALS:
+    void layoutRequested();
+
+protected:
+    void setOpen(bool value)
+    {
+        open = value;
+        setVisible(value);
+        Q_EMIT layoutRequested();
+    }
+
+private:
+    bool open = false;
+};
