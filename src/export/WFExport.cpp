@@ -1,0 +1,242 @@
+#include "export/WFExport.h"
+
+#include "base/ManageModel.h"
+#include "base/StringUtils.h"
+#include "base/XmlIO.h"
+#include "bmml/ManagerConversion.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "platform/AtomicFile.h"
+#include "platform/Folders.h"
+#include "platform/PdfWriter.h"
+#include "platform/Zip.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
+
+#include <algorithm>
+
+namespace {
+
+QString pagesNoteText(const XmlNode& page, QStringView attribute, bool escaped)
+{
+    const XmlNode notes = page ? page.firstElement(u"pagenotes") : XmlNode();
+    if (!notes)
+        return {};
+    const QString stored = notes.attribute(attribute);
+    return escaped ? StringUtils::unescapeText(stored) : stored;
+}
+
+} // namespace
+
+bool ExportResult::succeeded() const
+{
+    return result == ExportResult::STR_SUCCESS;
+}
+
+WFExport::WFExport(QObject* parent)
+    : QObject(parent)
+{
+}
+
+WFExport::~WFExport() = default;
+
+QString WFExport::documentBaseName()
+{
+    ManageModel& model = ManageModel::instance();
+    const QString name = model.validateDocName(model.strDocName);
+    return name.isEmpty() ? QStringLiteral("Mockup ") : safeScreenName(name);
+}
+
+QString WFExport::safeScreenName(const QString& name)
+{
+    QString safe = name;
+    for (QChar& c : safe) {
+        const char16_t u = c.unicode();
+        if (u == u'/' || u == u'\\' || u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            c = QLatin1Char('_');
+    }
+    return safe;
+}
+
+void WFExport::start()
+{
+    files.clear();
+    usedNames.clear();
+}
+
+QString WFExport::uniqueName(const QString& stem, const QString& extension)
+{
+    QString name = stem + extension;
+    for (int n = 2; usedNames.contains(name); ++n)
+        name = stem + QStringLiteral(" (%1)").arg(n) + extension;
+    usedNames.insert(name);
+    return name;
+}
+
+QString WFExport::writeFolder() const
+{
+    return destinationFolder.isEmpty() ? ManageModel::instance().docsStorageDirectory() : destinationFolder;
+}
+
+bool WFExport::saveFile(const QString& name, const QByteArray& bytes)
+{
+    if (!boxExport) {
+        const QString folder = writeFolder();
+        if (folder.isEmpty() || !AtomicFile::write(QDir(folder).filePath(name), bytes).ok())
+            return false;
+    }
+    files.append({name, bytes});
+    return true;
+}
+
+void WFExport::finish(bool success)
+{
+    ExportResult result;
+    result.result = success ? ExportResult::STR_SUCCESS : ExportResult::STR_FAULT;
+    if (success)
+        result.arrExportedFiles = files;
+    Q_EMIT fileExportComplete(result);
+}
+
+void WFExport::createPDF()
+{
+    start();
+    DataHelper& helper = DataHelper::instance();
+    PdfWriter pdf;
+    bool pictures = true;
+    const int count = helper.intTotalPages();
+    for (int i = 0; i < count; ++i) {
+        ScreenView* view = helper.getPageInstance(i);
+        if (!view)
+            continue;
+        const PageBitmap picture = helper.getPageBitmap(i, true, showMarkup);
+        const XmlNode page = view->dataProvider();
+        const QString purpose = pagesNoteText(page, u"purpose", true);
+        const QString status = pagesNoteText(page, u"status", false);
+        const QString description = pagesNoteText(page, u"description", true);
+
+        const int w = picture.width;
+        const int h = picture.height;
+        const int notes = int(!purpose.isEmpty()) + int(!status.isEmpty()) + int(!description.isEmpty());
+        const double pageWidth = std::max(w + 10, 800);
+        const double pageHeight = std::max(40 + 30 * notes + h + 10, 600);
+        pdf.addPage(pageWidth, pageHeight);
+        pdf.textCell(10, 10, pageWidth - 20, 20, picture.pageName, 16, PdfWriter::Align::Center);
+        double y = 40;
+        if (!purpose.isEmpty()) {
+            pdf.textCell(10, y, pageWidth - 20, 20, tr("Purpose: ") + purpose, 12, PdfWriter::Align::Left);
+            y = 60;
+        }
+        if (!status.isEmpty()) {
+            pdf.textCell(10, y, pageWidth - 20, 20, tr("Status: ") + status, 12, PdfWriter::Align::Left);
+            y = 85;
+        }
+        pictures = pdf.jpegImage(picture.baImage, 10, y, w, h) && pictures;
+        y += h + 10;
+        if (!description.isEmpty())
+            pdf.multiLineCell(10, y, pageWidth - 40, 40, tr("Description: ") + description, 12);
+    }
+    const QByteArray bytes = pdf.bytes();
+    finish(pictures && !bytes.isEmpty() && saveFile(uniqueName(documentBaseName(), QStringLiteral(".pdf")), bytes));
+}
+
+void WFExport::createImage()
+{
+    start();
+    DataHelper& helper = DataHelper::instance();
+    const QString base = documentBaseName();
+    const int count = helper.intTotalPages();
+    const bool toGallery = !zipExport && !boxExport;
+    QString gallery;
+    if (toGallery) {
+        gallery = galleryFolder.isEmpty() ? Folders::gallery() : galleryFolder;
+        if (gallery.isEmpty() || !QDir().mkpath(gallery)) {
+            finish(false);
+            return;
+        }
+    }
+    QList<ZipEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        if (!helper.getPageInstance(i))
+            continue;
+        if (toGallery) {
+            PageBitmap picture = helper.getPageBitmap(i, false, showMarkup);
+            const QString name = uniqueName(base + safeScreenName(picture.pageName), QStringLiteral(".png"));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            const bool encoded = QImageWriter(&buffer, "png").write(picture.bmpd);
+            picture.bmpd = QImage();
+            if (!encoded || !AtomicFile::write(QDir(gallery).filePath(name), png).ok()) {
+                finish(false);
+                return;
+            }
+            continue;
+        }
+        const PageBitmap picture = helper.getPageBitmap(i, true, showMarkup);
+        // The bytes are JPEG, under the ".png" name that stored exports have always carried.
+        const QString name = uniqueName(base + safeScreenName(picture.pageName), QStringLiteral(".png"));
+        if (zipExport)
+            entries.append({name, picture.baImage});
+        else
+            files.append({name, picture.baImage});
+    }
+    if (toGallery) {
+        files.clear();
+        finish(true);
+        return;
+    }
+    if (!zipExport) {
+        finish(true);
+        return;
+    }
+    const ZipWriteResult archive = Zip::write(entries);
+    finish(archive.ok() && saveFile(uniqueName(base, QStringLiteral(".zip")), archive.bytes));
+}
+
+void WFExport::createBMML()
+{
+    start();
+    DataHelper& helper = DataHelper::instance();
+    const QString base = documentBaseName();
+    const int count = helper.intTotalPages();
+    QList<ZipEntry> entries;
+    bool allSaved = true;
+    for (int i = 0; i < count; ++i) {
+        ScreenView* view = helper.getPageInstance(i);
+        if (!view)
+            continue;
+        const XmlNode page = view->dataProvider();
+        const XmlParseResult copy = parseXml(writeXmlString(page), {.keepWhitespace = false});
+        ManagerConversion conversion;
+        conversion.xmlMasterComponents = WFControlModel::instance().xmlMasterComponents;
+        const XmlNode mockup = copy.ok() ? conversion.convertToVezizuzae(copy.root) : XmlNode();
+        const QByteArray bytes = mockup ? writeXml(mockup) : QByteArray();
+        const QString screen = safeScreenName(page.attribute(u"name"));
+        if (zipExport) {
+            entries.append({uniqueName(base + screen, QStringLiteral(".bmml")), bytes});
+            continue;
+        }
+        const QString name = uniqueName(base + QLatin1Char('_') + screen, QStringLiteral(".bmml"));
+        allSaved = !bytes.isEmpty() && saveFile(name, bytes) && allSaved;
+    }
+    if (!zipExport) {
+        finish(allSaved);
+        return;
+    }
+    const QDir pictures(QDir(workFolder).filePath(QStringLiteral("Pictures")));
+    if (!workFolder.isEmpty() && pictures.exists()) {
+        for (const QFileInfo& info : pictures.entryInfoList(QDir::Files, QDir::Name)) {
+            QFile file(info.filePath());
+            if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+                continue;
+            entries.append({QStringLiteral("Pictures/") + info.fileName(), file.readAll()});
+        }
+    }
+    const ZipWriteResult archive = Zip::write(entries);
+    finish(archive.ok() && saveFile(uniqueName(base, QStringLiteral(".zip")), archive.bytes));
+}
