@@ -633,7 +633,7 @@ TEST(SketchMode, AddsTheDefaultControlAtTheInkAndErasesTheInk)
     EXPECT_TRUE(sketch.recogniser()->isListening());
 
     // An unrecognised stroke, and one too small to place, leave nothing, not even ink.
-    draw({{300, 300}, {340, 300}, {340, 340}, {380, 340}, {380, 300}});
+    draw({{300, 300}, {400, 320}, {300, 340}, {400, 360}, {300, 380}});
     draw({{500, 500}, {515, 500}, {515, 515}, {500, 515}, {500, 502}});
     EXPECT_EQ(added.size(), 1);
     EXPECT_TRUE(inkLayer->isEmpty());
