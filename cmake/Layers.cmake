@@ -36,7 +36,7 @@ endfunction()
 
 # A GoogleTest executable per folder of tests/, registered with CTest one case at a time.
 function(plandra_test name)
-    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPENDS;ENVIRONMENT" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     if(NOT sources)
         return()
@@ -50,6 +50,12 @@ function(plandra_test name)
     endforeach()
     target_link_libraries(${target} PRIVATE plandra_testsupport GTest::gtest Qt6::Test)
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h <gtest/gtest.h>)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PLANDRA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    set(environment QT_QPA_PLATFORM=offscreen PLANDRA_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data ${ARG_ENVIRONMENT})
+    if(ARG_ENVIRONMENT)
+        # Discovered cases cannot carry a list of variables, so such an executable runs as one test.
+        add_test(NAME ${target} COMMAND ${target})
+        set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}")
+        return()
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()

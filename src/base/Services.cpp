@@ -12,9 +12,13 @@ Services::Services()
 
 Services::~Services()
 {
-    // Later services may use earlier ones while they go, so destroy newest first.
-    while (!entries.empty())
+    // Later services may use earlier ones while they go, so destroy newest first. A service that asks
+    // for one already gone gets a fresh one, which is appended and destroyed in turn; each entry is
+    // taken out of the list before it is destroyed, so that appending meanwhile is safe.
+    while (!entries.empty()) {
+        Entry last = std::move(entries.back());
         entries.pop_back();
+    }
     innermost = outer;
 }
 
