@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLinearGradient>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -119,6 +120,50 @@ AppSkinGrid::AppSkinGrid(QWidget* parent)
     setPalette(palette);
     setStyleSheet(QString());
     applyStyles();
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &AppSkinGrid::editHeader);
+}
+
+AppSkinGrid::~AppSkinGrid()
+{
+    // An open editor loses the focus while the children go, after this object's members.
+    if (headerEditor)
+        headerEditor->disconnect(this);
+}
+
+void AppSkinGrid::editHeader(int column)
+{
+    if (!model() || column < 0 || column >= model()->columnCount())
+        return;
+    if (headerEditor) {
+        headerEditor->disconnect(this);
+        headerEditor->deleteLater();
+    }
+    QHeaderView* header = horizontalHeader();
+    auto* editor = new QLineEdit(header->viewport());
+    headerEditor = editor;
+    editor->setObjectName(QStringLiteral("txtHeaderEditor"));
+    editor->setFont(AppSkin::font(std::floor(12 * AppSkin::scale())));
+    editor->setText(model()->headerData(column, Qt::Horizontal).toString());
+    editor->setGeometry(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
+    editor->selectAll();
+    editor->show();
+    editor->setFocus();
+    // Enter or leaving the field commits; the editor goes either way.
+    connect(editor, &QLineEdit::editingFinished, this, [this, editor, column] {
+        editor->disconnect(this);
+        headerEditor = nullptr;
+        const QString text = editor->text();
+        editor->deleteLater();
+        commitHeader(column, text);
+    });
+}
+
+void AppSkinGrid::commitHeader(int column, const QString& text)
+{
+    if (!model() || column >= model()->columnCount() || model()->headerData(column, Qt::Horizontal).toString() == text)
+        return;
+    model()->setHeaderData(column, Qt::Horizontal, text);
+    Q_EMIT datagridHeaderChange(column, text, model()->headerData(column, Qt::Horizontal, DataFieldRole).toString());
 }
 
 QColor AppSkinGrid::rowColor(int row) const

@@ -2,9 +2,12 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QTableView>
 
 #include <optional>
+
+class QLineEdit;
 
 /// The data grid of the table editor: header cells, row backgrounds, caret, selection and border in the
 /// application's look, read from its styles each time a cell is drawn.
@@ -24,6 +27,7 @@ public:
     };
 
     explicit AppSkinGrid(QWidget* parent = nullptr);
+    ~AppSkinGrid() override;
 
     const Styles& gridStyles() const { return styles; }
     void setGridStyles(const Styles& styles);
@@ -32,11 +36,23 @@ public:
 
     QSize minimumSizeHint() const override;
 
+    /// The role under which the model keeps a column's data field in its horizontal header.
+    static constexpr int DataFieldRole = Qt::UserRole;
+
+    /// Opens the editor of a column's header text, as a double tap on the header cell does.
+    void editHeader(int column);
+
+Q_SIGNALS:
+    /// A header text was edited to a new value, which the model's header now holds.
+    void datagridHeaderChange(int column, const QString& text, const QString& dataField);
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     void applyStyles();
+    void commitHeader(int column, const QString& text);
 
     Styles styles;
+    QPointer<QLineEdit> headerEditor;
 };

@@ -3,8 +3,11 @@
 #include "components/AppSkinEffects.h"
 #include "components/PropertyIcon.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPointer>
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +21,13 @@ CustomImageLoader::CustomImageLoader(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("customImageLoader"));
+    // A soft black shadow 2 pixels away towards the lower right, drawn outside the avatar on its parent.
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    const qreal offset = 2 / std::sqrt(2.0);
+    shadow->setOffset(offset, offset);
+    shadow->setBlurRadius(3);
+    shadow->setColor(QColor(0, 0, 0, 128));
+    setGraphicsEffect(shadow);
 }
 
 void CustomImageLoader::setUseDefaultUserIcon(bool use)

@@ -9,11 +9,13 @@
 #include "components/AppSkinList.h"
 #include "components/OverlayLayer.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
 
@@ -127,6 +129,39 @@ TEST(AppSkinWidgets, GridRowsAlternateTheirColours)
     EXPECT_EQ(grid.rowColor(0), QColor(Qt::red));
     EXPECT_EQ(grid.rowColor(4), QColor(Qt::red));
     EXPECT_EQ(grid.rowColor(5), QColor(Qt::green));
+}
+
+TEST(AppSkinWidgets, GridHeaderTextIsEditedByADoubleTap)
+{
+    Services services;
+    QStandardItemModel model(2, 2);
+    for (int column = 0; column < 2; ++column) {
+        model.setHeaderData(column, Qt::Horizontal, QStringLiteral("Column %1").arg(column));
+        model.setHeaderData(column, Qt::Horizontal, QStringLiteral("col%1").arg(column), AppSkinGrid::DataFieldRole);
+    }
+    AppSkinGrid grid;
+    grid.setModel(&model);
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy changes(&grid, &AppSkinGrid::datagridHeaderChange);
+    QHeaderView* header = grid.horizontalHeader();
+    const QPoint second(header->sectionViewportPosition(1) + 10, header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, second);
+
+    auto* editor = grid.findChild<QLineEdit*>(QStringLiteral("txtHeaderEditor"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Column 1"));
+    editor->setText(QStringLiteral("Price"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(changes.size(), 1);
+    EXPECT_EQ(changes[0], (QVariantList{1, QStringLiteral("Price"), QStringLiteral("col1")}));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Price"));
+
+    // Committing the text it already has announces nothing.
+    grid.editHeader(1);
+    QTest::keyClick(grid.findChild<QLineEdit*>(QStringLiteral("txtHeaderEditor")), Qt::Key_Return);
+    EXPECT_EQ(changes.size(), 1);
 }
 
 TEST(AppSkinWidgets, StepperButtonsAreThirtyUnitsWide)

@@ -94,3 +94,18 @@ TEST_F(CustomIconTest, TakesThePicturesScaledSize)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CustomImageLoaderTest, CastsItsShadowOutsideItselfTowardsTheLowerRight)
+{
+    window->setStyleSheet(QStringLiteral("background: white"));
+    avatar->move(100, 100);
+    avatar->show();
+    const QImage shot = window->grab().toImage();
+    // Just past the lower right corner the shadow darkens the white parent; past the upper left it does not.
+    EXPECT_LT(qGray(shot.pixel(150, 150)), 240);
+    EXPECT_GT(qGray(shot.pixel(97, 97)), 250);
+}
+
+} // namespace
