@@ -5,6 +5,7 @@
 #include "controls/core/WFBase.h"
 #include "controls/lists/ListKinds.h"
 #include "controls/media/MediaKinds.h"
+#include "controls/scroll/ScrollBarKinds.h"
 #include "controls/text/TextKindsCatalogue.h"
 
 namespace {
@@ -31,6 +32,7 @@ void registerAll(ControlFactory& factory)
     ListKinds::install(factory);
     ContainerKinds::install(factory);
     MediaKinds::install(factory);
+    ScrollKinds::install(factory);
 }
 
 } // namespace ControlCatalogue

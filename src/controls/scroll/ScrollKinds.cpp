@@ -1,0 +1,56 @@
+#include "controls/core/ControlFactory.h"
+#include "controls/scroll/ScrollBarKinds.h"
+#include "controls/scroll/ScrollPictures.h"
+#include "controls/scroll/ScrollSkins.h"
+#include "skinning/PictureRegistry.h"
+
+namespace {
+
+template <class View> WFBase* make()
+{
+    return new View;
+}
+
+template <class Skin> UISkin* makeSkin()
+{
+    return new Skin;
+}
+
+const ControlKind kScrollKinds[] = {
+    {.className = "WFHScrollBar",
+        .create = make<WFHScrollBar>,
+        .skinClass = "WFHScrollBarSkin",
+        .createSkin = makeSkin<WFHScrollBarSkin>},
+    {.className = "WFVScrollBar",
+        .create = make<WFVScrollBar>,
+        .skinClass = "WFVScrollBarSkin",
+        .createSkin = makeSkin<WFVScrollBarSkin>},
+    {.className = "WFHSlider",
+        .create = make<WFHSlider>,
+        .skinClass = "WFHSliderSkin",
+        .createSkin = makeSkin<WFHSliderSkin>},
+    {.className = "WFVSlider",
+        .create = make<WFVSlider>,
+        .skinClass = "WFVSliderSkin",
+        .createSkin = makeSkin<WFVSliderSkin>},
+    {.className = "WFHSplitter",
+        .create = make<WFHSplitter>,
+        .skinClass = "WFHSplitterSkin",
+        .createSkin = makeSkin<WFHSplitterSkin>},
+    {.className = "WFVSplitter",
+        .create = make<WFVSplitter>,
+        .skinClass = "WFVSplitterSkin",
+        .createSkin = makeSkin<WFVSplitterSkin>},
+};
+
+} // namespace
+
+namespace ScrollKinds {
+
+void install(ControlFactory& factory)
+{
+    ScrollPictures::registerAll(PictureRegistry::instance());
+    factory.registerKinds(kScrollKinds);
+}
+
+} // namespace ScrollKinds

@@ -1,0 +1,168 @@
+#include "controls/scroll/ScrollSkins.h"
+
+#include "skinning/SkinUtil.h"
+#include "skinning/ThemePiece.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kFree = SkinUtil::kFree;
+
+void dropPiece(ThemePiece*& piece)
+{
+    if (!piece)
+        return;
+    if (auto* parent = dynamic_cast<UIComponent*>(piece->parentItem()))
+        parent->removeChild(piece);
+    delete piece;
+    piece = nullptr;
+}
+
+const WFTrackSkin::Geometry kHScrollBar = {.track = "SkinHScrollBar",
+    .thumbPiece = "SkinHScrollBarThumb",
+    .thumb = QRectF(0, 5, 21, 0),
+    .trackTop = 0,
+    .trackBottom = 0,
+    .trackLeft = 0,
+    .trackRight = 0,
+    .trackX = 0,
+    .thumbPieceFirst = false};
+const WFTrackSkin::Geometry kVScrollBar = {.track = "SkinVScrollBar",
+    .thumbPiece = "SkinVScrollBarThumb",
+    .thumb = QRectF(5, 0, 0, 21),
+    .trackTop = 0,
+    .trackBottom = 0,
+    .trackLeft = 0,
+    .trackRight = 0,
+    .trackX = 0,
+    .thumbPieceFirst = false};
+const WFTrackSkin::Geometry kHSlider = {.track = "SkinHSlider",
+    .thumbPiece = "SkinHSliderThumb",
+    .thumb = QRectF(0, 0, 10, 8),
+    .trackTop = 3,
+    .trackBottom = kFree,
+    .trackLeft = 0,
+    .trackRight = 0,
+    .trackX = 0,
+    .thumbPieceFirst = true};
+const WFTrackSkin::Geometry kVSlider = {.track = "SkinVSlider",
+    .thumbPiece = "SkinVSliderThumb",
+    .thumb = QRectF(0, 0, 8, 10),
+    .trackTop = 0,
+    .trackBottom = 0,
+    .trackLeft = kFree,
+    .trackRight = kFree,
+    .trackX = 4,
+    .thumbPieceFirst = false};
+
+} // namespace
+
+// Track and thumb.
+
+WFTrackSkin::WFTrackSkin(const Geometry& geometry, QGraphicsItem* parent)
+    : WFScrollBarBaseSkin(parent)
+    , shape(geometry)
+{
+}
+
+void WFTrackSkin::createChildren()
+{
+    WFScrollBarBaseSkin::createChildren();
+    if (UIComponent* group = thumb()) {
+        group->setPos(shape.thumb.topLeft());
+        if (shape.thumb.width() > 0)
+            group->setWidth(shape.thumb.width());
+        if (shape.thumb.height() > 0)
+            group->setHeight(shape.thumb.height());
+    }
+    updateSkin();
+}
+
+void WFTrackSkin::updateSkin()
+{
+    WFScrollBarBaseSkin::updateSkin();
+    track = SkinUtil::applySkin(this, track, QString::fromLatin1(shape.track), 0, shape.trackTop, shape.trackBottom,
+        shape.trackLeft, shape.trackRight);
+    if (std::isnan(shape.trackLeft) && std::isnan(shape.trackRight))
+        track->setX(shape.trackX);
+    dropPiece(thumbPicture);
+    if (UIComponent* group = thumb())
+        thumbPicture = SkinUtil::applySkin(group, nullptr, QString::fromLatin1(shape.thumbPiece),
+            shape.thumbPieceFirst ? 0 : -1, kFree, kFree, kFree, kFree);
+    invalidateDisplayList();
+}
+
+void WFTrackSkin::removeAllItems()
+{
+    WFScrollBarBaseSkin::removeAllItems();
+    track = nullptr;
+    thumbPicture = nullptr;
+}
+
+WFHScrollBarSkin::WFHScrollBarSkin(QGraphicsItem* parent)
+    : WFTrackSkin(kHScrollBar, parent)
+{
+}
+
+WFVScrollBarSkin::WFVScrollBarSkin(QGraphicsItem* parent)
+    : WFTrackSkin(kVScrollBar, parent)
+{
+}
+
+WFHSliderSkin::WFHSliderSkin(QGraphicsItem* parent)
+    : WFTrackSkin(kHSlider, parent)
+{
+}
+
+WFVSliderSkin::WFVSliderSkin(QGraphicsItem* parent)
+    : WFTrackSkin(kVSlider, parent)
+{
+}
+
+// Splitters.
+
+WFSplitterSkin::WFSplitterSkin(bool vertical, QGraphicsItem* parent)
+    : WFSimpleControlBaseSkin(parent)
+    , boolVertical(vertical)
+{
+}
+
+void WFSplitterSkin::createChildren()
+{
+    WFSimpleControlBaseSkin::createChildren();
+    updateSkin();
+}
+
+void WFSplitterSkin::updateSkin()
+{
+    WFSimpleControlBaseSkin::updateSkin();
+    dropPiece(bar);
+    dropPiece(grip);
+    if (boolVertical) {
+        bar = SkinUtil::applySkin(this, nullptr, u"SkinVSplitter"_qs, -1, 0, 0, kFree, kFree);
+        grip = SkinUtil::applySkin(this, nullptr, u"SkinVSplitterDrag"_qs, -1, kFree, kFree, kFree, kFree);
+    } else {
+        bar = SkinUtil::applySkin(this, nullptr, u"SkinHSplitter"_qs, -1, kFree, kFree, 0, 0);
+        grip = SkinUtil::applySkin(this, nullptr, u"SkinHSplitterDrag"_qs, -1, kFree, kFree, kFree, kFree);
+    }
+    invalidateDisplayList();
+}
+
+void WFSplitterSkin::updateDisplayList(double width, double height)
+{
+    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    if (!grip)
+        return;
+    if (boolVertical)
+        grip->setPos(6, height / 2 - grip->height() / 2);
+    else
+        grip->setPos(width / 2 - grip->width() / 2, 5);
+}
+
+void WFSplitterSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    bar = nullptr;
+    grip = nullptr;
+}

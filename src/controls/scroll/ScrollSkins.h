@@ -1,0 +1,97 @@
+#pragma once
+
+#include "skinning/BaseSkins.h"
+
+class ThemePiece;
+
+/// The skins of the track-and-thumb kinds: the track piece stretched under the `thumb` group and the thumb
+/// piece inside it; the host moves the group along the track. Only the pictures change on a rebuild.
+class WFTrackSkin : public WFScrollBarBaseSkin {
+    Q_OBJECT
+public:
+    /// How one kind's thumb group is sized and where its pieces go.
+    struct Geometry {
+        const char* track;
+        const char* thumbPiece;
+        QRectF thumb; ///< position and size of the group; a side of 0 is left to the thumb piece
+        double trackTop, trackBottom, trackLeft, trackRight; ///< NaN leaves a side free
+        double trackX; ///< the track's x when its sides are free
+        bool thumbPieceFirst;
+    };
+
+    WFTrackSkin(const Geometry& geometry, QGraphicsItem* parent);
+    void updateSkin() override;
+    void removeAllItems() override;
+    ThemePiece* trackPiece() const { return track; }
+    ThemePiece* thumbPiece() const { return thumbPicture; }
+
+protected:
+    void createChildren() override;
+
+private:
+    Geometry shape;
+    ThemePiece* track = nullptr;
+    ThemePiece* thumbPicture = nullptr;
+};
+
+class WFHScrollBarSkin : public WFTrackSkin {
+    Q_OBJECT
+public:
+    explicit WFHScrollBarSkin(QGraphicsItem* parent = nullptr);
+};
+
+class WFVScrollBarSkin : public WFTrackSkin {
+    Q_OBJECT
+public:
+    explicit WFVScrollBarSkin(QGraphicsItem* parent = nullptr);
+};
+
+class WFHSliderSkin : public WFTrackSkin {
+    Q_OBJECT
+public:
+    explicit WFHSliderSkin(QGraphicsItem* parent = nullptr);
+};
+
+class WFVSliderSkin : public WFTrackSkin {
+    Q_OBJECT
+public:
+    explicit WFVSliderSkin(QGraphicsItem* parent = nullptr);
+};
+
+/// The splitters: a bar across the control at its own thickness and a grip centred along it.
+class WFSplitterSkin : public WFSimpleControlBaseSkin {
+    Q_OBJECT
+public:
+    WFSplitterSkin(bool vertical, QGraphicsItem* parent);
+    void updateSkin() override;
+    void removeAllItems() override;
+    ThemePiece* barPiece() const { return bar; }
+    ThemePiece* gripPiece() const { return grip; }
+
+protected:
+    void createChildren() override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    bool boolVertical;
+    ThemePiece* bar = nullptr;
+    ThemePiece* grip = nullptr;
+};
+
+class WFHSplitterSkin : public WFSplitterSkin {
+    Q_OBJECT
+public:
+    explicit WFHSplitterSkin(QGraphicsItem* parent = nullptr)
+        : WFSplitterSkin(false, parent)
+    {
+    }
+};
+
+class WFVSplitterSkin : public WFSplitterSkin {
+    Q_OBJECT
+public:
+    explicit WFVSplitterSkin(QGraphicsItem* parent = nullptr)
+        : WFSplitterSkin(true, parent)
+    {
+    }
+};
