@@ -19,6 +19,7 @@
 #include "storage/ValidateLogin.h"
 #include "ui/browser/DocListCommands.h"
 #include "ui/browser/DocListView.h"
+#include "ui/dialogs/EditingDialogs.h"
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
 #include "ui/popups/PopupNameEditor.h"
@@ -526,6 +527,18 @@ void CreateLayout::logoutUser()
         hideProgressBar();
     });
     account.logoutUser();
+}
+
+// Editing dialogs.
+
+void CreateLayout::showIconPopup(UIComponent* iconControl)
+{
+    EditingDialogs::showIconPopup(*this, iconControl);
+}
+
+void CreateLayout::showPrePostIconPopup(std::function<void(const QString& iconId)> callback)
+{
+    EditingDialogs::showPrePostIconPopup(*this, std::move(callback));
 }
 
 // Document commands.

@@ -95,6 +95,11 @@ public:
     void showNameEditor(const QString& title, const QString& text, const QString& subtitle, bool cancellable,
         std::function<void(const std::optional<QString>& text)> callback);
     void logoutUser() override;
+
+    // Editing dialogs.
+    void showIconPopup(UIComponent* iconControl) override;
+    void showPrePostIconPopup(std::function<void(const QString& iconId)> callback) override;
+
     /// The account screens report a sign-in: the dialog closes and the document list shows, unless a
     /// document is open in the editor, which then stays.
     void loginSuccessHandler();

@@ -75,6 +75,16 @@ void ShellPageHost::textChanged(int pageNumber, const QStringList& controlIds, c
     std::make_shared<TextChangeOperation>(pageNumber, controlIds, text, property, columnName, rowIndex)->doOperation();
 }
 
+void ShellPageHost::showIconPopup(UIComponent* iconView)
+{
+    CreateLayout::instance().showIconPopup(iconView);
+}
+
+void ShellPageHost::showImagePopup(const QString& controlId)
+{
+    CreateLayout::instance().showImagePopup(controlId);
+}
+
 void ShellPageHost::addNewTip(const QString& key)
 {
     UserAlertsController::instance().addNewTip(key);

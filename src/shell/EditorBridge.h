@@ -29,8 +29,8 @@ public:
     /// An in-place text edit becomes an undoable text change.
     void textChanged(int pageNumber, const QStringList& controlIds, const QString& text, const QString& property,
         const QString& columnName, int rowIndex) override;
-    void showIconPopup(UIComponent*) override { }
-    void showImagePopup(const QString&) override { }
+    void showIconPopup(UIComponent* iconView) override;
+    void showImagePopup(const QString& controlId) override;
     void showPreview(int) override { }
     void showPageAsPopup(int) override { }
     void addNewTip(const QString& key) override;

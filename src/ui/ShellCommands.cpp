@@ -28,3 +28,15 @@ void ShellCommands::install(ShellCommands* commands)
 {
     ShellCommandsSlot::instance().commands = commands;
 }
+
+void ShellCommands::showImagePopup(const QString&) { }
+
+void ShellCommands::showIconPopup(UIComponent*) { }
+
+void ShellCommands::showPrePostIconPopup(std::function<void(const QString&)>) { }
+
+void ShellCommands::showRevisions(const QString&) { }
+
+void ShellCommands::showWikiTextHelp() { }
+
+void ShellCommands::menu_ImageCrop() { }

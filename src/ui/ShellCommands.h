@@ -11,6 +11,7 @@
 
 class PopupDialog;
 class Services;
+class UIComponent;
 
 /// What panels, menus, dialogs and screens ask of the screen controller, which lives above them: dialogs,
 /// the busy overlay, permissions, notifications and the shared commands. The shell implements it and
@@ -54,6 +55,24 @@ public:
     virtual void showShare(const QString& docId, const QString& docName) = 0;
     virtual void logoutUser() = 0;
     virtual void createHelpView() = 0;
+
+    // Editing dialogs. Each opener runs `operationComplete` and replaces the open dialog. The dialog applies
+    // the user's choice itself, as one undoable operation, or hands it to the callback, and then closes.
+    // Without a shell that opens dialogs (a test's stand-in) they do nothing.
+    /// The picture chooser: the chosen picture goes to the control with that id or, with an empty id, becomes
+    /// the background picture of the property panel's targets (the selected screen).
+    virtual void showImagePopup(const QString& targetName);
+    /// The icon library for the view of an icon control: the choice becomes its "icon" and "iconSize".
+    /// Without a view nothing opens.
+    virtual void showIconPopup(UIComponent* iconControl);
+    /// The icon library without sizes: `callback` receives the chosen icon id ("HomeIcon"), once, on a choice.
+    virtual void showPrePostIconPopup(std::function<void(const QString& iconId)> callback);
+    /// The stored versions of the screen with that id, with Revert; an empty id opens nothing.
+    virtual void showRevisions(const QString& pageId);
+    /// The help on the wiki-style markup of control texts.
+    virtual void showWikiTextHelp();
+    /// The crop of the first selected control, when it is an "Image" with a picture; otherwise nothing opens.
+    virtual void menu_ImageCrop();
 
 protected:
     ShellCommands() = default;
