@@ -138,6 +138,7 @@ void CreateLayout::setEditorView(QWidget* editor)
     PageHosting::instance().install(pageHost.get());
     OperationServices::instance().canvas = &canvas.operationCanvas();
     workspace->setCanvas(canvas.widget(), workspaceCanvas.get());
+    wireWorkspacePanels(*workspace, canvas, *workspaceCanvas);
     connect(workspace, &NormalView::fileCommand, this, &CreateLayout::runFileCommand, Qt::UniqueConnection);
     connect(this, &CreateLayout::docNameChanged, workspace, &NormalView::setDocName, Qt::UniqueConnection);
 }

@@ -5,6 +5,8 @@
 #include "editor/Editor.h"
 #include "operations/TextDataOperations.h"
 #include "shell/CreateLayout.h"
+#include "ui/props/Properties.h"
+#include "ui/props/PropertiesToolBar.h"
 #include "ui/workspace/NormalView.h"
 
 #include <QDesktopServices>
@@ -13,6 +15,55 @@
 bool ShellEditorHost::isEditPermission() const
 {
     return CreateLayout::instance().isEditPermission();
+}
+
+namespace {
+
+/// The selection, or the shown screen alone when nothing is selected.
+QList<UIComponent*> currentTargets(const Editor& editor)
+{
+    QList<UIComponent*> targets = editor.getSelectedAssets();
+    if (targets.isEmpty() && editor.pageView())
+        targets.append(editor.pageView());
+    return targets;
+}
+
+bool isScreenView(const UIComponent* view)
+{
+    return view && view == Editor::instance().pageView();
+}
+
+} // namespace
+
+void wireWorkspacePanels(NormalView& workspace, Editor& editor, WorkspaceCanvas& canvas)
+{
+    if (Properties::instance())
+        return;
+    auto* panel = new Properties(&workspace);
+    workspace.setPropertiesPanel(panel);
+    auto* bar = new PropertiesToolBar(&workspace);
+    workspace.setPropToolBar(bar);
+    QObject::connect(&workspace, &NormalView::editOptionsChanged, bar, &PropertiesToolBar::refresh);
+    QObject::connect(panel, &Properties::toolbarRefreshRequested, bar, &PropertiesToolBar::refresh);
+    QObject::connect(&workspace, &NormalView::propertiesShown, bar, &PropertiesToolBar::isPropPanelVisible);
+    QObject::connect(
+        bar, &PropertiesToolBar::propertiesToggled, bar, [&canvas](bool show) { canvas.showProperties(show); });
+    QObject::connect(&workspace, &NormalView::propertiesTargetsChanged, panel,
+        [panel, &editor] { panel->setTargets(currentTargets(editor)); });
+    QObject::connect(&workspace, &NormalView::propertiesShown, panel, [panel](bool shown) {
+        if (!shown)
+            panel->clear();
+    });
+    QObject::connect(
+        &workspace, &NormalView::transformPropertiesChanged, panel, &Properties::updateTransformProperties);
+    QObject::connect(&workspace, &NormalView::revisionsChanged, panel, &Properties::updateRevisions);
+    QObject::connect(panel, &Properties::closeRequested, panel, [&canvas] { canvas.showProperties(false); });
+}
+
+void ShellEditorHost::updatePropToolBar(const QList<UIComponent*>& targets)
+{
+    if (NormalView* workspace = NormalView::instance())
+        workspace->updatePropToolBar(!targets.isEmpty(), !targets.isEmpty() && isScreenView(targets.first()));
 }
 
 void ShellEditorHost::updateDimensionsViewer(const QString& text)
@@ -62,6 +113,18 @@ void ShellEditorHost::removeModalBG()
 {
     if (NormalView* workspace = NormalView::instance())
         workspace->removeModalBG();
+}
+
+void ShellEditorHost::enableModeProperty(bool multiple)
+{
+    if (PropertiesToolBar* bar = PropertiesToolBar::instance())
+        bar->enableModeProperty(multiple);
+}
+
+void ShellEditorHost::enablePaste(bool enabled)
+{
+    if (PropertiesToolBar* bar = PropertiesToolBar::instance())
+        bar->enablePasteProperty(enabled);
 }
 
 void ShellEditorHost::operationComplete(bool release)
@@ -118,6 +181,21 @@ XmlNode ShellWorkspaceCanvas::selectedControl() const
 void ShellWorkspaceCanvas::showHelpBubble(bool show)
 {
     editor.showHelpBubble(show);
+}
+
+void ShellWorkspaceCanvas::showProperties(bool show)
+{
+    NormalView* workspace = NormalView::instance();
+    if (!workspace)
+        return;
+    QList<UIComponent*> targets;
+    if (show && CreateLayout::instance().isEditPermission()) {
+        targets = currentTargets(editor);
+        // The panel takes its targets before it shows, so it never shows the last selection's values.
+        if (Properties* panel = Properties::instance())
+            panel->setTargets(targets);
+    }
+    workspace->showProperties(show, !targets.isEmpty());
 }
 
 void ShellWorkspaceCanvas::setActive(bool active)

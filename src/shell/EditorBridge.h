@@ -5,11 +5,16 @@
 #include "ui/workspace/WorkspaceCanvas.h"
 
 class Editor;
+class NormalView;
+
+/// Puts the properties panel and the edit toolbar into the workspace and lets them follow the canvas's selection.
+void wireWorkspacePanels(NormalView& workspace, Editor& editor, WorkspaceCanvas& canvas);
 
 /// What the canvas asks of the shell: the edit right, notifications, the busy overlay and the workspace.
 class ShellEditorHost final : public EditorHost {
 public:
     bool isEditPermission() const override;
+    void updatePropToolBar(const QList<UIComponent*>& targets) override;
     void updateDimensionsViewer(const QString& text) override;
     void resetControlListIndex(bool scrollToTop) override;
     void addNewTip(const QString& key, const QList<TipOption>& options) override;
@@ -18,6 +23,8 @@ public:
     void showProgressBar(const QString& text) override;
     void hideProgressBar() override;
     void removeModalBG() override;
+    void enableModeProperty(bool multiple) override;
+    void enablePaste(bool enabled) override;
     void operationComplete(bool release) override;
 };
 
@@ -48,6 +55,7 @@ public:
     void setSelectedControl(const XmlNode& control) override;
     XmlNode selectedControl() const override;
     void showHelpBubble(bool show) override;
+    void showProperties(bool show) override;
     void setActive(bool active) override;
     void changeViewPage(int index, bool fade) override;
 

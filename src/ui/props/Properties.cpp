@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 Properties* thePanel = nullptr;
@@ -67,9 +69,44 @@ Properties::Properties(QWidget* parent)
     // The scroll area fills its widget with the window colour; the panel's own background shows instead.
     uiStackContent->setAutoFillBackground(false);
 
-    sections = {uiTransform};
-    for (PropertiesSection* section : sections)
-        connect(section, &PropertiesSection::layoutRequested, this, &Properties::layoutSections);
+    addSection(Slot::Transform, uiTransform);
+}
+
+void Properties::addSection(Slot slot, PropertiesSection* section)
+{
+    Q_ASSERT(!this->section(slot));
+    section->setParent(uiStackContent);
+    auto at = std::find_if(sections.begin(), sections.end(), [slot](const auto& entry) { return entry.first > slot; });
+    sections.insert(at, {slot, section});
+    connect(section, &PropertiesSection::layoutRequested, this, &Properties::layoutSections);
+    layoutSections();
+}
+
+PropertiesSection* Properties::section(Slot slot) const
+{
+    for (const auto& [place, section] : sections) {
+        if (place == slot)
+            return section;
+    }
+    return nullptr;
+}
+
+void Properties::refreshSection(Slot slot)
+{
+    if (PropertiesSection* found = section(slot))
+        found->updateProperties();
+}
+
+bool Properties::snapToGrid() const
+{
+    return Editor::instance().grid().isSnapToGrid;
+}
+
+void Properties::setSnapToGrid(bool snap)
+{
+    Editor::instance().grid().isSnapToGrid = snap;
+    refreshSection(Slot::Grid);
+    refreshSection(Slot::Transform);
 }
 
 Properties::~Properties()
@@ -142,7 +179,7 @@ void Properties::setTargets(const QList<UIComponent*>& views)
     }
     computeFlags();
 
-    for (PropertiesSection* section : sections)
+    for (const auto& [slot, section] : sections)
         section->updateProperties();
     layoutSections();
     Q_EMIT toolbarRefreshRequested(!isTargetPage, !isTargetPage);
@@ -195,14 +232,39 @@ void Properties::clear()
     arrXmlAdvanced.clear();
     arrTargetsID.clear();
     arrControlNames.clear();
-    for (PropertiesSection* section : sections)
-        section->clear();
+    for (const auto& [slot, section] : sections) {
+        if (slot != Slot::Notes)
+            section->clear();
+    }
     uiStack->verticalScrollBar()->setValue(0);
 }
 
 void Properties::updateTransformProperties()
 {
-    uiTransform->updateProperties();
+    refreshSection(Slot::Transform);
+}
+
+void Properties::updateRevisions()
+{
+    refreshSection(Slot::Revision);
+}
+
+void Properties::updateActions(const XmlNode& item, int index)
+{
+    if (!arrXmlData.isEmpty() && !item.isNull()) {
+        const QList<XmlNode> items = arrXmlData.first().elements();
+        if (index >= 0 && index < items.size()) {
+            arrXmlData.first().insertBefore(item.deepCopy(), items[index]);
+            arrXmlData.first().removeChild(items[index]);
+        }
+    }
+    for (const auto& [slot, section] : sections)
+        section->updateItem(item, index);
+}
+
+void Properties::invalidateDataPropertiesSize()
+{
+    layoutSections();
 }
 
 void Properties::layoutSections()
@@ -210,7 +272,7 @@ void Properties::layoutSections()
     const int s = scale();
     const int width = uiStack->viewport()->width();
     int y = Constants::INT_PROPERTIES_HGAP;
-    for (PropertiesSection* section : sections) {
+    for (const auto& [slot, section] : sections) {
         const int height = section->sectionHeight();
         section->setGeometry(0, y, width, height);
         if (height > 0)

@@ -24,6 +24,24 @@ class Properties final : public QWidget {
     Q_OBJECT
 
 public:
+    /// The places of the stack, top to bottom. A section that does not apply takes no height.
+    enum class Slot {
+        Notes,
+        Transform,
+        Align,
+        Text,
+        Image,
+        Background,
+        Border,
+        Grid,
+        PageDescription,
+        Revision,
+        MasterComponent,
+        Advanced,
+        Data,
+        Events,
+    };
+
     explicit Properties(QWidget* parent = nullptr);
     ~Properties() override;
     /// The one panel, or null before it is made.
@@ -35,6 +53,24 @@ public:
     void clear();
     /// The position and size section runs again, after the selection frame moved or resized.
     void updateTransformProperties();
+    /// The revision history section runs again, after the revision counts were loaded or purged.
+    void updateRevisions();
+    /// An action change replaced the data item at `index` of the single target: the first data copy and the
+    /// sections' rows show it.
+    void updateActions(const XmlNode& item, int index);
+    /// Asks for a new layout of the stack, for a section whose height changed outside a refresh.
+    void invalidateDataPropertiesSize();
+
+    /// Puts the section into its place of the stack; the panel owns it from then on and refreshes it with the
+    /// others. One section per place.
+    void addSection(Slot slot, PropertiesSection* section);
+    /// The section in that place, or null.
+    PropertiesSection* section(Slot slot) const;
+
+    /// Moving, resizing and adding snap to the grid. The canvas sets it to the grid's visibility; the Grid
+    /// section lets the user switch it while the grid shows.
+    bool snapToGrid() const;
+    void setSnapToGrid(bool snap);
 
     // What the sections read.
     QList<XmlNode> dataProvider;
@@ -52,7 +88,6 @@ public:
     bool hasAction = false;
     bool hasLabels = false;
     bool isTargetChanged = false;
-    bool isSnapToGrid = false;
     bool isAlignToPage = true;
 
     TransformProperties* transformSection() const { return uiTransform; }
@@ -72,6 +107,7 @@ private:
     void collect(const XmlNode& element);
     void computeFlags();
     void layoutSections();
+    void refreshSection(Slot slot);
 
     QList<QPointer<UIComponent>> arrTargets;
     QLabel* lblHeader = nullptr;
@@ -79,5 +115,6 @@ private:
     QScrollArea* uiStack = nullptr;
     QWidget* uiStackContent = nullptr;
     TransformProperties* uiTransform = nullptr;
-    QList<PropertiesSection*> sections;
+    /// In stack order.
+    QList<std::pair<Slot, PropertiesSection*>> sections;
 };

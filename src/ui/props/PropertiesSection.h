@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/XmlNode.h"
+
 #include <QWidget>
 
 /// A section of the properties panel. It pulls its slice from `Properties` in `updateProperties`, decides
@@ -15,6 +17,12 @@ public:
     /// Shows the stored values of the slice in the editors, with their signals blocked.
     virtual void resetValues() = 0;
     virtual void clear() { }
+    /// The single target's data item at `index` changed through an action change: rows that show it refresh.
+    virtual void updateItem(const XmlNode& item, int index)
+    {
+        (void)item;
+        (void)index;
+    }
     bool isOpen() const { return open; }
     virtual int sectionHeight() const = 0;
 

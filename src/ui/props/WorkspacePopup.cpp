@@ -1,4 +1,4 @@
-#include "ui/workspace/WorkspaceFrame.h"
+#include "ui/props/WorkspacePopup.h"
 
 #include "components/AppSkin.h"
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "components/PopupEffect.h"
+
+#include <QWidget>
+
+class QPainter;
+
+/// The frame that the workspace's pop-up menus share (the File and View menus, the component search, the
+/// selection-mode menu): a white rounded rectangle around a dark blue body, with a soft shadow that the overlay
+/// layer paints.
+class WorkspacePopup : public QWidget, public ShadowedPopup {
+public:
+    explicit WorkspacePopup(QWidget* parent = nullptr);
+
+    const PopupShadow& popupShadow() const override { return shadow; }
+    /// Paints the frame over `rect`.
+    static void paintFrame(QPainter& painter, const QRect& rect);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    PopupShadow shadow;
+};
