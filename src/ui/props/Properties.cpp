@@ -10,6 +10,7 @@
 #include "model/ScreenView.h"
 #include "skinning/SkinHost.h"
 #include "toolkit/UIComponent.h"
+#include "ui/props/AlignProperties.h"
 #include "ui/props/TransformProperties.h"
 
 #include <QLabel>
@@ -70,6 +71,7 @@ Properties::Properties(QWidget* parent)
     uiStackContent->setAutoFillBackground(false);
 
     addSection(Slot::Transform, uiTransform);
+    addSection(Slot::Align, new AlignProperties);
 }
 
 void Properties::addSection(Slot slot, PropertiesSection* section)
