@@ -4,6 +4,7 @@
 #include "base/XmlNode.h"
 #include "editor/EditorHost.h"
 #include "editor/transform/CustomGrid.h"
+#include "operations/PropertyChangeRecord.h"
 #include "toolkit/UIComponent.h"
 
 #include <QList>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QVariantAnimation>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -114,9 +116,42 @@ public:
     void setOpenScopes(const QStringList& ids) { scopeIds = ids; }
     QString strNestedScopeID() const { return scopeIds.isEmpty() ? QString() : scopeIds.last(); }
 
+    // Edit commands on the selection, for the edit toolbar and the property sections. Each does nothing
+    // without the edit right or when its selection does not fit, and otherwise runs one undoable, shared
+    // operation on the shown screen, inside the open scope.
+
     /// Deletes the selected controls; nested ones from their container.
     void doDelete();
+    void doCut();
+    void doCopy();
+    void doPaste();
+    /// Copies the selection 20 page units right and down, inside its container; the clipboard ends empty.
+    void doDuplicate();
     EditorClipboard& clipboard() const { return *clip; }
+    /// Groups two or more selected controls; the new group ends selected.
+    void doGroup();
+    /// Dissolves the one selected group; nothing ends selected.
+    void doUnGroup();
+    /// Locks or unlocks the selected controls.
+    void doLock(bool lock);
+    /// Moves the selected controls in the stacking order; each record's `prop` is "bringToFront",
+    /// "sendToBack", "bringForward" or "sendBackward" and its `value` the new index.
+    void doLayerChangeOp(const QList<PropertyChangeRecord>& changes);
+    /// Refuses with "masterinmaster" a selection that is, holds or lies inside a master instance; otherwise
+    /// asks the workspace for the create-master dialog.
+    void createMasterControl();
+
+    // Screens.
+    /// Adds the screen element at the index (-1 appends); `added` runs once its view exists.
+    void createPage(
+        const XmlNode& page, bool undoable, bool collaborative, std::function<void()> added = {}, int index = -1);
+    void deletePage(int index, bool undoable, bool collaborative);
+    /// Adds a copy of the screen at the index (the shown one for -1) after the last screen, named "Copy of "
+    /// and its name, with fresh ids. Without `added` the copy is shown once it exists.
+    void doDuplicatePage(int index = -1, std::function<void()> added = {});
+
+    /// Asks the workspace to show or hide the properties panel for the selection, or for the shown screen.
+    void showProperties(bool show);
     /// The views of the shown screen with those ids, at any depth.
     QList<UIComponent*> controlViewsById(const QStringList& ids) const;
 

@@ -61,6 +61,16 @@ public:
     virtual void screensChanged() { }
     /// An edit ended: the new-document flag clears and, with release, queued notifications may show.
     virtual void operationComplete(bool release) { (void)release; }
+    /// The lock flags of the selection changed: the edit toolbar's lock button follows.
+    virtual void updateLockStatus() { }
+    /// Opens the create-master dialog, whose Create button calls `Editor::doMasterCreate`.
+    virtual void showNewMaster() { }
+    /// Shows or hides the properties panel for the targets: the selection, or the shown screen alone.
+    virtual void showProperties(bool show, const QList<UIComponent*>& targets)
+    {
+        (void)show;
+        (void)targets;
+    }
 };
 
 /// A pending drop of a control into a container: where it goes, in the container's inner coordinates.

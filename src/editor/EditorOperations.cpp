@@ -153,3 +153,8 @@ void EditorOperationCanvas::closeCommentsPanel()
 {
     editor.host().closeCommentsPanel();
 }
+
+void EditorOperationCanvas::refreshLockStatus()
+{
+    editor.host().updateLockStatus();
+}

@@ -22,6 +22,7 @@ public:
     void operationComplete(bool release = true) override;
     void notify(const QString& alertKey) override;
     void closeCommentsPanel() override;
+    void refreshLockStatus() override;
 
 private:
     void addView(Page& page, const XmlNode& element);

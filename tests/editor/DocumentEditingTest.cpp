@@ -1,48 +1,8 @@
-#include "EditorFixture.h"
+#include "DocumentFixture.h"
 
 #include "editor/EditorOperations.h"
-#include "model/DataHelper.h"
-#include "operations/UndoRedoManager.h"
-#include "view/Page.h"
 
 namespace {
-
-/// A rendered document of one screen shown by the canvas, whose edits go through the operations.
-class DocumentEditing : public ControlFixture, public ::testing::WithParamInterface<int> {
-protected:
-    DocumentEditing()
-    {
-        ManageModel::instance().appScaleFactor = GetParam();
-        WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
-        model.setDocument(parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/></page></pages>"
-                                       u"<masterComponents/></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        OperationServices::instance().canvas = &editor().operationCanvas();
-        const XmlNode page = model.xmlPages.firstElement(u"page");
-        DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
-        model.setIsDocumentRendered(true);
-        editor().widget()->resize(800, 600);
-        editor().widget()->show();
-        editor().changeViewPage(0, std::nullopt, true);
-    }
-    ~DocumentEditing() override { editor().widget()->hide(); }
-
-    Editor& editor() { return Editor::instance(); }
-    QWidget* surface() { return editor().canvas()->viewport(); }
-    QPoint pixelOf(const QPointF& p)
-    {
-        CanvasViewport& v = editor().viewport();
-        return v.holderToCanvas(v.pageToHolder(p)).toPoint();
-    }
-    XmlNode content() const { return WFControlModel::instance().xmlContent; }
-    XmlNode onlyControl() const { return WFControlModel::instance().xmlPages.descendants(u"control").value(0); }
-    QString attr(const char* name) const
-    {
-        return onlyControl().firstElement(u"transform").attribute(QString::fromLatin1(name));
-    }
-};
 
 TEST_P(DocumentEditing, AddMoveAndResizeGoThroughOperationsThatUndo)
 {

@@ -102,11 +102,15 @@ public:
         lastOptions = options;
     }
     void documentRenderingComplete() override { ++completions; }
+    void showNewMaster() override { ++masterDialogs; }
+    void updateLockStatus() override { ++lockRefreshes; }
 
     bool mayEdit = true;
     QStringList tips;
     QList<TipOption> lastOptions;
     int completions = 0;
+    int masterDialogs = 0;
+    int lockRefreshes = 0;
 };
 
 inline XmlNode buttonElement(const QString& id, double x, double y, double w, double h, const QString& extra = {})

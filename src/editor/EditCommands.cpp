@@ -1,0 +1,156 @@
+// The edit commands of the canvas: each checks its preconditions, prepares the elements and runs one
+// operation of the operation log.
+
+#include "base/GUID.h"
+#include "base/XmlIO.h"
+#include "editor/Editor.h"
+#include "editor/EditorClipboard.h"
+#include "editor/transform/TransformTool.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "operations/GroupOperations.h"
+#include "operations/PageOperations.h"
+#include "operations/PropertyOperations.h"
+
+namespace {
+
+void run(const std::shared_ptr<DocumentOperation>& operation, bool undoable = true, bool collaborative = true)
+{
+    operation->isUndoable = undoable;
+    operation->isCollaboration = collaborative;
+    operation->doOperation();
+}
+
+bool isMasterBound(const XmlNode& element)
+{
+    return DataHelper::isValidMaster(element) || DataHelper::isParentMasterControl(element);
+}
+
+void removeIds(XmlNode element)
+{
+    element.removeAttribute(u"id");
+    for (XmlNode inner : element.descendants(u"control"))
+        inner.removeAttribute(u"id");
+    for (XmlNode inner : element.descendants(u"markup"))
+        inner.removeAttribute(u"id");
+}
+
+} // namespace
+
+void Editor::doCut()
+{
+    clip->doCut();
+}
+
+void Editor::doCopy()
+{
+    clip->doCopy();
+}
+
+void Editor::doPaste()
+{
+    clip->doPaste();
+}
+
+void Editor::doDuplicate()
+{
+    clip->doDuplicate();
+}
+
+void Editor::doGroup()
+{
+    const QList<XmlNode> selected = getSelectedAssetsXml();
+    if (!host().isEditPermission() || selected.size() < 2)
+        return;
+    const XmlNode group = DataHelper::instance().createGroupXML(selected);
+    if (!group)
+        return;
+    run(std::make_shared<GroupControlsOperation>(currentPageNumber(), writeXmlString(group), strNestedScopeID()));
+}
+
+void Editor::doUnGroup()
+{
+    const QList<XmlNode> selected = getSelectedAssetsXml();
+    const QStringList ids = getSelectedAssetsID();
+    if (!host().isEditPermission() || selected.size() != 1 || ids.size() != 1)
+        return;
+    if (!selected.first() || selected.first().attribute(u"isGroup") != u"true")
+        return;
+    run(std::make_shared<UnGroupControlsOperation>(currentPageNumber(), ids.first(), strNestedScopeID()));
+}
+
+void Editor::doLock(bool lock)
+{
+    const QStringList ids = getSelectedAssetsID();
+    if (!host().isEditPermission() || ids.isEmpty() || ids.first().isEmpty())
+        return;
+    run(std::make_shared<LockControlOperation>(currentPageNumber(), ids, lock));
+}
+
+void Editor::doLayerChangeOp(const QList<PropertyChangeRecord>& changes)
+{
+    const QStringList ids = getSelectedAssetsID();
+    if (!host().isEditPermission() || changes.isEmpty() || ids.isEmpty())
+        return;
+    run(std::make_shared<LayerChangeOperation>(currentPageNumber(), ids, changes, strNestedScopeID()));
+}
+
+void Editor::createMasterControl()
+{
+    const QList<XmlNode> selected = getSelectedAssetsXml();
+    if (!host().isEditPermission() || selected.isEmpty())
+        return;
+    for (const XmlNode& element : selected) {
+        if (element && isMasterBound(element)) {
+            host().addNewTip(QStringLiteral("masterinmaster"));
+            return;
+        }
+    }
+    host().showNewMaster();
+}
+
+void Editor::createPage(const XmlNode& page, bool undoable, bool collaborative, std::function<void()> added, int index)
+{
+    if (!page)
+        return;
+    AddPageOperation::Callback callback;
+    if (added)
+        callback = [added = std::move(added)](const QJsonArray&) { added(); };
+    run(std::make_shared<AddPageOperation>(page, std::move(callback), QJsonArray(), index), undoable, collaborative);
+}
+
+void Editor::deletePage(int index, bool undoable, bool collaborative)
+{
+    if (!host().isEditPermission())
+        return;
+    run(std::make_shared<DeletePageOperation>(index), undoable, collaborative);
+    clearSelection();
+}
+
+void Editor::doDuplicatePage(int index, std::function<void()> added)
+{
+    if (!host().isEditPermission())
+        return;
+    const int source = index == -1 ? WFControlModel::instance().intCurrPageNum : index;
+    const XmlNode original = DataHelper::instance().getPageByOrder(source);
+    if (!original)
+        return;
+    XmlNode copy = original.deepCopy();
+    removeIds(copy);
+    copy.removeAttribute(u"action");
+    copy.setAttribute(QStringLiteral("id"), GUID::create());
+    copy.setAttribute(QStringLiteral("name"), QStringLiteral("Copy of ") + original.attribute(u"name"));
+    if (!added) {
+        const int copyIndex = int(WFControlModel::instance().acPages.size());
+        added = [this, copyIndex] { changeViewPage(copyIndex); };
+    }
+    createPage(copy, true, true, std::move(added));
+}
+
+void Editor::showProperties(bool show)
+{
+    QList<UIComponent*> targets = getSelectedAssets();
+    if (targets.isEmpty() && uiCurrentPage)
+        targets = {uiCurrentPage.data()};
+    host().showProperties(show, targets);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "EditorFixture.h"
+
+#include "base/XmlIO.h"
+#include "editor/EditorOperations.h"
+#include "model/DataHelper.h"
+#include "operations/UndoRedoManager.h"
+#include "view/Page.h"
+
+/// A rendered document of one screen shown by the canvas at the scale factor of the test's parameter, whose
+/// edits go through the operations.
+class DocumentEditing : public ControlFixture, public ::testing::WithParamInterface<int> {
+protected:
+    explicit DocumentEditing(const QString& pageXml = u"<page id=\"p1\" name=\"Home\"><controls/></page>"_qs)
+    {
+        ManageModel::instance().appScaleFactor = GetParam();
+        WFControlModel& model = WFControlModel::instance();
+        model.INT_MAX_PAGE_WIDTH = 4095;
+        model.INT_MAX_PAGE_HEIGHT = 4095;
+        model.setDocument(
+            parseControl(u"<wfcontent><pages>"_qs + pageXml + u"</pages><masterComponents/></wfcontent>"_qs),
+            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
+        OperationServices::instance().canvas = &editor().operationCanvas();
+        for (const XmlNode& page : model.xmlPages.elements(u"page"))
+            DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
+        model.setIsDocumentRendered(true);
+        editor().setHost(&host);
+        editor().widget()->resize(800, 600);
+        editor().widget()->show();
+        editor().changeViewPage(0, std::nullopt, true);
+    }
+    ~DocumentEditing() override
+    {
+        editor().widget()->hide();
+        editor().setHost(nullptr);
+    }
+
+    Editor& editor() { return Editor::instance(); }
+    QWidget* surface() { return editor().canvas()->viewport(); }
+    Page* shown() { return dynamic_cast<Page*>(editor().pageView()); }
+    QPoint pixelOf(const QPointF& p)
+    {
+        CanvasViewport& v = editor().viewport();
+        return v.holderToCanvas(v.pageToHolder(p)).toPoint();
+    }
+    XmlNode content() const { return WFControlModel::instance().xmlContent; }
+    XmlNode onlyControl() const { return WFControlModel::instance().xmlPages.descendants(u"control").value(0); }
+    QString attr(const char* name) const
+    {
+        return onlyControl().firstElement(u"transform").attribute(QString::fromLatin1(name));
+    }
+    /// The control element with the id, anywhere in the document.
+    XmlNode control(const QString& id) const
+    {
+        for (const XmlNode& element : content().descendants(u"control")) {
+            if (element.attribute(u"id") == id)
+                return element;
+        }
+        return {};
+    }
+    /// Selects the shown screen's views of the ids.
+    void select(const QStringList& ids) { editor().showTransformTool(shown()->getChildrenByID(ids)); }
+
+    RecordingHost host;
+};
