@@ -6,6 +6,7 @@
 #include "controls/lists/ListKinds.h"
 #include "controls/media/MediaKinds.h"
 #include "controls/scroll/ScrollBarKinds.h"
+#include "controls/tables/TableKinds.h"
 #include "controls/text/TextKindsCatalogue.h"
 
 namespace {
@@ -33,6 +34,7 @@ void registerAll(ControlFactory& factory)
     ContainerKinds::install(factory);
     MediaKinds::install(factory);
     ScrollKinds::install(factory);
+    TableKinds::install(factory);
 }
 
 } // namespace ControlCatalogue

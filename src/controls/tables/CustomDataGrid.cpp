@@ -1,0 +1,558 @@
+#include "controls/tables/CustomDataGrid.h"
+
+#include "base/Numbers.h"
+#include "model/vocab/WFConstants.h"
+#include "model/vocab/WFControlEventConstants.h"
+#include "skinning/SketchPen.h"
+#include "skinning/SkinUtil.h"
+#include "toolkit/UIScene.h"
+#include "toolkit/UITextInput.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Space around a cell's text.
+constexpr double kPadX = 5;
+constexpr double kPadY = 4;
+// Space above and below a header text.
+constexpr double kHeaderPadY = 6;
+constexpr double kMinColumn = 20;
+// How near a column edge a press in the header takes the separator.
+constexpr double kGrip = 5;
+
+QColor colorOf(quint32 rgb, double alpha = 1)
+{
+    QColor color = QColor::fromRgb(rgb & 0xFFFFFF);
+    color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
+    return color;
+}
+
+bool isPreview(const QString& mode)
+{
+    return mode == WFConstants::STR_APP_STATE_PREVIEW;
+}
+
+QPointF stagePoint(const UIEvent& event)
+{
+    return {event.field(u"stageX"_qs).toDouble(), event.field(u"stageY"_qs).toDouble()};
+}
+
+} // namespace
+
+CustomDataGrid::CustomDataGrid(QGraphicsItem* parent)
+    : UIComponent(parent)
+{
+    setHasContents(true);
+    setTouchFill(true);
+    setPaintMargin(2);
+    addEventListener(QString::fromLatin1(PointerEvents::MOUSE_DOWN), this, [this](UIEvent& e) { onPress(e); });
+    addEventListener(QString::fromLatin1(PointerEvents::MOUSE_MOVE), this, [this](UIEvent& e) { onMove(e); });
+    addEventListener(QString::fromLatin1(PointerEvents::MOUSE_UP), this, [this](UIEvent& e) { onRelease(e); });
+    addEventListener(QString::fromLatin1(PointerEvents::CLICK), this, [this](UIEvent& e) { onClick(e); });
+    addEventListener(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), this, [this](UIEvent& e) { onDoubleClick(e); });
+}
+
+CustomDataGrid::~CustomDataGrid() = default;
+
+// Contents.
+
+void CustomDataGrid::setColumns(const QList<Column>& value)
+{
+    if (value.size() != arrColumns.size())
+        manualWidths.clear();
+    arrColumns = value;
+    blocksInvalid = true;
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+void CustomDataGrid::setRows(const QList<GridRow>& value)
+{
+    arrRows = value;
+    if (cellRow >= rowCount())
+        cellRow = cellColumn = -1;
+    blocksInvalid = true;
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+void CustomDataGrid::setTypicalRow(const std::optional<GridRow>& value)
+{
+    typical = value;
+    if (typical)
+        manualWidths.clear();
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+// Flags.
+
+void CustomDataGrid::setMode(const QString& value)
+{
+    if (value == strMode)
+        return;
+    strMode = value;
+    if (isPreview(value))
+        endEdit();
+    update();
+}
+
+void CustomDataGrid::setHasHeader(bool value)
+{
+    boolHasHeader = value;
+    update();
+}
+
+void CustomDataGrid::setHeaderHeight(int value)
+{
+    if (value == intHeaderHeight)
+        return;
+    intHeaderHeight = value;
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+void CustomDataGrid::setRowHeight(int value)
+{
+    intRowHeight = value;
+}
+
+void CustomDataGrid::setColumnSeparators(bool value)
+{
+    boolColumnSeparators = value;
+    update();
+}
+
+void CustomDataGrid::setRowSeparators(bool value)
+{
+    boolRowSeparators = value;
+    update();
+}
+
+void CustomDataGrid::setEditable(bool value)
+{
+    boolEditable = value;
+    if (!value)
+        endEdit();
+}
+
+void CustomDataGrid::setResizableColumns(bool value)
+{
+    boolResizable = value;
+}
+
+void CustomDataGrid::setSelectedIndex(int value)
+{
+    intSelectedIndex = value;
+}
+
+void CustomDataGrid::setActualSelectedIndex(int value)
+{
+    intActualSelected = value;
+    update();
+}
+
+// Measuring and layout.
+
+TextFormat CustomDataGrid::cellFormat() const
+{
+    TextFormat format;
+    format.family = styleText(u"fontFamily"_qs);
+    format.pixelSize = std::max(2.0, Numbers::finite(styleNumber(u"fontSize"_qs, 12), 12));
+    format.bold = styleText(u"fontWeight"_qs) == u"bold";
+    format.italic = styleText(u"fontStyle"_qs) == u"italic";
+    format.underline = styleText(u"textDecoration"_qs) == u"underline";
+    format.color = colorOf(SkinUtil::colorValue(getStyle(u"color"_qs)));
+    return format;
+}
+
+void CustomDataGrid::rebuildBlocks()
+{
+    if (!blocksInvalid)
+        return;
+    blocksInvalid = false;
+    const TextFormat format = cellFormat();
+    auto make = [&format](const QString& text) {
+        Cell cell{std::make_unique<TextBlock>()};
+        cell.block->setFormat(format);
+        cell.block->setText(text);
+        return cell;
+    };
+    headerCells.clear();
+    bodyCells.clear();
+    for (const Column& column : std::as_const(arrColumns))
+        headerCells.push_back(make(column.headerText));
+    for (const GridRow& row : std::as_const(arrRows)) {
+        std::vector<Cell> cells;
+        for (const Column& column : std::as_const(arrColumns))
+            cells.push_back(make(row.value(column.dataField)));
+        bodyCells.push_back(std::move(cells));
+    }
+}
+
+QList<double> CustomDataGrid::naturalWidths() const
+{
+    QList<double> result;
+    const TextFormat format = cellFormat();
+    TextBlock probe;
+    probe.setFormat(format);
+    for (int c = 0; c < arrColumns.size(); ++c) {
+        double need = 0;
+        if (typical) {
+            probe.setText(typical->value(arrColumns.at(c).dataField));
+            need = probe.naturalWidth();
+        } else {
+            need = headerCells.size() > size_t(c) ? headerCells[size_t(c)].block->naturalWidth() : 0;
+            for (const std::vector<Cell>& cells : bodyCells) {
+                if (size_t(c) < cells.size())
+                    need = std::max(need, cells[size_t(c)].block->naturalWidth());
+            }
+        }
+        result.append(std::max(kMinColumn, std::ceil(need + 2 * kPadX)));
+    }
+    return result;
+}
+
+void CustomDataGrid::layOut(double width)
+{
+    rebuildBlocks();
+    const QList<double> natural = naturalWidths();
+    widths = natural;
+    if (!typical && !natural.isEmpty()) {
+        if (manualWidths.size() == natural.size()) {
+            widths = manualWidths;
+        } else {
+            // Columns share the width by what their texts need, the last taking what rounding leaves.
+            double total = 0;
+            for (double w : natural)
+                total += w;
+            double used = 0;
+            for (int c = 0; c < widths.size(); ++c) {
+                const bool last = c == widths.size() - 1;
+                widths[c] = last ? std::max(kMinColumn, width - used)
+                                 : std::max(kMinColumn, std::floor(width * natural.at(c) / total));
+                used += widths.at(c);
+            }
+        }
+    }
+    double header = 0;
+    for (size_t c = 0; c < headerCells.size(); ++c) {
+        TextBlock& block = *headerCells[c].block;
+        block.setWidthLimit(std::max(1.0, widths.value(int(c)) - 2 * kPadX));
+        header = std::max(header, block.size().height());
+    }
+    if (header <= 0)
+        header = cellFormat().pixelSize * 1.3;
+    const double headerRow = std::max(double(intHeaderHeight), std::ceil(header + 2 * kHeaderPadY));
+    rowHeights.clear();
+    for (std::vector<Cell>& cells : bodyCells) {
+        double tallest = cellFormat().pixelSize * 1.3;
+        for (size_t c = 0; c < cells.size(); ++c) {
+            cells[c].block->setWidthLimit(std::max(1.0, widths.value(int(c)) - 2 * kPadX));
+            tallest = std::max(tallest, cells[c].block->size().height());
+        }
+        rowHeights.append(std::ceil(tallest + 2 * kPadY));
+    }
+    if (headerRow != headerH) {
+        headerH = headerRow;
+        Q_EMIT headerRowHeightChanged();
+    }
+}
+
+void CustomDataGrid::measure()
+{
+    layOut(0);
+    double w = 0;
+    for (double column : naturalWidths())
+        w += column;
+    double h = headerH;
+    for (double row : std::as_const(rowHeights))
+        h += row;
+    setMeasuredSize(w, h);
+}
+
+void CustomDataGrid::updateDisplayList(double width, double height)
+{
+    UIComponent::updateDisplayList(width, height);
+    layOut(width);
+    if (editor) {
+        const QRectF rect = cellRect(editRow, editColumn);
+        editor->setPos(rect.topLeft() + QPointF(kPadX, editRow < 0 ? kHeaderPadY : kPadY));
+        editor->setActualSize(std::max(10.0, rect.width() - 2 * kPadX),
+            std::max(10.0, rect.height() - 2 * (editRow < 0 ? kHeaderPadY : kPadY)));
+    }
+    update();
+}
+
+void CustomDataGrid::styleChanged(const QString& name)
+{
+    UIComponent::styleChanged(name);
+    if (SkinUtil::isTextStyleChange(name) || name.isEmpty()) {
+        blocksInvalid = true;
+        invalidateSize();
+    }
+    invalidateDisplayList();
+}
+
+QRectF CustomDataGrid::rowBounds(int row) const
+{
+    if (row < 0 || row >= rowHeights.size())
+        return {};
+    double y = headerH;
+    for (int r = 0; r < row; ++r)
+        y += rowHeights.at(r);
+    double w = 0;
+    for (double column : widths)
+        w += column;
+    return {0, y, w, rowHeights.at(row)};
+}
+
+QRectF CustomDataGrid::cellRect(int row, int column) const
+{
+    double x = 0;
+    for (int c = 0; c < column && c < widths.size(); ++c)
+        x += widths.at(c);
+    const double w = widths.value(column);
+    if (row < 0)
+        return {x, 0, w, headerH};
+    const QRectF band = rowBounds(row);
+    return {x, band.y(), w, band.height()};
+}
+
+int CustomDataGrid::columnAt(double x) const
+{
+    double edge = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        edge += widths.at(c);
+        if (x < edge)
+            return c;
+    }
+    return -1;
+}
+
+int CustomDataGrid::separatorAt(const QPointF& local) const
+{
+    if (local.y() < 0 || local.y() > headerH)
+        return -1;
+    double edge = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        edge += widths.at(c);
+        if (std::abs(local.x() - edge) <= kGrip)
+            return c;
+    }
+    return -1;
+}
+
+// Painting.
+
+void CustomDataGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QColor selection = colorOf(SkinUtil::colorValue(getStyle(u"selectionColor"_qs)));
+    painter->setPen(Qt::NoPen);
+    // The table's selected row, across the whole grid.
+    if (const QRectF band = rowBounds(intActualSelected); !band.isEmpty())
+        painter->fillRect(QRectF(band.x(), band.y(), width(), band.height()), selection);
+    if (cellRow >= 0 && cellColumn >= 0) {
+        QColor cell = selection;
+        cell.setAlphaF(isPreview(strMode) ? 1.0f : 0.2f);
+        painter->fillRect(cellRect(cellRow, cellColumn), cell);
+    }
+    if (editor) {
+        painter->fillRect(
+            cellRect(editRow, editColumn), colorOf(SkinUtil::colorValue(getStyle(u"backgroundColor"_qs))));
+    }
+
+    for (size_t c = 0; c < headerCells.size(); ++c) {
+        if (editor && editRow < 0 && editColumn == int(c))
+            continue;
+        const QRectF rect = cellRect(-1, int(c));
+        const TextBlock& block = *headerCells[c].block;
+        const double y = std::max(0.0, (rect.height() - block.size().height()) / 2);
+        painter->save();
+        painter->setClipRect(rect);
+        block.draw(painter, QPointF(rect.x() + kPadX, y));
+        painter->restore();
+    }
+    for (size_t r = 0; r < bodyCells.size(); ++r) {
+        for (size_t c = 0; c < bodyCells[r].size(); ++c) {
+            if (editor && editRow == int(r) && editColumn == int(c))
+                continue;
+            const QRectF rect = cellRect(int(r), int(c));
+            painter->save();
+            painter->setClipRect(rect);
+            bodyCells[r][c].block->draw(painter, rect.topLeft() + QPointF(kPadX, kPadY));
+            painter->restore();
+        }
+    }
+
+    SketchPen pen(colorOf(SkinUtil::colorValue(getStyle(u"borderColor"_qs))), 1);
+    painter->setRenderHint(QPainter::Antialiasing);
+    const double bottom = rowHeights.isEmpty() ? headerH : rowBounds(int(rowHeights.size()) - 1).bottom();
+    if (boolColumnSeparators) {
+        double x = 0;
+        for (int c = 0; c + 1 < widths.size(); ++c) {
+            x += std::max(1.0, widths.at(c));
+            pen.drawLine(*painter, QPointF(x, 1), QPointF(x, std::max(bottom, height())));
+        }
+    }
+    if (boolRowSeparators) {
+        pen.drawLine(*painter, QPointF(0, headerH), QPointF(width(), headerH));
+        for (int r = 0; r + 1 < rowHeights.size(); ++r) {
+            const double y = rowBounds(r).bottom();
+            pen.drawLine(*painter, QPointF(0, y), QPointF(width(), y));
+        }
+    }
+}
+
+QString CustomDataGrid::shownText() const
+{
+    QStringList texts;
+    for (const Column& column : arrColumns)
+        texts.append(column.headerText);
+    for (const GridRow& row : arrRows) {
+        for (const Column& column : arrColumns)
+            texts.append(row.value(column.dataField));
+    }
+    return texts.join(u'\n');
+}
+
+// Touches.
+
+void CustomDataGrid::onPress(UIEvent& event)
+{
+    if (!boolResizable || isPreview(strMode))
+        return;
+    const QPointF local = mapFromScene(stagePoint(event));
+    dragSeparator = separatorAt(local);
+    if (dragSeparator < 0)
+        return;
+    manualWidths = widths;
+    dragStartX = local.x();
+    dragStartWidth = widths.value(dragSeparator);
+    Q_EMIT separatorPressed();
+}
+
+void CustomDataGrid::onMove(UIEvent& event)
+{
+    if (dragSeparator < 0 || dragSeparator >= manualWidths.size())
+        return;
+    const QPointF local = mapFromScene(stagePoint(event));
+    manualWidths[dragSeparator] = std::max(kMinColumn, std::round(dragStartWidth + local.x() - dragStartX));
+    invalidateDisplayList();
+}
+
+void CustomDataGrid::onRelease(UIEvent&)
+{
+    if (dragSeparator < 0)
+        return;
+    dragSeparator = -1;
+    Q_EMIT separatorReleased();
+}
+
+void CustomDataGrid::onClick(UIEvent& event)
+{
+    const QPointF local = mapFromScene(stagePoint(event));
+    const int column = columnAt(local.x());
+    int row = -1;
+    for (int r = 0; r < rowHeights.size(); ++r) {
+        if (rowBounds(r).contains(QPointF(0, local.y())))
+            row = r;
+    }
+    if (row < 0 || column < 0)
+        return;
+    cellRow = row;
+    cellColumn = column;
+    update();
+}
+
+void CustomDataGrid::onDoubleClick(UIEvent& event)
+{
+    if (!boolEditable || isPreview(strMode) || editor)
+        return;
+    const QPointF local = mapFromScene(stagePoint(event));
+    const int column = columnAt(local.x());
+    if (column < 0)
+        return;
+    if (local.y() < headerH) {
+        editCell(-1, column);
+        return;
+    }
+    for (int r = 0; r < rowHeights.size(); ++r) {
+        if (rowBounds(r).contains(QPointF(0, local.y())))
+            editCell(r, column);
+    }
+}
+
+// Editing.
+
+void CustomDataGrid::editCell(int row, int column)
+{
+    if (editor || column < 0 || column >= arrColumns.size() || row >= rowCount())
+        return;
+    editRow = row;
+    editColumn = column;
+    if (row < 0)
+        dispatchEvent(UIEvent(WFControlEventConstants::EVENT_TEXT_EDIT, true, false, true));
+    else
+        Q_EMIT itemEditBegin(row, column);
+    editor = new UITextInput(this);
+    editor->setStyle(u"backgroundAlpha"_qs, 1);
+    for (const QString& name : {u"paddingTop"_qs, u"paddingLeft"_qs, u"paddingBottom"_qs, u"paddingRight"_qs})
+        editor->setStyle(name, 0);
+    for (const QString& name :
+        {u"fontFamily"_qs, u"fontSize"_qs, u"fontWeight"_qs, u"fontStyle"_qs, u"textDecoration"_qs, u"color"_qs})
+        editor->setStyle(name, getStyle(name));
+    editor->setSingleLine(false);
+    const QString field = arrColumns.at(column).dataField;
+    editor->setText(row < 0 ? arrColumns.at(column).headerText : arrRows.at(row).value(field));
+    connect(editor, &UITextInput::editingFinished, this, &CustomDataGrid::finishEdit);
+    invalidateDisplayList();
+    validateNow();
+    editor->beginInput();
+    editor->selectAll();
+}
+
+void CustomDataGrid::endEdit()
+{
+    if (editor)
+        finishEdit();
+}
+
+void CustomDataGrid::finishEdit()
+{
+    if (!editor)
+        return;
+    const QString text = editor->text();
+    UITextInput* closing = editor;
+    editor = nullptr;
+    closing->disconnect(this);
+    removeChild(closing);
+    closing->deleteLater();
+    const int row = editRow;
+    const int column = editColumn;
+    editRow = editColumn = -1;
+    if (column < 0 || column >= arrColumns.size()) {
+        update();
+        return;
+    }
+    Column& edited = arrColumns[column];
+    if (row < 0) {
+        if (text != edited.headerText) {
+            edited.headerText = text;
+            blocksInvalid = true;
+            dispatchEvent(UIEvent(u"datagridHeaderChange"_qs, true, false,
+                QVariantMap{{u"index"_qs, column}, {u"value"_qs, text}, {u"dataField"_qs, edited.dataField}}));
+        }
+        dispatchEvent(UIEvent(WFControlEventConstants::EVENT_TEXT_EDIT, true, false, false));
+    } else if (row < rowCount()) {
+        arrRows[row].insert(edited.dataField, text);
+        blocksInvalid = true;
+        Q_EMIT itemEditEnd(row, column);
+    }
+    invalidateSize();
+    invalidateDisplayList();
+}

@@ -1,0 +1,651 @@
+#include "controls/tables/TableKinds.h"
+
+#include "base/Numbers.h"
+#include "controls/core/ControlFactory.h"
+#include "controls/tables/CustomDataGrid.h"
+#include "controls/tables/TableSkins.h"
+#include "controls/text/TextKinds.h"
+#include "model/vocab/WFConstants.h"
+#include "model/WFControlModel.h"
+#include "skinning/SkinUtil.h"
+#include "toolkit/StyleManager.h"
+#include "toolkit/UISkin.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+// Space on each side of a picker cell's text.
+constexpr double kLabelPadding = 10;
+
+bool isPreview(const QString& mode)
+{
+    return mode == WFConstants::STR_APP_STATE_PREVIEW;
+}
+
+/// The picker's selection bar: a band filled in the colour it was made with.
+class SelectionBar final : public UIComponent {
+public:
+    SelectionBar(const QColor& color, QGraphicsItem* parent)
+        : UIComponent(parent)
+        , fill(color)
+    {
+        setHasContents(true);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(QRectF(0, 0, width(), height()), fill);
+    }
+
+private:
+    QColor fill;
+};
+
+double textHeight(WFLabel* cell)
+{
+    CustomLabel* label = cell ? cell->labelDisplay() : nullptr;
+    return label ? label->measuredHeight() : 0;
+}
+
+double firstLineWidth(WFLabel* cell)
+{
+    CustomLabel* label = cell ? cell->labelDisplay() : nullptr;
+    return label ? label->textLineWidth() : 0;
+}
+
+template <class View> WFBase* make()
+{
+    return new View;
+}
+
+template <class Skin> UISkin* makeSkin()
+{
+    return new Skin;
+}
+
+const ControlKind kTableKinds[] = {
+    {.className = "WFDataGrid",
+        .create = make<WFDataGrid>,
+        .skinClass = "WFDataGridSkin",
+        .createSkin = makeSkin<WFDataGridSkin>},
+    {.className = "WFIPhonePicker",
+        .create = make<WFIPhonePicker>,
+        .skinClass = "WFIPhonePickerSkin",
+        .createSkin = makeSkin<WFIPhonePickerSkin>},
+};
+
+} // namespace
+
+// Table.
+
+WFDataGrid::WFDataGrid(QGraphicsItem* parent)
+    : WFDataGridBase(parent)
+{
+    setMouseChildren(false);
+}
+
+void WFDataGrid::setWFProperty(const QString& name, const QVariant& value)
+{
+    WFDataGridBase::setWFProperty(name, value);
+    if (name == u"isAutoSize")
+        applyAutoSize();
+}
+
+void WFDataGrid::partAdded(const QString& name, QGraphicsItem* part)
+{
+    WFDataGridBase::partAdded(name, part);
+    if (name == u"datagrid" && grid())
+        applyAutoSize();
+}
+
+void WFDataGrid::applyAutoSize()
+{
+    CustomDataGrid* datagrid = grid();
+    if (!datagrid)
+        return;
+    datagrid->setResizableColumns(!isAutoSize());
+    datagrid->setBottom(0);
+    datagrid->setRight(isAutoSize() ? SkinUtil::kFree : 0);
+    buildGrid();
+    validateNow();
+}
+
+// Picker.
+
+WFIPhonePicker::WFIPhonePicker(QGraphicsItem* parent)
+    : WFBase(parent)
+{
+    setMouseChildren(false);
+}
+
+WFIPhonePicker::~WFIPhonePicker() = default;
+
+void WFIPhonePicker::setData(const QList<XmlNode>& value)
+{
+    WFBase::setData(value);
+    bool changed = false;
+    const QList<XmlNode> rows = TableData::bindRows(value.value(0), &changed);
+    if (changed)
+        WFControlModel::instance().hasDocChanges = true;
+    setDataProvider(rows);
+}
+
+void WFIPhonePicker::setDataProvider(const QList<XmlNode>& rows)
+{
+    arrRows = rows;
+    if (hasAllParts())
+        rebuild();
+}
+
+void WFIPhonePicker::refreshData()
+{
+    WFBase::refreshData();
+    setDataProvider(TableData::bindRows(data().value(0)));
+}
+
+bool WFIPhonePicker::hasAllParts() const
+{
+    return headerPart && labelsPart && colorsPart && gridLinesPart;
+}
+
+QList<WFLabel*> WFIPhonePicker::headerCells() const
+{
+    QList<WFLabel*> cells;
+    for (const QPointer<WFLabel>& cell : arrHeaderCells)
+        cells.append(cell.data());
+    return cells;
+}
+
+QList<WFLabel*> WFIPhonePicker::dataCells() const
+{
+    QList<WFLabel*> cells;
+    for (const QPointer<WFLabel>& cell : arrDataCells)
+        cells.append(cell.data());
+    return cells;
+}
+
+void WFIPhonePicker::fillCell(WFLabel* cell, const QString& text, int row, int column, const QString& columnName)
+{
+    cell->setLabel(text);
+    cell->listIndex = row;
+    cell->columnIndex = column;
+    cell->strColumnName = columnName;
+}
+
+WFLabel* WFIPhonePicker::makeCell(const QString& text, int row, int column, const QString& columnName)
+{
+    auto* cell = new WFLabel;
+    cell->isPaddingReq = true;
+    cell->setSkinChange(u"WFDataGridLabelSkin"_qs);
+    for (const QString& name : {u"paddingLeft"_qs, u"paddingRight"_qs, u"paddingTop"_qs, u"paddingBottom"_qs})
+        cell->setStyle(name, 0);
+    cell->setMaxLines(1);
+    cell->setStyleName(styleName());
+    SkinUtil::updateTextStyles(cell, this);
+    cell->setIsEditable(isEditable());
+    fillCell(cell, text, row, column, columnName);
+    return cell;
+}
+
+void WFIPhonePicker::rebuild()
+{
+    intColumnCount = 0;
+    for (const XmlNode& row : std::as_const(arrRows))
+        intColumnCount = std::max(intColumnCount, int(row.attributes().size()));
+    const bool header = TableData::hasHeader(arrRows);
+    intDataRowCount = header ? int(arrRows.size()) - 1 : int(arrRows.size());
+    auto nameAt = [](const XmlNode& row, int p) {
+        const QList<XmlNode::Attribute>& attributes = row.attributes();
+        return p < attributes.size() ? attributes.at(p) : XmlNode::Attribute();
+    };
+    // A cell is reported under its attribute's real name; a missing one under the header's name there.
+    auto columnName = [&](const XmlNode& row, int p) {
+        const QString own = nameAt(row, p).first;
+        return own.isEmpty() && header ? nameAt(arrRows.first(), p).first : own;
+    };
+
+    const int wantedHeader = header ? intColumnCount : 0;
+    while (arrHeaderCells.size() > wantedHeader) {
+        if (WFLabel* cell = arrHeaderCells.takeLast()) {
+            headerPart->removeChild(cell);
+            cell->removeAllItems();
+            cell->deleteLater();
+        }
+    }
+    for (int p = 0; p < wantedHeader; ++p) {
+        const QString text = nameAt(arrRows.first(), p).second;
+        if (p < arrHeaderCells.size() && arrHeaderCells.at(p)) {
+            fillCell(arrHeaderCells.at(p), text, 0, p, columnName(arrRows.first(), p));
+        } else {
+            WFLabel* cell = makeCell(text, 0, p, columnName(arrRows.first(), p));
+            headerPart->addChild(cell);
+            arrHeaderCells.append(cell);
+        }
+    }
+
+    const int first = header ? 1 : 0;
+    const int wantedCells = intDataRowCount * intColumnCount;
+    while (arrDataCells.size() > wantedCells) {
+        if (WFLabel* cell = arrDataCells.takeLast()) {
+            labelsPart->removeChild(cell);
+            cell->removeAllItems();
+            cell->deleteLater();
+        }
+    }
+    int next = 0;
+    for (int r = first; r < arrRows.size(); ++r) {
+        for (int p = 0; p < intColumnCount; ++p, ++next) {
+            const QString text = nameAt(arrRows.at(r), p).second;
+            if (next < arrDataCells.size() && arrDataCells.at(next)) {
+                fillCell(arrDataCells.at(next), text, r, p, columnName(arrRows.at(r), p));
+            } else {
+                WFLabel* cell = makeCell(text, r, p, columnName(arrRows.at(r), p));
+                labelsPart->addChild(cell);
+                arrDataCells.append(cell);
+            }
+        }
+    }
+
+    if (intColumnCount > 0) {
+        while (arrRules.size() > intColumnCount - 1) {
+            if (WFBase* rule = arrRules.takeLast()) {
+                gridLinesPart->removeChild(rule);
+                rule->removeAllItems();
+                rule->deleteLater();
+            }
+        }
+        while (arrRules.size() < intColumnCount - 1) {
+            WFBase* rule = ControlFactory::instance().create(u"WFVerticalRule"_qs);
+            if (!rule)
+                break;
+            rule->setStyleName(styleName());
+            rule->setStyle(u"borderColor"_qs, getStyle(u"borderColor"_qs));
+            rule->setTouchable(false);
+            rule->setTop(0);
+            rule->setBottom(0);
+            rule->setWidth(2);
+            rule->setVisible(boolColumnSeperator);
+            gridLinesPart->addChild(rule);
+            arrRules.append(rule);
+        }
+    }
+
+    for (QGraphicsItem* child : colorsPart->childItems()) {
+        if (auto* old = dynamic_cast<UIComponent*>(child)) {
+            colorsPart->removeChild(old);
+            old->deleteLater();
+        }
+    }
+    const QColor selection = QColor::fromRgb(SkinUtil::colorValue(getStyle(u"selectionColor"_qs)) & 0xFFFFFF);
+    selectionBar = new SelectionBar(selection, nullptr);
+    selectionBar->setLeft(0);
+    selectionBar->setRight(0);
+    selectionBar->setHeight(intRowHeight);
+    selectionBar->setTop(0);
+    selectionBar->setTouchable(false);
+    colorsPart->addChild(selectionBar);
+    invalidateSize();
+    invalidateDisplayList();
+}
+
+// Properties.
+
+bool WFIPhonePicker::acceptAdvancedProperty(const QString& name, const QVariant& value)
+{
+    if (name == u"rowHeight")
+        setRowHeight(propertyInt(value));
+    else if (name == u"headerHeight")
+        setHeaderHeight(propertyInt(value));
+    else if (name == u"selectedIndex")
+        setSelectedIndex(propertyInt(value));
+    else if (name == u"isColumnSeperator")
+        setIsColumnSeperator(propertyBool(value));
+    else if (name == u"isRowSeperator")
+        setIsRowSeperator(propertyBool(value));
+    else if (name == u"hasHeader")
+        setHasHeader(propertyBool(value));
+    else
+        return WFBase::acceptAdvancedProperty(name, value);
+    return true;
+}
+
+void WFIPhonePicker::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
+{
+    WFBase::setWFAdvancedProperty(name, value, type);
+    if (type == u"style" || name == u"enabled")
+        return;
+    const QString text = valueText(value);
+    const QVariant typed = text == u"true" ? QVariant(true) : text == u"false" ? QVariant(false) : QVariant(text);
+    if (acceptAdvancedProperty(name, typed) && hasAllParts())
+        rebuild();
+}
+
+void WFIPhonePicker::setSelectedIndex(int value)
+{
+    if (value == intSelectedIndex)
+        return;
+    intSelectedIndex = value;
+    invalidateDisplayList();
+}
+
+void WFIPhonePicker::setHeaderHeight(int value)
+{
+    intHeaderHeight = value;
+    if (headerPart)
+        headerPart->setHeight(value);
+    if (labelsPart)
+        labelsPart->setY(value);
+    if (colorsPart)
+        colorsPart->setTop(value);
+    invalidateDisplayList();
+}
+
+void WFIPhonePicker::setRowHeight(int value)
+{
+    intRowHeight = value;
+    invalidateDisplayList();
+}
+
+void WFIPhonePicker::setIsColumnSeperator(bool value)
+{
+    boolColumnSeperator = value;
+    for (const QPointer<WFBase>& rule : std::as_const(arrRules)) {
+        if (rule)
+            rule->setVisible(value);
+    }
+}
+
+void WFIPhonePicker::setHasHeader(bool value)
+{
+    boolHasHeader = value;
+    if (skin())
+        skin()->invalidateDisplayList();
+}
+
+void WFIPhonePicker::styleChanged(const QString& name)
+{
+    WFBase::styleChanged(name);
+    static const QStringList kTextStyles = {u"fontFamily"_qs, u"fontWeight"_qs, u"color"_qs, u"fontSize"_qs};
+    if (!kTextStyles.contains(name))
+        return;
+    const QVariant value = getStyle(name);
+    for (const QList<QPointer<WFLabel>>* cells : {&arrHeaderCells, &arrDataCells}) {
+        for (const QPointer<WFLabel>& cell : *cells) {
+            if (cell)
+                cell->setStyle(name, value);
+        }
+    }
+}
+
+// Parts and layout.
+
+void WFIPhonePicker::partAdded(const QString& name, QGraphicsItem* part)
+{
+    WFBase::partAdded(name, part);
+    auto* component = dynamic_cast<UIComponent*>(part);
+    if (name == u"header")
+        headerPart = component;
+    else if (name == u"labels")
+        labelsPart = component;
+    else if (name == u"gridLines")
+        gridLinesPart = component;
+    else if (name == u"alternatingColors")
+        colorsPart = component;
+    else
+        return;
+    if (!hasAllParts())
+        return;
+    setHeaderHeight(intHeaderHeight);
+    rebuild();
+}
+
+void WFIPhonePicker::updateDisplayList(double width, double height)
+{
+    WFBase::updateDisplayList(width, height);
+    if (skin()) {
+        if (auto* content = skin()->part(u"content"_qs))
+            content->setVisible(styleText(u"borderStyle"_qs) == u"square");
+    }
+    if (!hasAllParts() || intColumnCount <= 0)
+        return;
+    for (const QList<QPointer<WFLabel>>* cells : {&arrHeaderCells, &arrDataCells}) {
+        for (const QPointer<WFLabel>& cell : *cells) {
+            if (cell)
+                cell->validateNow();
+        }
+    }
+    const int columns = intColumnCount;
+    const bool header = !arrHeaderCells.isEmpty();
+
+    QList<double> natural(columns, 0.0);
+    for (int p = 0; p < columns; ++p) {
+        if (header)
+            natural[p] = firstLineWidth(arrHeaderCells.value(p)) + 2 * kLabelPadding;
+        for (int r = 0; r < intDataRowCount; ++r)
+            natural[p] = std::max(natural[p], firstLineWidth(arrDataCells.value(r * columns + p)) + 2 * kLabelPadding);
+    }
+    double naturalSum = 0;
+    for (double w : std::as_const(natural))
+        naturalSum += w;
+
+    // Label widths share the inner width by the natural widths, rounded with the error carried on.
+    const double inner = width - paddingLeft - paddingRight;
+    arrLabelWidths.clear();
+    double carry = 0;
+    for (int p = 0; p < columns; ++p) {
+        const double share = naturalSum > 0 ? inner * natural.at(p) / naturalSum - 2 * kLabelPadding : 0;
+        const double rounded = std::floor(share + carry + 0.5);
+        carry += share - rounded;
+        arrLabelWidths.append(std::max(0.0, rounded));
+    }
+
+    double headerRow = 0;
+    for (int p = 0; p < arrHeaderCells.size(); ++p) {
+        const double h = textHeight(arrHeaderCells.at(p));
+        if (h > headerRow)
+            headerRow = h + 12;
+    }
+    if (header && int(headerRow) != intHeaderHeight)
+        setHeaderHeight(int(headerRow));
+
+    auto place = [&](WFLabel* cell, double x, double top, double rowH, double labelWidth) {
+        if (!cell)
+            return;
+        const double h = textHeight(cell);
+        cell->setActualSize(labelWidth, h);
+        cell->setPos(x, top + std::floor((rowH - h) / 2));
+    };
+    double x = 0;
+    for (int p = 0; p < arrHeaderCells.size(); ++p) {
+        x += kLabelPadding;
+        place(arrHeaderCells.at(p), x, 0, intHeaderHeight, arrLabelWidths.at(p));
+        x += arrLabelWidths.at(p) + kLabelPadding;
+    }
+
+    arrRowHeights.clear();
+    double y = 0;
+    double barY = -1;
+    for (int r = 0; r < intDataRowCount; ++r) {
+        double tallest = 0;
+        for (int p = 0; p < columns; ++p)
+            tallest = std::max(tallest, textHeight(arrDataCells.value(r * columns + p)));
+        const double rowH = tallest > intRowHeight ? tallest + 8 : intRowHeight;
+        arrRowHeights.append(rowH);
+        double cx = 0;
+        for (int p = 0; p < columns; ++p) {
+            cx += kLabelPadding;
+            place(arrDataCells.value(r * columns + p), cx, y, rowH, arrLabelWidths.at(p));
+            cx += arrLabelWidths.at(p) + kLabelPadding;
+        }
+        if (r == intSelectedIndex)
+            barY = y;
+        y += rowH;
+    }
+    if (selectionBar && barY >= 0)
+        selectionBar->setTop(barY);
+
+    const QList<double> offsets = ruleOffsets();
+    for (int p = 0; p < arrRules.size() && p < offsets.size(); ++p) {
+        if (arrRules.at(p))
+            arrRules.at(p)->setLeft(offsets.at(p) - 1);
+    }
+
+    const double naturalWidth = naturalSum + paddingLeft + paddingRight;
+    if (!xmlTransform.isEmpty())
+        XmlNode(xmlTransform.first()).setAttribute(u"minwidth"_qs, Numbers::format(std::ceil(naturalWidth)));
+    setNativeSize(std::ceil(naturalWidth), std::ceil(intHeaderHeight + y));
+    setAutoSize();
+}
+
+QList<double> WFIPhonePicker::ruleOffsets() const
+{
+    QList<double> offsets;
+    double x = 0;
+    for (int p = 0; p + 1 < arrLabelWidths.size(); ++p) {
+        x += arrLabelWidths.at(p) + 2 * kLabelPadding;
+        offsets.append(x);
+    }
+    return offsets;
+}
+
+double WFIPhonePicker::selectionBarY() const
+{
+    return selectionBar ? selectionBar->constraints().top : -1;
+}
+
+// Edit mode and preview.
+
+void WFIPhonePicker::setMode(const QString& value)
+{
+    WFBase::setMode(value);
+    if (isPreview(value)) {
+        for (UIComponent* part : {labelsPart.data(), gridLinesPart.data()}) {
+            if (part)
+                part->setTouchable(false);
+        }
+        if (skin()) {
+            if (auto* content = dynamic_cast<UIComponent*>(skin()->part(u"content"_qs)))
+                content->setTouchable(false);
+        }
+        if (colorsPart)
+            colorsPart->setMouseChildren(true);
+    } else if (labelsPart) {
+        labelsPart->setTouchable(true);
+    }
+}
+
+void WFIPhonePicker::modeChanged(const QString& previous, const QString& current)
+{
+    WFBase::modeChanged(previous, current);
+    if (isPreview(current))
+        savedSelection = intSelectedIndex;
+    else if (isPreview(previous))
+        setSelectedIndex(savedSelection);
+}
+
+void WFIPhonePicker::addEditEvents()
+{
+    setMouseChildren(true);
+    for (const QList<QPointer<WFLabel>>* cells : {&arrHeaderCells, &arrDataCells}) {
+        for (const QPointer<WFLabel>& cell : *cells) {
+            if (cell)
+                cell->setIsEditable(true);
+        }
+    }
+}
+
+void WFIPhonePicker::removeEditEvents()
+{
+    if (!isPreview(mode()))
+        setMouseChildren(false);
+    for (const QList<QPointer<WFLabel>>* cells : {&arrHeaderCells, &arrDataCells}) {
+        for (const QPointer<WFLabel>& cell : *cells) {
+            if (cell)
+                cell->setIsEditable(false);
+        }
+    }
+}
+
+WFLabel* WFIPhonePicker::cellAt(int index) const
+{
+    if (index < 0)
+        return nullptr;
+    if (index < arrHeaderCells.size())
+        return arrHeaderCells.at(index);
+    const int data = index - intColumnCount;
+    return data >= 0 && data < arrDataCells.size() ? arrDataCells.at(data).data() : nullptr;
+}
+
+void WFIPhonePicker::startEditText(int index)
+{
+    if (WFLabel* cell = cellAt(index))
+        cell->startEditText();
+}
+
+void WFIPhonePicker::endEditText(int index)
+{
+    if (WFLabel* cell = cellAt(index))
+        cell->endEditText();
+}
+
+// Table members: the picker has no column order, so columns change the rows only.
+
+void WFIPhonePicker::addRowAt(const XmlNode& row, int index)
+{
+    TableData::addRowAt(data().value(0), row, index);
+    setData(data());
+}
+
+void WFIPhonePicker::deleteRowAt(int index)
+{
+    TableData::deleteRowAt(data().value(0), index);
+    setData(data());
+}
+
+void WFIPhonePicker::addColumn(const TableColumnData& column)
+{
+    TableData::addColumn(data().value(0), column);
+    setDataProvider(arrRows);
+}
+
+void WFIPhonePicker::deleteColumnAt(int position)
+{
+    if (TableData::deleteColumnAt(data().value(0), position))
+        setDataProvider(arrRows);
+}
+
+QList<XmlNode> WFIPhonePicker::getItemAt(int index) const
+{
+    if (index < 0 || index >= arrRows.size())
+        return {};
+    return {arrRows.at(index)};
+}
+
+std::optional<TableColumnData> WFIPhonePicker::getColumnData(int position) const
+{
+    return TableData::getColumnData(arrRows, position);
+}
+
+void WFIPhonePicker::removeAllItems()
+{
+    for (const QList<QPointer<WFLabel>>* cells : {&arrHeaderCells, &arrDataCells}) {
+        for (const QPointer<WFLabel>& cell : *cells) {
+            if (cell)
+                cell->removeAllItems();
+        }
+    }
+    WFBase::removeAllItems();
+}
+
+namespace TableKinds {
+
+void install(ControlFactory& factory)
+{
+    factory.registerKinds(kTableKinds);
+    StyleManager::instance().registerSkin(u"WFDataGridLabelSkin"_qs, makeSkin<WFDataGridLabelSkin>);
+}
+
+} // namespace TableKinds

@@ -1,0 +1,302 @@
+#include "ControlFixture.h"
+
+#include "base/XmlIO.h"
+#include "controls/tables/TableKinds.h"
+#include "controls/text/TextKinds.h"
+#include "model/vocab/WFConstants.h"
+#include "model/vocab/WFControlEventConstants.h"
+
+#include <cmath>
+
+namespace {
+
+using Tables = ControlFixture;
+
+QString tableXml(
+    const QString& data, const QString& transform = u"width=\"200\" height=\"120\""_qs, const QString& advanced = {})
+{
+    return u"<control name=\"Table/DataGrid\" id=\"t1\" isRowColumn=\"true\"><data>%1</data>"
+           "<transform x=\"0\" y=\"0\" %2/><text fontSize=\"12\"/><style/>"
+           "<advancedproperties %3/></control>"_qs.arg(data, transform, advanced);
+}
+
+const QString kThreeColumns = u"<dataprovider><header col1=\"Name\" col2=\"Age\" col3=\"Town\"/>"
+                              "<row col1=\"Ada\" col2=\"41\" col3=\"Rome\"/>"
+                              "<row col1=\"Tom\" col2=\"33\" col3=\"Oslo\"/></dataprovider>"
+                              "<columnorder><column name=\"col1\"/><column name=\"col2\"/>"
+                              "<column name=\"col3\"/></columnorder>"_qs;
+
+QString rowsText(const XmlNode& data)
+{
+    return writeXml(data.firstElement(u"dataprovider"));
+}
+
+/// Records what a view bubbles of its text edits.
+struct EditLog {
+    explicit EditLog(UIComponent* view)
+    {
+        for (const QString& type : {WFControlEventConstants::EVENT_TEXT_EDIT,
+                 WFControlEventConstants::EVENT_LABEL_UPDATED, WFControlEventConstants::EVENT_TEXT_UPDATED}) {
+            view->addEventListener(type, [this](UIEvent& event) {
+                QString entry = event.type;
+                if (event.type == WFControlEventConstants::EVENT_TEXT_EDIT)
+                    entry += event.data().toBool() ? u" true"_qs : u" false"_qs;
+                if (event.type == WFControlEventConstants::EVENT_LABEL_UPDATED)
+                    entry += u" %1 %2 %3 [%4]"_qs.arg(event.field(u"property"_qs).toString(),
+                        event.field(u"numRowIndex"_qs).toString(), event.field(u"strColumnName"_qs).toString(),
+                        event.field(u"text"_qs).toString());
+                entries.append(entry);
+            });
+        }
+    }
+    QStringList entries;
+};
+
+TEST_F(Tables, BindingMovesOldRowsIntoAProviderAndAddsTheColumnOrderOnce)
+{
+    XmlNode element = parseControl(tableXml(u"<header col1=\"A\" col2=\"B\"/><row col1=\"1\" col2=\"2\"/>"
+                                            "<row col1=\"3\" col2=\"4\"/>"_qs));
+    WFControlModel::instance().hasDocChanges = false;
+    auto* table = show<WFDataGrid>(element);
+    ASSERT_NE(table, nullptr);
+    const XmlNode data = element.firstElement(u"data");
+    const QList<XmlNode> children = data.elements();
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children.at(0).name(), u"dataprovider");
+    EXPECT_EQ(children.at(1).name(), u"columnorder");
+    EXPECT_EQ(children.at(0).elements().size(), 3);
+    EXPECT_EQ(children.at(0).elements().at(2).attribute(u"col1"), u"3");
+    EXPECT_EQ(children.at(1).elements(u"column").size(), 2);
+    EXPECT_EQ(table->grid()->rowCount(), 2);
+    EXPECT_TRUE(WFControlModel::instance().hasDocChanges);
+
+    const QString once = writeXml(data);
+    table->refreshData();
+    EXPECT_EQ(writeXml(data), once);
+}
+
+TEST_F(Tables, ColumnsShowInColumnOrderWhilePositionsCountTheHeader)
+{
+    XmlNode element = parseControl(tableXml(u"<dataprovider><header col1=\"First\" col2=\"Second\"/>"
+                                            "<row col1=\"a\" col2=\"b\"/></dataprovider><columnorder>"
+                                            "<column name=\"col2\"/><column name=\"col1\"/></columnorder>"_qs));
+    auto* table = show<WFDataGrid>(element);
+    ASSERT_EQ(table->grid()->columns().size(), 2);
+    EXPECT_EQ(table->grid()->columns().at(0).headerText, u"Second");
+    EXPECT_EQ(table->getColumnData(0)->columnName, u"col1");
+    EXPECT_EQ(table->getColumnData(0)->arrColumnValues, (QStringList{u"First"_qs, u"a"_qs}));
+    EXPECT_FALSE(table->getColumnData(2).has_value());
+    EXPECT_TRUE(table->getItemAt(5).isEmpty());
+}
+
+TEST_F(Tables, TypicalTextWinsOnlyWhenTwoCharactersLonger)
+{
+    const struct {
+        QString rows;
+        QString typical;
+    } cases[] = {
+        {u"<header c=\"abcd\"/><row c=\"wxyz\"/><row c=\"0123456789\"/>"_qs, u"012345678900"_qs},
+        {u"<header c=\"ab\"/><row c=\"xy&#10;12345678\"/>"_qs, u"1234567800"_qs},
+        {u"<header c=\"abcd\"/><row c=\"abcde\"/><row c=\"abcdef\"/>"_qs, u"abcdef00"_qs},
+        {u"<header c=\"abcd\"/><row c=\"abcde\"/>"_qs, u"abcd00"_qs},
+    };
+    for (const auto& [rows, typical] : cases) {
+        const XmlNode provider = parseControl(u"<dataprovider>"_qs + rows + u"</dataprovider>"_qs);
+        EXPECT_EQ(TableData::typicalRow(provider.elements()).value(u"c"_qs), typical) << qPrintable(rows);
+    }
+}
+
+TEST_F(Tables, CellAndHeaderEditsReportTheirRowAndColumnThenTextCreated)
+{
+    XmlNode element = parseControl(tableXml(kThreeColumns));
+    auto* table = show<WFDataGrid>(element);
+    table->setIsEditable(true);
+    EditLog log(table);
+    CustomDataGrid* grid = table->grid();
+
+    grid->editCell(1, 2);
+    ASSERT_TRUE(grid->isEditing());
+    auto* input = grid->editorInput();
+    ASSERT_NE(input, nullptr);
+    input->setText(u"Lima"_qs);
+    grid->endEdit();
+    EXPECT_EQ(log.entries,
+        (QStringList{
+            u"textEdit true"_qs, u"textEdit false"_qs, u"labelUpdated label 2 col3 [Lima]"_qs, u"textCreated"_qs}));
+    // The view writes nothing itself: the text change does.
+    EXPECT_EQ(element.firstElement(u"data").firstElement(u"dataprovider").elements().at(2).attribute(u"col3"), u"Oslo");
+
+    log.entries.clear();
+    table->refreshData();
+    grid->editCell(0, 0);
+    grid->endEdit();
+    EXPECT_EQ(log.entries, (QStringList{u"textEdit true"_qs, u"textEdit false"_qs}));
+
+    log.entries.clear();
+    grid->editCell(-1, 1);
+    grid->editorInput()->setText(QString());
+    grid->endEdit();
+    EXPECT_EQ(log.entries,
+        (QStringList{
+            u"textEdit true"_qs, u"labelUpdated label 0 col2 []"_qs, u"textCreated"_qs, u"textEdit false"_qs}));
+}
+
+TEST_F(Tables, ScrollBarWidensTheTableOnlyOnARealChange)
+{
+    XmlNode element = parseControl(
+        tableXml(kThreeColumns, u"width=\"200\" height=\"120\" isAutoSize=\"false\""_qs, u"vScrollBar=\"false\""_qs));
+    auto* table = show<WFDataGrid>(element);
+    const XmlNode transform = element.firstElement(u"transform");
+    const std::pair<QString, int> steps[]
+        = {{u"true"_qs, 218}, {u"true"_qs, 218}, {u"false"_qs, 200}, {u"false"_qs, 200}};
+    for (const auto& [value, width] : steps) {
+        table->setWFAdvancedProperty(u"vScrollBar"_qs, value);
+        table->validateNow();
+        EXPECT_EQ(table->width(), width) << qPrintable(value);
+        EXPECT_EQ(transform.attribute(u"width"), QString::number(width));
+        EXPECT_EQ(table->vScrollBar(), value == u"true");
+    }
+}
+
+TEST_F(Tables, DeletedRowsAndColumnsComeBackWhereTheyWere)
+{
+    XmlNode element = parseControl(tableXml(kThreeColumns));
+    auto* table = show<WFDataGrid>(element);
+    const XmlNode data = element.firstElement(u"data");
+    const QString before = rowsText(data);
+
+    const XmlNode removed = table->getItemAt(2).first().deepCopy();
+    table->deleteRowAt(2);
+    EXPECT_EQ(table->grid()->rowCount(), 1);
+    table->deleteRowAt(7);
+    table->addRowAt(removed, 2);
+    EXPECT_EQ(rowsText(data), before);
+
+    const std::optional<TableColumnData> column = table->getColumnData(1);
+    ASSERT_TRUE(column.has_value());
+    table->deleteColumnAt(1);
+    EXPECT_EQ(table->grid()->columns().size(), 2);
+    EXPECT_FALSE(data.firstElement(u"dataprovider").elements().at(1).hasAttribute(u"col2"));
+    table->addColumn(*column);
+    EXPECT_EQ(table->getColumnData(2)->arrColumnValues, column->arrColumnValues);
+    EXPECT_EQ(table->grid()->columns().last().dataField, u"col2");
+}
+
+TEST_F(Tables, SelectedRowPaintsOnlyARealRowAndSurvivesPreview)
+{
+    XmlNode element
+        = parseControl(tableXml(kThreeColumns, u"width=\"200\" height=\"120\""_qs, u"selectedIndex=\"1\""_qs));
+    auto* table = show<WFDataGrid>(element);
+    CustomDataGrid* grid = table->grid();
+    EXPECT_FALSE(grid->rowBounds(grid->actualSelectedIndex()).isEmpty());
+    for (int index : {-1, 5}) {
+        table->setSelectedIndex(index);
+        EXPECT_TRUE(grid->rowBounds(grid->actualSelectedIndex()).isEmpty()) << index;
+    }
+    table->setSelectedIndex(1);
+    const QString before = writeXml(element);
+    table->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    table->setSelectedIndex(0);
+    table->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    table->setMode(WFConstants::STR_APP_STATE_NORMAL);
+    EXPECT_EQ(table->selectedIndex(), 1);
+    EXPECT_EQ(writeXml(element), before);
+
+    // A table that names no row shows its first.
+    auto* plain = show<WFDataGrid>(parseControl(tableXml(kThreeColumns)));
+    EXPECT_EQ(plain->selectedIndex(), 0);
+}
+
+TEST_F(Tables, AutosizeTakesTheGridsSizeAndFixesTheColumns)
+{
+    XmlNode element = parseControl(tableXml(kThreeColumns, u"width=\"400\" height=\"300\" isAutoSize=\"true\""_qs));
+    auto* table = show<WFDataGrid>(element);
+    CustomDataGrid* grid = table->grid();
+    EXPECT_FALSE(grid->resizableColumns());
+    EXPECT_EQ(table->width(), std::ceil(grid->measuredWidth()));
+    EXPECT_EQ(table->height(), std::ceil(grid->rowBounds(1).bottom() + 2));
+    EXPECT_EQ(element.firstElement(u"transform").attribute(u"width"), QString::number(table->width()));
+
+    const double fitted = table->width();
+    table->setWFProperty(u"isAutoSize"_qs, false);
+    table->setSize(400, 300);
+    table->validateNow();
+    EXPECT_TRUE(grid->resizableColumns());
+    EXPECT_EQ(table->width(), 400);
+    double spread = 0;
+    for (double w : grid->columnWidths())
+        spread += w;
+    EXPECT_EQ(spread, 400);
+    EXPECT_LT(fitted, 400);
+}
+
+// Picker.
+
+QString pickerXml(const QString& rows, const QString& advanced = {})
+{
+    return u"<control name=\"iPhone Picker\" id=\"p1\" isRowColumn=\"true\"><data><dataprovider>%1</dataprovider>"
+           "</data><transform x=\"0\" y=\"0\" width=\"300\" height=\"200\" isAutoSize=\"false\"/>"
+           "<text fontSize=\"16\"/><style/><advancedproperties %2/></control>"_qs.arg(rows, advanced);
+}
+
+const QString kPickerRows = u"<header col1=\"8\" col2=\"00\" col3=\"\"/><row col1=\"9\" col2=\"01\" col3=\"AM\"/>"
+                            "<row col1=\"10\" col2=\"02\" col3=\"PM\"/><row col1=\"11\" col2=\"03\"/>"_qs;
+
+TEST_F(Tables, PickerSharesItsWidthByWhatColumnsNeedCarryingTheRounding)
+{
+    XmlNode element = parseControl(pickerXml(kPickerRows));
+    auto* picker = show<WFIPhonePicker>(element);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->columnCount(), 3);
+    QList<double> natural(3, 0.0);
+    QList<WFLabel*> cells = picker->headerCells();
+    cells += picker->dataCells();
+    for (int i = 0; i < cells.size(); ++i)
+        natural[i % 3] = std::max(natural[i % 3], cells.at(i)->labelDisplay()->textLineWidth() + 20);
+    const double sum = natural[0] + natural[1] + natural[2];
+    double carry = 0;
+    double x = 0;
+    for (int p = 0; p < 3; ++p) {
+        const double share = 300 * natural[p] / sum - 20;
+        const double rounded = std::floor(share + carry + 0.5);
+        carry += share - rounded;
+        EXPECT_EQ(picker->labelWidths().at(p), rounded) << p;
+        EXPECT_EQ(picker->headerCells().at(p)->x(), x + 10) << p;
+        x += rounded + 20;
+        if (p < 2) {
+            EXPECT_EQ(picker->ruleOffsets().at(p), x) << p;
+        }
+    }
+    EXPECT_EQ(element.firstElement(u"transform").attribute(u"minwidth"), QString::number(std::ceil(sum)));
+    // A short row shows empty cells at its end.
+    EXPECT_TRUE(picker->dataCells().at(8)->label().isEmpty());
+}
+
+TEST_F(Tables, PickerBarStartsOnTheSecondRowAndIgnoresAMissingRow)
+{
+    auto* picker = show<WFIPhonePicker>(parseControl(pickerXml(kPickerRows)));
+    ASSERT_EQ(picker->rowHeights().size(), 3);
+    EXPECT_EQ(picker->selectedIndex(), 1);
+    EXPECT_EQ(picker->selectionBarY(), picker->rowHeights().at(0));
+    picker->setSelectedIndex(9);
+    picker->validateNow();
+    EXPECT_EQ(picker->selectionBarY(), picker->rowHeights().at(0));
+    picker->refreshData();
+    picker->validateNow();
+    EXPECT_EQ(picker->selectionBarY(), 0);
+}
+
+TEST_F(Tables, PickerCellsNameTheirRealAttributeAfterAColumnIsDeleted)
+{
+    auto* picker = show<WFIPhonePicker>(parseControl(pickerXml(kPickerRows)));
+    picker->deleteColumnAt(1);
+    picker->validateNow();
+    ASSERT_EQ(picker->columnCount(), 2);
+    const WFLabel* cell = picker->dataCells().at(1);
+    EXPECT_EQ(cell->listIndex, 1);
+    EXPECT_EQ(cell->columnIndex, 1);
+    EXPECT_EQ(cell->strColumnName, u"col3");
+    EXPECT_EQ(cell->label(), u"AM");
+}
+
+} // namespace
