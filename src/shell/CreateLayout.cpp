@@ -19,6 +19,7 @@
 #include "storage/ValidateLogin.h"
 #include "ui/browser/DocListCommands.h"
 #include "ui/browser/DocListView.h"
+#include "ui/browser/FileBrowserView.h"
 #include "ui/dialogs/EditingDialogs.h"
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
@@ -65,9 +66,19 @@ CreateLayout::CreateLayout()
         };
         commands.menuNew = [docs] { docs->menu_New(); };
         commands.openLocalFile = [docs](const QString& fileName) { docs->openLocalFile(fileName); };
+        commands.menuImport = [docs] { docs->menu_Import(); };
         commands.exitApplication = [docs] { docs->menu_ExitApplication(); };
         commands.showHelp = [this] { createHelpView(); };
         return new DocListView;
+    });
+    stack->setFactory(ScreenKind::FileBrowser, [this] {
+        auto* browser = new FileBrowserView;
+        connect(browser, &FileBrowserView::selectedFileLoadComplete, this, [this](const QString& path) {
+            if (fileBrowserCallback)
+                fileBrowserCallback(path);
+        });
+        connect(browser, &FileBrowserView::closeRequested, this, &CreateLayout::removeFileBrowserView);
+        return browser;
     });
     stack->setFactory(ScreenKind::Help, [this] {
         auto* help = new HelpView;
@@ -157,6 +168,9 @@ void CreateLayout::runFileCommand(FileCommand command)
         break;
     case FileCommand::Close:
         documents->menu_Close();
+        break;
+    case FileCommand::Import:
+        documents->menu_Import();
         break;
     case FileCommand::Help:
         createHelpView();
@@ -368,13 +382,17 @@ void CreateLayout::removeHelpView()
     stack->remove(ScreenKind::Help);
 }
 
-void CreateLayout::createFileBrowserView(const QString&, const QStringList&)
+void CreateLayout::createFileBrowserView(const QString& startFolder, const QStringList& extensions)
 {
     removeRegisterView();
     removeSignInView();
     removeShareView();
     removeLoadingLabel();
     stack->show(ScreenKind::FileBrowser);
+    if (auto* browser = qobject_cast<FileBrowserView*>(stack->screen(ScreenKind::FileBrowser))) {
+        browser->setFileTypes(extensions);
+        browser->setBrowsePath(startFolder);
+    }
 }
 
 void CreateLayout::removeFileBrowserView()

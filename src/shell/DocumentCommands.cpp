@@ -7,6 +7,7 @@
 #include "model/WFModel.h"
 #include "operations/UndoRedoManager.h"
 #include "shell/CreateLayout.h"
+#include "shell/DocumentImport.h"
 #include "shell/PlandraAndroid.h"
 #include "storage/AIRWebController.h"
 #include "storage/StorageCommands.h"
@@ -14,6 +15,7 @@
 
 DocumentCommands::DocumentCommands(QObject* parent)
     : QObject(parent)
+    , importing(std::make_unique<DocumentImport>(*this))
 {
 }
 
@@ -25,6 +27,7 @@ void DocumentCommands::setStorage(AIRWebController* controller)
         return;
     removeOpenDocEvents();
     storage = controller;
+    importing->setStorage(controller);
     saving.reset();
     if (!controller)
         return;
@@ -157,6 +160,11 @@ void DocumentCommands::menu_New(const QString& name, bool force)
     });
 }
 
+void DocumentCommands::menu_Import(bool force)
+{
+    importing->menu_Import(force);
+}
+
 void DocumentCommands::openLocalFile(const QString& fileName)
 {
     isNewDoc = false;
@@ -175,6 +183,7 @@ void DocumentCommands::menu_Close(bool force)
     if (!force && !saveCheck([this] { menu_Close(true); }))
         return;
     resetApplication();
+    importing->clearImportVariables();
     menu_SplashPage();
 }
 
@@ -229,12 +238,18 @@ void DocumentCommands::addOpenDocEvents()
               if (failure)
                   CreateLayout::instance().checkValidateResponse(failure->type, failure->message);
           });
+    importListener
+        = connect(storage, &AIRWebController::localImportLoaded, this, [this](const std::optional<LocalImport>& file) {
+              removeOpenDocEvents();
+              importing->localImportFileLoaded(file);
+          });
 }
 
 void DocumentCommands::removeOpenDocEvents()
 {
     disconnect(loadedListener);
     disconnect(failedListener);
+    disconnect(importListener);
 }
 
 void DocumentCommands::documentXMLLoaded(const OpenResult& result)
@@ -286,6 +301,10 @@ void DocumentCommands::startDocumentRender(const OpenResult& result, bool hasCha
     model.isWebEnabled = !ManageModel::instance().strDocId.isEmpty();
     layout.enforcePermissions();
     layout.updateDocName();
+    if (importing->isUnderWay()) {
+        importing->parseLocalImportedFile();
+        return;
+    }
     showEditorView(true);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class AIRWebController;
+class DocumentImport;
 class StorageCommands;
 struct OpenResult;
 
@@ -36,6 +37,10 @@ public:
 
     /// A new document from the installation template, named when a name is given; forced skips the prompt.
     void menu_New(const QString& name = {}, bool force = false);
+    /// Picks a BMML file or a package in the folder browser and opens it; forced skips the prompt.
+    void menu_Import(bool force = false);
+    /// An import has filled the document: the editor shows it.
+    void showImportedDocument() { showEditorView(true); }
     /// Opens the package of that file name from the local documents list.
     void openLocalFile(const QString& fileName);
     /// Saves the open document when it has changes, asking for a name first when it has none.
@@ -74,8 +79,10 @@ private:
 
     QPointer<AIRWebController> storage;
     std::unique_ptr<StorageCommands> saving;
+    std::unique_ptr<DocumentImport> importing;
     std::function<void()> alertYes;
     std::function<void()> alertNo;
     QMetaObject::Connection loadedListener;
     QMetaObject::Connection failedListener;
+    QMetaObject::Connection importListener;
 };
