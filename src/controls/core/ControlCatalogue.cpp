@@ -8,6 +8,7 @@
 #include "controls/scroll/ScrollBarKinds.h"
 #include "controls/tables/TableKinds.h"
 #include "controls/text/TextKindsCatalogue.h"
+#include "controls/windows/WindowKinds.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void registerAll(ControlFactory& factory)
     MediaKinds::install(factory);
     ScrollKinds::install(factory);
     TableKinds::install(factory);
+    WindowKinds::install(factory);
 }
 
 } // namespace ControlCatalogue

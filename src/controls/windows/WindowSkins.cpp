@@ -1,0 +1,441 @@
+#include "controls/windows/WindowSkins.h"
+
+#include "base/Numbers.h"
+#include "controls/buttons/WFButton.h"
+#include "controls/core/IconPart.h"
+#include "controls/scroll/ScrollBarKinds.h"
+#include "controls/windows/WFWindowBase.h"
+#include "skinning/ColorUtil.h"
+#include "skinning/CustomLabel.h"
+#include "skinning/SketchPen.h"
+#include "skinning/SkinUtil.h"
+#include "skinning/ThemePiece.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr double kFree = SkinUtil::kFree;
+
+struct IconPlace {
+    const char* part;
+    const char* icon;
+    QSizeF size;
+    double top, bottom, left, right;
+};
+
+// The window's chrome: close, maximize and minimize in the header, the grip in the footer.
+const IconPlace kWindowIcons[] = {
+    {.part = "icoClose", .icon = "XIcon", .size = {10, 11}, .top = 7, .bottom = kFree, .left = kFree, .right = 7},
+    {.part = "icoMaximize",
+        .icon = "wf_maximize",
+        .size = {12, 12},
+        .top = 7,
+        .bottom = kFree,
+        .left = kFree,
+        .right = 22},
+    {.part = "icoMinimize",
+        .icon = "wf_minimize",
+        .size = {10, 10},
+        .top = 12,
+        .bottom = kFree,
+        .left = kFree,
+        .right = 37},
+    {.part = "icoDrag", .icon = "wf_drag", .size = {14, 14}, .top = kFree, .bottom = 5, .left = kFree, .right = 5},
+};
+
+// The browser's navigation row in the header, and the grip in the footer.
+const IconPlace kBrowserIcons[] = {
+    {.part = "icoPrev",
+        .icon = "LeftArrowIcon",
+        .size = {30, 30},
+        .top = 22,
+        .bottom = kFree,
+        .left = 7,
+        .right = kFree},
+    {.part = "icoNext",
+        .icon = "RightArrowIcon",
+        .size = {30, 30},
+        .top = 22,
+        .bottom = kFree,
+        .left = 40,
+        .right = kFree},
+    {.part = "icoStop", .icon = "XIcon", .size = {15, 15}, .top = 29, .bottom = kFree, .left = 75, .right = kFree},
+    {.part = "icoHome", .icon = "HomeIcon", .size = {22, 22}, .top = 25, .bottom = kFree, .left = 95, .right = kFree},
+    {.part = "icoDrag", .icon = "wf_drag", .size = {15, 15}, .top = kFree, .bottom = 5, .left = kFree, .right = 5},
+};
+
+UIComponent* makeGroup(UIComponent* parent, double top, double bottom, double left, double right)
+{
+    auto* made = new UIComponent(parent);
+    made->setEdges(top, bottom, left, right);
+    return made;
+}
+
+IconPart* iconPart(UIComponent* holder, const IconPlace& place)
+{
+    auto* icon = new IconPart(holder);
+    icon->setSize(place.size.width(), place.size.height());
+    icon->setEdges(place.top, place.bottom, place.left, place.right);
+    return icon;
+}
+
+CustomLabel* oneLineLabel(UIComponent* parent, const QString& align)
+{
+    auto* label = new CustomLabel(parent);
+    label->setMaxDisplayedLines(1);
+    label->setLineBreak(CustomLabel::LineBreak::Explicit);
+    label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+    label->setStyle(u"textAlign"_qs, align);
+    return label;
+}
+
+void tintBorder(ThemePiece* piece, const BGValues& values)
+{
+    if (piece)
+        piece->setColorTransform(ColorUtil::colorTransform(double(values.borderColor), values.borderAlpha));
+}
+
+double cornerOf(const BGValues& values)
+{
+    return std::max(0.0, Numbers::finite(values.cornerRadius, 0));
+}
+
+void fillBackground(QPainter& painter, const QRectF& rect, const BGValues& values, double alpha)
+{
+    const double radius = cornerOf(values) / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorUtil::toQColor(values.backgroundColor, alpha));
+    painter.drawRoundedRect(rect, radius, radius);
+    painter.restore();
+}
+
+WFWindowBase* windowOf(const UISkin* skin)
+{
+    return dynamic_cast<WFWindowBase*>(skin->hostComponent());
+}
+
+} // namespace
+
+// Fields of the browser frame.
+
+FieldBox::FieldBox(bool isSearch, QGraphicsItem* parent)
+    : UIComponent(parent)
+    , boolSearch(isSearch)
+    , labelPart(oneLineLabel(this, u"left"_qs))
+{
+    setHasContents(true);
+    setTouchFill(true);
+    labelPart->setEdges(0, 0, 5, isSearch ? 20 : 5);
+}
+
+void FieldBox::setText(const QString& text)
+{
+    labelPart->setLabel(text, text);
+}
+
+QString FieldBox::text() const
+{
+    return labelPart->actualText();
+}
+
+QString FieldBox::shownText() const
+{
+    return labelPart->text();
+}
+
+void FieldBox::updateDisplayList(double width, double height)
+{
+    UIComponent::updateDisplayList(width, height);
+    update();
+}
+
+void FieldBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (width() <= 2 || height() <= 2)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const SketchPen pen;
+    const QPainterPath box = pen.rect(QRectF(1, 1, width() - 2, height() - 2));
+    SketchPen::fill(*painter, box, Qt::white);
+    pen.stroke(*painter, box);
+    if (boolSearch && width() > 30) {
+        // A magnifier at the right end.
+        const double r = std::min(5.0, height() / 4);
+        const QPointF c(width() - 12, height() / 2 - 1.5);
+        SketchPen glass(Qt::black, 1.5);
+        glass.drawEllipse(*painter, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+        glass.drawLine(*painter, c + QPointF(r * 0.7, r * 0.7), c + QPointF(r * 1.6, r * 1.6));
+    }
+    painter->restore();
+}
+
+// Window.
+
+WFWindowSkin::WFWindowSkin(QGraphicsItem* parent)
+    : WFSimpleControlBaseSkin(parent)
+{
+    setHasContents(true);
+}
+
+void WFWindowSkin::createChildren()
+{
+    WFSimpleControlBaseSkin::createChildren();
+    header = makeGroup(this, 0, kFree, 0, 0);
+    footer = makeGroup(this, kFree, 0, 0, 0);
+    for (int i = 0; i < 4; ++i)
+        icons[i] = iconPart(i < 3 ? header : footer, kWindowIcons[i]);
+    auto* title = oneLineLabel(this, u"left"_qs);
+    title->setEdges(3, kFree, 5, 50);
+    title->setHeight(22);
+    scrollbar = makeGroup(this, kFree, kFree, kFree, 0);
+    declarePart(u"header"_qs, header);
+    declarePart(u"footer"_qs, footer);
+    declarePart(u"titleDisplay"_qs, title);
+    for (int i = 0; i < 4; ++i)
+        declarePart(QString::fromLatin1(kWindowIcons[i].part), icons[i]);
+    declarePart(u"scrollbar"_qs, scrollbar);
+    updateSkin();
+}
+
+void WFWindowSkin::updateSkin()
+{
+    WFSimpleControlBaseSkin::updateSkin();
+    border = SkinUtil::applySkin(this, border, u"SkinNormalBorder"_qs, 0);
+    headerPiece = SkinUtil::applySkin(this, headerPiece, u"SkinWindowHeader"_qs, 1, kFree, kFree, 0, 0);
+    footerPiece = SkinUtil::applySkin(this, footerPiece, u"SkinWindowFooter"_qs, 2, kFree, kFree, 0, 0);
+    for (int i = 0; i < 4; ++i) {
+        if (icons[i])
+            icons[i]->setIcon(QString::fromLatin1(kWindowIcons[i].icon));
+    }
+    invalidateDisplayList();
+}
+
+void WFWindowSkin::updateDisplayList(double width, double height)
+{
+    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    WFWindowBase* host = windowOf(this);
+    const int hh = host ? host->headerHeight() : 25;
+    const int cb = host ? host->controlBarHeight() : 25;
+    if (header)
+        header->setHeight(hh);
+    if (footer)
+        footer->setHeight(cb);
+    if (scrollbar) {
+        scrollbar->setY(hh);
+        scrollbar->setHeight(height);
+        if (host && host->scrollBar())
+            host->scrollBar()->setHeight(height - hh - cb + 3);
+    }
+    if (headerPiece)
+        headerPiece->setY(hh - 4);
+    if (footerPiece)
+        footerPiece->setY(height - cb - 2);
+    const BGValues values = SkinUtil::getBGValues(this);
+    tintBorder(border, values);
+    tintBorder(headerPiece, values);
+    tintBorder(footerPiece, values);
+    update();
+}
+
+void WFWindowSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const WFWindowBase* host = windowOf(this);
+    const int hh = host ? host->headerHeight() : 25;
+    const BGValues values = SkinUtil::getBGValues(this);
+    const double r = cornerOf(values);
+    fillBackground(*painter, QRectF(0, 0, width(), height()), values, values.backgroundAlpha);
+    if (hh > 1)
+        SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), hh - 1), r, r, 0, 0);
+}
+
+void WFWindowSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    border = headerPiece = footerPiece = nullptr;
+}
+
+// Alert box.
+
+WFAlertBoxSkin::WFAlertBoxSkin(QGraphicsItem* parent)
+    : WFSimpleControlBaseSkin(parent)
+{
+    setHasContents(true);
+}
+
+void WFAlertBoxSkin::createChildren()
+{
+    WFSimpleControlBaseSkin::createChildren();
+    auto* header = makeGroup(this, 0, kFree, 0, 0);
+    auto* title = oneLineLabel(header, u"left"_qs);
+    title->setEdges(2, 2, 5, 20);
+    auto* message = new CustomLabel(this);
+    message->setStyle(u"textAlign"_qs, u"center"_qs);
+    message->setStyle(u"paddingTop"_qs, 2);
+    message->setEdges(35, kFree, 2, 2);
+    const char* names[] = {"btnOne", "btnTwo"};
+    const char* properties[] = {"lblone", "lbltwo"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new WFButton(this);
+        button->editorProperty = QString::fromLatin1(properties[i]);
+        buttons[i] = button;
+    }
+    declarePart(u"header"_qs, header);
+    declarePart(u"titleDisplay"_qs, title);
+    declarePart(u"messageDisplay"_qs, message);
+    for (int i = 0; i < 2; ++i)
+        declarePart(QString::fromLatin1(names[i]), buttons[i]);
+    updateSkin();
+}
+
+void WFAlertBoxSkin::updateSkin()
+{
+    WFSimpleControlBaseSkin::updateSkin();
+    border = SkinUtil::applySkin(this, border, u"SkinNormalBorder"_qs, 0);
+    headerPiece = SkinUtil::applySkin(this, headerPiece, u"SkinWindowHeader"_qs, 1, 22, kFree, 0, 0);
+    for (const QPointer<WFButton>& button : buttons)
+        SkinUtil::updateControlSkin(button);
+    invalidateDisplayList();
+}
+
+void WFAlertBoxSkin::updateDisplayList(double width, double height)
+{
+    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    WFWindowBase* host = windowOf(this);
+    WFButton* one = buttons[0];
+    WFButton* two = buttons[1];
+    if (one && two) {
+        one->validateNow();
+        two->validateNow();
+        const double shared
+            = host && host->isAutoSize() ? std::floor((one->nativeWidth() + two->nativeWidth()) / 2) : width / 2 - 10;
+        one->setSize(shared, one->nativeHeight());
+        two->setSize(shared, two->nativeHeight());
+        const double y = height - two->height() - 15;
+        two->setPos(width / 2 + 3, y);
+        one->setPos(width / 2 - one->width() - 3, y);
+    }
+    for (WFButton* button : {one, two}) {
+        if (button)
+            button->setVisible(!button->label().isEmpty());
+    }
+    const BGValues values = SkinUtil::getBGValues(this);
+    tintBorder(border, values);
+    tintBorder(headerPiece, values);
+    update();
+}
+
+void WFAlertBoxSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const WFWindowBase* host = windowOf(this);
+    const int hh = host ? host->headerHeight() : 25;
+    const BGValues values = SkinUtil::getBGValues(this);
+    const double r = cornerOf(values);
+    // The alert is opaque whatever its background alpha says.
+    fillBackground(*painter, QRectF(0, 0, width(), height()), values, 1);
+    if (hh > 2)
+        SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 1, width(), hh - 2), r, r, 0, 0);
+}
+
+void WFAlertBoxSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    border = headerPiece = nullptr;
+}
+
+// Browser window.
+
+WFBrowserWindowSkin::WFBrowserWindowSkin(QGraphicsItem* parent)
+    : WFSimpleControlBaseSkin(parent)
+{
+    setHasContents(true);
+}
+
+void WFBrowserWindowSkin::createChildren()
+{
+    WFSimpleControlBaseSkin::createChildren();
+    header = makeGroup(this, 0, kFree, 0, 0);
+    for (int i = 0; i < 4; ++i)
+        icons[i] = iconPart(header, kBrowserIcons[i]);
+    link = new FieldBox(false, header);
+    link->setPos(120, 27);
+    link->setHeight(27);
+    link->setText(u"http://"_qs);
+    searchBox = new FieldBox(true, header);
+    searchBox->setSize(100, 27);
+    searchBox->setEdges(27, kFree, kFree, 5);
+    title = oneLineLabel(this, u"center"_qs);
+    title->setEdges(2, kFree, 5, 5);
+    title->setHeight(22);
+    footer = makeGroup(this, kFree, 0, 0, 0);
+    icons[4] = iconPart(footer, kBrowserIcons[4]);
+    scrollbar = makeGroup(this, kFree, kFree, kFree, 0);
+    scrollbar->setY(64);
+    declarePart(u"header"_qs, header);
+    declarePart(u"titleDisplay"_qs, title);
+    declarePart(u"footer"_qs, footer);
+    declarePart(u"scrollbar"_qs, scrollbar);
+    for (int i = 0; i < 5; ++i)
+        declarePart(QString::fromLatin1(kBrowserIcons[i].part), icons[i]);
+    declarePart(u"tiLink"_qs, link);
+    declarePart(u"tiSearch"_qs, searchBox);
+    updateSkin();
+}
+
+void WFBrowserWindowSkin::updateSkin()
+{
+    WFSimpleControlBaseSkin::updateSkin();
+    border = SkinUtil::applySkin(this, border, u"SkinNormalBorder"_qs, 0);
+    headerPiece = SkinUtil::applySkin(this, headerPiece, u"SkinWindowHeader"_qs, 1, 62, kFree, 0, 0);
+    footerPiece = SkinUtil::applySkin(this, footerPiece, u"SkinWindowFooter"_qs, 2, kFree, 22, 0, 0);
+    for (int i = 0; i < 5; ++i) {
+        if (icons[i])
+            icons[i]->setIcon(QString::fromLatin1(kBrowserIcons[i].icon));
+    }
+    WFWindowBase* host = windowOf(this);
+    if (title && !(host && host->isEditable()))
+        title->setTouchable(false);
+    invalidateDisplayList();
+}
+
+void WFBrowserWindowSkin::updateDisplayList(double width, double height)
+{
+    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    WFWindowBase* host = windowOf(this);
+    if (scrollbar) {
+        scrollbar->setHeight(height);
+        if (host && host->scrollBar()) {
+            const double bands = (header ? header->height() : 0) + (footer ? footer->height() : 0);
+            host->scrollBar()->setHeight(height - bands + 3);
+        }
+    }
+    if (link) {
+        // Too narrow a frame has no room for the address.
+        const double room = width - 120 - 110;
+        link->setVisible(room > 10);
+        link->setWidth(std::max(0.0, room));
+    }
+    const BGValues values = SkinUtil::getBGValues(this);
+    tintBorder(border, values);
+    tintBorder(headerPiece, values);
+    tintBorder(footerPiece, values);
+    update();
+}
+
+void WFBrowserWindowSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const BGValues values = SkinUtil::getBGValues(this);
+    const double r = cornerOf(values);
+    fillBackground(*painter, QRectF(0, 0, width(), height()), values, values.backgroundAlpha);
+    SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), 65), r, r, 0, 0);
+    SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, height() - 23, width(), 23), 0, 0, r, r);
+}
+
+void WFBrowserWindowSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    border = headerPiece = footerPiece = nullptr;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "skinning/BaseSkins.h"
+
+#include <QPointer>
+
+class CustomLabel;
+class IconPart;
+class ThemePiece;
+class WFButton;
+
+/// A drawn one-line field of a browser frame: a white sketched box with its text, and a magnifier for a search
+/// field. It takes touches while its control lets its children take them.
+class FieldBox : public UIComponent {
+    Q_OBJECT
+public:
+    FieldBox(bool isSearch, QGraphicsItem* parent = nullptr);
+    void setText(const QString& text);
+    QString text() const;
+    CustomLabel* label() const { return labelPart; }
+    QString shownText() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void updateDisplayList(double width, double height) override;
+
+private:
+    bool boolSearch;
+    CustomLabel* labelPart;
+};
+
+/// "Window": the background, the header band and its line, the title, the chrome icons in the header, the
+/// footer line with the drag grip, and the scroll bar slot at the right below the header.
+class WFWindowSkin : public WFSimpleControlBaseSkin {
+    Q_OBJECT
+public:
+    explicit WFWindowSkin(QGraphicsItem* parent = nullptr);
+    void updateSkin() override;
+    void removeAllItems() override;
+    ThemePiece* headerLine() const { return headerPiece; }
+    ThemePiece* footerLine() const { return footerPiece; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QPointer<UIComponent> header;
+    QPointer<UIComponent> footer;
+    QPointer<UIComponent> scrollbar;
+    QPointer<IconPart> icons[4];
+    ThemePiece* border = nullptr;
+    ThemePiece* headerPiece = nullptr;
+    ThemePiece* footerPiece = nullptr;
+};
+
+/// "Alert Box": an opaque background, the header band with the title, the message centred under it and the two
+/// buttons side by side 15 above the bottom; a button shows only while it has a label. No footer.
+class WFAlertBoxSkin : public WFSimpleControlBaseSkin {
+    Q_OBJECT
+public:
+    explicit WFAlertBoxSkin(QGraphicsItem* parent = nullptr);
+    void updateSkin() override;
+    void removeAllItems() override;
+    ThemePiece* headerLine() const { return headerPiece; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QPointer<WFButton> buttons[2];
+    ThemePiece* border = nullptr;
+    ThemePiece* headerPiece = nullptr;
+};
+
+/// "Browser Window": a 65-high header with the title, the navigation icons, the address and search fields, a
+/// 23-high footer band with the drag grip, and the scroll bar slot between them.
+class WFBrowserWindowSkin : public WFSimpleControlBaseSkin {
+    Q_OBJECT
+public:
+    explicit WFBrowserWindowSkin(QGraphicsItem* parent = nullptr);
+    void updateSkin() override;
+    void removeAllItems() override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QPointer<UIComponent> header;
+    QPointer<UIComponent> footer;
+    QPointer<UIComponent> scrollbar;
+    QPointer<CustomLabel> title;
+    QPointer<FieldBox> link;
+    QPointer<FieldBox> searchBox;
+    QPointer<IconPart> icons[5];
+    ThemePiece* border = nullptr;
+    ThemePiece* headerPiece = nullptr;
+    ThemePiece* footerPiece = nullptr;
+};

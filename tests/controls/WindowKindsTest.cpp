@@ -1,0 +1,228 @@
+#include "ControlFixture.h"
+
+#include "controls/windows/WindowKinds.h"
+#include "model/vocab/WFConstants.h"
+#include "skinning/LabelEditorHook.h"
+#include "skinning/ThemePiece.h"
+
+namespace {
+
+XmlNode windowElement(const QString& kind, double width, double height, const QString& data,
+    const QString& advanced = {}, const QString& transform = {})
+{
+    return parseControl(
+        u"<control name=\"%1\" id=\"w1\"><data>%4</data><transform x=\"0\" y=\"0\" width=\"%2\" "
+        "height=\"%3\" %6/><text fontSize=\"12\"/><style/><advancedproperties %5/></control>"_qs.arg(kind)
+            .arg(width)
+            .arg(height)
+            .arg(data, advanced, transform));
+}
+
+/// Changes a text as the text change operation does: the data child first, then the view.
+void changeText(WFBase* view, const QString& property, const QString& text)
+{
+    view->xmlData().firstElement(u"data").firstElement(property).setText(text);
+    view->setWFProperty(property, text);
+    view->validateNow();
+}
+
+using Windows = ControlFixture;
+
+TEST_F(Windows, AWindowPlacesItsBandsLinesAndScrollBarByItsHeights)
+{
+    auto* window
+        = show<WFWindow>(windowElement(u"Window"_qs, 400, 300, u"<title>Files</title>"_qs, u"vScrollBar=\"true\""_qs));
+    ASSERT_TRUE(window);
+    auto* skin = qobject_cast<WFWindowSkin*>(window->skin());
+    ASSERT_TRUE(skin && skin->headerLine() && skin->footerLine() && window->scrollBar());
+    EXPECT_EQ(window->header()->height(), 25);
+    EXPECT_EQ(window->footer()->height(), 25);
+    EXPECT_EQ(skin->headerLine()->y(), 21);
+    EXPECT_EQ(skin->footerLine()->y(), 273);
+    EXPECT_EQ(window->scrollbarGroup()->y(), 25);
+    EXPECT_EQ(window->scrollBar()->height(), 253);
+    EXPECT_EQ(window->scrollbarGroup()->x() + window->scrollBar()->width(), 400);
+
+    window->setWFAdvancedProperty(u"headerHeight"_qs, 40);
+    window->validateNow();
+    EXPECT_EQ(skin->headerLine()->y(), 36);
+    EXPECT_EQ(window->scrollbarGroup()->y(), 40);
+    EXPECT_EQ(window->xmlData().firstElement(u"advancedproperties").attribute(u"headerHeight"), u"40");
+}
+
+TEST_F(Windows, OnlyTheFlaggedIconsShow)
+{
+    auto* window = show<WFWindow>(windowElement(u"Window"_qs, 300, 200, {}, u"isDragVisible=\"true\""_qs));
+    ASSERT_TRUE(window);
+    const auto shown = [window] {
+        QStringList names;
+        for (const char* part : {"icoClose", "icoMaximize", "icoMinimize", "icoDrag"}) {
+            QGraphicsItem* icon = window->skin()->part(QString::fromLatin1(part));
+            if (icon && icon->isVisible())
+                names.append(QString::fromLatin1(part));
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), QStringList({u"icoDrag"_qs}));
+    window->setWFAdvancedProperty(u"isDragVisible"_qs, u"false"_qs);
+    window->setWFAdvancedProperty(u"isCloseVisible"_qs, u"true"_qs);
+    EXPECT_EQ(shown(), QStringList({u"icoClose"_qs}));
+    // Only the text "true" shows an icon.
+    window->setWFAdvancedProperty(u"isMinimizeVisible"_qs, u"yes"_qs);
+    EXPECT_EQ(shown(), QStringList({u"icoClose"_qs}));
+}
+
+TEST_F(Windows, TheScrollBarComesOnceAndTakesTheCurrentPosition)
+{
+    auto* window = show<WFWindow>(windowElement(u"Window"_qs, 300, 200, {}));
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->scrollBar());
+    window->setWFAdvancedProperty(u"vScrollBarPosition"_qs, 37.9);
+    EXPECT_EQ(window->vScrollBarPosition(), 37);
+    window->setWFAdvancedProperty(u"vScrollBar"_qs, u"true"_qs);
+    window->validateNow();
+    QPointer<WFVScrollBar> first = window->scrollBar();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->position(), 37);
+    window->setWFAdvancedProperty(u"vScrollBar"_qs, u"true"_qs);
+    window->validateNow();
+    EXPECT_EQ(window->scrollBar(), first);
+    EXPECT_EQ(window->scrollbarGroup()->numChildren(), 1);
+
+    window->setWFAdvancedProperty(u"vScrollBar"_qs, u"false"_qs);
+    window->validateNow();
+    EXPECT_FALSE(window->scrollBar());
+    window->setWFAdvancedProperty(u"vScrollBarPosition"_qs, 60);
+    window->setWFAdvancedProperty(u"vScrollBar"_qs, u"true"_qs);
+    window->validateNow();
+    ASSERT_TRUE(window->scrollBar());
+    EXPECT_EQ(window->scrollBar()->position(), 60);
+    EXPECT_EQ(window->scrollbarGroup()->numChildren(), 1);
+}
+
+TEST_F(Windows, TitlesKeepTheirMarkupAndAreEditedByDoubleTap)
+{
+    QList<LabelEditorHook::Request> opened;
+    LabelEditorHook::install([&opened](const LabelEditorHook::Request& request) { opened.append(request); }, {});
+    auto* alert = show<WFAlertBox>(windowElement(u"Alert Box"_qs, 240, 140,
+        u"<title>A *big* deal</title><message>Sure?</message><lblone>No</lblone><lbltwo>Yes</lbltwo>"_qs));
+    ASSERT_TRUE(alert && alert->titleDisplay() && alert->messageDisplay());
+    EXPECT_EQ(alert->titleDisplay()->actualText(), u"A *big* deal");
+    EXPECT_EQ(alert->titleDisplay()->text(), u"A big deal");
+
+    // The labels take touches only while the control is edited.
+    const auto centre = [](UIComponent* part) { return part->mapToScene(part->boundingRect().center()); };
+    EXPECT_EQ(scene.componentAt(centre(alert->titleDisplay())), alert);
+    alert->setIsEditable(true);
+    alert->validateNow();
+    EXPECT_EQ(scene.componentAt(centre(alert->titleDisplay())), alert->titleDisplay());
+    const std::pair<UIComponent*, QString> taps[]
+        = {{alert->titleDisplay(), u"title"_qs}, {alert->messageDisplay(), u"message"_qs}};
+    for (const auto& [part, property] : taps) {
+        opened.clear();
+        part->dispatchEvent(UIEvent(u"doubleClick"_qs, true));
+        ASSERT_EQ(opened.size(), 1) << qPrintable(property);
+        EXPECT_EQ(opened.first().property, property);
+        EXPECT_EQ(opened.first().control, alert);
+    }
+    alert->setIsEditable(false);
+    EXPECT_EQ(scene.componentAt(centre(alert->titleDisplay())), alert);
+}
+
+TEST_F(Windows, AnAlertSizesItselfToItsMessageAndButtons)
+{
+    auto* alert = show<WFAlertBox>(windowElement(u"Alert Box"_qs, 100, 100,
+        u"<title>Alert</title><message>Line one\nLine two</message><lblone>No</lblone><lbltwo>Yes</lbltwo>"_qs, {},
+        u"isAutoSize=\"true\""_qs));
+    ASSERT_TRUE(alert && alert->buttonOne() && alert->buttonTwo());
+    const auto expectNatural = [alert] {
+        const double buttons = alert->buttonOne()->nativeWidth() + alert->buttonTwo()->nativeWidth() + 20;
+        EXPECT_EQ(alert->width(), std::max(180.0, buttons));
+        EXPECT_EQ(alert->height(), std::floor(alert->messageDisplay()->preferredHeight()) + 25 + 25 + 35);
+        const XmlNode transform = alert->xmlData().firstElement(u"transform");
+        EXPECT_EQ(transform.attribute(u"width"), Numbers::format(alert->width()));
+        EXPECT_EQ(transform.attribute(u"height"), Numbers::format(alert->height()));
+    };
+    expectNatural();
+    EXPECT_EQ(alert->width(), 180);
+    changeText(alert, u"lbltwo"_qs, u"Yes, and remember the answer for every later file"_qs);
+    EXPECT_GT(alert->width(), 180);
+    expectNatural();
+    // Autosized buttons share the mean of their widths.
+    EXPECT_EQ(alert->buttonOne()->width(), alert->buttonTwo()->width());
+}
+
+TEST_F(Windows, AlertButtonsStandCentredAndHideWithoutALabel)
+{
+    const XmlNode element = windowElement(u"Alert Box"_qs, 300, 150,
+        u"<title>Alert</title><message>Sure?</message><lblone>OK</lblone><lbltwo>Cancel</lbltwo>"_qs,
+        u"headerHeight=\"25\""_qs, u"isAutoSize=\"false\""_qs);
+    auto* alert = show<WFAlertBox>(element);
+    ASSERT_TRUE(alert && alert->buttonOne() && alert->buttonTwo());
+    EXPECT_EQ(alert->buttonOne()->width(), 140);
+    EXPECT_EQ(alert->buttonTwo()->width(), 140);
+    EXPECT_EQ(alert->buttonOne()->x(), 7);
+    EXPECT_EQ(alert->buttonTwo()->x(), 153);
+    EXPECT_EQ(alert->buttonTwo()->y(), 150 - alert->buttonTwo()->height() - 15);
+
+    changeText(alert, u"lbltwo"_qs, QString());
+    EXPECT_TRUE(alert->buttonOne()->isVisible());
+    EXPECT_FALSE(alert->buttonTwo()->isVisible());
+    EXPECT_EQ(alert->getWFProperty(u"lbltwo"_qs), QString());
+    EXPECT_EQ(alert->getWFProperty(u"lblone"_qs), u"OK");
+    EXPECT_LT(alert->buttonOne()->x() + alert->buttonOne()->width(), 150);
+}
+
+TEST_F(Windows, PressingAlertButtonsInPreviewLeavesTheDocumentAlone)
+{
+    const XmlNode element = windowElement(u"Alert Box"_qs, 240, 140,
+        u"<title>Alert</title><message>Sure?</message><lblone>No</lblone><lbltwo>Yes</lbltwo>"_qs);
+    auto* alert = show<WFAlertBox>(element);
+    ASSERT_TRUE(alert && alert->buttonOne());
+    const XmlNode stored = element.deepCopy();
+    alert->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    alert->validateNow();
+    EXPECT_EQ(alert->buttonOne()->mode(), WFConstants::STR_APP_STATE_PREVIEW);
+    const QPointF onButton = alert->buttonOne()->mapToScene(alert->buttonOne()->boundingRect().center());
+    EXPECT_EQ(scene.componentAt(onButton), alert->buttonOne());
+    for (int i = 0; i < 3; ++i) {
+        alert->buttonOne()->dispatchEvent(UIEvent(u"mouseDown"_qs, true));
+        alert->buttonOne()->dispatchEvent(UIEvent(u"mouseUp"_qs, true));
+    }
+    alert->setMode(WFConstants::STR_APP_STATE_NORMAL);
+    alert->validateNow();
+    EXPECT_NE(scene.componentAt(onButton), alert->buttonOne());
+    EXPECT_TRUE(element.sameContentAs(stored));
+}
+
+TEST_F(Windows, ABrowserFrameLaysOutItsFieldsAndBands)
+{
+    auto* browser = show<WFBrowserWindow>(windowElement(u"Browser Window"_qs, 500, 400,
+        u"<title>Shop</title><link>http://example.test</link><search>shoes</search>"_qs, u"vScrollBar=\"true\""_qs));
+    ASSERT_TRUE(browser && browser->linkField() && browser->searchField() && browser->scrollBar());
+    EXPECT_EQ(browser->headerHeight(), 65);
+    EXPECT_TRUE(browser->isDragVisible());
+    EXPECT_TRUE(browser->skin()->part(u"icoDrag"_qs)->isVisible());
+    EXPECT_EQ(browser->linkField()->width(), 270);
+    EXPECT_EQ(browser->linkField()->text(), u"http://example.test");
+    EXPECT_EQ(browser->searchField()->text(), u"shoes");
+    EXPECT_EQ(browser->searchField()->x() + browser->searchField()->width(), 500 - 5);
+    EXPECT_EQ(browser->scrollbarGroup()->y(), 64);
+    EXPECT_EQ(browser->scrollBar()->height(), 313);
+
+    // A stored header height wins over the new frame's.
+    auto* stored = show<WFBrowserWindow>(
+        windowElement(u"Browser Window"_qs, 500, 400, u"<title>Shop</title>"_qs, u"headerHeight=\"30\""_qs));
+    EXPECT_EQ(stored->headerHeight(), 30);
+
+    QList<LabelEditorHook::Request> opened;
+    LabelEditorHook::install([&opened](const LabelEditorHook::Request& request) { opened.append(request); }, {});
+    browser->setIsEditable(true);
+    browser->linkField()->dispatchEvent(UIEvent(u"doubleClick"_qs, true));
+    browser->searchField()->dispatchEvent(UIEvent(u"doubleClick"_qs, true));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().property, u"link");
+    EXPECT_EQ(opened.first().label, browser->linkField()->label());
+}
+
+} // namespace
