@@ -10,7 +10,11 @@
 #include "model/ScreenView.h"
 #include "skinning/SkinHost.h"
 #include "toolkit/UIComponent.h"
+#include "ui/props/AdvancedProperties.h"
 #include "ui/props/AlignProperties.h"
+#include "ui/props/DataProperties.h"
+#include "ui/props/NotesProperties.h"
+#include "ui/props/RevisionProperties.h"
 #include "ui/props/TransformProperties.h"
 
 #include <QLabel>
@@ -72,6 +76,10 @@ Properties::Properties(QWidget* parent)
 
     addSection(Slot::Transform, uiTransform);
     addSection(Slot::Align, new AlignProperties);
+    addSection(Slot::Notes, new NotesProperties);
+    addSection(Slot::Revision, new RevisionProperties);
+    addSection(Slot::Advanced, new AdvancedProperties);
+    addSection(Slot::Data, new DataProperties);
 }
 
 void Properties::addSection(Slot slot, PropertiesSection* section)
@@ -145,6 +153,8 @@ void Properties::setTargets(const QList<UIComponent*>& views)
         return;
     // A value still being typed belongs to the targets that the field had when it took the focus.
     uiTransform->commitPending();
+    for (const auto& [slot, section] : sections)
+        section->commitPendingEdits();
 
     isTargetChanged = !isUnchanged(views);
     if (isTargetChanged)

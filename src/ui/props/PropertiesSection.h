@@ -23,6 +23,8 @@ public:
         (void)item;
         (void)index;
     }
+    /// Commits what a field of the section still holds to the targets it was typed for, before they change.
+    virtual void commitPendingEdits() { }
     bool isOpen() const { return open; }
     virtual int sectionHeight() const = 0;
 

@@ -1,0 +1,96 @@
+#include "ui/tableeditor/DataGridCells.h"
+
+#include "components/AppSkin.h"
+#include "components/AppSkinGrid.h"
+
+#include <QPainter>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <cmath>
+
+namespace {
+
+int pad()
+{
+    return int(std::lround(AppSkin::units(5)));
+}
+
+QFont cellFont()
+{
+    return AppSkin::font(std::floor(12 * AppSkin::scale()));
+}
+
+} // namespace
+
+DataGridItemRenderer::DataGridItemRenderer(AppSkinGrid* grid)
+    : QStyledItemDelegate(grid)
+    , grid(grid)
+{
+}
+
+void DataGridItemRenderer::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const AppSkinGrid::Styles& styles = grid->gridStyles();
+    const QRect r = option.rect;
+    painter->fillRect(
+        r, option.state.testFlag(QStyle::State_Selected) ? styles.selectionColor : grid->rowColor(index.row()));
+    painter->save();
+    painter->setFont(cellFont());
+    painter->setPen(Qt::black);
+    painter->drawText(r.adjusted(pad(), pad(), -pad(), -pad()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        index.data(Qt::DisplayRole).toString());
+    if (index == grid->currentIndex() && grid->hasFocus()) {
+        painter->setPen(QPen(styles.caretColor, 1));
+        painter->drawRect(QRectF(r).adjusted(0.5, 0.5, -1.5, -1.5));
+    }
+    painter->restore();
+}
+
+QSize DataGridItemRenderer::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int width = qMax(1, grid->columnWidth(index.column()) - 2 * pad());
+    const QFontMetrics metrics(cellFont());
+    const QRect wrapped = metrics.boundingRect(
+        QRect(0, 0, width, 100000), Qt::AlignLeft | Qt::TextWordWrap, index.data(Qt::DisplayRole).toString());
+    const int minimum = int(std::lround(AppSkin::units(32)));
+    return {option.rect.width(), qMax(minimum, wrapped.height() + 2 * pad())};
+}
+
+QWidget* DataGridItemRenderer::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return new MockupGridItemEditor(parent);
+}
+
+void DataGridItemRenderer::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* area = static_cast<MockupGridItemEditor*>(editor);
+    if (area->toPlainText() != index.data(Qt::EditRole).toString())
+        area->setPlainText(index.data(Qt::EditRole).toString());
+}
+
+void DataGridItemRenderer::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    model->setData(index, static_cast<MockupGridItemEditor*>(editor)->toPlainText(), Qt::EditRole);
+}
+
+bool DataGridItemRenderer::helpEvent(QHelpEvent*, QAbstractItemView*, const QStyleOptionViewItem&, const QModelIndex&)
+{
+    // A cell that does not fit wraps instead; it shows no tooltip.
+    return true;
+}
+
+MockupGridItemEditor::MockupGridItemEditor(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("txtCellEditor"));
+    setFrameShape(QFrame::NoFrame);
+    setFont(cellFont());
+    setViewportMargins(0, 0, 0, 0);
+    document()->setDocumentMargin(0);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    setPalette(palette);
+    setTabChangesFocus(true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStyledItemDelegate>
+
+class AppSkinGrid;
+
+/// The body cell of the table editor: its text on several lines, word-wrapped, with no tooltip, so that long
+/// texts make their row taller; double tap opens a `MockupGridItemEditor`.
+class DataGridItemRenderer final : public QStyledItemDelegate {
+    Q_OBJECT
+
+public:
+    explicit DataGridItemRenderer(AppSkinGrid* grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+        const QModelIndex& index) override;
+
+private:
+    AppSkinGrid* grid;
+};
+
+/// The cell editor: a text area without inner margins over an opaque background.
+class MockupGridItemEditor final : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit MockupGridItemEditor(QWidget* parent = nullptr);
+};

@@ -1,0 +1,353 @@
+#include "editor/EditorFixture.h"
+#include "ui/ShellStandIn.h"
+
+#include "components/AppSkinButton.h"
+#include "components/AppSkinFields.h"
+#include "components/ColorPickerBox.h"
+#include "components/CustomColorPicker.h"
+#include "components/CustomDropDown.h"
+#include "editor/EditorOperations.h"
+#include "model/DataHelper.h"
+#include "operations/UndoRedoManager.h"
+#include "ui/props/AdvancedProperties.h"
+#include "ui/props/AdvancedPropertyItem.h"
+#include "ui/props/DataMiscPropertyItem.h"
+#include "ui/props/DataProperties.h"
+#include "ui/props/DataPropertyItem.h"
+#include "ui/props/NotesProperties.h"
+#include "ui/props/Properties.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+QString notes(const char* name)
+{
+    return QStringLiteral("<notes name=\"%1\" tooltip=\"\" desc=\"\"/>").arg(QString::fromLatin1(name));
+}
+
+/// One shown screen with two buttons, an icon and a list, and a container known only to the XML; the panel
+/// beside it and a stand-in shell.
+class PropertySections : public ControlFixture {
+protected:
+    PropertySections()
+    {
+        WFControlModel& model = WFControlModel::instance();
+        model.INT_MAX_PAGE_WIDTH = 4095;
+        model.INT_MAX_PAGE_HEIGHT = 4095;
+        model.setDocument(parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/>"
+                                       u"<style backgroundColor=\"0xffffff\"/></page></pages>"
+                                       u"<masterComponents/></wfcontent>"_qs),
+            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
+        OperationServices::instance().canvas = &editor().operationCanvas();
+        const XmlNode page = model.xmlPages.firstElement(u"page");
+        XmlNode controls = page.firstElement(u"controls");
+        const QString transform = u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/>"_qs;
+        for (const QString& text : {
+                 u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>%1%2"
+                 u"<advancedproperties icon=\"\" iconColor=\"0x000000\" enabled=\"true\"/></control>"_qs.arg(
+                     transform, notes("Submit")),
+                 u"<control name=\"Button\" id=\"b\"><data><label>B</label></data>%1%2</control>"_qs.arg(
+                     transform, notes("Cancel")),
+                 u"<control name=\"Icon\" id=\"ico\"><data><label/></data>%1%2<advancedproperties iconSize=\"medium\" "
+                 u"icon=\"\" iconColor=\"0x000000\" deleteicon=\"\" iconRotation=\"0\"/></control>"_qs.arg(
+                     transform, notes("Star")),
+                 u"<control name=\"List\" id=\"lst\" isList=\"true\"><data><label>Item 1</label><label>Item 3</label>"
+                 u"</data>%1%2</control>"_qs.arg(transform, notes("Items")),
+             })
+            controls.appendChild(parseControl(text));
+        DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
+        // A container that only the document knows: the list of components walks into it.
+        controls.appendChild(parseControl(u"<control name=\"Canvas\" id=\"box\" isContainer=\"true\">%1"
+                                          u"<components><control name=\"Label\" id=\"lbl\">%2</control></components>"
+                                          u"</control>"_qs.arg(notes("Panel"), notes("Label"))));
+        model.setIsDocumentRendered(true);
+        editor().setHost(&host);
+        editor().widget()->resize(800, 600);
+        editor().changeViewPage(0, std::nullopt, true);
+        panel = std::make_unique<Properties>();
+        panel->resize(Constants::INT_PROPERTIES_PANEL_WIDTH, 600);
+    }
+    ~PropertySections() override { editor().setHost(nullptr); }
+
+    Editor& editor() { return Editor::instance(); }
+    void select(const QStringList& ids)
+    {
+        editor().showTransformTool(editor().controlViewsById(ids));
+        panel->setTargets(ids.isEmpty() ? QList<UIComponent*>{editor().pageView()} : editor().getSelectedAssets());
+    }
+    /// What every operation does when it ends: the selection comes back to the panel.
+    void reselect() { select(editor().getSelectedAssetsID()); }
+    static XmlNode element(const QString& id) { return WFControlModel::instance().getControlXML(id); }
+    static QString advanced(const QString& id, const char* name)
+    {
+        return element(id).firstElement(u"advancedproperties").attribute(QString::fromLatin1(name));
+    }
+    static QStringList items(const QString& id)
+    {
+        QStringList texts;
+        for (const XmlNode& item : element(id).firstElement(u"data").elements())
+            texts.append(item.text());
+        return texts;
+    }
+    size_t recorded() const { return UndoRedoManager::instance().arrUndoStack().size(); }
+    void undo() { UndoRedoManager::instance().undo(); }
+    void showPanel()
+    {
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    }
+
+    NotesProperties& notesSection() { return *static_cast<NotesProperties*>(panel->section(Properties::Slot::Notes)); }
+    AdvancedProperties* advancedSection()
+    {
+        return static_cast<AdvancedProperties*>(panel->section(Properties::Slot::Advanced));
+    }
+    DataProperties* dataSection() { return static_cast<DataProperties*>(panel->section(Properties::Slot::Data)); }
+    AdvancedPropertyItem* advancedItem(const char* property)
+    {
+        for (AdvancedPropertyItem* item : advancedSection()->items()) {
+            if (item->property() == QLatin1String(property))
+                return item;
+        }
+        return nullptr;
+    }
+
+    RecordingHost host;
+    ShellStandIn shell;
+    std::unique_ptr<Properties> panel;
+};
+
+TEST_F(PropertySections, NotesListTheScreensControlsSortedWithNestedOnesAndFollowTheSelection)
+{
+    select({});
+    QStringList names;
+    for (const XmlNode& row : notesSection().objectList())
+        names.append(row.attribute(u"displayName"));
+    EXPECT_EQ(names, (QStringList{u"Cancel"_qs, u"Items"_qs, u"Label"_qs, u"Panel"_qs, u"Star"_qs, u"Submit"_qs}));
+    EXPECT_EQ(notesSection().chosenIndex(), -1);
+    EXPECT_EQ(notesSection().dropDown()->button()->text(), u"Select Object"_qs);
+    EXPECT_FALSE(notesSection().editButton()->isEnabled());
+    EXPECT_FALSE(notesSection().isEditorOpen());
+
+    select({u"a"_qs});
+    EXPECT_EQ(notesSection().objectList().value(notesSection().chosenIndex()).attribute(u"id"), u"a"_qs);
+    EXPECT_TRUE(notesSection().editButton()->isEnabled());
+
+    CustomDropDown* dropDown = notesSection().dropDown();
+    dropDown->setSelectedIndex(0);
+    Q_EMIT dropDown->customDropDownSelected(dropDown->selectedItem());
+    EXPECT_EQ(editor().getSelectedAssetsID(), QStringList{u"b"_qs});
+    EXPECT_EQ(notesSection().field(u"name"_qs)->text(), u"Cancel"_qs);
+    EXPECT_EQ(recorded(), 0u);
+}
+
+TEST_F(PropertySections, NotesCommitEscapedTextOnceAndAgainAfterUndo)
+{
+    showPanel();
+    select({u"a"_qs});
+    notesSection().showEditOptions(true);
+    AppSkinTextInput* tooltip = notesSection().field(u"tooltip"_qs);
+    const auto typeTooltip = [&] {
+        tooltip->setFocus();
+        tooltip->selectAll();
+        QTest::keyClicks(tooltip, u"a b"_qs);
+    };
+    typeTooltip();
+    reselect();
+    reselect();
+    EXPECT_EQ(element(u"a"_qs).firstElement(u"notes").attribute(u"tooltip"), u"a%20b"_qs);
+    EXPECT_EQ(recorded(), 1u) << "leaving the field twice sends one change";
+    EXPECT_EQ(tooltip->text(), u"a b"_qs);
+
+    undo();
+    reselect();
+    EXPECT_EQ(element(u"a"_qs).firstElement(u"notes").attribute(u"tooltip"), QString());
+    typeTooltip();
+    reselect();
+    EXPECT_EQ(element(u"a"_qs).firstElement(u"notes").attribute(u"tooltip"), u"a%20b"_qs)
+        << "the same change after an undo is sent again";
+}
+
+TEST_F(PropertySections, NotesRefuseAnEmptyOrForeignName)
+{
+    showPanel();
+    select({u"a"_qs});
+    notesSection().showEditOptions(true);
+    AppSkinTextInput* name = notesSection().field(u"name"_qs);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Backspace);
+    reselect();
+    EXPECT_EQ(host.tips, QStringList{u"notesemptyname"_qs});
+    EXPECT_EQ(name->text(), u"Submit"_qs);
+    EXPECT_EQ(recorded(), 0u);
+
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, u"Go-on $_1"_qs + QString(60, u'x'));
+    EXPECT_EQ(name->text().left(7), u"Goon _1"_qs);
+    EXPECT_EQ(name->text().size(), 50);
+}
+
+TEST_F(PropertySections, AdvancedEditorsFollowTheAttributeOrderAndStayForTheSameTarget)
+{
+    select({u"ico"_qs});
+    QStringList order;
+    for (const AdvancedPropertyItem* item : advancedSection()->items())
+        order.append(item->property());
+    EXPECT_EQ(order, (QStringList{u"iconSize"_qs, u"icon"_qs, u"iconColor"_qs, u"deleteicon"_qs, u"iconRotation"_qs}));
+    for (const char* hidden : {"iconSize", "deleteicon", "iconRotation"})
+        EXPECT_EQ(advancedItem(hidden)->itemHeight(), 0) << hidden << " hides while there is no icon";
+    EXPECT_EQ(advancedItem("icon")->itemHeight(), Constants::INT_ADVANCED_PROP_ITEM_HEIGHT);
+
+    QPointer<AdvancedPropertyItem> kept = advancedItem("deleteicon");
+    element(u"ico"_qs).firstElement(u"advancedproperties").setAttribute(u"icon"_qs, u"StarIcon"_qs);
+    select({u"ico"_qs});
+    EXPECT_EQ(advancedItem("deleteicon"), kept.data()) << "the same target refreshes its rows in place";
+    EXPECT_EQ(kept->itemHeight(), Constants::INT_ADVANCED_PROP_ITEM_HEIGHT);
+
+    select({u"a"_qs, u"b"_qs});
+    EXPECT_EQ(advancedSection()->sectionHeight(), 0);
+    EXPECT_TRUE(advancedSection()->items().isEmpty());
+    select({});
+    EXPECT_EQ(advancedSection()->sectionHeight(), 0) << "a screen has no advanced properties";
+    EXPECT_EQ(recorded(), 0u);
+}
+
+TEST_F(PropertySections, EachAdvancedEditorMakesOneChangeThatUndoTakesBack)
+{
+    element(u"ico"_qs).firstElement(u"advancedproperties").setAttribute(u"icon"_qs, u"StarIcon"_qs);
+    struct Case {
+        const char* id;
+        const char* property;
+        std::function<void(QWidget*)> edit;
+        const char* stored; ///< attribute changed, and its value after the edit
+        const char* value;
+    };
+    const Case cases[] = {
+        {"a", "enabled", [](QWidget* w) { static_cast<AppSkinButton*>(w)->click(); }, "enabled", "false"},
+        {"a", "iconColor",
+            [](QWidget* w) {
+                auto* picker = static_cast<CustomColorPicker*>(w);
+                picker->setSelectedColor(0xFF0000);
+                Q_EMIT picker->colorChanged();
+            },
+            "iconColor", "16711680"},
+        {"ico", "iconSize",
+            [](QWidget* w) {
+                auto* dropDown = static_cast<CustomDropDown*>(w);
+                dropDown->setSelectedIndex(3);
+                Q_EMIT dropDown->customDropDownSelected(dropDown->selectedItem());
+            },
+            "iconSize", "large"},
+        {"ico", "deleteicon", [](QWidget* w) { static_cast<AppSkinButton*>(w)->click(); }, "icon", ""},
+    };
+    for (const Case& c : cases) {
+        const QString id = QString::fromLatin1(c.id);
+        select({id});
+        const QString before = advanced(id, c.stored);
+        const size_t count = recorded();
+        AdvancedPropertyItem* item = advancedItem(c.property);
+        ASSERT_TRUE(item && item->editor()) << c.property;
+        c.edit(item->editor());
+        EXPECT_EQ(recorded(), count + 1) << c.property;
+        EXPECT_EQ(advanced(id, c.stored), QString::fromLatin1(c.value)) << c.property;
+        undo();
+        EXPECT_EQ(advanced(id, c.stored), before) << c.property;
+    }
+}
+
+TEST_F(PropertySections, ListRowsAddNumberedItemsDeleteAndKeepTheLastOne)
+{
+    select({u"lst"_qs});
+    DataProperties* data = dataSection();
+    ASSERT_EQ(data->rows().size(), 2);
+    ASSERT_TRUE(data->addItemButton());
+    EXPECT_FALSE(data->editTableButton());
+    EXPECT_EQ(data->rows().at(1)->numRowIndex, 1);
+    EXPECT_TRUE(data->rows().first()->deleteButton()->isVisibleTo(data->rows().first()));
+
+    data->addItemButton()->click();
+    EXPECT_EQ(items(u"lst"_qs), (QStringList{u"Item 1"_qs, u"Item 3"_qs, u"Item 4"_qs}));
+    reselect();
+    ASSERT_EQ(data->rows().size(), 3);
+
+    data->rows().at(1)->deleteButton()->click();
+    EXPECT_EQ(items(u"lst"_qs), (QStringList{u"Item 1"_qs, u"Item 4"_qs}));
+    reselect();
+    data->rows().at(1)->deleteButton()->click();
+    reselect();
+    ASSERT_EQ(data->rows().size(), 1) << "a refresh drops the rows of gone items";
+    EXPECT_FALSE(data->rows().first()->deleteButton()->isVisibleTo(data->rows().first()))
+        << "the only item of a list keeps no delete button";
+    EXPECT_EQ(recorded(), 3u);
+}
+
+TEST_F(PropertySections, ALabelRowCommitsItsTypedTextOnce)
+{
+    showPanel();
+    select({u"a"_qs});
+    DataProperties* data = dataSection();
+    ASSERT_EQ(data->rows().size(), 1);
+    DataPropertyItem* row = data->rows().first();
+    EXPECT_EQ(row->numRowIndex, -1);
+    EXPECT_FALSE(row->deleteButton());
+    EXPECT_FALSE(data->addItemButton());
+
+    row->textField()->setFocus();
+    reselect();
+    EXPECT_EQ(recorded(), 0u) << "leaving an untouched row sends nothing";
+    row->textField()->setFocus();
+    row->textField()->selectAll();
+    QTest::keyClicks(row->textField(), u"Go"_qs);
+    reselect();
+    reselect();
+    EXPECT_EQ(element(u"a"_qs).firstElement(u"data").firstElement(u"label").text(), u"Go"_qs);
+    EXPECT_EQ(recorded(), 1u);
+    undo();
+    EXPECT_EQ(element(u"a"_qs).firstElement(u"data").firstElement(u"label").text(), u"A"_qs);
+}
+
+TEST_F(PropertySections, FocusingAnotherRowFoldsTheOpenOneButTheSameRowStaysOpen)
+{
+    select({u"lst"_qs});
+    const QList<DataPropertyItem*> rows = dataSection()->rows();
+    const int folded = Constants::INT_PROP_BUTTON_SIZE;
+    for (DataPropertyItem* row : rows) {
+        row->setSelected(true);
+        Q_EMIT row->dataEditStart(row);
+    }
+    EXPECT_FALSE(rows.at(0)->isSelected());
+    EXPECT_EQ(rows.at(0)->rowHeight(), folded + 5);
+    Q_EMIT rows.at(1)->dataEditStart(rows.at(1));
+    EXPECT_TRUE(rows.at(1)->isSelected());
+    ASSERT_TRUE(rows.at(1)->optionsRow());
+    EXPECT_TRUE(rows.at(1)->optionsRow()->button(u"enabled"_qs));
+    EXPECT_FALSE(rows.at(1)->optionsRow()->button(u"indentRight"_qs)) << "a list has no indent";
+    EXPECT_GT(rows.at(1)->rowHeight(), folded + 5);
+}
+
+TEST_F(PropertySections, ItemOptionsSendEachChangeOfTheirItem)
+{
+    select({u"lst"_qs});
+    DataMiscPropertyItem strip({.hasIndent = true, .hasPrefixIcon = true, .hasEnabled = true});
+    strip.numRowIndex = 1;
+    const auto item = [] { return element(u"lst"_qs).firstElement(u"data").elements().at(1); };
+    strip.setDataProvider(item().deepCopy());
+
+    strip.button(u"indentLeft"_qs)->click();
+    EXPECT_EQ(recorded(), 0u) << "no indent to take back";
+    strip.button(u"indentRight"_qs)->click();
+    strip.button(u"indentRight"_qs)->click();
+    EXPECT_EQ(item().attribute(u"indent"), u"2"_qs);
+    strip.button(u"prefixClear"_qs)->click();
+    EXPECT_TRUE(item().hasAttribute(u"prefixIcon"));
+    strip.button(u"prefixClear"_qs)->click();
+    EXPECT_EQ(recorded(), 3u) << "clearing an icon that is already empty sends nothing";
+    EXPECT_TRUE(strip.button(u"enabled"_qs)->isChecked());
+    strip.button(u"enabled"_qs)->click();
+    EXPECT_EQ(item().attribute(u"enabled"), u"false"_qs);
+}
+
+} // namespace
