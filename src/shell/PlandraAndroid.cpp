@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "base/ManageModel.h"
 #include "components/AppSkin.h"
+#include "components/AppSkinStyle.h"
 #include "components/CustomAlert.h"
 #include "components/OverlayLayer.h"
 #include "editor/Editor.h"
@@ -177,6 +178,9 @@ PlandraAndroid::PlandraAndroid(const QStringList& arguments)
     : args(arguments)
 {
     Fonts::registerApplicationFonts();
+    // Plain Qt widgets of every screen draw in the application's looks.
+    if (!qobject_cast<AppSkinStyle*>(QApplication::style()))
+        QApplication::setStyle(new AppSkinStyle);
     WFControlModel::instance().setPictureSource(&pictures);
     base = std::make_unique<Base>(std::make_unique<AIRWebController>());
 
