@@ -560,6 +560,16 @@ void CreateLayout::showPrePostIconPopup(std::function<void(const QString& iconId
     EditingDialogs::showPrePostIconPopup(*this, std::move(callback));
 }
 
+void CreateLayout::showWikiTextHelp()
+{
+    EditingDialogs::showWikiTextHelp(*this);
+}
+
+void CreateLayout::menu_ImageCrop()
+{
+    EditingDialogs::menu_ImageCrop(*this);
+}
+
 // Document commands.
 
 void CreateLayout::operationComplete(bool release)

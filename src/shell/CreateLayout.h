@@ -99,6 +99,8 @@ public:
     // Editing dialogs.
     void showIconPopup(UIComponent* iconControl) override;
     void showPrePostIconPopup(std::function<void(const QString& iconId)> callback) override;
+    void showWikiTextHelp() override;
+    void menu_ImageCrop() override;
 
     /// The account screens report a sign-in: the dialog closes and the document list shows, unless a
     /// document is open in the editor, which then stays.

@@ -1,6 +1,11 @@
 #include "ui/dialogs/EditingDialogs.h"
 
+#include "components/UserAlertsController.h"
+#include "controls/media/ImageKinds.h"
+#include "editor/Editor.h"
 #include "ui/dialogs/PopupIcons.h"
+#include "ui/dialogs/PopupImageCrop.h"
+#include "ui/dialogs/PopupWikiTextFormatHelp.h"
 #include "ui/ShellCommands.h"
 
 namespace EditingDialogs {
@@ -25,6 +30,30 @@ void showPrePostIconPopup(ShellCommands& shell, std::function<void(const QString
     if (callback)
         QObject::connect(dialog, &PopupIcons::iconChosen, dialog, std::move(callback));
     shell.setPopup(dialog, 700, 350);
+}
+
+void showWikiTextHelp(ShellCommands& shell)
+{
+    shell.closePopup();
+    shell.operationComplete();
+    UserAlertsController::instance().releaseShow();
+    shell.setPopup(new PopupWikiTextFormatHelp, 460, 316);
+}
+
+void menu_ImageCrop(ShellCommands& shell)
+{
+    shell.operationComplete();
+    UserAlertsController::instance().releaseShow();
+    const QList<UIComponent*> selected = Editor::instance().getSelectedAssets();
+    auto* image = selected.isEmpty() ? nullptr : qobject_cast<WFImage*>(selected.first());
+    if (!image || image->source().isNull())
+        return;
+    shell.closePopup();
+    auto* dialog = new PopupImageCrop;
+    dialog->arrTargetsID = {image->id()};
+    dialog->setBmpSource(image->source());
+    dialog->setRectClip(image->rectClip());
+    shell.setPopup(dialog, 620, 430);
 }
 
 } // namespace EditingDialogs

@@ -17,4 +17,10 @@ void showIconPopup(ShellCommands& shell, UIComponent* iconControl);
 /// The icon library without sizes, 700 x 350 units; the callback receives the chosen icon id.
 void showPrePostIconPopup(ShellCommands& shell, std::function<void(const QString& iconId)> callback);
 
+/// The help on the text markup, 460 x 316 units.
+void showWikiTextHelp(ShellCommands& shell);
+/// The crop of the editor's first selected control, 620 x 430 units, when it is an "Image" with a picture;
+/// otherwise nothing opens.
+void menu_ImageCrop(ShellCommands& shell);
+
 } // namespace EditingDialogs
