@@ -3,6 +3,7 @@
 #include "controls/buttons/ButtonKinds.h"
 #include "controls/containers/ContainerKinds.h"
 #include "controls/core/WFBase.h"
+#include "controls/fields/FieldKinds.h"
 #include "controls/lists/ListKinds.h"
 #include "controls/media/MediaKinds.h"
 #include "controls/scroll/ScrollBarKinds.h"
@@ -37,6 +38,7 @@ void registerAll(ControlFactory& factory)
     ScrollKinds::install(factory);
     TableKinds::install(factory);
     WindowKinds::install(factory);
+    FieldKinds::install(factory);
 }
 
 } // namespace ControlCatalogue

@@ -1,0 +1,234 @@
+#include "controls/fields/FieldSkins.h"
+
+#include "base/Numbers.h"
+#include "controls/buttons/WFButton.h"
+#include "controls/core/IconPart.h"
+#include "controls/fields/FieldKinds.h"
+#include "skinning/ColorUtil.h"
+#include "skinning/CustomLabel.h"
+#include "skinning/SkinUtil.h"
+#include "skinning/ThemePiece.h"
+#include "toolkit/UITextInput.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr double kButtonWidth = 19;
+
+QColor colorOf(quint32 rgb, double alpha = 1)
+{
+    QColor color = QColor::fromRgb(rgb & 0xFFFFFF);
+    color.setAlphaF(float(std::clamp(Numbers::finite(alpha, 1), 0.0, 1.0)));
+    return color;
+}
+
+void paintBackground(QPainter* painter, const UIComponent* skin, double alpha)
+{
+    const BGValues values = SkinUtil::getBGValues(skin);
+    const double corner = std::max(0.0, Numbers::finite(values.cornerRadius, 0));
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(colorOf(values.backgroundColor, alpha));
+    painter->drawRoundedRect(QRectF(0, 0, skin->width(), skin->height()), corner / 2, corner / 2);
+}
+
+} // namespace
+
+// Text fields.
+
+WFFieldSkin::WFFieldSkin(const Form& value, QGraphicsItem* parent)
+    : WFLabelBaseSkin(parent)
+    , form(value)
+{
+    setHasContents(true);
+}
+
+void WFFieldSkin::createChildren()
+{
+    if (form.searchIcon) {
+        icon = new IconPart(this);
+        icon->setSize(14, 14);
+        icon->setLeft(5);
+        icon->setVerticalCenter(-1);
+        icon->setTouchable(false);
+    }
+    WFLabelBaseSkin::createChildren();
+    if (CustomLabel* label = labelDisplay()) {
+        if (form.multiLine) {
+            label->setLeft(4);
+            label->setTop(5);
+            label->setBottom(2);
+        } else {
+            label->setMaxDisplayedLines(1);
+            label->setVerticalCenter(form.searchIcon ? 1 : 0);
+            label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+            if (form.searchIcon)
+                label->setLineBreak(CustomLabel::LineBreak::Explicit);
+        }
+    }
+    field = new UITextInput(this);
+    field->setSingleLine(!form.multiLine);
+    field->setStyle(u"fontFamily"_qs, u"segoeprUnembedded"_qs);
+    if (form.multiLine) {
+        field->setLeft(2);
+        field->setTop(5);
+        field->setBottom(1);
+    } else {
+        // A one-line field keeps its own height, centred, so that its text sits in the middle.
+        field->setVerticalCenter(0);
+        if (form.centred)
+            field->setHorizontalCenter(0);
+    }
+    declarePart(u"textDisplay"_qs, field);
+    if (form.scrollBar) {
+        scrollbar = new UIComponent(this);
+        scrollbar->setTop(0);
+        scrollbar->setRight(0);
+        scrollbar->setBottom(0);
+        scrollbar->setWidth(18);
+        declarePart(u"scrollbar"_qs, scrollbar);
+    }
+    updateSkin();
+}
+
+void WFFieldSkin::updateSkin()
+{
+    WFLabelBaseSkin::updateSkin();
+    border = SkinUtil::applySkin(this, border, u"SkinNormalBorder"_qs, 0);
+    if (border)
+        border->setZValue(-1);
+    if (icon)
+        SkinUtil::updateControlIcon(icon, u"wf_search"_qs);
+    invalidateDisplayList();
+}
+
+void WFFieldSkin::removeAllItems()
+{
+    border = nullptr;
+    WFLabelBaseSkin::removeAllItems();
+}
+
+void WFFieldSkin::stateChanged(const QString& previous, const QString& current)
+{
+    WFLabelBaseSkin::stateChanged(previous, current);
+    invalidateDisplayList();
+}
+
+void WFFieldSkin::updateDisplayList(double width, double height)
+{
+    WFLabelBaseSkin::updateDisplayList(width, height);
+    if (border && form.border != Border::Own) {
+        const bool focused = currentState() == u"focused";
+        const double color = focused ? double(SkinUtil::colorValue(getStyle(u"selectionColor"_qs))) : 0;
+        border->setColorTransform(ColorUtil::colorTransform(color, 1));
+    }
+    if (scrollbar) {
+        bool holds = false;
+        for (QGraphicsItem* child : scrollbar->childItems()) {
+            if (auto* bar = dynamic_cast<UIComponent*>(child)) {
+                holds = true;
+                if (bar->height() != height)
+                    bar->setHeight(height);
+            }
+        }
+        if (UIComponent* host = hostComponent()) {
+            const int padding = holds ? 25 : 5;
+            if (host->styleNumber(u"paddingRight"_qs, 0) != padding)
+                host->setStyle(u"paddingRight"_qs, padding);
+        }
+    }
+    update();
+}
+
+void WFFieldSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paintBackground(painter, this, SkinUtil::getBGValues(this).backgroundAlpha);
+}
+
+WFTextInputSkin::WFTextInputSkin(QGraphicsItem* parent)
+    : WFFieldSkin({}, parent)
+{
+}
+
+WFPasswordSkin::WFPasswordSkin(QGraphicsItem* parent)
+    : WFFieldSkin({.centred = true}, parent)
+{
+}
+
+WFSearchBoxSkin::WFSearchBoxSkin(QGraphicsItem* parent)
+    : WFFieldSkin({.searchIcon = true, .border = Border::Own}, parent)
+{
+}
+
+WFTextAreaSkin::WFTextAreaSkin(QGraphicsItem* parent)
+    : WFFieldSkin({.multiLine = true, .scrollBar = true}, parent)
+{
+}
+
+// Numeric stepper.
+
+WFNumericStepperSkin::WFNumericStepperSkin(QGraphicsItem* parent)
+    : WFSimpleControlBaseSkin(parent)
+{
+    setHasContents(true);
+}
+
+void WFNumericStepperSkin::createChildren()
+{
+    WFSimpleControlBaseSkin::createChildren();
+    field = new WFTextInput(this);
+    field->setStyleName(hostComponent() ? hostComponent()->styleName() : QString());
+    field->setIsAutoSize(true);
+    field->setStyle(u"textAlign"_qs, u"center"_qs);
+    field->setStyle(u"paddingLeft"_qs, 10);
+    field->setStyle(u"paddingRight"_qs, 10);
+    field->setStyle(u"paddingTop"_qs, 0);
+    field->setStyle(u"paddingBottom"_qs, 0);
+    field->setLeft(0);
+    field->setVerticalCenter(0);
+    auto makeButton = [this](const QString& piece, bool top) {
+        auto* button = new WFButton(this);
+        button->setStyleName(hostComponent() ? hostComponent()->styleName() : QString());
+        button->setButtonBorderName(piece);
+        button->setRight(0);
+        if (top)
+            button->setTop(0);
+        else
+            button->setBottom(0);
+        button->setWidth(kButtonWidth);
+        return button;
+    };
+    increment = makeButton(u"SkinNumericStepperIncrementButton"_qs, true);
+    decrement = makeButton(u"SkinNumericStepperDecrementButton"_qs, false);
+    declarePart(u"textDisplay"_qs, field);
+    declarePart(u"incrementButton"_qs, increment);
+    declarePart(u"decrementButton"_qs, decrement);
+    updateSkin();
+}
+
+void WFNumericStepperSkin::updateSkin()
+{
+    WFSimpleControlBaseSkin::updateSkin();
+    for (UIComponent* part : {static_cast<UIComponent*>(field.data()), static_cast<UIComponent*>(increment.data()),
+             static_cast<UIComponent*>(decrement.data())}) {
+        if (part)
+            SkinUtil::updateControlSkin(part);
+    }
+    invalidateDisplayList();
+}
+
+void WFNumericStepperSkin::updateDisplayList(double width, double height)
+{
+    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    for (WFButton* button : {increment.data(), decrement.data()}) {
+        if (button && button->height() != height / 2)
+            button->setHeight(height / 2);
+    }
+    update();
+}
+
+void WFNumericStepperSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    paintBackground(painter, this, 1);
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "skinning/BaseSkins.h"
+
+#include <QPointer>
+
+class IconPart;
+class ThemePiece;
+class UITextInput;
+class WFButton;
+class WFTextInput;
+
+/// The skin of the text field kinds: the background, the sketched border "SkinNormalBorder" (black, in the
+/// selection colour while focused), the static label (`labelDisplay`) and the live field (`textDisplay`).
+/// The kinds differ in the table of `Form`.
+class WFFieldSkin : public WFLabelBaseSkin {
+    Q_OBJECT
+public:
+    enum class Border { Black, Focused, Own };
+    struct Form {
+        bool multiLine = false;
+        bool searchIcon = false;
+        bool scrollBar = false;
+        bool centred = false;
+        Border border = Border::Focused;
+    };
+
+    WFFieldSkin(const Form& form, QGraphicsItem* parent = nullptr);
+    QStringList skinStates() const override { return {u"normal"_qs, u"disabled"_qs, u"focused"_qs}; }
+    void updateSkin() override;
+    void removeAllItems() override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& previous, const QString& current) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    Form form;
+    ThemePiece* border = nullptr;
+    QPointer<IconPart> icon;
+    QPointer<UITextInput> field;
+    QPointer<UIComponent> scrollbar;
+};
+
+class WFTextInputSkin : public WFFieldSkin {
+    Q_OBJECT
+public:
+    explicit WFTextInputSkin(QGraphicsItem* parent = nullptr);
+};
+
+class WFPasswordSkin : public WFFieldSkin {
+    Q_OBJECT
+public:
+    explicit WFPasswordSkin(QGraphicsItem* parent = nullptr);
+};
+
+class WFSearchBoxSkin : public WFFieldSkin {
+    Q_OBJECT
+public:
+    explicit WFSearchBoxSkin(QGraphicsItem* parent = nullptr);
+};
+
+class WFTextAreaSkin : public WFFieldSkin {
+    Q_OBJECT
+public:
+    explicit WFTextAreaSkin(QGraphicsItem* parent = nullptr);
+};
+
+/// The numeric stepper's skin: an opaque rounded background, the value field (`textDisplay`, a text input) at
+/// the left and the two step buttons (`incrementButton`, `decrementButton`) stacked at the right, 19 wide.
+class WFNumericStepperSkin : public WFSimpleControlBaseSkin {
+    Q_OBJECT
+public:
+    explicit WFNumericStepperSkin(QGraphicsItem* parent = nullptr);
+    void updateSkin() override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QPointer<WFTextInput> field;
+    QPointer<WFButton> increment;
+    QPointer<WFButton> decrement;
+};
