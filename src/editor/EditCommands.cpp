@@ -9,8 +9,11 @@
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
 #include "operations/GroupOperations.h"
+#include "operations/MasterOperations.h"
 #include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
+#include "view/MasterComponent.h"
+#include "view/MasterLinks.h"
 
 namespace {
 
@@ -107,6 +110,51 @@ void Editor::createMasterControl()
         }
     }
     host().showNewMaster();
+}
+
+void Editor::doMasterCreate(const QString& name)
+{
+    const QList<XmlNode> selected = getSelectedAssetsXml();
+    if (!host().isEditPermission() || selected.isEmpty())
+        return;
+    for (const XmlNode& element : selected) {
+        if (!element || isMasterBound(element)) {
+            host().addNewTip(QStringLiteral("masterinmaster"));
+            return;
+        }
+    }
+    const XmlNode master = DataHelper::instance().createMasterComponentXML(selected, name);
+    if (!master)
+        return;
+    run(std::make_shared<MasterControlAddOperation>(currentPageNumber(), writeXmlString(master), strNestedScopeID()));
+}
+
+void Editor::breakMasterControl()
+{
+    const QList<UIComponent*> selected = getSelectedAssets();
+    if (!host().isEditPermission() || selected.size() != 1 || !qobject_cast<MasterComponent*>(selected.first()))
+        return;
+    run(std::make_shared<MasterControlUngroupOperation>(
+        currentPageNumber(), selected.first()->id(), strNestedScopeID()));
+}
+
+void Editor::setMasterChanges(UIComponent* view, bool push)
+{
+    if (!push || !view)
+        return;
+    auto* instance = qobject_cast<MasterComponent*>(MasterLinks::enclosingInstance(view));
+    if (instance && instance->xmlData())
+        doMasterUpdate(instance->xmlData().deepCopy(), false, false);
+}
+
+void Editor::doMasterUpdate(const XmlNode& element, bool undoable, bool collaborative)
+{
+    // Pushes that follow someone else's edit carry neither flag and need no right of their own.
+    if ((undoable || collaborative) && !host().isEditPermission())
+        return;
+    if (!element || element.attribute(u"isMasterComponent") != u"true" || element.attribute(u"masterid").isEmpty())
+        return;
+    run(std::make_shared<MasterControlUpdateOperation>(element), undoable, collaborative);
 }
 
 void Editor::createPage(const XmlNode& page, bool undoable, bool collaborative, std::function<void()> added, int index)

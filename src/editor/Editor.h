@@ -140,6 +140,15 @@ public:
     /// Refuses with "masterinmaster" a selection that is, holds or lies inside a master instance; otherwise
     /// asks the workspace for the create-master dialog.
     void createMasterControl();
+    /// Turns the selection into a new master of that name, with an instance in its place.
+    void doMasterCreate(const QString& name);
+    /// Breaks the one selected master instance apart into plain controls.
+    void breakMasterControl();
+    /// Pushes the edits made in the master instance that is or holds the view to its master and every other
+    /// instance, unrecorded and unsent. Nothing outside an instance, or without `push`.
+    void setMasterChanges(UIComponent* view, bool push = true);
+    /// Makes a copy of the instance element the source of its master and rebuilds every instance.
+    void doMasterUpdate(const XmlNode& element, bool undoable = true, bool collaborative = true);
 
     // Screens.
     /// Adds the screen element at the index (-1 appends); `added` runs once its view exists.

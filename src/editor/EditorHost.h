@@ -65,6 +65,8 @@ public:
     virtual void updateLockStatus() { }
     /// Opens the create-master dialog, whose Create button calls `Editor::doMasterCreate`.
     virtual void showNewMaster() { }
+    /// A master source was added, changed or deleted: the library's list of masters follows.
+    virtual void updateMasterComponents() { }
     /// Shows or hides the properties panel for the targets: the selection, or the shown screen alone.
     virtual void showProperties(bool show, const QList<UIComponent*>& targets)
     {

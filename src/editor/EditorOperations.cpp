@@ -7,6 +7,7 @@
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
 #include "view/IWFControlHost.h"
+#include "view/MasterLinks.h"
 #include "view/Page.h"
 #include "view/WFGroupControl.h"
 
@@ -144,6 +145,11 @@ void EditorOperationCanvas::operationComplete(bool release)
     editor.host().operationComplete(release);
 }
 
+void EditorOperationCanvas::pushOpenScopes()
+{
+    MasterLinks::pushOpenScopes();
+}
+
 void EditorOperationCanvas::notify(const QString& alertKey)
 {
     editor.host().addNewTip(alertKey);
@@ -157,4 +163,9 @@ void EditorOperationCanvas::closeCommentsPanel()
 void EditorOperationCanvas::refreshLockStatus()
 {
     editor.host().updateLockStatus();
+}
+
+void EditorOperationCanvas::mastersChanged()
+{
+    editor.host().updateMasterComponents();
 }

@@ -23,6 +23,8 @@ public:
     void notify(const QString& alertKey) override;
     void closeCommentsPanel() override;
     void refreshLockStatus() override;
+    void mastersChanged() override;
+    void pushOpenScopes() override;
 
 private:
     void addView(Page& page, const XmlNode& element);

@@ -28,6 +28,13 @@ double minimumOf(XmlNode element, const QString& attribute)
     return Numbers::parse(text);
 }
 
+void stripMasterKeys(XmlNode element)
+{
+    element.removeAttribute(u"masterchildid");
+    for (XmlNode inner : element.descendants(u"control"))
+        inner.removeAttribute(u"masterchildid");
+}
+
 } // namespace
 
 bool isControl(XmlNode node)
@@ -258,6 +265,40 @@ void scaleMembers(XmlNode group, const QString& side, double value)
         setNumber(t, offsetName, offset);
         setNumber(t, horizontal ? kX : kY, origin + offset);
     }
+}
+
+QStringList dissolveGroup(XmlNode group)
+{
+    QStringList ids;
+    const XmlNode list = DataHelper::memberList(group);
+    XmlNode host = group.parent();
+    if (!list || !host)
+        return ids;
+    const XmlNode outer = enclosingGroup(group);
+    const XmlNode container = outer ? XmlNode() : enclosingContainer(group);
+    const bool keepMasterKeys = DataHelper::isParentMasterControl(group, false);
+    const QRectF frame = rectOf(group);
+    int at = positionOf(group);
+    for (XmlNode member : controlChildren(list)) {
+        XmlNode t = transformOf(member);
+        setPosition(member, frame.x() + number(t, kXGroup), frame.y() + number(t, kYGroup));
+        t.removeAttribute(kXGroup);
+        t.removeAttribute(kYGroup);
+        if (container) {
+            member.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
+            member.setAttribute(QStringLiteral("parentID"), container.attribute(u"id"));
+            if (group.hasAttribute(u"listChildIndex"))
+                member.setAttribute(QStringLiteral("listChildIndex"), group.attribute(u"listChildIndex"));
+        }
+        if (!keepMasterKeys)
+            stripMasterKeys(member);
+        insertAt(host, member, at++);
+        ids.append(member.attribute(u"id"));
+    }
+    host.removeChild(group);
+    if (outer)
+        fitGroup(outer);
+    return ids;
 }
 
 } // namespace ControlTree

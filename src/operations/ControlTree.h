@@ -46,6 +46,10 @@ void placeMembers(XmlNode group);
 /// The group takes the union of its members, they take offsets from it, the group's limits follow its members,
 /// and so on up through the enclosing groups.
 void fitGroup(XmlNode group);
+/// Dissolves a group or master instance: its direct members take its place among its siblings at their screen
+/// positions, without offsets (and without master keys unless they still stand inside a master), and the group
+/// leaves its parent. Answers the members' ids, in order.
+QStringList dissolveGroup(XmlNode group);
 /// Scales the members of a group whose `width` or `height` becomes the value, in whole percents.
 void scaleMembers(XmlNode group, const QString& side, double value);
 

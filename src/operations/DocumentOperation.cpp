@@ -14,6 +14,8 @@ void DocumentOperation::doOperation()
             host->controlsChanged(finish->screenIndex, finish->changes);
         if (finish->selection)
             host->select(*finish->selection);
+        if (finish->pushScopes)
+            host->pushOpenScopes();
         host->operationComplete(finish->release);
     }
     storeOperation();

@@ -58,6 +58,9 @@ protected:
         ControlChanges changes;
         std::optional<QStringList> selection; ///< the ids to select; none leaves the selection alone
         bool release = true; ///< whether completion lets queued notifications show
+        /// Whether edits in open master instances are pushed afterwards; not when the run itself rebuilt
+        /// instances from their sources.
+        bool pushScopes = true;
     };
     /// Applies the change; nothing when the run had no effect.
     virtual std::optional<Finish> run() = 0;

@@ -41,13 +41,6 @@ void writeOffsets(const XmlNode& group)
     }
 }
 
-void stripMasterKeys(XmlNode element)
-{
-    element.removeAttribute(u"masterchildid");
-    for (XmlNode inner : element.descendants(u"control"))
-        inner.removeAttribute(u"masterchildid");
-}
-
 template <class Op, class... Args> void runPublished(Args&&... args)
 {
     auto inner = std::make_shared<Op>(std::forward<Args>(args)...);
@@ -214,36 +207,11 @@ void UnGroupControlsOperation::writeFields(OperationPayload& payload) const
 bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
 {
     strExistingGroupXml.clear();
-    XmlNode group = targets.items.first().element;
-    const XmlNode members = DataHelper::memberList(group);
-    if (!isGroupLike(group) || !members)
+    const XmlNode group = targets.items.first().element;
+    if (!isGroupLike(group) || !DataHelper::memberList(group))
         return false;
     strExistingGroupXml = writeXmlString(group);
-    XmlNode host = group.parent();
-    const XmlNode outer = enclosingGroup(group);
-    const XmlNode container = outer ? XmlNode() : enclosingContainer(group);
-    const bool keepMasterKeys = host.name() == u"masterControls";
-    const QRectF frame = rectOf(group);
-    int at = positionOf(group);
-    for (XmlNode member : controlChildren(members)) {
-        XmlNode t = transformOf(member);
-        setPosition(member, frame.x() + number(t, u"xgroup"), frame.y() + number(t, u"ygroup"));
-        t.removeAttribute(u"xgroup");
-        t.removeAttribute(u"ygroup");
-        if (container) {
-            member.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
-            member.setAttribute(QStringLiteral("parentID"), container.attribute(u"id"));
-            if (group.hasAttribute(u"listChildIndex"))
-                member.setAttribute(QStringLiteral("listChildIndex"), group.attribute(u"listChildIndex"));
-        }
-        if (!keepMasterKeys)
-            stripMasterKeys(member);
-        insertAt(host, member, at++);
-        finish.changes.added.append(member.attribute(u"id"));
-    }
-    host.removeChild(group);
-    if (outer)
-        fitGroup(outer);
+    finish.changes.added = dissolveGroup(group);
     finish.changes.removed.append(strGroupControlID);
     finish.selection = QStringList{};
     return true;

@@ -5,6 +5,7 @@
 #include "model/WFControlModel.h"
 #include "operations/CollabConstants.h"
 #include "operations/ControlTree.h"
+#include "operations/MasterOperations.h"
 
 #include <cmath>
 
@@ -258,6 +259,7 @@ void ScaleOperation::writeFields(OperationPayload& payload) const
 bool ScaleOperation::apply(const Targets& targets, Finish& finish)
 {
     arrPrevScaleCoords = arrCurrScaleCoords;
+    QList<XmlNode> pushed;
     for (const Target& target : targets.items) {
         if (target.position >= arrCurrScaleCoords.size())
             continue;
@@ -296,12 +298,14 @@ bool ScaleOperation::apply(const Targets& targets, Finish& finish)
             const QRectF frame = rectOf(group);
             kept.moveTo(from.x() - frame.x(), from.y() - frame.y());
             finish.changes.changed.append(group.attribute(u"id"));
-        } else if (target.element.attribute(u"isMasterComponent") == u"true") {
-            DataHelper::instance().updateMasterComponentSource(target.element);
+        } else {
+            pushed.append(target.element);
         }
         arrPrevScaleCoords[target.position] = kept;
         finish.changes.changed.append(target.id);
     }
+    for (const XmlNode& instance : pushed)
+        MasterPush::pushInstance(instance);
     if (!boolUpdateTransformTool)
         finish.selection.reset();
     return true;

@@ -49,6 +49,11 @@ public:
     virtual void closeCommentsPanel() { }
     /// The lock flags of the selection changed: the lock button shows the new state.
     virtual void refreshLockStatus() { }
+    /// A master source was added, changed or deleted: the workspace's list of masters follows.
+    virtual void mastersChanged() { }
+    /// Edits made inside open master instances reach their masters, so that a save, an undo or a replay that
+    /// rebuilds an instance from its source keeps them.
+    virtual void pushOpenScopes() { }
 };
 
 /// How finished operations reach the other users who have the document open; collaboration implements it.

@@ -6,6 +6,7 @@
 #include "operations/GroupOperations.h"
 #include "operations/IconOperations.h"
 #include "operations/ImageOperations.h"
+#include "operations/MasterOperations.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
@@ -39,6 +40,10 @@ const Entry kOperations[] = {
     {.name = CollabConstants::OPERATION_LOCK_CONTROL, .make = &LockControlOperation::fromPayload},
     {.name = CollabConstants::OPERATION_GROUP_CONTROLS, .make = &GroupControlsOperation::fromPayload},
     {.name = CollabConstants::OPERATION_UNGROUP_CONTROLS, .make = &UnGroupControlsOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_CREATE_MASTERCOMPONENT, .make = &MasterControlAddOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_UNGROUP_MASTERCOMPONENT, .make = &MasterControlUngroupOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_UPDATE_MASTERCOMPONENT, .make = &MasterControlUpdateOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_DELETE_MASTERCOMPONENT, .make = &MasterControlDeleteOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ACTION_CHANGE, .make = &ActionChangeOperation::fromPayload},
     {.name = AdvancedPropertyChangeOperation::kName, .make = &AdvancedPropertyChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ICON_CHANGE, .make = &IconChangeOperation::fromPayload},

@@ -6,6 +6,7 @@
 #include "model/WFControlModel.h"
 #include "operations/CollabConstants.h"
 #include "operations/ControlTree.h"
+#include "operations/MasterOperations.h"
 
 #include <zlib.h>
 
@@ -191,6 +192,7 @@ std::optional<DocumentOperation::Finish> StyleChangeOperation::run()
     Finish finish;
     finish.screenIndex = intPageNumber;
     QStringList controls;
+    QList<XmlNode> pushed;
     const QList<XmlNode> pages = WFControlModel::instance().xmlPages.elements(u"page");
     for (int i = 0; i < arrControlsID.size() && i < arrChange.size(); ++i) {
         const QString& id = arrControlsID[i];
@@ -212,6 +214,7 @@ std::optional<DocumentOperation::Finish> StyleChangeOperation::run()
             else
                 style.setAttribute(record.prop, record.value);
             finish.changes.changed.append(id);
+            pushed.append(control);
             continue;
         }
         const QList<XmlNode> screens = helper.getPageByID(id);
@@ -235,6 +238,8 @@ std::optional<DocumentOperation::Finish> StyleChangeOperation::run()
         if (OperationCanvas* host = canvas())
             host->screenChanged(int(pages.indexOf(screen)));
     }
+    for (const XmlNode& instance : pushed)
+        MasterPush::pushInstance(instance);
     absentById = absent;
     removeById.clear();
     anyControl = !controls.isEmpty();

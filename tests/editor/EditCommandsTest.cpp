@@ -1,6 +1,7 @@
 #include "DocumentFixture.h"
 
 #include "operations/ControlTree.h"
+#include "view/MasterComponent.h"
 
 namespace {
 
@@ -127,5 +128,33 @@ TEST_P(EditCommands, DuplicatingAScreenAddsANamedCopyWithFreshIdsAndShowsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, EditCommands, ::testing::Values(1, 2));
+
+} // namespace
+
+namespace {
+
+TEST_P(EditCommands, AMasterMadeFromTheSelectionShowsAsAnInstanceThatBreaksApartAgain)
+{
+    select({u"a"_qs, u"b"_qs});
+    editor().doMasterCreate(u"Bar"_qs);
+    const QList<UIComponent*> selected = editor().getSelectedAssets();
+    ASSERT_EQ(selected.size(), 1);
+    auto* instance = qobject_cast<MasterComponent*>(selected.first());
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->pos(), QPointF(10, 10));
+    EXPECT_EQ(shown()->getChildrenByID({u"a"_qs, u"b"_qs}).size(), 2);
+
+    select({instance->id()});
+    editor().createMasterControl();
+    EXPECT_EQ(host.tips, QStringList{u"masterinmaster"_qs}) << "an instance cannot become part of a master";
+
+    select({instance->id()});
+    editor().breakMasterControl();
+    EXPECT_TRUE(editor().getSelectedAssets().isEmpty());
+    const QList<UIComponent*> members = shown()->getChildrenByID({u"a"_qs, u"b"_qs});
+    ASSERT_EQ(members.size(), 2);
+    EXPECT_EQ(members[1]->pos(), QPointF(200, 10));
+    EXPECT_EQ(control(u"a"_qs).parent().name(), u"controls");
+}
 
 } // namespace

@@ -1,0 +1,412 @@
+#include "operations/MasterOperations.h"
+
+#include "base/Numbers.h"
+#include "base/XmlIO.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "operations/CollabConstants.h"
+#include "operations/ControlTree.h"
+#include "operations/UndoRedoManager.h"
+
+using namespace ControlTree;
+
+namespace {
+
+const QString kMasterInMaster = QStringLiteral("masterinmaster");
+
+/// A master element as the canvas or a payload hands it over: a control with members under `masterControls`.
+XmlNode parseMaster(const QString& text)
+{
+    if (text.isEmpty() || text.size() > PayloadReader::kMaxXmlText)
+        return {};
+    const XmlParseResult parsed = parseXml(text, {.keepWhitespace = false});
+    if (!parsed.ok() || parsed.root.name() != u"control" || !parsed.root.firstElement(u"masterControls"))
+        return {};
+    return parsed.root;
+}
+
+bool isInner(const XmlNode& element)
+{
+    return element.attribute(u"isInnerComponent") == u"true" && !element.attribute(u"parentID").isEmpty();
+}
+
+QString scopeField(PayloadReader& reader)
+{
+    const QString key = QStringLiteral("strNestedControlID");
+    return reader.has(key) ? reader.text(key) : QString();
+}
+
+QJsonValue optionalText(const QString& text)
+{
+    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+}
+
+/// The instances of the master anywhere on the screen, in document order.
+QList<XmlNode> instancesOf(const XmlNode& page, const QString& masterId)
+{
+    QList<XmlNode> found;
+    for (const XmlNode& element : controlsOf(page).descendants(u"control")) {
+        if (element.attribute(u"isMasterComponent") == u"true" && element.attribute(u"masterid") == masterId)
+            found.append(element);
+    }
+    return found;
+}
+
+/// Runs `change` on every screen and has each screen's views follow what it reports; every screen is marked
+/// pending an update.
+template <class Change> void onEveryScreen(Change change)
+{
+    DataHelper& helper = DataHelper::instance();
+    const QList<XmlNode> pages = helper.getDocumentPages();
+    for (int index = 0; index < pages.size(); ++index) {
+        ControlChanges changes = change(pages[index]);
+        if (OperationCanvas* host = OperationServices::instance().canvas; host && !changes.isEmpty())
+            host->controlsChanged(index, changes);
+        UndoRedoManager::mark(
+            {.screen = helper.getPageInstance(index), .action = WFConstants::ACTION_TYPE_UPDATE, .markChanged = false});
+    }
+}
+
+template <class Op, class... Args> void runPublished(Args&&... args)
+{
+    auto inner = std::make_shared<Op>(std::forward<Args>(args)...);
+    inner->isCollaboration = true;
+    inner->doOperation();
+}
+
+} // namespace
+
+MasterControlAddOperation::MasterControlAddOperation(
+    int intPageNumber, QString strMasterSourceXml, QString strNestedControlID)
+    : ControlOperation(intPageNumber, {})
+    , strMasterSourceXml(std::move(strMasterSourceXml))
+    , strNestedControlID(std::move(strNestedControlID))
+{
+}
+
+std::shared_ptr<DocumentOperation> MasterControlAddOperation::fromPayload(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    const QString master = reader.text(QStringLiteral("strMasterSourceXml"));
+    const QString scope = scopeField(reader);
+    if (!parseMaster(master))
+        reader.fail(QStringLiteral("strMasterSourceXml is not a master"));
+    return std::make_shared<MasterControlAddOperation>(page, master, scope);
+}
+
+QString MasterControlAddOperation::name() const
+{
+    return CollabConstants::OPERATION_CREATE_MASTERCOMPONENT;
+}
+
+void MasterControlAddOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
+        {QStringLiteral("strMasterSourceXml"), strAddedMasterSourceXml},
+        {QStringLiteral("strNestedControlID"), optionalText(strNestedControlID)}};
+}
+
+QStringList MasterControlAddOperation::targetIds() const
+{
+    QStringList ids;
+    if (const XmlNode master = parseMaster(strMasterSourceXml))
+        for (const XmlNode& member : controlChildren(master.firstElement(u"masterControls")))
+            ids.append(member.attribute(u"id"));
+    return ids;
+}
+
+bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
+{
+    strAddedMasterSourceXml.clear();
+    strAddedControlID.clear();
+    XmlNode source = parseMaster(strMasterSourceXml);
+    if (!source)
+        return false;
+    // A scope that is not on the screen would leave the members without an instance: the screen takes it.
+    const XmlNode scope = strNestedControlID.isEmpty() ? XmlNode() : findControl(targets.page, strNestedControlID);
+    if (scope && DataHelper::isParentMasterControl(scope)) {
+        if (OperationCanvas* host = canvas())
+            host->notify(kMasterInMaster);
+        return false;
+    }
+    if (source.attribute(u"id").isEmpty())
+        source.setAttribute(QStringLiteral("id"), DataHelper::newId());
+
+    // Members that are not on the screen would stand in the source without ever having been seen there.
+    XmlNode sourceMembers = source.firstElement(u"masterControls");
+    int inner = 0;
+    int found = 0;
+    QString containerId;
+    QRectF box;
+    for (XmlNode member : controlChildren(sourceMembers)) {
+        const QString id = member.attribute(u"id");
+        XmlNode existing = findControl(targets.page, id);
+        if (!existing) {
+            sourceMembers.removeChild(member);
+            continue;
+        }
+        ++found;
+        if (isInner(existing)) {
+            ++inner;
+            containerId = existing.attribute(u"parentID");
+        }
+        member.removeAttribute(u"isInnerComponent");
+        member.removeAttribute(u"parentID");
+        const QRectF rect = rectOf(existing);
+        if (rect.width() > 0 && rect.height() > 0)
+            box = box.isNull() ? rect : box.united(rect);
+        existing.parent().removeChild(existing);
+        finish.changes.removed.append(id);
+    }
+    if (found == 0)
+        return false;
+    const QString linkedId = source.attribute(u"linkedmastercreateid");
+    source.removeAttribute(u"linkedmastercreateid");
+    XmlNode frame = transformOf(source);
+    if (!frame) {
+        frame = XmlNode::element(QStringLiteral("transform"));
+        source.appendChild(frame);
+    }
+    setNumber(frame, QStringLiteral("width"), box.width());
+    setNumber(frame, QStringLiteral("height"), box.height());
+    setNumber(frame, QStringLiteral("x"), box.x());
+    setNumber(frame, QStringLiteral("y"), box.y());
+
+    DataHelper& helper = DataHelper::instance();
+    helper.addMasterControl(source);
+    XmlNode instance = helper.createControlFromMaster(source);
+    instance.removeAttribute(u"action");
+    if (!linkedId.isEmpty())
+        instance.setAttribute(QStringLiteral("id"), linkedId);
+    DataHelper::updateNestedChildrenPosition(instance, true);
+
+    XmlNode list;
+    if (isInner(instance)) {
+        if (const XmlNode container = findControl(targets.page, instance.attribute(u"parentID")))
+            list = containerList(container, int(Numbers::parseInt(instance.attribute(u"listChildIndex"), -1)));
+    } else if (inner == found && !containerId.isEmpty()) {
+        instance.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
+        instance.setAttribute(QStringLiteral("parentID"), containerId);
+        if (const XmlNode container = findControl(targets.page, containerId))
+            list = containerList(container, -1);
+    }
+    if (!list && scope) {
+        list = DataHelper::memberList(scope);
+        const QRectF outer = rectOf(scope);
+        XmlNode t = transformOf(instance);
+        setNumber(t, QStringLiteral("xgroup"), box.x() - outer.x());
+        setNumber(t, QStringLiteral("ygroup"), box.y() - outer.y());
+    }
+    if (!list)
+        list = controlsOf(targets.page);
+    strAddedMasterSourceXml = writeXmlString(instance);
+    strAddedControlID = instance.attribute(u"id");
+    list.appendChild(instance);
+    if (scope && list == DataHelper::memberList(scope))
+        fitGroup(scope);
+    // The stored source becomes the instance as placed, so that every later instance shows the same.
+    helper.updateMasterComponentSource(instance);
+    finish.changes.added.append(strAddedControlID);
+    finish.selection = QStringList{strAddedControlID};
+    if (OperationCanvas* host = canvas())
+        host->mastersChanged();
+    return true;
+}
+
+void MasterControlAddOperation::undo()
+{
+    isUndoable = false;
+    runPublished<MasterControlUngroupOperation>(intPageNumber, strAddedControlID, strNestedControlID);
+}
+
+void MasterControlAddOperation::redo()
+{
+    isUndoable = false;
+    XmlNode placed = parseMaster(strAddedMasterSourceXml);
+    if (!placed)
+        return;
+    placed.setAttribute(QStringLiteral("linkedmastercreateid"), strAddedControlID);
+    strMasterSourceXml = writeXmlString(placed);
+    doOperation();
+}
+
+MasterControlUngroupOperation::MasterControlUngroupOperation(
+    int intPageNumber, QString strControlID, QString strNestedControlID)
+    : ControlOperation(intPageNumber, {strControlID})
+    , strControlID(std::move(strControlID))
+    , strNestedControlID(std::move(strNestedControlID))
+{
+}
+
+std::shared_ptr<DocumentOperation> MasterControlUngroupOperation::fromPayload(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    const QString id = reader.text(QStringLiteral("strControlID"));
+    const QString scope = scopeField(reader);
+    return std::make_shared<MasterControlUngroupOperation>(page, id, scope);
+}
+
+QString MasterControlUngroupOperation::name() const
+{
+    return CollabConstants::OPERATION_UNGROUP_MASTERCOMPONENT;
+}
+
+void MasterControlUngroupOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber}, {QStringLiteral("strControlID"), strControlID},
+        {QStringLiteral("strNestedControlID"), optionalText(strNestedControlID)}};
+}
+
+bool MasterControlUngroupOperation::apply(const Targets& targets, Finish& finish)
+{
+    strExistingControlXml.clear();
+    const XmlNode instance = targets.items.first().element;
+    if (instance.attribute(u"isMasterComponent") != u"true" || !DataHelper::memberList(instance))
+        return false;
+    strExistingControlXml = writeXmlString(instance);
+    finish.changes.added = dissolveGroup(instance);
+    finish.changes.removed.append(strControlID);
+    finish.selection = QStringList{};
+    return true;
+}
+
+void MasterControlUngroupOperation::undo()
+{
+    isUndoable = false;
+    runPublished<MasterControlAddOperation>(intPageNumber, strExistingControlXml, strNestedControlID);
+}
+
+void MasterControlUngroupOperation::redo()
+{
+    isUndoable = false;
+    doOperation();
+}
+
+MasterControlUpdateOperation::MasterControlUpdateOperation(const XmlNode& updated)
+    : xmlUpdatedMaster(updated ? updated.deepCopy() : XmlNode())
+{
+}
+
+std::shared_ptr<DocumentOperation> MasterControlUpdateOperation::fromPayload(PayloadReader& reader)
+{
+    const XmlNode updated = reader.element(QStringLiteral("xmlUpdatedMaster"), {QStringLiteral("control")});
+    if (reader.ok() && !DataHelper::memberList(updated))
+        reader.fail(QStringLiteral("xmlUpdatedMaster is not a master"));
+    return std::make_shared<MasterControlUpdateOperation>(updated);
+}
+
+QString MasterControlUpdateOperation::name() const
+{
+    return CollabConstants::OPERATION_UPDATE_MASTERCOMPONENT;
+}
+
+void MasterControlUpdateOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields = {{QStringLiteral("xmlUpdatedMaster"), Payload::xmlText(xmlUpdatedMaster)}};
+}
+
+std::optional<DocumentOperation::Finish> MasterControlUpdateOperation::run()
+{
+    strExistingMaster.clear();
+    const QString masterId = xmlUpdatedMaster ? xmlUpdatedMaster.attribute(u"masterid") : QString();
+    if (masterId.isEmpty())
+        return std::nullopt;
+    DataHelper& helper = DataHelper::instance();
+    if (XmlNode existing = helper.getMasterComponentXML(masterId, true)) {
+        existing.setAttribute(QStringLiteral("masterid"), masterId);
+        strExistingMaster = writeXmlString(existing);
+    }
+    helper.updateMasterComponentSource(xmlUpdatedMaster);
+    onEveryScreen([&](const XmlNode& page) {
+        ControlChanges changes;
+        for (const XmlNode& instance : instancesOf(page, masterId)) {
+            const XmlNode before = instance.deepCopy();
+            const XmlNode rebuilt = helper.rebuildMasterInstance(instance);
+            // The instance that was edited already shows what its source now holds; its view stays.
+            if (!rebuilt || rebuilt.sameContentAs(before))
+                continue;
+            const QString id = rebuilt.attribute(u"id");
+            changes.removed.append(id);
+            changes.added.append(id);
+            changes.reordered = true;
+        }
+        return changes;
+    });
+    if (OperationCanvas* host = canvas())
+        host->mastersChanged();
+    Finish finish;
+    finish.selection = QStringList{};
+    finish.pushScopes = false;
+    return finish;
+}
+
+void MasterControlUpdateOperation::undo()
+{
+    isUndoable = false;
+    const XmlParseResult parsed = parseXml(strExistingMaster, {.keepWhitespace = false});
+    if (!parsed.ok())
+        return;
+    xmlUpdatedMaster = parsed.root;
+    doOperation();
+}
+
+void MasterControlUpdateOperation::redo()
+{
+    undo();
+}
+
+MasterControlDeleteOperation::MasterControlDeleteOperation(QString strDeletedMasterID)
+    : strDeletedMasterID(std::move(strDeletedMasterID))
+{
+}
+
+std::shared_ptr<DocumentOperation> MasterControlDeleteOperation::fromPayload(PayloadReader& reader)
+{
+    return std::make_shared<MasterControlDeleteOperation>(reader.text(QStringLiteral("strDeletedMasterID")));
+}
+
+QString MasterControlDeleteOperation::name() const
+{
+    return CollabConstants::OPERATION_DELETE_MASTERCOMPONENT;
+}
+
+void MasterControlDeleteOperation::writeFields(OperationPayload& payload) const
+{
+    payload.fields = {{QStringLiteral("strDeletedMasterID"), strDeletedMasterID}};
+}
+
+std::optional<DocumentOperation::Finish> MasterControlDeleteOperation::run()
+{
+    if (strDeletedMasterID.isEmpty())
+        return std::nullopt;
+    DataHelper::instance().deleteMasterControl(strDeletedMasterID);
+    onEveryScreen([&](const XmlNode& page) {
+        ControlChanges changes;
+        for (const XmlNode& instance : instancesOf(page, strDeletedMasterID)) {
+            const QString id = instance.attribute(u"id");
+            changes.added.append(dissolveGroup(instance));
+            changes.removed.append(id);
+        }
+        return changes;
+    });
+    // Nothing records a delete, so the local user's own marks the document changed for the next save.
+    if (isUndoable)
+        WFControlModel::instance().hasDocChanges = true;
+    if (OperationCanvas* host = canvas())
+        host->mastersChanged();
+    Finish finish;
+    finish.selection = QStringList{};
+    finish.pushScopes = false;
+    return finish;
+}
+
+namespace MasterPush {
+
+void pushInstance(const XmlNode& element)
+{
+    if (!element || element.attribute(u"isMasterComponent") != u"true" || element.attribute(u"masterid").isEmpty())
+        return;
+    std::make_shared<MasterControlUpdateOperation>(element)->doOperation();
+}
+
+} // namespace MasterPush

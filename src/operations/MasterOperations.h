@@ -1,0 +1,89 @@
+#pragma once
+
+#include "operations/DocumentOperation.h"
+
+/// Turns controls of one screen into a new master: the source is stored under `masterComponents` and an
+/// instance takes the controls' place, with their ids. Given an instance element instead of a new source
+/// (redo, the undo of a break-apart, replays) it stores that content under the instance's `masterid` and
+/// re-creates the instance with its id. Undo breaks the instance apart; the source stays.
+class MasterControlAddOperation final : public ControlOperation {
+public:
+    MasterControlAddOperation(int intPageNumber, QString strMasterSourceXml, QString strNestedControlID = {});
+    static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
+    QString name() const override;
+    void undo() override;
+    void redo() override;
+
+    QString strMasterSourceXml;
+    QString strNestedControlID;
+    /// The instance as it was placed, and its id.
+    QString strAddedMasterSourceXml;
+    QString strAddedControlID;
+
+private:
+    bool apply(const Targets& targets, Finish& finish) override;
+    void writeFields(OperationPayload& payload) const override;
+    QStringList targetIds() const override;
+};
+
+/// Breaks one master instance apart into plain controls at its place; the source and the other instances
+/// stay. Undo makes it an instance again.
+class MasterControlUngroupOperation final : public ControlOperation {
+public:
+    MasterControlUngroupOperation(int intPageNumber, QString strControlID, QString strNestedControlID = {});
+    static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
+    QString name() const override;
+    void undo() override;
+    void redo() override;
+
+    QString strControlID;
+    QString strNestedControlID;
+    QString strExistingControlXml;
+
+private:
+    bool apply(const Targets& targets, Finish& finish) override;
+    void writeFields(OperationPayload& payload) const override;
+};
+
+/// Makes an edited instance the source of its master and rebuilds every instance of it on every screen;
+/// each keeps its own id, position, lock and label. Never recorded; undo and redo swap the two sources.
+class MasterControlUpdateOperation final : public DocumentOperation {
+public:
+    explicit MasterControlUpdateOperation(const XmlNode& xmlUpdatedMaster);
+    static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
+    QString name() const override;
+    void undo() override;
+    void redo() override;
+    void storeOperation() override { }
+
+    XmlNode xmlUpdatedMaster;
+    QString strExistingMaster;
+
+private:
+    std::optional<Finish> run() override;
+    void writeFields(OperationPayload& payload) const override;
+};
+
+/// Removes a master source and breaks its instances apart on every screen. It cannot be undone; the local
+/// user's delete marks the document changed so that the next save carries it.
+class MasterControlDeleteOperation final : public DocumentOperation {
+public:
+    explicit MasterControlDeleteOperation(QString strDeletedMasterID);
+    static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
+    QString name() const override;
+    void undo() override { isUndoable = false; }
+    void redo() override { isUndoable = false; }
+    void storeOperation() override { }
+
+    QString strDeletedMasterID;
+
+private:
+    std::optional<Finish> run() override;
+    void writeFields(OperationPayload& payload) const override;
+};
+
+namespace MasterPush {
+/// After an edit of a master instance itself: its master and every other instance take the change, unrecorded
+/// and unpublished. Nothing for any other element.
+void pushInstance(const XmlNode& element);
+} // namespace MasterPush
