@@ -16,6 +16,10 @@
 #include "ui/props/DataPropertyItem.h"
 #include "ui/props/NotesProperties.h"
 #include "ui/props/Properties.h"
+#include "ui/props/RevisionProperties.h"
+#include "ui/tableeditor/PopupDataGrid.h"
+
+#include "components/AppSkinGrid.h"
 
 #include <QPlainTextEdit>
 
@@ -54,6 +58,10 @@ protected:
                      transform, notes("Star")),
                  u"<control name=\"List\" id=\"lst\" isList=\"true\"><data><label>Item 1</label><label>Item 3</label>"
                  u"</data>%1%2</control>"_qs.arg(transform, notes("Items")),
+                 u"<control name=\"Table/DataGrid\" id=\"tbl\" isRowColumn=\"true\"><data><dataprovider>"
+                 u"<header col1=\"Name\" col2=\"Age\"/><row col1=\"Ada\" col2=\"41\"/><row col1=\"Tom\" col2=\"33\"/>"
+                 u"<row col1=\"Mia\" col2=\"29\"/></dataprovider><columnorder><column name=\"col1\"/>"
+                 u"<column name=\"col2\"/></columnorder></data>%1%2</control>"_qs.arg(transform, notes("Grid")),
              })
             controls.appendChild(parseControl(text));
         DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
@@ -124,7 +132,8 @@ TEST_F(PropertySections, NotesListTheScreensControlsSortedWithNestedOnesAndFollo
     QStringList names;
     for (const XmlNode& row : notesSection().objectList())
         names.append(row.attribute(u"displayName"));
-    EXPECT_EQ(names, (QStringList{u"Cancel"_qs, u"Items"_qs, u"Label"_qs, u"Panel"_qs, u"Star"_qs, u"Submit"_qs}));
+    EXPECT_EQ(names,
+        (QStringList{u"Cancel"_qs, u"Grid"_qs, u"Items"_qs, u"Label"_qs, u"Panel"_qs, u"Star"_qs, u"Submit"_qs}));
     EXPECT_EQ(notesSection().chosenIndex(), -1);
     EXPECT_EQ(notesSection().dropDown()->button()->text(), u"Select Object"_qs);
     EXPECT_FALSE(notesSection().editButton()->isEnabled());
@@ -348,6 +357,110 @@ TEST_F(PropertySections, ItemOptionsSendEachChangeOfTheirItem)
     EXPECT_TRUE(strip.button(u"enabled"_qs)->isChecked());
     strip.button(u"enabled"_qs)->click();
     EXPECT_EQ(item().attribute(u"enabled"), u"false"_qs);
+}
+
+/// The texts of the copy's rows, the header first, each row's cells in attribute order joined by "|".
+QStringList table(const XmlNode& data)
+{
+    QStringList rows;
+    for (const XmlNode& row : data.firstElement(u"dataprovider").elements()) {
+        QStringList cells;
+        for (const auto& [key, value] : row.attributes())
+            cells.append(key + u'=' + value);
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+QStringList columnKeys(const XmlNode& data)
+{
+    QStringList keys;
+    for (const XmlNode& column : data.firstElement(u"columnorder").elements())
+        keys.append(column.attribute(u"name"));
+    return keys;
+}
+
+TEST_F(PropertySections, TheTableEditorInsertsAndDeletesRowsAndColumnsAtChosenPositions)
+{
+    PopupDataGrid dialog(element(u"tbl"_qs).firstElement(u"data").deepCopy(), 0, {u"tbl"_qs});
+    const auto run = [&](PopupDataGrid::Mode mode, std::optional<int> position = std::nullopt) {
+        dialog.chooseMode(mode);
+        if (position)
+            dialog.stepper()->setValue(*position);
+        dialog.confirm();
+    };
+    dialog.chooseMode(PopupDataGrid::Mode::InsertRow);
+    EXPECT_EQ(dialog.messageLabel()->text(), u"Insert new row at position:"_qs);
+    EXPECT_EQ(dialog.stepper()->minimum(), 1);
+    EXPECT_EQ(dialog.stepper()->maximum(), 4);
+    EXPECT_EQ(dialog.stepper()->value(), 4);
+    dialog.confirm();
+    run(PopupDataGrid::Mode::InsertRow, 1);
+    EXPECT_EQ(table(dialog.dataProvider()),
+        (QStringList{u"col1=Name|col2=Age"_qs, u"col1=col 1 row item 5|col2=col 2 row item 5"_qs,
+            u"col1=Ada|col2=41"_qs, u"col1=Tom|col2=33"_qs, u"col1=Mia|col2=29"_qs,
+            u"col1=col 1 row item 4|col2=col 2 row item 4"_qs}));
+    EXPECT_EQ(dialog.grid()->model()->rowCount(), 5);
+
+    run(PopupDataGrid::Mode::DeleteRow, 1);
+    run(PopupDataGrid::Mode::DeleteRow, 9);
+    EXPECT_EQ(table(dialog.dataProvider()).size(), 4) << "a position beyond the rows is the last row";
+    run(PopupDataGrid::Mode::InsertColumn, 1);
+    EXPECT_EQ(columnKeys(dialog.dataProvider()), (QStringList{u"col3"_qs, u"col1"_qs, u"col2"_qs}));
+    EXPECT_EQ(table(dialog.dataProvider()).first(), u"col1=Name|col2=Age|col3=col item3 title"_qs);
+    EXPECT_EQ(table(dialog.dataProvider()).at(1), u"col1=Ada|col2=41|col3=col item3 row 1"_qs);
+
+    run(PopupDataGrid::Mode::DeleteColumn, 2);
+    run(PopupDataGrid::Mode::InsertColumn);
+    EXPECT_EQ(columnKeys(dialog.dataProvider()), (QStringList{u"col3"_qs, u"col2"_qs, u"col1"_qs}))
+        << "a new column takes the first free key";
+    for (int i = 0; i < 2; ++i)
+        run(PopupDataGrid::Mode::DeleteColumn, 1);
+    run(PopupDataGrid::Mode::DeleteColumn, 1);
+    EXPECT_EQ(columnKeys(dialog.dataProvider()), QStringList{u"col1"_qs}) << "the last column stays";
+
+    for (int i = 0; i < 3; ++i)
+        run(PopupDataGrid::Mode::DeleteRow, 1);
+    dialog.chooseMode(PopupDataGrid::Mode::DeleteRow);
+    EXPECT_EQ(dialog.stepper()->maximum(), 0);
+    dialog.confirm();
+    run(PopupDataGrid::Mode::InsertRow);
+    EXPECT_EQ(table(dialog.dataProvider()).last(), u"col1=col 1 row item 1"_qs);
+    EXPECT_EQ(recorded(), 0u);
+}
+
+TEST_F(PropertySections, TheTableEditorUpdatesAsOneUndoStepAndCancelLeavesTheDocument)
+{
+    const QString before = writeXmlString(element(u"tbl"_qs).firstElement(u"data"));
+    {
+        PopupDataGrid dialog(element(u"tbl"_qs).firstElement(u"data").deepCopy(), 0, {u"tbl"_qs});
+        dialog.chooseMode(PopupDataGrid::Mode::InsertRow);
+        dialog.confirm();
+        dialog.cancel();
+    }
+    EXPECT_EQ(writeXmlString(element(u"tbl"_qs).firstElement(u"data")), before);
+
+    PopupDataGrid dialog(element(u"tbl"_qs).firstElement(u"data").deepCopy(), 0, {u"tbl"_qs});
+    QAbstractItemModel* model = dialog.grid()->model();
+    model->setData(model->index(1, 1), u"34"_qs);
+    dialog.grid()->editHeader(0);
+    auto* field = dialog.grid()->findChild<QLineEdit*>();
+    ASSERT_TRUE(field);
+    field->setText(u"Who"_qs);
+    Q_EMIT field->editingFinished();
+    int closed = 0;
+    QObject::connect(&dialog, &PopupDialog::closed, [&] { ++closed; });
+    dialog.update();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(recorded(), 1u);
+    EXPECT_EQ(table(element(u"tbl"_qs).firstElement(u"data")).mid(0, 3),
+        (QStringList{u"col1=Who|col2=Age"_qs, u"col1=Ada|col2=41"_qs, u"col1=Tom|col2=34"_qs}));
+    undo();
+    EXPECT_EQ(writeXmlString(element(u"tbl"_qs).firstElement(u"data")), before);
+
+    PopupDataGrid orphan(element(u"tbl"_qs).firstElement(u"data").deepCopy(), 0, {u"gone"_qs});
+    orphan.update();
+    EXPECT_EQ(recorded(), 0u) << "a control removed meanwhile takes nothing";
 }
 
 } // namespace

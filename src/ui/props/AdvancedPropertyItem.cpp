@@ -17,6 +17,7 @@
 #include "ui/ShellCommands.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -59,6 +60,23 @@ QString shortName(const QString& component)
     const qsizetype dot = component.lastIndexOf(u'.');
     const qsizetype colon = component.lastIndexOf(u':');
     return component.mid(qMax(dot, colon) + 1);
+}
+
+/// The picture of a push button whose descriptor names none: removing shows a cross, choosing a picture.
+QString defaultButtonPicture(const QString& property)
+{
+    return property.startsWith(u"delete") ? QStringLiteral("prop_list_delete") : QStringLiteral("advance_image");
+}
+
+/// A picture that shows a short label, for button bar rows that name no picture.
+AppSkin::Icon labelPicture(const QString& label)
+{
+    return {.size = QSizeF(24, 16), .draw = [label](QPainter& painter, const QRectF& rect) {
+                QFont font = AppSkin::font(rect.height() * 0.8);
+                painter.setFont(font);
+                painter.setPen(QColor::fromRgb(0x333333));
+                painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, label);
+            }};
 }
 
 int scale()
@@ -131,7 +149,8 @@ void AdvancedPropertyItem::createItems()
         auto* pushButton = new AppSkinButton(this);
         pushButton->setStyleName(styleName.isEmpty() ? QStringLiteral("IconButton") : styleName);
         pushButton->setCheckable(editorKind == Kind::Toggle);
-        pushButton->setIconName(icon.isEmpty() && editorKind == Kind::Button ? QStringLiteral("advance_image") : icon);
+        pushButton->setIconName(
+            icon.isEmpty() && editorKind == Kind::Button ? defaultButtonPicture(strProperty) : icon);
         connect(pushButton, &AppSkinButton::clicked, this, &AdvancedPropertyItem::commit);
         uiEditor = pushButton;
         break;
@@ -237,6 +256,11 @@ void AdvancedPropertyItem::installRows()
             items.append({row.label, row.data, row.icon});
         const QSignalBlocker blocker(bar);
         bar->setItems(items);
+        // Rows without a picture show their label, as the rotation steps do.
+        for (int i = 0; i < editorRows.size(); ++i) {
+            if (editorRows.at(i).icon.isEmpty())
+                bar->button(i)->setSkinIcon(labelPicture(editorRows.at(i).label));
+        }
         bar->setSelectedIndex(0);
         editorWidth = Constants::INT_PROP_BUTTON_SIZE * int(editorRows.size());
     } else if (auto* dropDown = qobject_cast<CustomDropDown*>(uiEditor)) {

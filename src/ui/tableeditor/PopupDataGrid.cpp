@@ -142,10 +142,14 @@ PopupDataGrid::PopupDataGrid(const XmlNode& data, int pageNumber, QStringList co
 
     const int button = Constants::INT_PROP_BUTTON_SIZE;
     for (const ModeForm& form : kModes) {
-        auto* tool = new AppSkinButton(QStringLiteral("IconButton"), QString(), this);
+        // The grid pictures are drawn for light ground: the tools keep their face on the dark frame.
+        auto* tool = new AppSkinButton(QStringLiteral("IconButtonWithBG"), QString(), this);
         tool->setObjectName(QString::fromLatin1(form.objectName));
         tool->setAccessibleName(QString::fromLatin1(form.accessible));
         tool->setIconName(QString::fromLatin1(form.picture));
+        AppSkin::Styles face;
+        face.cornerRadius = 4;
+        tool->setStyles(face);
         tool->resize(button, button);
         const Mode mode = form.mode;
         connect(tool, &AppSkinButton::clicked, this, [this, mode] { chooseMode(mode); });
@@ -159,7 +163,6 @@ PopupDataGrid::PopupDataGrid(const XmlNode& data, int pageNumber, QStringList co
     nsPosition->setAccessibleName(QStringLiteral("Position"));
     nsPosition->setDecimals(0);
     nsPosition->setSingleStep(1);
-    nsPosition->setStyleSheet(QStringLiteral("color: #FFFFFF"));
     btnConfirm = BWDisplayUtils::createCustomPanelButton(QStringLiteral("Add"), 0, 0, true);
     btnConfirm->setParent(this);
     btnConfirm->setObjectName(QStringLiteral("btnConfirmPosition"));
