@@ -2,9 +2,13 @@
 
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
+#include "model/WFControlModel.h"
 #include "operations/CollabConstants.h"
 #include "operations/ControlTree.h"
+#include "operations/MoveScaleOperations.h"
 #include "operations/PropertyOperations.h"
+
+#include <QGraphicsItem>
 
 using namespace ControlTree;
 
@@ -13,6 +17,19 @@ namespace {
 // The size returns before automatic size, which would otherwise refuse it.
 const QString kFrame[] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height"),
     QStringLiteral("isAutoSize")};
+
+const QString kScaleType = QStringLiteral("scaleType");
+
+/// The control's rectangle as a resize takes it: inside a group its place is its offset in the group.
+QRectF scaleFrameOf(const XmlNode& element)
+{
+    QRectF rect = rectOf(element);
+    if (enclosingGroup(element)) {
+        const XmlNode t = transformOf(element);
+        rect.moveTo(number(t, u"xgroup"), number(t, u"ygroup"));
+    }
+    return rect;
+}
 
 } // namespace
 
@@ -100,6 +117,7 @@ void AdvancedPropertyChangeOperation::writeFields(OperationPayload& payload) con
 void AdvancedPropertyChangeOperation::reverse()
 {
     arrChange = arrExisting;
+    rectChangedImageScale = rectExistingImageScale;
     // Only the way back removes what was absent; the way forward sets every value again.
     restoring = !restoring;
     removeById = restoring ? absentById : QHash<QString, bool>();
@@ -125,6 +143,8 @@ bool AdvancedPropertyChangeOperation::apply(const Targets& targets, Finish& fini
         }
         absent.insert(target.id, !properties.hasAttribute(record.prop));
         arrExisting[target.position].value = properties.attribute(record.prop);
+        if (record.prop == kScaleType)
+            resizeForScaleType(targets, target, record.value);
         if (removeById.value(target.id))
             properties.removeAttribute(record.prop);
         else
@@ -157,4 +177,32 @@ void AdvancedPropertyChangeOperation::undo()
         restore->isCollaboration = true;
         restore->doOperation();
     }
+}
+
+void AdvancedPropertyChangeOperation::resizeForScaleType(
+    const Targets& targets, const Target& target, const QString& value)
+{
+    XmlNode transform = transformOf(target.element);
+    if (!transform)
+        return;
+    transform.setAttribute(QStringLiteral("isAutoSize"), QStringLiteral("false"));
+    const QRectF before = scaleFrameOf(target.element);
+    rectExistingImageScale = before;
+    if (!rectChangedImageScale) {
+        const WFControlModel& model = WFControlModel::instance();
+        if (!value.isEmpty()) {
+            // The screen's whole area as it is shown, so that the tiles fill what the user sees.
+            const auto* item = dynamic_cast<const QGraphicsItem*>(targets.screen);
+            const double zoom = item && item->scale() > 0 ? item->scale() : 1;
+            rectChangedImageScale = QRectF(0, 0, model.INT_MAX_PAGE_WIDTH / zoom, model.INT_MAX_PAGE_HEIGHT / zoom);
+        } else {
+            const QString path = target.element.firstElement(u"advancedproperties").attribute(u"path");
+            const QImage picture = model.arrAllImages.value(path).bmpd;
+            const QSizeF size = picture.isNull() ? QSizeF(100, 100) : QSizeF(picture.size());
+            rectChangedImageScale = QRectF(before.topLeft(), size);
+        }
+    }
+    auto resize = std::make_shared<ScaleOperation>(
+        QStringList{target.id}, QList<QRectF>{*rectChangedImageScale}, targets.pageIndex);
+    resize->doOperation();
 }

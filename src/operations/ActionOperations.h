@@ -4,6 +4,9 @@
 #include "operations/PropertyChangeRecord.h"
 
 #include <QHash>
+#include <QRectF>
+
+#include <optional>
 
 #include <optional>
 
@@ -54,4 +57,10 @@ private:
     bool restoring = false;
     /// Each target's frame before the first run: `x`, `y`, `width`, `height` and `isAutoSize`.
     QHash<QString, QList<std::pair<QString, QString>>> frameBefore;
+
+    /// A scale-type change resizes the picture: tiled to the screen, else to the picture's own size.
+    void resizeForScaleType(const Targets& targets, const Target& target, const QString& value);
+    std::optional<QRectF> rectExistingImageScale;
+    /// Worked out on the first run and used again by every later one.
+    std::optional<QRectF> rectChangedImageScale;
 };

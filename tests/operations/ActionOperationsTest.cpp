@@ -1,6 +1,7 @@
 #include "OperationFixture.h"
 
 #include "operations/ActionOperations.h"
+#include "operations/ControlTree.h"
 #include "operations/IconOperations.h"
 #include "operations/OperationRegistry.h"
 
@@ -132,6 +133,52 @@ TEST_F(ActionOperations, UndoGivesBackTheSizeAndAutoSizeThatTheViewChanged)
     ASSERT_GE(publisher.sent.size(), 2);
     EXPECT_EQ(publisher.sent.first().name, AdvancedPropertyChangeOperation::kName);
     EXPECT_EQ(publisher.sent.last().name, "PropertyChangeOperation");
+}
+
+TEST_F(ActionOperations, AScaleTypeChangeResizesThePictureAndUndoPutsItBack)
+{
+    const QImage picture(64, 48, QImage::Format_ARGB32);
+    struct Case {
+        const char* what;
+        QString from;
+        QString to;
+        bool stored;
+        QRectF frame;
+    };
+    const Case cases[] = {
+        {"tile on fills the screen", "", "tile", true, QRectF(0, 0, 4095, 4095)},
+        {"tile off takes the picture's size", "tile", "", true, QRectF(40, 60, 64, 48)},
+        {"tile off without a picture", "tile", "", false, QRectF(40, 60, 100, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(kDocument);
+        model.INT_MAX_PAGE_WIDTH = 4095;
+        model.INT_MAX_PAGE_HEIGHT = 4095;
+        XmlNode(control("img").firstElement(u"advancedproperties")).setAttribute("scaleType", c.from);
+        XmlNode frame = control("img").firstElement(u"transform");
+        // A tiled picture never has automatic size; and the screen's size lies within this one's limits.
+        frame.setAttribute("isAutoSize", c.from.isEmpty() ? "true" : "false");
+        frame.setAttribute("maxwidth", "5000");
+        frame.setAttribute("maxheight", "5000");
+        if (c.stored)
+            model.storeImage("Pictures/a.png", picture);
+        const XmlNode before = snapshot();
+        auto change = std::make_shared<AdvancedPropertyChangeOperation>(0, QStringList{"img"},
+            QList<PropertyChangeRecord>{{.prop = "scaleType", .value = c.to, .type = "property"}});
+        change->isUndoable = true;
+        change->isCollaboration = true;
+        change->doOperation();
+        change.reset();
+        EXPECT_EQ(ControlTree::rectOf(control("img")), c.frame);
+        EXPECT_EQ(advanced(control("img"), u"scaleType"), c.to);
+        EXPECT_EQ(control("img").firstElement(u"transform").attribute(u"isAutoSize"), "false");
+        EXPECT_EQ(manager.arrUndoStack().size(), 1u) << "the resize is part of the change";
+        manager.undo();
+        EXPECT_SAME_XML(content(), before);
+        manager.redo();
+        EXPECT_EQ(ControlTree::rectOf(control("img")), c.frame);
+    }
 }
 
 TEST_F(ActionOperations, MalformedPayloadsAreDropped)
