@@ -3,7 +3,9 @@
 #include "controls/buttons/ButtonKinds.h"
 #include "controls/containers/ContainerKinds.h"
 #include "controls/core/WFBase.h"
+#include "controls/devices/DeviceKinds.h"
 #include "controls/fields/FieldKinds.h"
+#include "controls/forms/FormKinds.h"
 #include "controls/lists/ListKinds.h"
 #include "controls/media/MediaKinds.h"
 #include "controls/scroll/ScrollBarKinds.h"
@@ -39,6 +41,8 @@ void registerAll(ControlFactory& factory)
     TableKinds::install(factory);
     WindowKinds::install(factory);
     FieldKinds::install(factory);
+    FormKinds::install(factory);
+    DeviceKinds::install(factory);
 }
 
 } // namespace ControlCatalogue

@@ -1,0 +1,11 @@
+#pragma once
+
+class PictureRegistry;
+
+/// The sketch theme's pointer pictures of the "Cursor" kind: the arrow, the pointing hand, the arrow with a
+/// sand clock and the sand clock alone. Black outlines from the sketch pen over white.
+namespace FormPictures {
+
+void registerAll(PictureRegistry& registry);
+
+} // namespace FormPictures
