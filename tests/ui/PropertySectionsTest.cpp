@@ -14,6 +14,7 @@
 #include "ui/props/DataMiscPropertyItem.h"
 #include "ui/props/DataProperties.h"
 #include "ui/props/DataPropertyItem.h"
+#include "ui/props/MasterControlProperties.h"
 #include "ui/props/NotesProperties.h"
 #include "ui/props/Properties.h"
 #include "ui/props/RevisionProperties.h"
@@ -29,6 +30,21 @@ QString notes(const char* name)
 {
     return QStringLiteral("<notes name=\"%1\" tooltip=\"\" desc=\"\"/>").arg(QString::fromLatin1(name));
 }
+
+/// A workspace that keeps the tips it was asked to show and answers every question the same way.
+class PanelHost final : public EditorHost {
+public:
+    void addNewTip(const QString& key, const QList<TipOption>&) override { tips.append(key); }
+    void askYesNo(const QString& alertKey, std::function<void(bool)> reply) override
+    {
+        asked.append(alertKey);
+        reply(answer);
+    }
+
+    QStringList tips;
+    QStringList asked;
+    bool answer = false;
+};
 
 /// One shown screen with two buttons, an icon and a list, and a container known only to the XML; the panel
 /// beside it and a stand-in shell.
@@ -121,7 +137,7 @@ protected:
         return nullptr;
     }
 
-    RecordingHost host;
+    PanelHost host;
     ShellStandIn shell;
     std::unique_ptr<Properties> panel;
 };
@@ -357,6 +373,37 @@ TEST_F(PropertySections, ItemOptionsSendEachChangeOfTheirItem)
     EXPECT_TRUE(strip.button(u"enabled"_qs)->isChecked());
     strip.button(u"enabled"_qs)->click();
     EXPECT_EQ(item().attribute(u"enabled"), u"false"_qs);
+}
+
+TEST_F(PropertySections, AMasterInstanceBreaksApartOrLosesItsSourceForGood)
+{
+    select({u"a"_qs});
+    editor().doMasterCreate(u"Bar"_qs);
+    const QStringList instance = editor().getSelectedAssetsID();
+    ASSERT_EQ(instance.size(), 1);
+    const QString masterId = element(instance.first()).attribute(u"masterid");
+    ASSERT_FALSE(masterId.isEmpty());
+    auto* master = static_cast<MasterControlProperties*>(panel->section(Properties::Slot::MasterComponent));
+    select({instance.first(), u"b"_qs});
+    EXPECT_EQ(master->sectionHeight(), 0) << "only a single instance";
+    select(instance);
+    ASSERT_GT(master->sectionHeight(), 0);
+    EXPECT_TRUE(master->deleteSourceButton()->isVisibleTo(master));
+
+    const size_t count = recorded();
+    master->breakApartButton()->click();
+    EXPECT_EQ(recorded(), count + 1);
+    EXPECT_TRUE(element(instance.first()).isNull()) << "the instance became plain controls";
+    undo();
+    select(instance);
+
+    master->deleteSourceButton()->click();
+    EXPECT_EQ(host.asked, QStringList{u"deletemastersource"_qs});
+    EXPECT_FALSE(DataHelper::instance().getMasterComponentXML(masterId).isNull()) << "No keeps the master";
+    host.answer = true;
+    master->deleteSourceButton()->click();
+    EXPECT_TRUE(DataHelper::instance().getMasterComponentXML(masterId).isNull());
+    EXPECT_EQ(recorded(), count) << "deleting a source is not undoable";
 }
 
 /// The texts of the copy's rows, the header first, each row's cells in attribute order joined by "|".

@@ -13,6 +13,7 @@
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AlignProperties.h"
 #include "ui/props/DataProperties.h"
+#include "ui/props/MasterControlProperties.h"
 #include "ui/props/NotesProperties.h"
 #include "ui/props/RevisionProperties.h"
 #include "ui/props/TransformProperties.h"
@@ -78,6 +79,7 @@ Properties::Properties(QWidget* parent)
     addSection(Slot::Align, new AlignProperties);
     addSection(Slot::Notes, new NotesProperties);
     addSection(Slot::Revision, new RevisionProperties);
+    addSection(Slot::MasterComponent, new MasterControlProperties);
     addSection(Slot::Advanced, new AdvancedProperties);
     addSection(Slot::Data, new DataProperties);
 }
