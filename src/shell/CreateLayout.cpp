@@ -88,6 +88,7 @@ CreateLayout::CreateLayout()
     });
     connect(stack.get(), &ScreenStack::shown, this, &CreateLayout::onScreenShown);
     install(this);
+    previews = std::make_unique<ShellPreview>(*this);
     connect(documents.get(), &DocumentCommands::releaseNotification, this,
         [] { UserAlertsController::instance().releaseShow(); });
     connect(host.get(), &DialogHost::userAlert, this, &CreateLayout::showUserAlert);
@@ -119,6 +120,9 @@ void CreateLayout::loadIconLibrary()
 
 CreateLayout::~CreateLayout()
 {
+    if (OperationServices* operations = Services::current().find<OperationServices>();
+        operations && operations->canvas == operationsCanvas.get())
+        operations->canvas = nullptr;
     install(nullptr);
 }
 
@@ -147,11 +151,14 @@ void CreateLayout::setEditorView(QWidget* editor)
     }
     canvas.setHost(editorHost.get());
     PageHosting::instance().install(pageHost.get());
-    OperationServices::instance().canvas = &canvas.operationCanvas();
+    if (!operationsCanvas)
+        operationsCanvas = std::make_unique<PreviewAwareCanvas>(canvas.operationCanvas(), *previews);
+    OperationServices::instance().canvas = operationsCanvas.get();
     workspace->setCanvas(canvas.widget(), workspaceCanvas.get());
     wireWorkspacePanels(*workspace, canvas, *workspaceCanvas);
     connect(workspace, &NormalView::fileCommand, this, &CreateLayout::runFileCommand, Qt::UniqueConnection);
     connect(this, &CreateLayout::docNameChanged, workspace, &NormalView::setDocName, Qt::UniqueConnection);
+    connect(workspace, &NormalView::previewRequested, previews.get(), &ShellPreview::showPreview, Qt::UniqueConnection);
 }
 
 void CreateLayout::runFileCommand(FileCommand command)

@@ -5,6 +5,7 @@
 #include "shell/DocumentCommands.h"
 #include "shell/EditorBridge.h"
 #include "shell/ScreenStack.h"
+#include "shell/ShellPreview.h"
 
 #include <QObject>
 #include <QPointer>
@@ -106,6 +107,9 @@ public:
     /// document is open in the editor, which then stays.
     void loginSuccessHandler();
 
+    // Preview mode, the screen-as-popup dialog and the comments panel.
+    ShellPreview& previewCommands() { return *previews; }
+
     // Document commands.
     DocumentCommands& commands() { return *documents; }
     void operationComplete(bool release = true) override;
@@ -143,6 +147,8 @@ private:
     std::unique_ptr<ShellEditorHost> editorHost;
     std::unique_ptr<ShellPageHost> pageHost;
     std::unique_ptr<ShellWorkspaceCanvas> workspaceCanvas;
+    std::unique_ptr<ShellPreview> previews;
+    std::unique_ptr<PreviewAwareCanvas> operationsCanvas;
     std::function<void(const QString&)> fileBrowserCallback;
     QMetaObject::Connection initCompleteListener;
     QMetaObject::Connection netStatusListener;

@@ -11,6 +11,7 @@
 #include "shell/PlandraAndroid.h"
 #include "storage/AIRWebController.h"
 #include "storage/StorageCommands.h"
+#include "ui/comments/CommentsToolBar.h"
 #include "ui/workspace/NormalView.h"
 
 DocumentCommands::DocumentCommands(QObject* parent)
@@ -141,6 +142,13 @@ void DocumentCommands::menu_SaveAs()
         return;
     Editor::instance().clearSelection();
     saving->menu_SaveAs();
+}
+
+void DocumentCommands::menu_SaveComments()
+{
+    operationComplete();
+    if (saving)
+        saving->menu_SaveComments();
 }
 
 // New, open, close and exit.
@@ -299,6 +307,7 @@ void DocumentCommands::startDocumentRender(const OpenResult& result, bool hasCha
     model.isDocOpen = true;
     model.hasDocChanges = hasChanges;
     model.isWebEnabled = !ManageModel::instance().strDocId.isEmpty();
+    CommentsToolBar::instance().setUserMailID(ManageModel::instance().strUserName);
     layout.enforcePermissions();
     layout.updateDocName();
     if (importing->isUnderWay()) {

@@ -46,6 +46,8 @@ public:
     /// Saves the open document when it has changes, asking for a name first when it has none.
     void menu_Save();
     void menu_SaveAs();
+    /// Writes the comments part of the open document at once, apart from a save.
+    void menu_SaveComments();
     /// Closes the open document after the prompt and shows the document list.
     void menu_Close(bool force = false);
     /// Resets the application and quits, without asking.

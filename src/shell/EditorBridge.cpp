@@ -5,6 +5,8 @@
 #include "editor/Editor.h"
 #include "operations/TextDataOperations.h"
 #include "shell/CreateLayout.h"
+#include "ui/comments/CommentsToolBar.h"
+#include "ui/preview/ActionProperties.h"
 #include "ui/props/Properties.h"
 #include "ui/props/PropertiesToolBar.h"
 #include "ui/workspace/NormalView.h"
@@ -40,6 +42,7 @@ void wireWorkspacePanels(NormalView& workspace, Editor& editor, WorkspaceCanvas&
     if (Properties::instance())
         return;
     auto* panel = new Properties(&workspace);
+    panel->addSection(Properties::Slot::Events, new ActionProperties);
     workspace.setPropertiesPanel(panel);
     auto* bar = new PropertiesToolBar(&workspace);
     workspace.setPropToolBar(bar);
@@ -209,4 +212,24 @@ void ShellWorkspaceCanvas::setActive(bool active)
 void ShellWorkspaceCanvas::changeViewPage(int index, bool fade)
 {
     editor.changeViewPage(index, std::nullopt, false, fade);
+}
+
+void ShellPageHost::showPreview(int pageIndex)
+{
+    CreateLayout::instance().previewCommands().showPreview(pageIndex);
+}
+
+void ShellPageHost::showPageAsPopup(int pageIndex)
+{
+    CreateLayout::instance().previewCommands().showPageAsPopup(pageIndex);
+}
+
+QList<XmlNode> ShellPageHost::commentThreads() const
+{
+    return CommentsToolBar::instance().dataProvider();
+}
+
+void ShellPageHost::selectCommentThread(const QString& refId)
+{
+    CommentsToolBar::instance().setStrSelectedID(refId);
 }

@@ -38,13 +38,13 @@ public:
         const QString& columnName, int rowIndex) override;
     void showIconPopup(UIComponent* iconView) override;
     void showImagePopup(const QString& controlId) override;
-    void showPreview(int) override { }
-    void showPageAsPopup(int) override { }
+    void showPreview(int pageIndex) override;
+    void showPageAsPopup(int pageIndex) override;
     void addNewTip(const QString& key) override;
     void showAlert(const QString& text, const QString& title) override;
     void openUrl(const QString& address) override;
-    QList<XmlNode> commentThreads() const override { return {}; }
-    void selectCommentThread(const QString&) override { }
+    QList<XmlNode> commentThreads() const override;
+    void selectCommentThread(const QString& refId) override;
 };
 
 /// The workspace's view of the canvas: the picked library control, the shown screen and whether it listens.
