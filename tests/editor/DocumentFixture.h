@@ -12,14 +12,15 @@
 /// edits go through the operations.
 class DocumentEditing : public ControlFixture, public ::testing::WithParamInterface<int> {
 protected:
-    explicit DocumentEditing(const QString& pageXml = u"<page id=\"p1\" name=\"Home\"><controls/></page>"_qs)
+    explicit DocumentEditing(
+        const QString& pageXml = u"<page id=\"p1\" name=\"Home\"><controls/></page>"_qs, const QString& masters = {})
     {
         ManageModel::instance().appScaleFactor = GetParam();
         WFControlModel& model = WFControlModel::instance();
         model.INT_MAX_PAGE_WIDTH = 4095;
         model.INT_MAX_PAGE_HEIGHT = 4095;
-        model.setDocument(
-            parseControl(u"<wfcontent><pages>"_qs + pageXml + u"</pages><masterComponents/></wfcontent>"_qs),
+        model.setDocument(parseControl(u"<wfcontent><pages>"_qs + pageXml + u"</pages><masterComponents>"_qs + masters
+                              + u"</masterComponents></wfcontent>"_qs),
             parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
         OperationServices::instance().canvas = &editor().operationCanvas();
         for (const XmlNode& page : model.xmlPages.elements(u"page"))
