@@ -1,12 +1,22 @@
 #include "editor/EditorFixture.h"
 
 #include "components/AppSkinButton.h"
+#include "components/AppSkinButtonBar.h"
 #include "components/AppSkinFields.h"
+#include "components/ColorPickerBox.h"
+#include "components/CustomColorPicker.h"
+#include "components/CustomDropDown.h"
 #include "editor/EditorOperations.h"
 #include "model/DataHelper.h"
 #include "operations/UndoRedoManager.h"
+#include "ui/props/AlignProperties.h"
+#include "ui/props/BGProperties.h"
+#include "ui/props/PageDescProperties.h"
 #include "ui/props/Properties.h"
+#include "ui/props/TextProperties.h"
 #include "ui/props/TransformProperties.h"
+
+#include <QCheckBox>
 
 namespace {
 
@@ -22,10 +32,16 @@ protected:
             parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"
                          u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
                          u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/>"
-                         u"<style backgroundColor=\"0xffffff\"/></control>"
+                         u"<text fontSize=\"12\" color=\"0x000000\" textDecoration=\"none\"/>"
+                         u"<style backgroundColor=\"0xffffff\" borderColor=\"0x000000\"/></control>"
                          u"<control name=\"Button\" id=\"b\"><data><label>B</label></data>"
                          u"<transform x=\"200\" y=\"100\" width=\"60\" height=\"40\" isAutoSize=\"false\"/>"
-                         u"</control></controls><style backgroundColor=\"0xffffff\"/></page></pages>"
+                         u"<text fontSize=\"16\"/></control>"
+                         u"<control name=\"Button\" id=\"c\"><data><label>C</label></data>"
+                         u"<transform x=\"100\" y=\"0\" width=\"20\" height=\"30\" isAutoSize=\"false\"/>"
+                         u"</control></controls>"
+                         u"<style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/>"
+                         u"<pagenotes status=\"\" purpose=\"\" description=\"\"/></page></pages>"
                          u"<masterComponents/></wfcontent>"_qs),
             parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
         OperationServices::instance().canvas = &editor().operationCanvas();
@@ -45,13 +61,21 @@ protected:
         editor().showTransformTool(views(ids));
         panel->setTargets(ids.isEmpty() ? QList<UIComponent*>{editor().pageView()} : editor().getSelectedAssets());
     }
-    XmlNode transformOf(const QString& id) const
+    XmlNode controlOf(const QString& id) const
     {
         for (const XmlNode& control : WFControlModel::instance().xmlPages.descendants(u"control")) {
             if (control.attribute(u"id") == id)
-                return control.firstElement(u"transform");
+                return control;
         }
         return {};
+    }
+    XmlNode transformOf(const QString& id) const { return controlOf(id).firstElement(u"transform"); }
+    XmlNode pageElement() const { return WFControlModel::instance().xmlPages.firstElement(u"page"); }
+    template <class Section> Section* section(Properties::Slot slot) const
+    {
+        auto* found = dynamic_cast<Section*>(panel->section(slot));
+        EXPECT_TRUE(found);
+        return found;
     }
     QString attr(const QString& id, const char* name) const
     {
@@ -179,6 +203,166 @@ TEST_F(PropertiesPanel, WithoutTheEditRightTargetsAreIgnored)
     select({u"a"_qs});
     EXPECT_TRUE(panel->arrTargetsID.isEmpty());
     editor().setHost(nullptr);
+}
+
+TEST_F(PropertiesPanel, AligningAndDistributingMoveEachTargetThroughOneOperation)
+{
+    auto* align = section<AlignProperties>(Properties::Slot::Align);
+    select({u"a"_qs});
+    EXPECT_TRUE(align->isLayeringShown());
+    EXPECT_FALSE(align->isDistributionShown());
+    EXPECT_FALSE(align->alignToView()->isEnabled());
+    editor().setZoomPage(2);
+    select({u"a"_qs});
+    align->button(u"alignRight"_qs)->click();
+    const double viewWidth = editor().viewport().holderSize().width() / 2;
+    EXPECT_EQ(attr(u"a"_qs, "x"), Numbers::format(viewWidth - 80)) << "the view is the canvas divided by the zoom";
+    UndoRedoManager::instance().undo();
+    editor().setZoomPage(1);
+
+    // Three controls with x and width (0, 50), (100, 20), (300, 100) are spread 115 apart.
+    transformOf(u"a"_qs).setAttribute(u"x"_qs, u"0"_qs);
+    transformOf(u"a"_qs).setAttribute(u"width"_qs, u"50"_qs);
+    transformOf(u"b"_qs).setAttribute(u"x"_qs, u"300"_qs);
+    transformOf(u"b"_qs).setAttribute(u"width"_qs, u"100"_qs);
+    select({u"a"_qs, u"b"_qs, u"c"_qs});
+    ASSERT_EQ(panel->arrTargetsID.size(), 3);
+    EXPECT_TRUE(align->isDistributionShown());
+    const size_t before = recorded();
+    align->button(u"distributeHorizontal"_qs)->click();
+    EXPECT_EQ(recorded(), before + 1);
+    EXPECT_EQ(attr(u"a"_qs, "x"), u"0"_qs);
+    EXPECT_EQ(attr(u"c"_qs, "x"), u"165"_qs);
+    EXPECT_EQ(attr(u"b"_qs, "x"), u"300"_qs);
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(attr(u"c"_qs, "x"), u"100"_qs);
+
+    align->alignToView()->click();
+    EXPECT_FALSE(panel->isAlignToPage);
+    align->button(u"alignTop"_qs)->click();
+    for (const char* id : {"a", "b", "c"})
+        EXPECT_EQ(attr(QString::fromLatin1(id), "y"), u"0"_qs) << id << " goes to the selection's top edge";
+    select({u"a"_qs});
+    EXPECT_TRUE(align->alignToView()->isChecked()) << "one target aligns to the view again";
+}
+
+TEST_F(PropertiesPanel, LayeringMovesOneControlInTheStackAndRefusesPastTheEnds)
+{
+    auto* align = section<AlignProperties>(Properties::Slot::Align);
+    const auto order = [this] {
+        QStringList ids;
+        for (const XmlNode& control : pageElement().firstElement(u"controls").elements())
+            ids.append(control.attribute(u"id"));
+        return ids;
+    };
+    const QStringList stored{u"a"_qs, u"b"_qs, u"c"_qs};
+    select({u"c"_qs});
+    align->button(u"layerFront"_qs)->click();
+    align->button(u"layerForward"_qs)->click();
+    select({u"a"_qs});
+    align->button(u"layerBackward"_qs)->click();
+    EXPECT_EQ(recorded(), 0u) << "nothing moves past either end";
+    EXPECT_EQ(order(), stored);
+    select({u"c"_qs});
+    align->button(u"layerBack"_qs)->click();
+    EXPECT_EQ(order(), (QStringList{u"c"_qs, u"a"_qs, u"b"_qs}));
+    select({u"c"_qs});
+    align->button(u"layerForward"_qs)->click();
+    EXPECT_EQ(order(), (QStringList{u"a"_qs, u"c"_qs, u"b"_qs}));
+    UndoRedoManager::instance().undo();
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(order(), stored);
+
+    transformOf(u"b"_qs).setAttribute(u"isLocked"_qs, u"true"_qs);
+    select({u"b"_qs});
+    EXPECT_FALSE(align->isOpen()) << "a locked control cannot be arranged";
+}
+
+TEST_F(PropertiesPanel, TextChangesGoToEveryTargetAndOneUndoGivesEachItsOwn)
+{
+    auto* text = section<TextProperties>(Properties::Slot::Text);
+    select({u"a"_qs, u"b"_qs});
+    ASSERT_TRUE(text->isOpen());
+    EXPECT_EQ(text->sizeStepper()->value(), 12) << "the first target's size shows";
+    text->sizeStepper()->setValue(20);
+    EXPECT_EQ(controlOf(u"a"_qs).firstElement(u"text").attribute(u"fontSize"), u"20"_qs);
+    EXPECT_EQ(controlOf(u"b"_qs).firstElement(u"text").attribute(u"fontSize"), u"20"_qs);
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(controlOf(u"a"_qs).firstElement(u"text").attribute(u"fontSize"), u"12"_qs);
+    EXPECT_EQ(controlOf(u"b"_qs).firstElement(u"text").attribute(u"fontSize"), u"16"_qs);
+
+    select({u"a"_qs});
+    text->colorPicker()->setSelectedColor(0x0000FF);
+    Q_EMIT text->colorPicker()->colorChanged();
+    EXPECT_EQ(controlOf(u"a"_qs).firstElement(u"text").attribute(u"color"), u"0xff"_qs);
+    text->underlineToggle()->click();
+    EXPECT_EQ(controlOf(u"a"_qs).firstElement(u"text").attribute(u"textDecoration"), u"underline"_qs);
+    EXPECT_EQ(recorded(), 2u) << "the undone size change left the stack";
+
+    select({});
+    EXPECT_FALSE(text->isOpen());
+    EXPECT_EQ(text->sectionHeight(), 0);
+}
+
+TEST_F(PropertiesPanel, BackgroundEditsAreOneOperationEachAndShowingCompletesTheOpacity)
+{
+    auto* background = section<BGProperties>(Properties::Slot::Background);
+    select({u"a"_qs});
+    ASSERT_TRUE(background->isOpen());
+    EXPECT_FALSE(background->applyToAllButton()->isVisibleTo(background));
+    EXPECT_EQ(controlOf(u"a"_qs).firstElement(u"style").attribute(u"backgroundAlpha"), u"1"_qs);
+    EXPECT_EQ(recorded(), 0u) << "completing the opacity records nothing";
+
+    background->colorPicker()->setSelectedColor(0xFF0000);
+    Q_EMIT background->colorPicker()->colorChanged();
+    background->opacitySlider()->setValue(3);
+    EXPECT_EQ(recorded(), 2u);
+    const XmlNode style = controlOf(u"a"_qs).firstElement(u"style");
+    EXPECT_EQ(Numbers::parseColor(style.attribute(u"backgroundColor")), 0xFF0000);
+    EXPECT_EQ(style.attribute(u"backgroundAlpha"), u"0.3"_qs);
+    UndoRedoManager::instance().undo();
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(Numbers::parseColor(style.attribute(u"backgroundColor")), 0xFFFFFF);
+    EXPECT_EQ(style.attribute(u"backgroundAlpha"), u"1"_qs);
+
+    select({u"a"_qs, u"b"_qs});
+    EXPECT_FALSE(background->isOpen());
+    select({});
+    EXPECT_TRUE(background->applyToAllButton()->isVisibleTo(background));
+    EXPECT_TRUE(background->noFillButton()->isVisibleTo(background));
+    background->colorPicker()->setSelectedColor(0x00FF00);
+    Q_EMIT background->colorPicker()->colorChanged();
+    EXPECT_EQ(Numbers::parseColor(pageElement().firstElement(u"style").attribute(u"backgroundColor")), 0x00FF00);
+}
+
+TEST_F(PropertiesPanel, TheScreenDescriptionStoresEscapedTextAndSkipsUnchangedValues)
+{
+    auto* description = section<PageDescProperties>(Properties::Slot::PageDescription);
+    select({u"a"_qs});
+    EXPECT_FALSE(description->isOpen());
+    select({});
+    ASSERT_TRUE(description->isOpen());
+    EXPECT_EQ(description->statusList()->selectedIndex(), -1);
+
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    description->purposeField()->setFocus();
+    QTest::keyClicks(description->purposeField(), u"a b&c-d"_qs);
+    QTest::keyClick(description->purposeField(), Qt::Key_Return);
+    const XmlNode notes = pageElement().firstElement(u"pagenotes");
+    EXPECT_EQ(notes.attribute(u"purpose"), u"a%20b%26c-d"_qs);
+    EXPECT_EQ(description->purposeField()->text(), u"a b&c-d"_qs);
+    const size_t afterPurpose = recorded();
+    QTest::keyClick(description->purposeField(), Qt::Key_Return);
+    EXPECT_EQ(recorded(), afterPurpose) << "an unchanged text makes no operation";
+
+    description->statusList()->setSelectedIndex(1);
+    Q_EMIT description->statusList()->customDropDownSelected(u"In Review"_qs);
+    EXPECT_EQ(notes.attribute(u"status"), u"In Review"_qs);
+    Q_EMIT description->statusList()->customDropDownSelected(u"In Review"_qs);
+    EXPECT_EQ(recorded(), afterPurpose + 1);
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(notes.attribute(u"status"), QString());
 }
 
 } // namespace

@@ -12,10 +12,14 @@
 #include "toolkit/UIComponent.h"
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AlignProperties.h"
+#include "ui/props/BGProperties.h"
 #include "ui/props/DataProperties.h"
 #include "ui/props/MasterControlProperties.h"
 #include "ui/props/NotesProperties.h"
+#include "ui/props/PageDescProperties.h"
 #include "ui/props/RevisionProperties.h"
+#include "ui/props/StyleSections.h"
+#include "ui/props/TextProperties.h"
 #include "ui/props/TransformProperties.h"
 
 #include <QLabel>
@@ -82,6 +86,12 @@ Properties::Properties(QWidget* parent)
     addSection(Slot::MasterComponent, new MasterControlProperties);
     addSection(Slot::Advanced, new AdvancedProperties);
     addSection(Slot::Data, new DataProperties);
+    addSection(Slot::Text, new TextProperties);
+    addSection(Slot::Image, new ImageProperties);
+    addSection(Slot::Background, new BGProperties);
+    addSection(Slot::Border, new BorderProperties);
+    addSection(Slot::Grid, new GridProperties);
+    addSection(Slot::PageDescription, new PageDescProperties);
 }
 
 void Properties::addSection(Slot slot, PropertiesSection* section)
@@ -154,7 +164,6 @@ void Properties::setTargets(const QList<UIComponent*>& views)
     if (!Editor::instance().host().isEditPermission())
         return;
     // A value still being typed belongs to the targets that the field had when it took the focus.
-    uiTransform->commitPending();
     for (const auto& [slot, section] : sections)
         section->commitPendingEdits();
 

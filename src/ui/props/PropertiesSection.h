@@ -17,8 +17,6 @@ public:
     /// Shows the stored values of the slice in the editors, with their signals blocked.
     virtual void resetValues() = 0;
     virtual void clear() { }
-    /// Commits a value still being typed, before the panel takes other targets.
-    virtual void commitPending() { }
     /// The single target's data item at `index` changed through an action change: rows that show it refresh.
     virtual void updateItem(const XmlNode& item, int index)
     {

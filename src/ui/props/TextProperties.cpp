@@ -178,7 +178,7 @@ void TextProperties::clear()
     cpTextColor->removeEvents();
 }
 
-void TextProperties::commitPending()
+void TextProperties::commitPendingEdits()
 {
     if (nsTextSize->hasFocus())
         nsTextSize->interpretText();

@@ -22,7 +22,7 @@ public:
     void clear() override;
     int sectionHeight() const override;
     /// Commits a size still being typed, to the targets that the panel holds now.
-    void commitPending() override;
+    void commitPendingEdits() override;
 
     AppSkinButton* underlineToggle() const { return btnTextUnderline; }
     AppSkinStepper* sizeStepper() const { return nsTextSize; }

@@ -225,7 +225,7 @@ void TransformProperties::autoSizeClicked()
     operation->doOperation();
 }
 
-void TransformProperties::commitPending()
+void TransformProperties::commitPendingEdits()
 {
     for (const Field& field : fields) {
         if (field.stepper->hasFocus())

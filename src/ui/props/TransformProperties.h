@@ -25,7 +25,7 @@ public:
     void clear() override;
     int sectionHeight() const override;
     /// Commits a value still being typed, to the targets that the panel holds now.
-    void commitPending() override;
+    void commitPendingEdits() override;
 
     /// The stepper named "x", "y", "width" or "height".
     AppSkinStepper* stepper(const QString& prop) const;
