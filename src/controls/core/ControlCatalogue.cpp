@@ -1,5 +1,6 @@
 #include "controls/core/ControlFactory.h"
 
+#include "controls/bars/BarKinds.h"
 #include "controls/buttons/ButtonKinds.h"
 #include "controls/containers/ContainerKinds.h"
 #include "controls/core/WFBase.h"
@@ -43,6 +44,7 @@ void registerAll(ControlFactory& factory)
     FieldKinds::install(factory);
     FormKinds::install(factory);
     DeviceKinds::install(factory);
+    BarKinds::install(factory);
 }
 
 } // namespace ControlCatalogue
