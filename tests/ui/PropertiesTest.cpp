@@ -366,3 +366,32 @@ TEST_F(PropertiesPanel, TheScreenDescriptionStoresEscapedTextAndSkipsUnchangedVa
 }
 
 } // namespace
+
+namespace {
+
+/// Names the widgets that are shown as windows of their own.
+struct WindowShows : QObject {
+    QStringList shown;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+            shown.append(QString::fromLatin1(watched->metaObject()->className()));
+        return false;
+    }
+};
+
+TEST_F(PropertiesPanel, ItsSectionsNeverBecomeWindowsOfTheirOwn)
+{
+    // A section shown before the panel places it would take the activation from the application's window,
+    // and with it the keyboard focus of every field and dialog.
+    WindowShows spy;
+    QApplication::instance()->installEventFilter(&spy);
+    {
+        Properties another;
+        another.setTargets({editor().pageView()});
+    }
+    QApplication::instance()->removeEventFilter(&spy);
+    EXPECT_TRUE(spy.shown.isEmpty()) << spy.shown.join(u' ').toStdString();
+}
+
+} // namespace

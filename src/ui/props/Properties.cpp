@@ -98,6 +98,7 @@ void Properties::addSection(Slot slot, PropertiesSection* section)
 {
     Q_ASSERT(!this->section(slot));
     section->setParent(uiStackContent);
+    section->setVisible(section->isOpen());
     auto at = std::find_if(sections.begin(), sections.end(), [slot](const auto& entry) { return entry.first > slot; });
     sections.insert(at, {slot, section});
     connect(section, &PropertiesSection::layoutRequested, this, &Properties::layoutSections);

@@ -35,7 +35,10 @@ protected:
     void setOpen(bool value)
     {
         open = value;
-        setVisible(value);
+        // A section not yet placed in the panel would be shown as a window of its own and take the
+        // activation from the application's window; the panel shows it when it places it.
+        if (parentWidget())
+            setVisible(value);
         Q_EMIT layoutRequested();
     }
 
