@@ -557,6 +557,11 @@ void CreateLayout::logoutUser()
 
 // Editing dialogs.
 
+void CreateLayout::showImagePopup(const QString& targetName)
+{
+    EditingDialogs::showImagePopup(*this, targetName);
+}
+
 void CreateLayout::showIconPopup(UIComponent* iconControl)
 {
     EditingDialogs::showIconPopup(*this, iconControl);

@@ -98,6 +98,7 @@ public:
     void logoutUser() override;
 
     // Editing dialogs.
+    void showImagePopup(const QString& targetName) override;
     void showIconPopup(UIComponent* iconControl) override;
     void showPrePostIconPopup(std::function<void(const QString& iconId)> callback) override;
     void showWikiTextHelp() override;

@@ -5,10 +5,25 @@
 #include "editor/Editor.h"
 #include "ui/dialogs/PopupIcons.h"
 #include "ui/dialogs/PopupImageCrop.h"
+#include "ui/dialogs/PopupImages.h"
 #include "ui/dialogs/PopupWikiTextFormatHelp.h"
+#include "ui/props/Properties.h"
 #include "ui/ShellCommands.h"
 
 namespace EditingDialogs {
+
+void showImagePopup(ShellCommands& shell, const QString& targetName)
+{
+    shell.closePopup();
+    shell.operationComplete();
+    auto* dialog = new PopupImages;
+    dialog->strTargetName = targetName;
+    if (targetName.isEmpty()) {
+        if (const Properties* panel = Properties::instance())
+            dialog->arrTargetsID = panel->arrTargetsID;
+    }
+    shell.setPopup(dialog, 770, 415);
+}
 
 void showIconPopup(ShellCommands& shell, UIComponent* iconControl)
 {

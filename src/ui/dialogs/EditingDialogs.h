@@ -12,6 +12,9 @@ class UIComponent;
 /// dialog open before. What the dialog does with the choice is its own.
 namespace EditingDialogs {
 
+/// The picture chooser, 770 x 415 units, for the control with that id or, with none, for the background of
+/// the property panel's targets.
+void showImagePopup(ShellCommands& shell, const QString& targetName);
 /// The icon library for an icon control, 700 x 350 units; without a control nothing opens.
 void showIconPopup(ShellCommands& shell, UIComponent* iconControl);
 /// The icon library without sizes, 700 x 350 units; the callback receives the chosen icon id.
