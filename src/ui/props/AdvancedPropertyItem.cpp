@@ -441,5 +441,8 @@ void AdvancedPropertyItem::resizeEvent(QResizeEvent* event)
         dropDown->setOpen(false);
         editorW = room;
     }
+    // The colour popup stays inside the window, which is the stage.
+    if (auto* picker = qobject_cast<CustomColorPicker*>(uiEditor))
+        picker->rectBound = QRect(QPoint(0, 0), window()->size());
     uiEditor->setGeometry(labelWidth + Constants::INT_PROPERTIES_HGAP, (h - button) / 2, editorW, button);
 }

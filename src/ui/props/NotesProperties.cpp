@@ -76,16 +76,16 @@ NotesProperties::NotesProperties(QWidget* parent)
     connect(uiDropDown, &CustomDropDown::customDropDownSelected, this, &NotesProperties::rowPicked);
 
     const int button = Constants::INT_PROP_BUTTON_SIZE;
-    const auto iconButton = [this, button](const char* picture, const char* name, const char* accessible) {
+    // The pencil is white and wants the blue ground; the dark cross stands on the panel, as the panel's own does.
+    const auto iconButton = [this, button](const char* picture, const char* name, const char* accessible, qreal alpha) {
         auto* created = MockupUtils::createPropEditIconButton(AppSkin::picture(QString::fromLatin1(picture)), this,
-            button, button, QString::fromLatin1(name), QColor::fromRgb(Constants::COLOR_APP_DARK_BLUE), 1,
+            button, button, QString::fromLatin1(name), QColor::fromRgb(Constants::COLOR_APP_DARK_BLUE), alpha,
             Constants::INT_CORNER_RADIUS_2);
-        created->setStyleName(QStringLiteral("IconButtonWithBG"));
         created->setAccessibleName(QString::fromLatin1(accessible));
         return created;
     };
-    btnEdit = iconButton("editpageoptions_icon", "btnEditNotes", "Edit notes");
-    btnClose = iconButton("comment_panel_inside_delete", "btnCloseNotes", "Close notes");
+    btnEdit = iconButton("editpageoptions_icon", "btnEditNotes", "Edit notes", 1);
+    btnClose = iconButton("comment_panel_inside_delete", "btnCloseNotes", "Close notes", 0);
     btnEdit->setEnabled(false);
     btnClose->hide();
     connect(btnEdit, &AppSkinButton::clicked, this, [this] { showEditOptions(true); });
