@@ -13,7 +13,7 @@
 
 namespace {
 
-/// The device frames, keyboards and form kinds, each built from its library template in a page of its own.
+/// The device frames, keyboards, calendars and form kinds, each built from its library template in a page of its own.
 class DeviceKinds : public ControlFixture {
 protected:
     template <class View = WFBase> View* showTemplate(const QString& kind, const QString& advanced = {})
@@ -88,6 +88,8 @@ TEST_F(DeviceKinds, EveryDescriptorChangesTheDrawingOrTheSize)
         {u"iPad Keyboard"_qs, u"enabled"_qs, u"false"_qs},
         {u"Cursor"_qs, u"cursorType"_qs, u"handCursor"_qs},
         {u"Banner"_qs, u"size"_qs, u"468x60"_qs},
+        {u"Date Chooser"_qs, u"state"_qs, u"focused"_qs},
+        {u"iPhone Month Calendar"_qs, u"enabled"_qs, u"false"_qs},
     };
     QSet<QString> covered;
     for (const Case& c : cases) {

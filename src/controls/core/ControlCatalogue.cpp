@@ -2,6 +2,7 @@
 
 #include "controls/bars/BarKinds.h"
 #include "controls/buttons/ButtonKinds.h"
+#include "controls/calendars/CalendarKinds.h"
 #include "controls/containers/ContainerKinds.h"
 #include "controls/core/WFBase.h"
 #include "controls/devices/DeviceKinds.h"
@@ -45,6 +46,7 @@ void registerAll(ControlFactory& factory)
     FormKinds::install(factory);
     DeviceKinds::install(factory);
     BarKinds::install(factory);
+    CalendarKinds::install(factory);
 }
 
 } // namespace ControlCatalogue
