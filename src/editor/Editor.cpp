@@ -12,6 +12,8 @@
 #include "editor/EditorClipboard.h"
 #include "editor/EditorHelpBubble.h"
 #include "editor/EditorOperations.h"
+#include "editor/gesture/Gesture.h"
+#include "editor/gesture/SketchInkLayer.h"
 #include "editor/transform/ControlLimits.h"
 #include "editor/transform/CustomGrid.h"
 #include "editor/transform/TransformOperations.h"
@@ -555,6 +557,7 @@ QList<UIComponent*> Editor::controlViewsById(const QStringList& ids) const
 
 void Editor::initDocumentRendering()
 {
+    setSketchMode(false);
     WFControlModel& model = WFControlModel::instance();
     DataHelper& helper = DataHelper::instance();
     host().showProgressBar(QStringLiteral("Rendering document..."));
@@ -834,6 +837,10 @@ void Editor::eraseBox()
 
 void Editor::gestureStarted()
 {
+    if (sketch) {
+        sketch->removeGestureEvents();
+        sketch->clearGraphics();
+    }
     movingPage = true;
     pressArmed = false;
     if (trackingArmed)
@@ -852,11 +859,17 @@ void Editor::gestureEnded()
     movingPage = false;
     clearSelection();
     setPageBounds(ptPagePos());
+    if (sketch) {
+        sketch->addGestureEvents();
+        sketch->clearGraphics();
+        return;
+    }
     pressArmed = true;
 }
 
 void Editor::clear()
 {
+    setSketchMode(false);
     setSelectionMode(QString::fromLatin1(Constants::MODE_NORMAL_EDIT));
     scopeIds.clear();
     removeEvents();

@@ -26,6 +26,10 @@ class EditorHelpBubble;
 class EditorOperationCanvas;
 class OperationEdits;
 class EditorCanvas;
+class Gesture;
+class GestureClock;
+class SketchInkLayer;
+struct SketchResult;
 class QGraphicsRectItem;
 class QWidget;
 class TransformOperations;
@@ -104,6 +108,16 @@ public:
     /// The hint bubble is shown while the flag is set and the gesture help is switched on.
     void showHelpBubble(bool show);
     EditorHelpBubble& helpBubble() const { return *bubble; }
+
+    /// Sketch mode: presses on the canvas draw strokes, and a recognised gesture adds its control where the ink
+    /// was, with an undoable add. Switching it on clears the selection, closes the properties panel, drops the
+    /// picked control and stops the canvas's own press handling; the workspace hears of every switch.
+    bool sketchMode() const { return bool(sketch); }
+    void setSketchMode(bool on);
+    /// The driver while sketch mode is on, else null.
+    Gesture* sketchDriver() const { return sketch.get(); }
+    /// A clock (borrowed) that drives the recogniser of the next sketch mode instead of real timers.
+    void setGestureClock(GestureClock* clock) { gestureClock = clock; }
 
     QString selectionMode() const { return strSelectionMode; }
     void setSelectionMode(const QString& mode);
@@ -209,6 +223,8 @@ private:
     void eraseBox();
     void updatePropToolBar();
     void renderingComplete();
+    void addSketchedControl(const SketchResult& result);
+    bool isBackgroundAt(const QPointF& pixels) const;
 
     std::unique_ptr<UIScene> uiScene;
     std::unique_ptr<EditorCanvas> canvasWidget;
@@ -221,6 +237,9 @@ private:
     std::unique_ptr<OperationEdits> operationEdits;
     std::unique_ptr<EditorClipboard> clip;
     EditorHelpBubble* bubble = nullptr;
+    std::unique_ptr<Gesture> sketch;
+    QPointer<SketchInkLayer> sketchInk;
+    GestureClock* gestureClock = nullptr;
     EditorHost defaultHost;
     EditorHost* activeHost = &defaultHost;
     ControlEdits* controlEdits = nullptr;

@@ -67,6 +67,9 @@ public:
     virtual void showNewMaster() { }
     /// A master source was added, changed or deleted: the library's list of masters follows.
     virtual void updateMasterComponents() { }
+    /// Sketch mode went on or off: on hides the edit toolbar, the screens list and the library and shows the
+    /// gesture help; off does the reverse. The main menu's sketch toggle follows.
+    virtual void sketchModeChanged(bool on) { (void)on; }
     /// Shows or hides the properties panel for the targets: the selection, or the shown screen alone.
     virtual void showProperties(bool show, const QList<UIComponent*>& targets)
     {
