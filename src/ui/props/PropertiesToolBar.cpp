@@ -6,7 +6,6 @@
 #include "components/MockupUtils.h"
 #include "components/OverlayLayer.h"
 #include "editor/Editor.h"
-#include "editor/EditorClipboard.h"
 #include "model/ScreenView.h"
 #include "ui/props/ModeScreen.h"
 #include "ui/props/PopupVisualAid.h"
@@ -88,8 +87,8 @@ PropertiesToolBar::PropertiesToolBar(QWidget* parent)
              Button::CreateMaster})
         button(off)->setEnabled(false);
 
-    connect(uiGroupAid, &PopupVisualAid::resetDefaultMode, this, [this] { Q_EMIT groupRequested(false); });
-    connect(uiLockAid, &PopupVisualAid::resetDefaultMode, this, [this] { Q_EMIT lockRequested(false); });
+    connect(uiGroupAid, &PopupVisualAid::resetDefaultMode, this, [] { Editor::instance().doUnGroup(); });
+    connect(uiLockAid, &PopupVisualAid::resetDefaultMode, this, [] { Editor::instance().doLock(false); });
     connect(uiModeAid, &PopupVisualAid::resetDefaultMode, this, [this] {
         openModeMenu(false);
         Editor::instance().setSelectionMode(QString::fromLatin1(Constants::MODE_NORMAL_EDIT));
@@ -124,28 +123,31 @@ void PropertiesToolBar::runCommand(Button which)
     Editor& editor = Editor::instance();
     switch (which) {
     case Button::Cut:
-        editor.clipboard().doCut();
+        editor.doCut();
         break;
     case Button::Copy:
-        editor.clipboard().doCopy();
+        editor.doCopy();
         break;
     case Button::Paste:
-        editor.clipboard().doPaste();
+        editor.doPaste();
         break;
     case Button::Duplicate:
-        editor.clipboard().doDuplicate();
+        editor.doDuplicate();
         break;
     case Button::Delete:
         editor.doDelete();
         break;
     case Button::Group:
-        Q_EMIT groupRequested(button(Button::Group)->objectName() == u"btnGroup");
+        if (button(Button::Group)->objectName() == u"btnGroup")
+            editor.doGroup();
+        else
+            editor.doUnGroup();
         break;
     case Button::Lock:
-        Q_EMIT lockRequested(button(Button::Lock)->objectName() == u"btnLock");
+        editor.doLock(button(Button::Lock)->objectName() == u"btnLock");
         break;
     case Button::CreateMaster:
-        Q_EMIT createMasterRequested();
+        editor.createMasterControl();
         break;
     case Button::ZoomReset:
         editor.resetPagePosition();
@@ -158,7 +160,7 @@ void PropertiesToolBar::runCommand(Button which)
         openModeMenu(button(Button::SelectionMode)->isChecked());
         break;
     case Button::Properties:
-        Q_EMIT propertiesToggled(button(Button::Properties)->isChecked());
+        editor.showProperties(button(Button::Properties)->isChecked());
         break;
     }
 }

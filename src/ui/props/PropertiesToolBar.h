@@ -63,15 +63,6 @@ public:
     ModeScreen* modeMenu() const { return uiModeScreen; }
     void openModeMenu(bool open);
 
-Q_SIGNALS:
-    /// The properties toggle was tapped: the panel should show (for the selection or the screen) or hide.
-    void propertiesToggled(bool show);
-    /// Group (true) or Ungroup (false) the selection.
-    void groupRequested(bool group);
-    /// Lock (true) or unlock (false) the selection.
-    void lockRequested(bool lock);
-    void createMasterRequested();
-
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
