@@ -1,11 +1,15 @@
 #include "shell/EditorBridge.h"
 
+#include "base/Constants.h"
+#include "components/AppSkin.h"
 #include "components/CustomAlert.h"
 #include "components/UserAlertsController.h"
 #include "editor/Editor.h"
+#include "model/WFControlModel.h"
 #include "operations/TextDataOperations.h"
 #include "shell/CreateLayout.h"
 #include "ui/comments/CommentsToolBar.h"
+#include "ui/popups/PopupCreateMaster.h"
 #include "ui/preview/ActionProperties.h"
 #include "ui/props/Properties.h"
 #include "ui/props/PropertiesToolBar.h"
@@ -20,6 +24,9 @@ bool ShellEditorHost::isEditPermission() const
 }
 
 namespace {
+
+constexpr double kMasterDialogWidth = 360;
+constexpr double kMasterDialogHeight = 145;
 
 /// The selection, or the shown screen alone when nothing is selected.
 QList<UIComponent*> currentTargets(const Editor& editor)
@@ -49,8 +56,6 @@ void wireWorkspacePanels(NormalView& workspace, Editor& editor, WorkspaceCanvas&
     QObject::connect(&workspace, &NormalView::editOptionsChanged, bar, &PropertiesToolBar::refresh);
     QObject::connect(panel, &Properties::toolbarRefreshRequested, bar, &PropertiesToolBar::refresh);
     QObject::connect(&workspace, &NormalView::propertiesShown, bar, &PropertiesToolBar::isPropPanelVisible);
-    QObject::connect(
-        bar, &PropertiesToolBar::propertiesToggled, bar, [&canvas](bool show) { canvas.showProperties(show); });
     QObject::connect(&workspace, &NormalView::propertiesTargetsChanged, panel,
         [panel, &editor] { panel->setTargets(currentTargets(editor)); });
     QObject::connect(&workspace, &NormalView::propertiesShown, panel, [panel](bool shown) {
@@ -130,6 +135,39 @@ void ShellEditorHost::enablePaste(bool enabled)
         bar->enablePasteProperty(enabled);
 }
 
+void ShellEditorHost::updateLockStatus()
+{
+    if (PropertiesToolBar* bar = PropertiesToolBar::instance())
+        bar->updateLockStatus();
+}
+
+void ShellEditorHost::showNewMaster()
+{
+    CreateLayout& layout = CreateLayout::instance();
+    layout.closePopup();
+    layout.operationComplete(true);
+    auto* dialog = new PopupCreateMaster;
+    QObject::connect(dialog, &PopupCreateMaster::createMaster, dialog,
+        [](const QString& name) { Editor::instance().doMasterCreate(name); });
+    const qreal s = AppSkin::scale();
+    const QRect stage = layout.rectStage();
+    layout.setPopup(dialog, kMasterDialogWidth, kMasterDialogHeight,
+        QPoint(stage.x() + int((stage.width() - kMasterDialogWidth * s) / 2),
+            stage.y() + Constants::INT_MAINMENU_HEIGHT + Constants::INT_PAD_10));
+}
+
+void ShellEditorHost::showProperties(bool show, const QList<UIComponent*>& targets)
+{
+    NormalView* workspace = NormalView::instance();
+    if (!workspace)
+        return;
+    const bool shown = show && !targets.isEmpty() && isEditPermission();
+    // The panel takes its targets before it shows, so it never shows the last selection's values.
+    if (Properties* panel = Properties::instance(); panel && shown)
+        panel->setTargets(targets);
+    workspace->showProperties(show, shown);
+}
+
 void ShellEditorHost::operationComplete(bool release)
 {
     CreateLayout::instance().operationComplete(release);
@@ -188,17 +226,16 @@ void ShellWorkspaceCanvas::showHelpBubble(bool show)
 
 void ShellWorkspaceCanvas::showProperties(bool show)
 {
-    NormalView* workspace = NormalView::instance();
-    if (!workspace)
-        return;
-    QList<UIComponent*> targets;
-    if (show && CreateLayout::instance().isEditPermission()) {
-        targets = currentTargets(editor);
-        // The panel takes its targets before it shows, so it never shows the last selection's values.
-        if (Properties* panel = Properties::instance())
-            panel->setTargets(targets);
-    }
-    workspace->showProperties(show, !targets.isEmpty());
+    editor.showProperties(show);
+}
+
+void ShellWorkspaceCanvas::showGrid(bool show)
+{
+    WFControlModel::instance().isGridVisible = show;
+    editor.showGrid();
+    // Snapping follows the grid, and the Grid section shows only while the grid does.
+    if (Properties* panel = Properties::instance())
+        panel->setSnapToGrid(show);
 }
 
 void ShellWorkspaceCanvas::setActive(bool active)

@@ -25,6 +25,9 @@ public:
     void removeModalBG() override;
     void enableModeProperty(bool multiple) override;
     void enablePaste(bool enabled) override;
+    void updateLockStatus() override;
+    void showNewMaster() override;
+    void showProperties(bool show, const QList<UIComponent*>& targets) override;
     void operationComplete(bool release) override;
 };
 
@@ -56,6 +59,7 @@ public:
     XmlNode selectedControl() const override;
     void showHelpBubble(bool show) override;
     void showProperties(bool show) override;
+    void showGrid(bool show) override;
     void setActive(bool active) override;
     void changeViewPage(int index, bool fade) override;
 

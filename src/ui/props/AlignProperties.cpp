@@ -257,8 +257,6 @@ void AlignProperties::layer(const Command& command)
     if (panel->dataProvider.isEmpty() || panel->dataProvider.first().isNull())
         return;
     Editor& editor = Editor::instance();
-    if (!editor.host().isEditPermission())
-        return;
     const XmlNode element = panel->dataProvider.first();
     const XmlNode parent = element.parent();
     if (parent.isNull())
@@ -279,13 +277,7 @@ void AlignProperties::layer(const Command& command)
         N = I + 1;
     if (N < 0)
         return;
-    auto operation
-        = std::make_shared<LayerChangeOperation>(WFControlModel::instance().intCurrPageNum, panel->arrTargetsID,
-            QList<PropertyChangeRecord>{{.prop = command.prop, .value = QString::number(N), .type = {}}},
-            editor.strNestedScopeID());
-    operation->isUndoable = true;
-    operation->isCollaboration = true;
-    operation->doOperation();
+    editor.doLayerChangeOp({{.prop = command.prop, .value = QString::number(N), .type = {}}});
 }
 
 // Layout.
