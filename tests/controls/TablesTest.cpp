@@ -5,6 +5,7 @@
 #include "controls/text/TextKinds.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
+#include "toolkit/UIScene.h"
 
 #include <cmath>
 
@@ -197,9 +198,14 @@ TEST_F(Tables, SelectedRowPaintsOnlyARealRowAndSurvivesPreview)
     const QString before = writeXml(element);
     table->setMode(WFConstants::STR_APP_STATE_PREVIEW);
     table->setSelectedIndex(0);
+    const QPointF cell = grid->mapToScene(grid->rowBounds(1).center());
+    grid->dispatchEvent(UIEvent(QString::fromLatin1(PointerEvents::CLICK), true, false,
+        QVariantMap{{u"stageX"_qs, cell.x()}, {u"stageY"_qs, cell.y()}}));
+    EXPECT_EQ(grid->selectedCellRow(), 1);
     table->setMode(WFConstants::STR_APP_STATE_PREVIEW);
     table->setMode(WFConstants::STR_APP_STATE_NORMAL);
     EXPECT_EQ(table->selectedIndex(), 1);
+    EXPECT_EQ(grid->selectedCellRow(), -1);
     EXPECT_EQ(writeXml(element), before);
 
     // A table that names no row shows its first.

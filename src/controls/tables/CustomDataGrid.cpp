@@ -95,7 +95,11 @@ void CustomDataGrid::setMode(const QString& value)
 {
     if (value == strMode)
         return;
+    // The cell a preview user touched is forgotten with the preview.
+    if (isPreview(strMode))
+        cellRow = cellColumn = -1;
     strMode = value;
+    hoverRow = hoverColumn = -1;
     if (isPreview(value))
         endEdit();
     update();
@@ -438,9 +442,18 @@ void CustomDataGrid::onPress(UIEvent& event)
 
 void CustomDataGrid::onMove(UIEvent& event)
 {
+    const QPointF local = mapFromScene(stagePoint(event));
+    if (isPreview(strMode)) {
+        const int row = rowAt(local.y());
+        const int column = row >= 0 ? columnAt(local.x()) : -1;
+        if (row != hoverRow || column != hoverColumn) {
+            hoverRow = column >= 0 ? row : -1;
+            hoverColumn = column;
+            update();
+        }
+    }
     if (dragSeparator < 0 || dragSeparator >= manualWidths.size())
         return;
-    const QPointF local = mapFromScene(stagePoint(event));
     manualWidths[dragSeparator] = std::max(kMinColumn, std::round(dragStartWidth + local.x() - dragStartX));
     invalidateDisplayList();
 }
@@ -453,15 +466,21 @@ void CustomDataGrid::onRelease(UIEvent&)
     Q_EMIT separatorReleased();
 }
 
+int CustomDataGrid::rowAt(double y) const
+{
+    for (int r = 0; r < rowHeights.size(); ++r) {
+        const QRectF band = rowBounds(r);
+        if (y >= band.top() && y < band.bottom())
+            return r;
+    }
+    return -1;
+}
+
 void CustomDataGrid::onClick(UIEvent& event)
 {
     const QPointF local = mapFromScene(stagePoint(event));
     const int column = columnAt(local.x());
-    int row = -1;
-    for (int r = 0; r < rowHeights.size(); ++r) {
-        if (rowBounds(r).contains(QPointF(0, local.y())))
-            row = r;
-    }
+    const int row = rowAt(local.y());
     if (row < 0 || column < 0)
         return;
     cellRow = row;
@@ -481,10 +500,8 @@ void CustomDataGrid::onDoubleClick(UIEvent& event)
         editCell(-1, column);
         return;
     }
-    for (int r = 0; r < rowHeights.size(); ++r) {
-        if (rowBounds(r).contains(QPointF(0, local.y())))
-            editCell(r, column);
-    }
+    if (const int row = rowAt(local.y()); row >= 0)
+        editCell(row, column);
 }
 
 // Editing.

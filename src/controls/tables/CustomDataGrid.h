@@ -108,6 +108,7 @@ private:
     QList<double> naturalWidths() const;
     void layOut(double width);
     int columnAt(double x) const;
+    int rowAt(double y) const;
     int separatorAt(const QPointF& local) const;
     QRectF cellRect(int row, int column) const;
     void onPress(UIEvent& event);
@@ -136,6 +137,8 @@ private:
     int intActualSelected = -1;
     int cellRow = -1;
     int cellColumn = -1;
+    int hoverRow = -1;
+    int hoverColumn = -1;
     int dragSeparator = -1;
     double dragStartX = 0;
     double dragStartWidth = 0;
