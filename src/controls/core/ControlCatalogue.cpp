@@ -10,6 +10,7 @@
 #include "controls/forms/FormKinds.h"
 #include "controls/lists/ListKinds.h"
 #include "controls/media/MediaKinds.h"
+#include "controls/player/PlayerKinds.h"
 #include "controls/scroll/ScrollBarKinds.h"
 #include "controls/tables/TableKinds.h"
 #include "controls/text/TextKindsCatalogue.h"
@@ -47,6 +48,7 @@ void registerAll(ControlFactory& factory)
     DeviceKinds::install(factory);
     BarKinds::install(factory);
     CalendarKinds::install(factory);
+    PlayerKinds::install(factory);
 }
 
 } // namespace ControlCatalogue

@@ -45,7 +45,7 @@ public:
     /// Has the picture drawn again at the next properties pass.
     void refresh();
     /// Hands the picture, crop, greyscale and scale type to the `image` part, sized to the control.
-    void drawBitmap();
+    virtual void drawBitmap();
 
     void setMode(const QString& mode) override;
     void setWFProperty(const QString& name, const QVariant& value) override;

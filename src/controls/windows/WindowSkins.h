@@ -1,11 +1,11 @@
 #pragma once
 
+#include "controls/core/IconPart.h"
 #include "skinning/BaseSkins.h"
 
 #include <QPointer>
 
 class CustomLabel;
-class IconPart;
 class ThemePiece;
 class WFButton;
 

@@ -1,0 +1,54 @@
+#include "controls/core/ControlFactory.h"
+#include "controls/player/PlayerKinds.h"
+#include "controls/player/PlayerPictures.h"
+#include "controls/player/PlayerSkins.h"
+#include "skinning/PictureRegistry.h"
+
+namespace {
+
+template <class View> WFBase* make()
+{
+    return new View;
+}
+
+template <class Skin> UISkin* makeSkin()
+{
+    return new Skin;
+}
+
+const ControlKind kPlayerKinds[] = {
+    {.className = "WFVolumeSlider",
+        .create = make<WFVolumeSlider>,
+        .skinClass = "WFVolumeSliderSkin",
+        .createSkin = makeSkin<WFVolumeSliderSkin>},
+    {.className = "WFPlaybackControls",
+        .create = make<WFPlaybackControls>,
+        .skinClass = "WFPlaybackControlsSkin",
+        .createSkin = makeSkin<WFPlaybackControlsSkin>},
+    {.className = "WFGauge", .create = make<WFGauge>, .skinClass = "WFGaugeSkin", .createSkin = makeSkin<WFGaugeSkin>},
+    {.className = "WFCoverFlow",
+        .create = make<WFCoverFlow>,
+        .skinClass = "WFCoverFlowSkin",
+        .createSkin = makeSkin<WFCoverFlowSkin>},
+    {.className = "WFMap", .create = make<WFMap>, .skinClass = "WFMapSkin", .createSkin = makeSkin<WFMapSkin>},
+    {.className = "WFWebcam",
+        .create = make<WFWebcam>,
+        .skinClass = "WFWebcamSkin",
+        .createSkin = makeSkin<WFWebcamSkin>},
+    {.className = "WFToolBar",
+        .create = make<WFToolBar>,
+        .skinClass = "WFToolBarSkin",
+        .createSkin = makeSkin<WFToolBarSkin>},
+};
+
+} // namespace
+
+namespace PlayerKinds {
+
+void install(ControlFactory& factory)
+{
+    PlayerPictures::registerAll(PictureRegistry::instance());
+    factory.registerKinds(kPlayerKinds);
+}
+
+} // namespace PlayerKinds

@@ -1,0 +1,241 @@
+#include "controls/player/PlayerKinds.h"
+
+#include "base/Numbers.h"
+#include "controls/media/ImagePart.h"
+#include "controls/player/PlayerSkins.h"
+#include "model/vocab/WFControlEventConstants.h"
+
+#include <cmath>
+#include <numbers>
+
+// Playback controls.
+
+void WFPlaybackControls::partAdded(const QString& name, QGraphicsItem* part)
+{
+    WFSimpleControlBase::partAdded(name, part);
+    const QString names[] = {u"icoRewind"_qs, u"icoPlay"_qs, u"icoForward"_qs};
+    for (int i = 0; i < 3; ++i) {
+        if (name == names[i])
+            icons[i] = dynamic_cast<UIComponent*>(part);
+    }
+    invalidateDisplayList();
+}
+
+void WFPlaybackControls::partRemoved(const QString& name, QGraphicsItem* part)
+{
+    for (QPointer<UIComponent>& icon : icons) {
+        if (icon == dynamic_cast<UIComponent*>(part))
+            icon = nullptr;
+    }
+    WFSimpleControlBase::partRemoved(name, part);
+}
+
+void WFPlaybackControls::pin(const QString& side, double value)
+{
+    if (xmlTransform.isEmpty())
+        return;
+    XmlNode transform = xmlTransform.first();
+    const QString text = Numbers::format(value);
+    transform.setAttribute(u"max"_qs + side, text);
+    transform.setAttribute(u"min"_qs + side, text);
+    transform.setAttribute(side, text);
+}
+
+void WFPlaybackControls::updateDisplayList(double width, double height)
+{
+    if (icons[0] && icons[1] && icons[2]) {
+        icons[0]->setPos(2, 2);
+        icons[1]->setPos(icons[0]->x() + icons[0]->width() + 5, 2);
+        icons[2]->setPos(icons[1]->x() + icons[1]->width() + 5, 2);
+        const double naturalWidth = icons[2]->x() + icons[2]->width() + 2;
+        const double naturalHeight = icons[0]->y() + icons[0]->height() + 2;
+        if (height != naturalHeight) {
+            setHeight(naturalHeight);
+            pin(u"height"_qs, naturalHeight);
+            dispatchEvent(UIEvent(WFControlEventConstants::EVENT_AUTO_SIZE_UPDATED, true, true));
+        }
+        if (width != naturalWidth) {
+            setWidth(naturalWidth);
+            pin(u"width"_qs, naturalWidth);
+            dispatchEvent(UIEvent(WFControlEventConstants::EVENT_AUTO_SIZE_UPDATED, true, true));
+        }
+    }
+    WFSimpleControlBase::updateDisplayList(this->width(), this->height());
+    setAutoSize();
+}
+
+// Gauge.
+
+void WFGauge::setValue(double value)
+{
+    dblValue = value;
+    invalidateDisplayList();
+}
+
+QPointF WFGauge::needleEnd(double value, double width, double height)
+{
+    const double angle = 2 * std::numbers::pi * (132.0 / 360 + value * (276.0 / 360) / 100);
+    const double length = 3 * width / 8;
+    return {width / 2 + length * std::cos(angle), height / 2 + length * std::sin(angle)};
+}
+
+bool WFGauge::acceptAdvancedProperty(const QString& name, const QVariant& value)
+{
+    if (name == u"value") {
+        const double number = propertyNumber(value);
+        setValue(std::isfinite(number) ? number : 0);
+        return true;
+    }
+    return WFSimpleControlBase::acceptAdvancedProperty(name, value);
+}
+
+void WFGauge::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
+{
+    WFSimpleControlBase::setWFAdvancedProperty(name, value, type);
+    if (name == u"value") {
+        const double number = propertyNumber(value);
+        setValue(std::isfinite(number) ? number : 0);
+    }
+}
+
+void WFGauge::partAdded(const QString& name, QGraphicsItem* part)
+{
+    WFSimpleControlBase::partAdded(name, part);
+    if (name == u"pointer")
+        needle = qobject_cast<GaugeNeedle*>(dynamic_cast<UIComponent*>(part));
+}
+
+void WFGauge::partRemoved(const QString& name, QGraphicsItem* part)
+{
+    if (name == u"pointer")
+        needle = nullptr;
+    WFSimpleControlBase::partRemoved(name, part);
+}
+
+void WFGauge::updateDisplayList(double width, double height)
+{
+    WFSimpleControlBase::updateDisplayList(width, height);
+    if (needle)
+        needle->setLine(QLineF(QPointF(width / 2, height / 2), needleEnd(dblValue, width, height)));
+}
+
+// Cover flow.
+
+void WFCoverFlow::setVScrollBar(bool value)
+{
+    if (value == boolVScrollBar)
+        return;
+    boolVScrollBar = value;
+    scrollBarChanged = true;
+    invalidateProperties();
+}
+
+void WFCoverFlow::setVScrollBarPosition(int value)
+{
+    intScrollPosition = value;
+    scrollPositionChanged = true;
+    invalidateProperties();
+}
+
+bool WFCoverFlow::acceptAdvancedProperty(const QString& name, const QVariant& value)
+{
+    if (name == u"vScrollBar")
+        setVScrollBar(propertyBool(value));
+    else if (name == u"vScrollBarPosition")
+        setVScrollBarPosition(propertyInt(value));
+    else
+        return WFImageBase::acceptAdvancedProperty(name, value);
+    return true;
+}
+
+void WFCoverFlow::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
+{
+    WFImageBase::setWFAdvancedProperty(name, value, type);
+    if (name == u"vScrollBar")
+        setVScrollBar(valueText(value) == u"true");
+    else if (name == u"vScrollBarPosition")
+        setVScrollBarPosition(propertyInt(value));
+}
+
+void WFCoverFlow::setWFProperty(const QString& name, const QVariant& value)
+{
+    WFImageBase::setWFProperty(name, value);
+    if (name == u"width" || name == u"height")
+        refresh();
+}
+
+void WFCoverFlow::drawBitmap()
+{
+    ImagePart* part = imagePart();
+    if (!part)
+        return;
+    if (source().isNull()) {
+        part->setDrawing({});
+        return;
+    }
+    part->setDrawing({.bitmap = source(), .crop = std::nullopt, .grey = sketch(), .tile = false});
+}
+
+void WFCoverFlow::partAdded(const QString& name, QGraphicsItem* part)
+{
+    WFImageBase::partAdded(name, part);
+    if (name == u"scrollbar") {
+        scrollPart = dynamic_cast<UIComponent*>(part);
+        scrollBarChanged = true;
+        invalidateProperties();
+    }
+}
+
+void WFCoverFlow::partRemoved(const QString& name, QGraphicsItem* part)
+{
+    if (name == u"scrollbar") {
+        dropScrollBar();
+        scrollPart = nullptr;
+    }
+    WFImageBase::partRemoved(name, part);
+}
+
+void WFCoverFlow::commitProperties()
+{
+    WFImageBase::commitProperties();
+    if (scrollBarChanged) {
+        scrollBarChanged = false;
+        if (!boolVScrollBar) {
+            dropScrollBar();
+        } else if (!bar && scrollPart) {
+            bar = new WFHScrollBar;
+            bar->setStyleName(styleName());
+            bar->setTouchable(false);
+            scrollPart->addChild(bar);
+            // Attaching the thumb reads the position of a bar without an element, 0; the control's comes after.
+            bar->validateNow();
+            bar->setPosition(intScrollPosition);
+            if (skin())
+                skin()->invalidateDisplayList();
+        }
+    }
+    if (scrollPositionChanged) {
+        scrollPositionChanged = false;
+        if (bar)
+            bar->setPosition(intScrollPosition);
+    }
+}
+
+void WFCoverFlow::dropScrollBar()
+{
+    if (!bar)
+        return;
+    if (auto* holder = dynamic_cast<UIComponent*>(bar->parentItem()))
+        holder->removeChild(bar);
+    bar->removeAllItems();
+    bar->deleteLater();
+    bar = nullptr;
+    if (skin())
+        skin()->invalidateDisplayList();
+}
+
+void WFCoverFlow::removeAllItems()
+{
+    dropScrollBar();
+    WFImageBase::removeAllItems();
+}

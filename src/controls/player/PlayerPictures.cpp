@@ -1,0 +1,280 @@
+#include "controls/player/PlayerPictures.h"
+
+#include "skinning/Fonts.h"
+#include "skinning/PictureRegistry.h"
+#include "skinning/SketchPen.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const QString kPrefix = u"plandra.wfcomponents.skins.sketchtheme."_qs;
+const QColor kLight(0xEE, 0xEE, 0xEE);
+const QColor kMid(0xB8, 0xB8, 0xB8);
+const QColor kDark(0x55, 0x55, 0x55);
+
+QRectF inset(const QRectF& rect, qreal by = SketchPen::kDefaultWidth / 2)
+{
+    return rect.adjusted(by, by, -by, -by);
+}
+
+void filled(QPainter& painter, const QPainterPath& traced, const QColor& fill, const SketchPen& pen)
+{
+    SketchPen::fill(painter, traced, fill);
+    pen.stroke(painter, traced);
+}
+
+QPolygonF triangle(const QPointF& tip, qreal size, int direction)
+{
+    const qreal back = tip.x() - direction * size;
+    return QPolygonF({tip, QPointF(back, tip.y() - size * 0.8), QPointF(back, tip.y() + size * 0.8)});
+}
+
+/// A player: the screen with a big play button, and the control bar with its seek line along the bottom.
+void videoPlayer(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen;
+    const QRectF box = inset(rect);
+    pen.drawRoundedRect(painter, box, 3);
+    const qreal barTop = rect.bottom() - 37;
+    pen.drawLine(painter, QPointF(box.left(), barTop), QPointF(box.right(), barTop));
+    const qreal seekY = rect.bottom() - 19;
+    const qreal seekLeft = rect.left() + 42;
+    const qreal seekRight = rect.right() - 64;
+    if (seekRight > seekLeft + 10) {
+        const QPainterPath seek = pen.roundedRect(QRectF(seekLeft, seekY - 3, seekRight - seekLeft, 6), 3);
+        filled(painter, seek, kLight, pen);
+        const QPainterPath played = pen.roundedRect(QRectF(seekLeft, seekY - 3, (seekRight - seekLeft) * 0.35, 6), 3);
+        SketchPen::fill(painter, played, kDark);
+    }
+    const QRectF screen(box.left(), box.top(), box.width(), barTop - box.top());
+    const qreal d = std::min(screen.width(), screen.height()) * 0.35;
+    if (d > 8) {
+        const QPointF c = screen.center();
+        filled(painter, pen.ellipse(QRectF(c.x() - d / 2, c.y() - d / 2, d, d)), Qt::white, pen);
+        const SketchPen thin(Qt::black, 1);
+        filled(painter, thin.polyline(triangle(c + QPointF(d * 0.22, 0), d * 0.36, 1), true), kDark, thin);
+    }
+}
+
+/// A camera view: head and shoulders in grey.
+void webcam(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen;
+    const QRectF box = inset(rect);
+    pen.drawRoundedRect(painter, box, 3);
+    const qreal unit = std::min(box.width(), box.height());
+    const QPointF c(box.center().x(), box.top() + box.height() * 0.42);
+    const qreal head = unit * 0.26;
+    QPainterPath shoulders;
+    const QRectF bust(c.x() - unit * 0.34, c.y() + head * 0.55, unit * 0.68, unit * 0.6);
+    shoulders.moveTo(bust.left(), box.bottom());
+    shoulders.cubicTo(bust.left(), bust.top(), bust.right(), bust.top(), bust.right(), box.bottom());
+    shoulders.closeSubpath();
+    filled(painter, pen.path(shoulders), kMid, pen);
+    filled(painter, pen.ellipse(QRectF(c.x() - head / 2, c.y() - head / 2 - head * 0.2, head, head * 1.15)), kMid, pen);
+}
+
+/// A wedge that grows to the right, filled to a third.
+void volumeTrack(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen(Qt::black, 1.2);
+    const QRectF box = inset(rect, 1);
+    const QPolygonF wedge({box.bottomLeft(), box.topRight(), box.bottomRight()});
+    filled(painter, pen.polyline(wedge, true), kLight, pen);
+    const qreal third = box.width() / 3;
+    const QPolygonF level({box.bottomLeft(), QPointF(box.left() + third, box.bottom() - box.height() / 3),
+        QPointF(box.left() + third, box.bottom())});
+    SketchPen::fill(painter, pen.polyline(level, true), kDark);
+}
+
+void volumeThumb(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen(Qt::black, 1);
+    filled(painter, pen.roundedRect(inset(rect, 0.5), 1.5), Qt::white, pen);
+}
+
+/// Round media buttons: `kind` -1 rewind, 0 play, 1 forward.
+void mediaButton(QPainter& painter, const QRectF& rect, int kind)
+{
+    const SketchPen pen;
+    const QRectF disc = inset(rect, 1);
+    filled(painter, pen.ellipse(disc), Qt::white, pen);
+    const QPointF c = disc.center();
+    const qreal s = disc.width() * 0.2;
+    const SketchPen thin(Qt::black, 1);
+    if (kind == 0) {
+        filled(painter, thin.polyline(triangle(c + QPointF(s * 1.1, 0), s * 1.8, 1), true), Qt::black, thin);
+        return;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const QPointF tip = c + QPointF(kind * s * (i == 0 ? 0.1 : 1.3), 0);
+        filled(painter, thin.polyline(triangle(tip, s * 1.2, kind), true), Qt::black, thin);
+    }
+}
+
+void rewind(QPainter& painter, const QRectF& rect)
+{
+    mediaButton(painter, rect, -1);
+}
+
+void play(QPainter& painter, const QRectF& rect)
+{
+    mediaButton(painter, rect, 0);
+}
+
+void forward(QPainter& painter, const QRectF& rect)
+{
+    mediaButton(painter, rect, 1);
+}
+
+/// The dial: ticks every 5 along 276 degrees through the top from 132, the last fifth in red, and the hub.
+void gaugeDial(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen;
+    const QRectF face = inset(rect, 1);
+    filled(painter, pen.ellipse(face), Qt::white, pen);
+    const QPointF c = face.center();
+    const qreal rx = face.width() / 2;
+    const qreal ry = face.height() / 2;
+    const auto at = [&](qreal value, qreal fraction) {
+        const qreal angle = 2 * std::numbers::pi * (132.0 / 360 + value * (276.0 / 360) / 100);
+        return QPointF(c.x() + rx * fraction * std::cos(angle), c.y() + ry * fraction * std::sin(angle));
+    };
+    QPainterPath zone;
+    for (int v = 80; v <= 100; ++v)
+        v == 80 ? zone.moveTo(at(v, 0.84)) : zone.lineTo(at(v, 0.84));
+    SketchPen red(QColor(0xD0, 0x30, 0x30), std::max(2.0, rx * 0.08));
+    red.setWobble(0);
+    red.drawPath(painter, zone);
+    for (int v = 0; v <= 100; v += 5) {
+        const bool major = v % 25 == 0;
+        SketchPen tick(Qt::black, major ? 2 : 1.2);
+        tick.setWobble(0.3);
+        tick.drawLine(painter, at(v, major ? 0.68 : 0.76), at(v, 0.9));
+    }
+    const qreal hub = std::min(rx, ry) * 0.16;
+    filled(painter, pen.ellipse(QRectF(c.x() - hub, c.y() - hub, 2 * hub, 2 * hub)), kDark, pen);
+}
+
+/// A cover turned away from the centre: its edge at the centre is the tall one.
+void sideCover(QPainter& painter, const QRectF& rect, bool left)
+{
+    const SketchPen pen;
+    const QRectF box = inset(rect.adjusted(4, 4, -4, -4));
+    const qreal slant = box.height() * 0.12;
+    const qreal outer = left ? box.left() : box.right();
+    const qreal inner = left ? box.right() : box.left();
+    const QPolygonF cover({QPointF(outer, box.top() + slant), QPointF(inner, box.top()), QPointF(inner, box.bottom()),
+        QPointF(outer, box.bottom() - slant)});
+    filled(painter, pen.polyline(cover, true), kLight, pen);
+    SketchPen cross(kMid, 1.2);
+    cross.drawLine(painter, cover[0], cover[2]);
+    cross.drawLine(painter, cover[1], cover[3]);
+}
+
+void leftCover(QPainter& painter, const QRectF& rect)
+{
+    sideCover(painter, rect, true);
+}
+
+void rightCover(QPainter& painter, const QRectF& rect)
+{
+    sideCover(painter, rect, false);
+}
+
+/// The formatting toolbar: font and size boxes, bold, italic and underline, alignment and a list.
+void toolbar(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen(Qt::black, 1.2);
+    const qreal h = rect.height();
+    const qreal top = rect.top() + 1;
+    const qreal unit = rect.width() / 255;
+    const auto x = [&](qreal at) { return rect.left() + at * unit; };
+    QFont font(Fonts::kHandwriting);
+    font.setPixelSize(int(std::max(6.0, h * 0.6)));
+    painter.setFont(font);
+    const auto dropBox = [&](qreal from, qreal to, const QString& text) {
+        const QRectF box(x(from), top, x(to) - x(from), h - 2);
+        filled(painter, pen.rect(box), Qt::white, pen);
+        painter.setPen(Qt::black);
+        painter.drawText(box.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+        const QPointF tip(box.right() - 6, box.center().y() + 2);
+        SketchPen::fill(
+            painter, pen.polyline(QPolygonF({tip, tip + QPointF(-3, -4), tip + QPointF(3, -4)}), true), Qt::black);
+    };
+    dropBox(0, 70, u"Font"_qs);
+    dropBox(75, 105, u"12"_qs);
+    const char* styles[] = {"B", "I", "U"};
+    for (int i = 0; i < 3; ++i) {
+        QFont letter = font;
+        letter.setBold(i == 0);
+        letter.setItalic(i == 1);
+        letter.setUnderline(i == 2);
+        painter.setFont(letter);
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(x(112 + i * 18), top, 16 * unit, h - 2), Qt::AlignCenter, QString::fromLatin1(styles[i]));
+    }
+    pen.drawLine(painter, QPointF(x(168), top + 2), QPointF(x(168), top + h - 4));
+    for (int i = 0; i < 3; ++i) {
+        const qreal left = x(174 + i * 20);
+        const qreal width = 14 * unit;
+        for (int line = 0; line < 4; ++line) {
+            const qreal length = line % 2 ? width * 0.65 : width;
+            const qreal start = i == 0 ? left : i == 1 ? left + (width - length) / 2 : left + width - length;
+            const qreal y = top + (h - 2) * (0.2 + 0.2 * line);
+            pen.drawLine(painter, QPointF(start, y), QPointF(start + length, y));
+        }
+    }
+    pen.drawLine(painter, QPointF(x(236), top + 2), QPointF(x(236), top + h - 4));
+    for (int line = 0; line < 3; ++line) {
+        const qreal y = top + (h - 2) * (0.25 + 0.25 * line);
+        SketchPen::fill(painter, pen.ellipse(QRectF(x(241) - 1.5, y - 1.5, 3, 3)), Qt::black);
+        pen.drawLine(painter, QPointF(x(245), y), QPointF(x(254), y));
+    }
+}
+
+struct Drawing {
+    QString name;
+    QSizeF natural;
+    void (*draw)(QPainter&, const QRectF&);
+};
+
+} // namespace
+
+namespace PlayerPictures {
+
+void registerAll(PictureRegistry& registry)
+{
+    const Drawing drawings[] = {
+        {kPrefix + u"SkinVideoPlayer"_qs, {320, 240}, videoPlayer},
+        {kPrefix + u"SkinWebcam"_qs, {320, 240}, webcam},
+        {kPrefix + u"SkinVolumeSlider"_qs, {100, 14}, volumeTrack},
+        {kPrefix + u"SkinVolumeSliderThumb"_qs, {6, 16}, volumeThumb},
+        {kPrefix + u"SkinCoverFlowPlaceHolderLeft"_qs, {164, 200}, leftCover},
+        {kPrefix + u"SkinCoverFlowPlaceHolderRight"_qs, {164, 200}, rightCover},
+        {kPrefix + u"SkinToolbar"_qs, {255, 20}, toolbar},
+        {u"wf_rewind_sketchtheme"_qs, {30, 30}, rewind},
+        {u"wf_play_sketchtheme"_qs, {30, 30}, play},
+        {u"wf_forward_sketchtheme"_qs, {30, 30}, forward},
+        {u"wf_gauge_sketchtheme"_qs, {150, 150}, gaugeDial},
+    };
+    for (const Drawing& drawing : drawings) {
+        registry.add(drawing.name,
+            {.naturalSize = drawing.natural,
+                .paint =
+                    [draw = drawing.draw](QPainter& painter, const QRectF& target) {
+                        painter.save();
+                        painter.setRenderHint(QPainter::Antialiasing);
+                        draw(painter, target);
+                        painter.restore();
+                    },
+                .surface = {}});
+    }
+}
+
+} // namespace PlayerPictures
