@@ -21,6 +21,7 @@
 #include "ui/browser/DocListView.h"
 #include "ui/browser/FileBrowserView.h"
 #include "ui/dialogs/EditingDialogs.h"
+#include "ui/export/PopupExport.h"
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
 #include "ui/popups/PopupNameEditor.h"
@@ -178,6 +179,9 @@ void CreateLayout::runFileCommand(FileCommand command)
         break;
     case FileCommand::Import:
         documents->menu_Import();
+        break;
+    case FileCommand::Export:
+        menu_Export();
         break;
     case FileCommand::Help:
         createHelpView();
@@ -575,6 +579,15 @@ void CreateLayout::showPrePostIconPopup(std::function<void(const QString& iconId
 void CreateLayout::showWikiTextHelp()
 {
     EditingDialogs::showWikiTextHelp(*this);
+}
+
+void CreateLayout::menu_Export(bool force)
+{
+    closePopup();
+    documents->operationComplete();
+    if (!force && !documents->saveCheck([this] { menu_Export(true); }, [this] { documents->operationComplete(); }))
+        return;
+    setPopup(new PopupExport, PopupExport::WIDTH, PopupExport::HEIGHT);
 }
 
 void CreateLayout::menu_ImageCrop()

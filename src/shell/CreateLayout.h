@@ -103,6 +103,8 @@ public:
     void showPrePostIconPopup(std::function<void(const QString& iconId)> callback) override;
     void showWikiTextHelp() override;
     void menu_ImageCrop() override;
+    /// The File menu's Export: after the unsaved-changes prompt (No abandons it) the export dialog opens.
+    void menu_Export(bool force = false);
 
     /// The account screens report a sign-in: the dialog closes and the document list shows, unless a
     /// document is open in the editor, which then stays.

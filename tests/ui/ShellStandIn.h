@@ -4,6 +4,7 @@
 #include "ui/ShellCommands.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -27,8 +28,9 @@ public:
     }
     bool isPopupOpen() const override { return popup != nullptr; }
     void resizePopup() override { }
-    void showProgressBar(const QString&, std::function<void()> task) override
+    void showProgressBar(const QString& message, std::function<void()> task) override
     {
+        busyMessages.append(message);
         if (task)
             task();
     }
@@ -39,11 +41,14 @@ public:
     void operationComplete(bool) override { }
     void enforcePermissions() override { }
     void updateDocName() override { }
-    void showUserAlert(const QString&, const QString&) override { }
+    void showUserAlert(const QString& type, const QString&) override { alerts.append(type); }
     bool checkValidateResponse(const QString&, const QString&) override { return false; }
     void showShare(const QString&, const QString&) override { }
     void logoutUser() override { }
     void createHelpView() override { }
 
     std::unique_ptr<PopupDialog> popup;
+    /// The busy overlay's messages and the notifications' keys, in the order asked for.
+    QStringList busyMessages;
+    QStringList alerts;
 };

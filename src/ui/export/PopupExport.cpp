@@ -1,0 +1,199 @@
+#include "ui/export/PopupExport.h"
+
+#include "base/Constants.h"
+#include "components/AppSkin.h"
+#include "components/BWDisplayUtils.h"
+#include "components/BWStyleFactory.h"
+#include "components/CustomDropDown.h"
+#include "components/CustomPanelButton.h"
+#include "export/WFExport.h"
+#include "storage/AIRWebController.h"
+#include "ui/ShellCommands.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+QVariantList rowsOf(const QStringList& texts)
+{
+    QVariantList rows;
+    for (const QString& text : texts)
+        rows.append(text);
+    return rows;
+}
+
+QCheckBox* whiteCheckBox(const QString& caption, const QString& name, QWidget* parent)
+{
+    QCheckBox* box = BWDisplayUtils::createCheckBox(caption, 0, 0);
+    box->setParent(parent);
+    box->setObjectName(name);
+    box->setChecked(true);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    box->setPalette(palette);
+    return box;
+}
+
+} // namespace
+
+PopupExport::PopupExport(QWidget* parent)
+    : CustomPanel(parent)
+{
+    setObjectName(QStringLiteral("PopupExport"));
+    setTitle(tr("Export"));
+    setResizeable(true);
+    setMinResizeWidth(int(AppSkin::units(415)));
+    setMinResizeHeight(int(AppSkin::units(300)));
+
+    chkMarkup = whiteCheckBox(tr("Show Markup Elements"), QStringLiteral("chkMarkup"), this);
+    chkZip = whiteCheckBox(tr("Zip the contents and export"), QStringLiteral("chkZip"), this);
+    lblFormat = BWDisplayUtils::createLabel(tr("Export as:"), BWStyleFactory::STYLE_WHITE_CONTENT, 0, 0);
+    lblFormat->setParent(this);
+    lblDestination = BWDisplayUtils::createLabel(tr("Export to:"), BWStyleFactory::STYLE_WHITE_CONTENT, 0, 0);
+    lblDestination->setParent(this);
+
+    ddFormat = new CustomDropDown(this);
+    ddFormat->setObjectName(QStringLiteral("ddFormat"));
+    ddFormat->setAccessibleName(tr("Export as"));
+    ddFormat->setDataProvider(rowsOf({FORMAT_BMML, FORMAT_PDF, FORMAT_IMAGE}));
+    ddFormat->setSelectedIndex(0);
+    ddDestination = new CustomDropDown(this);
+    ddDestination->setObjectName(QStringLiteral("ddDestination"));
+    ddDestination->setAccessibleName(tr("Export to"));
+
+    btnExport = BWDisplayUtils::createCustomPanelButton(tr("Export"), 0, 0, true);
+    btnExport->setParent(this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnCancel = BWDisplayUtils::createCustomPanelButton(tr("Cancel"), 0, 0);
+    btnCancel->setParent(this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    setDefaultButton(btnExport);
+
+    connect(ddFormat, &CustomDropDown::customDropDownSelected, this, &PopupExport::formatChosen);
+    connect(chkZip, &QAbstractButton::clicked, this, &PopupExport::rebuildDestinations);
+    connect(btnExport, &QAbstractButton::clicked, this, &PopupExport::exportDocument);
+    connect(btnCancel, &QAbstractButton::clicked, this, [this] { Q_EMIT closed(); });
+    rebuildDestinations();
+}
+
+PopupExport::~PopupExport() = default;
+
+QString PopupExport::format() const
+{
+    return ddFormat->selectedItem().toString();
+}
+
+QString PopupExport::destination() const
+{
+    return ddDestination->selectedItem().toString();
+}
+
+void PopupExport::formatChosen()
+{
+    // Only BMML files and pictures can be zipped; a box that cannot be used is unchecked.
+    const bool zippable = format() != FORMAT_PDF;
+    chkZip->setEnabled(zippable);
+    if (!zippable)
+        chkZip->setChecked(false);
+    rebuildDestinations();
+}
+
+void PopupExport::rebuildDestinations()
+{
+    // Unzipped pictures go to the gallery; everything else to the documents folder.
+    const bool gallery = format() == FORMAT_IMAGE && !chkZip->isChecked();
+    arrDestinations = {gallery ? EXPORT_TO_GALLERY : QString::fromLatin1(Constants::EXPORT_TO_DOCUMENTS)};
+    ddDestination->setDataProvider(rowsOf(arrDestinations));
+    ddDestination->setSelectedIndex(0);
+}
+
+QString PopupExport::busyText() const
+{
+    const QString kind = format() == FORMAT_BMML ? QStringLiteral("Vezizuza") : format();
+    const QString place
+        = destination() == EXPORT_TO_GALLERY ? tr(" to your camera gallery") : tr(" to your documents folder");
+    return tr("Exporting ") + kind + place + QStringLiteral("...");
+}
+
+void PopupExport::exportDocument()
+{
+    if (engine)
+        return;
+    ShellCommands::instance().showProgressBar(busyText(), [self = QPointer(this)] {
+        if (self)
+            self->startExport();
+    });
+}
+
+void PopupExport::startExport()
+{
+    engine = new WFExport(this);
+    engine->setBoolZipExport(chkZip->isChecked());
+    engine->setShowMarkupElements(chkMarkup->isChecked());
+    engine->setBoolBoxExport(false);
+    engine->setWorkFolder(AIRWebController::workFolderPath());
+    if (!strTargetFolder.isEmpty()) {
+        engine->setDestinationFolder(strTargetFolder);
+        engine->setGalleryFolder(strTargetFolder);
+    }
+    connect(engine, &WFExport::fileExportComplete, this, &PopupExport::exportComplete);
+    const QString chosen = format();
+    if (chosen == FORMAT_IMAGE)
+        engine->createImage();
+    else if (chosen == FORMAT_PDF)
+        engine->createPDF();
+    else
+        engine->createBMML();
+}
+
+void PopupExport::exportComplete(const ExportResult& result)
+{
+    if (engine) {
+        engine->disconnect(this);
+        engine->deleteLater();
+    }
+    const bool success = result.succeeded();
+    QString key = QStringLiteral("exportfailure");
+    if (success)
+        key = format() == FORMAT_IMAGE && !chkZip->isChecked() ? QStringLiteral("exportsuccessimage")
+                                                               : QStringLiteral("exportsuccess");
+    ShellCommands::instance().showUserAlert(key, {});
+    Q_EMIT exportFinished(success);
+    Q_EMIT closed();
+}
+
+void PopupExport::closePopup()
+{
+    ddFormat->disconnect(this);
+    chkZip->disconnect(this);
+    btnExport->disconnect(this);
+    btnCancel->disconnect(this);
+    if (engine)
+        engine->disconnect(this);
+    CustomPanel::closePopup();
+}
+
+void PopupExport::resizeEvent(QResizeEvent* event)
+{
+    CustomPanel::resizeEvent(event);
+    const QRect content = contentRect();
+    const int row = Constants::INT_PROP_BUTTON_SIZE;
+    const int column = std::min(content.width(), int(AppSkin::units(WIDTH)) - 2 * gap());
+    const int labelWidth = int(AppSkin::units(70));
+    int y = content.top();
+    for (QCheckBox* box : {chkMarkup, chkZip}) {
+        box->setGeometry(content.left(), y, column, row);
+        y += row + gap();
+    }
+    const int fieldLeft = content.left() + labelWidth + gap();
+    for (const auto& [label, list] : {std::pair{lblFormat, ddFormat}, std::pair{lblDestination, ddDestination}}) {
+        label->setGeometry(content.left(), y, labelWidth, row);
+        list->setGeometry(fieldLeft, y, content.left() + column - fieldLeft, row);
+        y += row + gap();
+    }
+    const int buttonWidth = int(AppSkin::units(70));
+    btnExport->setGeometry(content.left() + column - buttonWidth, content.bottom() + 1 - row, buttonWidth, row);
+    btnCancel->setGeometry(btnExport->x() - gap() - buttonWidth, btnExport->y(), buttonWidth, row);
+}
