@@ -576,6 +576,11 @@ void CreateLayout::showPrePostIconPopup(std::function<void(const QString& iconId
     EditingDialogs::showPrePostIconPopup(*this, std::move(callback));
 }
 
+void CreateLayout::showRevisions(const QString& pageId)
+{
+    EditingDialogs::showRevisions(*this, pageId);
+}
+
 void CreateLayout::showWikiTextHelp()
 {
     EditingDialogs::showWikiTextHelp(*this);

@@ -101,6 +101,7 @@ public:
     void showImagePopup(const QString& targetName) override;
     void showIconPopup(UIComponent* iconControl) override;
     void showPrePostIconPopup(std::function<void(const QString& iconId)> callback) override;
+    void showRevisions(const QString& pageId) override;
     void showWikiTextHelp() override;
     void menu_ImageCrop() override;
     /// The File menu's Export: after the unsaved-changes prompt (No abandons it) the export dialog opens.

@@ -6,6 +6,7 @@
 #include "ui/dialogs/PopupIcons.h"
 #include "ui/dialogs/PopupImageCrop.h"
 #include "ui/dialogs/PopupImages.h"
+#include "ui/dialogs/PopupRevisions.h"
 #include "ui/dialogs/PopupWikiTextFormatHelp.h"
 #include "ui/props/Properties.h"
 #include "ui/ShellCommands.h"
@@ -45,6 +46,21 @@ void showPrePostIconPopup(ShellCommands& shell, std::function<void(const QString
     if (callback)
         QObject::connect(dialog, &PopupIcons::iconChosen, dialog, std::move(callback));
     shell.setPopup(dialog, 700, 350);
+}
+
+void showRevisions(ShellCommands& shell, const QString& pageId)
+{
+    shell.operationComplete();
+    if (pageId.isEmpty())
+        return;
+    UserAlertsController::instance().releaseShow();
+    shell.closePopup();
+    auto* dialog = new PopupRevisions;
+    QObject::connect(dialog, &PopupRevisions::requestFailed, dialog,
+        [&shell](const RequestResult& result) { shell.checkValidateResponse(result); });
+    const QRect stage = shell.rectStage();
+    shell.setPopup(dialog, stage.width(), stage.height(), QPoint(0, 0), false);
+    dialog->setPageID(pageId);
 }
 
 void showWikiTextHelp(ShellCommands& shell)

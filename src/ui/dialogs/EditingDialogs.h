@@ -20,6 +20,8 @@ void showIconPopup(ShellCommands& shell, UIComponent* iconControl);
 /// The icon library without sizes, 700 x 350 units; the callback receives the chosen icon id.
 void showPrePostIconPopup(ShellCommands& shell, std::function<void(const QString& iconId)> callback);
 
+/// The stored versions of a screen over the whole stage; an empty id opens nothing.
+void showRevisions(ShellCommands& shell, const QString& pageId);
 /// The help on the text markup, 460 x 316 units.
 void showWikiTextHelp(ShellCommands& shell);
 /// The crop of the editor's first selected control, 620 x 430 units, when it is an "Image" with a picture;
