@@ -2,6 +2,7 @@
 
 #include "controls/fields/FieldKinds.h"
 #include "model/vocab/WFConstants.h"
+#include "skinning/LabelEditorHook.h"
 #include "toolkit/UITextInput.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,21 @@ TEST_F(Fields, AnEmptyInputTakesItsOwnSizeAndALabelKeepsTheHeight)
     auto* labelled = show<WFTextInput>(element);
     EXPECT_EQ(labelled->height(), 31);
     EXPECT_EQ(labelled->width(), 5 + std::ceil(labelled->labelDisplay()->textLineWidth()) + 5);
+}
+
+TEST_F(Fields, TheEditorOfAnEmptyInputSpansTheFieldAndOfATextItsFirstLine)
+{
+    QList<LabelEditorHook::Request> opened;
+    LabelEditorHook::install([&opened](const LabelEditorHook::Request& request) { opened.append(request); }, {});
+    auto* empty = show<WFTextInput>(parseControl(fieldXml(u"TextInput"_qs, QString())));
+    empty->startEditText();
+    auto* labelled = show<WFTextInput>(parseControl(fieldXml(u"TextInput"_qs, u"Ada Brook"_qs)));
+    labelled->startEditText();
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened.at(0).width, 79 - 5 - 5);
+    EXPECT_EQ(opened.at(1).width, labelled->labelDisplay()->textLineWidth());
+    EXPECT_TRUE(opened.at(1).singleLine);
+    EXPECT_EQ(opened.at(1).property, u"label");
 }
 
 TEST_F(Fields, TextAreaMakesRoomForItsScrollBar)

@@ -7,6 +7,7 @@
 #include "controls/fields/FieldSkins.h"
 #include "model/vocab/WFConstants.h"
 #include "skinning/CustomLabel.h"
+#include "skinning/LabelEditorHook.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SkinUtil.h"
 #include "toolkit/UIScene.h"
@@ -251,6 +252,27 @@ void WFTextInput::placeField(double width, double)
 void WFTextInput::updateDisplayList(double width, double height)
 {
     WFLabelBase::updateDisplayList(width, height);
+}
+
+void WFTextInput::startEditText(int)
+{
+    CustomLabel* label = labelDisplay();
+    if (!label)
+        return;
+    const Paddings padding = paddings();
+    LabelEditorHook::Request request;
+    request.control = this;
+    request.label = label;
+    request.property = editorProperty;
+    request.singleLine = editsSingleLine();
+    if (label->text().isEmpty())
+        request.width = std::max(partWidth(label), width() - padding.left - padding.right);
+    else
+        request.width = isAutoSize() ? label->textLineWidth() : partWidth(label);
+    request.rowIndex = listIndex;
+    request.columnIndex = columnIndex;
+    request.columnName = strColumnName;
+    LabelEditorHook::open(request);
 }
 
 void WFTextInput::removeAllItems()

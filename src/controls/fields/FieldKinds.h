@@ -28,6 +28,9 @@ public:
     void setWFAdvancedProperty(
         const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
     void removeAllItems() override;
+    /// Opens the in-place editor over the label: as wide as the field inside its paddings while the label is
+    /// empty, else as its first line while autosized.
+    void startEditText(int index = -1) override;
 
 protected:
     bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
