@@ -67,6 +67,10 @@ DataMiscPropertyItem::DataMiscPropertyItem(const Capabilities& capabilities, QWi
     }
     if (capabilities.hasSuffixLabel) {
         txtSuffixLabel = new AppSkinTextInput(this);
+        // The application's style fills line edits with their base colour, which must be opaque here.
+        QPalette white = txtSuffixLabel->palette();
+        white.setColor(QPalette::Base, Qt::white);
+        txtSuffixLabel->setPalette(white);
         txtSuffixLabel->setObjectName(QStringLiteral("txtSuffixLabel"));
         txtSuffixLabel->setAccessibleName(QStringLiteral("Suffix label"));
         txtSuffixLabel->setPlaceholderText(QStringLiteral("Suffix"));

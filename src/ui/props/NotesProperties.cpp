@@ -98,6 +98,10 @@ NotesProperties::NotesProperties(QWidget* parent)
         label->setStyleSheet(QStringLiteral("color: #666666"));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* input = new AppSkinTextInput(this);
+        // The application's style fills line edits with their base colour, which must be opaque here.
+        QPalette white = input->palette();
+        white.setColor(QPalette::Base, Qt::white);
+        input->setPalette(white);
         input->setObjectName(QString::fromLatin1(form.objectName));
         input->setAccessibleName(QString::fromLatin1(form.label).chopped(1));
         const QString attribute = QString::fromLatin1(form.attribute);
