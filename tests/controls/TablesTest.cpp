@@ -155,7 +155,7 @@ TEST_F(Tables, ScrollBarWidensTheTableOnlyOnARealChange)
         table->validateNow();
         EXPECT_EQ(table->width(), width) << qPrintable(value);
         EXPECT_EQ(transform.attribute(u"width"), QString::number(width));
-        EXPECT_EQ(table->vScrollBar(), value == u"true");
+        EXPECT_EQ(table->scrollBarView() != nullptr, value == u"true");
     }
 }
 
@@ -234,6 +234,33 @@ TEST_F(Tables, AutosizeTakesTheGridsSizeAndFixesTheColumns)
         spread += w;
     EXPECT_EQ(spread, 400);
     EXPECT_LT(fitted, 400);
+}
+
+TEST_F(Tables, DraggingASeparatorWidensItsColumnAsATextEditWhileAutosizeIsOff)
+{
+    auto* table = show<WFDataGrid>(
+        parseControl(tableXml(kThreeColumns, u"width=\"300\" height=\"120\" isAutoSize=\"false\""_qs)));
+    table->setIsEditable(true);
+    EditLog log(table);
+    CustomDataGrid* grid = table->grid();
+    const QList<double> before = grid->columnWidths();
+    auto send = [grid](const char* type, double x) {
+        const QPointF at = grid->mapToScene(QPointF(x, grid->headerRowHeight() / 2));
+        grid->dispatchEvent(UIEvent(
+            QString::fromLatin1(type), true, false, QVariantMap{{u"stageX"_qs, at.x()}, {u"stageY"_qs, at.y()}}));
+    };
+    send(PointerEvents::MOUSE_DOWN, before.at(0));
+    send(PointerEvents::MOUSE_MOVE, before.at(0) + 30);
+    send(PointerEvents::MOUSE_UP, before.at(0) + 30);
+    table->validateNow();
+    EXPECT_EQ(grid->columnWidths().at(0), before.at(0) + 30);
+    EXPECT_EQ(log.entries, (QStringList{u"textEdit true"_qs, u"textEdit false"_qs}));
+    EXPECT_EQ(table->width(), 300);
+
+    table->setWFProperty(u"isAutoSize"_qs, true);
+    log.entries.clear();
+    send(PointerEvents::MOUSE_DOWN, grid->columnWidths().at(0));
+    EXPECT_TRUE(log.entries.isEmpty());
 }
 
 // Picker.

@@ -269,7 +269,8 @@ void CustomDataGrid::layOut(double width)
 
 void CustomDataGrid::measure()
 {
-    layOut(0);
+    // Shared columns wrap at the width they have now; typical ones do not depend on it.
+    layOut(typical ? 0 : width());
     double w = 0;
     for (double column : naturalWidths())
         w += column;
