@@ -157,7 +157,7 @@ void Editor::changeViewPage(int index, const std::optional<PageDetails>& details
         showPage(details, fade);
         return;
     }
-    scopeIds.clear();
+    updateScope({});
     host().closeCommentsPanel();
     clearSelection();
     if (!fade) {
@@ -871,7 +871,7 @@ void Editor::clear()
 {
     setSketchMode(false);
     setSelectionMode(QString::fromLatin1(Constants::MODE_NORMAL_EDIT));
-    scopeIds.clear();
+    updateScope({});
     removeEvents();
     engine->boolCheckNestedContainer = false;
     disconnect(assetsLoaded);

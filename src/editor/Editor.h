@@ -28,6 +28,7 @@ class OperationEdits;
 class EditorCanvas;
 class Gesture;
 class GestureClock;
+class ScopeEditorPanel;
 class SketchInkLayer;
 struct SketchResult;
 class QGraphicsRectItem;
@@ -126,9 +127,13 @@ public:
     void setXmlSelectedControl(const XmlNode& control);
 
     /// The ids of the open editing scopes, outermost first, and the innermost one (empty when none is open).
-    QStringList openScopes() const { return scopeIds; }
-    void setOpenScopes(const QStringList& ids) { scopeIds = ids; }
-    QString strNestedScopeID() const { return scopeIds.isEmpty() ? QString() : scopeIds.last(); }
+    QStringList openScopes() const;
+    QString strNestedScopeID() const;
+    /// Enters the scope of a group or master instance (`add`, with the edit right) or leaves it and every
+    /// scope inside it; a null element closes every scope. The breadcrumb follows; the selection is cleared.
+    void updateScope(const XmlNode& element, bool add = true);
+    /// The breadcrumb while a scope is open, else null.
+    ScopeEditorPanel* scopePanel() const;
 
     // Edit commands on the selection, for the edit toolbar and the property sections. Each does nothing
     // without the edit right or when its selection does not fit, and otherwise runs one undoable, shared
@@ -225,6 +230,9 @@ private:
     void renderingComplete();
     void addSketchedControl(const SketchResult& result);
     bool isBackgroundAt(const QPointF& pixels) const;
+    void removeScopePanel();
+    void scopeBack();
+    void scopeLinkTapped(const QString& id);
 
     std::unique_ptr<UIScene> uiScene;
     std::unique_ptr<EditorCanvas> canvasWidget;
@@ -247,7 +255,7 @@ private:
     QPointer<UIComponent> uiCurrentPage;
     QString strSelectionMode;
     XmlNode selectedControl;
-    QStringList scopeIds;
+    QPointer<ScopeEditorPanel> uiScopeEditorPanel;
 
     bool pressArmed = false;
     bool trackingArmed = false;

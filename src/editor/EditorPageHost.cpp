@@ -14,18 +14,7 @@ bool EditorPageHost::isEditPermission() const
 
 void EditorPageHost::updateScope(const XmlNode& groupElement, bool adding)
 {
-    QStringList scopes = editor.openScopes();
-    const QString id = groupElement ? groupElement.attribute(u"id") : QString();
-    if (!groupElement) {
-        scopes.clear();
-    } else if (adding) {
-        if (editor.host().isEditPermission() && !id.isEmpty() && !scopes.contains(id))
-            scopes.append(id);
-    } else if (const qsizetype at = scopes.indexOf(id); at >= 0) {
-        scopes.erase(scopes.begin() + at, scopes.end());
-    }
-    editor.setOpenScopes(scopes);
-    editor.clearSelection();
+    editor.updateScope(groupElement, adding);
 }
 
 void EditorPageHost::clearSelection()

@@ -4,9 +4,26 @@
 
 #include "base/XmlIO.h"
 #include "editor/EditorOperations.h"
+#include "editor/EditorPageHost.h"
 #include "model/DataHelper.h"
 #include "operations/UndoRedoManager.h"
 #include "view/Page.h"
+
+/// The screen views' host as far as the canvas serves it.
+class CanvasPageHost final : public EditorPageHost {
+public:
+    using EditorPageHost::EditorPageHost;
+    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
+    void showIconPopup(UIComponent*) override { }
+    void showImagePopup(const QString&) override { }
+    void showPreview(int) override { }
+    void showPageAsPopup(int) override { }
+    void addNewTip(const QString&) override { }
+    void showAlert(const QString&, const QString&) override { }
+    void openUrl(const QString&) override { }
+    QList<XmlNode> commentThreads() const override { return {}; }
+    void selectCommentThread(const QString&) override { }
+};
 
 /// A rendered document of one screen shown by the canvas at the scale factor of the test's parameter, whose
 /// edits go through the operations.

@@ -1,0 +1,85 @@
+#include "DocumentFixture.h"
+
+#include "components/AppSkinButton.h"
+#include "editor/ScopeEditorPanel.h"
+#include "view/WFGroupControl.h"
+
+#include <QLabel>
+
+namespace {
+
+/// A group G, named by the user, holding a button and a group H of one button.
+class ScopeBar : public DocumentEditing {
+protected:
+    ScopeBar()
+        : DocumentEditing(uR"(<page id="p1" name="Home"><controls>
+            <control name="Group" id="g" isGroup="true"><transform x="100" y="100" width="300" height="130"/><groupcontrols>
+              <control name="Button" id="a"><transform x="100" y="100" width="80" height="30" xgroup="0" ygroup="0" isAutoSize="false"/></control>
+              <control name="Group" id="h" isGroup="true"><transform x="300" y="200" width="100" height="30" xgroup="200" ygroup="100"/><groupcontrols>
+                <control name="Button" id="b"><transform x="300" y="200" width="100" height="30" xgroup="0" ygroup="0" isAutoSize="false"/></control>
+              </groupcontrols></control>
+            </groupcontrols><notes name="Top%20bar"/></control>
+          </controls></page>)"_qs)
+        , pageHost(editor())
+    {
+        PageHosting::instance().install(&pageHost);
+    }
+    ~ScopeBar() override { PageHosting::instance().install(nullptr); }
+
+    WFGroupControl* group(const QString& id) { return qobject_cast<WFGroupControl*>(shown()->getChildByID(id)); }
+    void openBoth()
+    {
+        shown()->editGroupControl(group(u"g"_qs));
+        group(u"g"_qs)->editGroupControl(group(u"h"_qs));
+    }
+    ScopeEditorPanel* bar() { return editor().scopePanel(); }
+
+    CanvasPageHost pageHost;
+};
+
+TEST_P(ScopeBar, NamesEveryOpenScopeAndTheInnermostTakesThePastes)
+{
+    openBoth();
+    ASSERT_NE(bar(), nullptr);
+    EXPECT_EQ(bar()->names(), (QStringList{u"Top bar"_qs, u"Group"_qs}));
+    EXPECT_EQ(editor().strNestedScopeID(), u"h");
+    // The outer scope is a link; the one being edited is plain text.
+    EXPECT_NE(bar()->findChild<AppSkinButton*>(u"g"_qs), nullptr);
+    EXPECT_EQ(bar()->findChild<AppSkinButton*>(u"h"_qs), nullptr);
+    EXPECT_NE(bar()->findChild<QLabel*>(u"h"_qs), nullptr);
+    EXPECT_EQ(bar()->width(), editor().widget()->width());
+    bar()->grab().save(QStringLiteral("/tmp/editing/scopebar-%1.png").arg(GetParam()));
+
+    bar()->findChild<AppSkinButton*>(u"g"_qs)->click();
+    EXPECT_EQ(editor().openScopes(), QStringList{u"g"_qs});
+    EXPECT_EQ(group(u"g"_qs)->childBeingEdited(), nullptr);
+}
+
+TEST_P(ScopeBar, HomeAndBackCloseEveryScopeAndSoDoesASwitchOfScreen)
+{
+    const std::pair<const char*, std::function<void()>> closes[] = {
+        {"home", [this] { bar()->findChild<AppSkinButton*>(u"btnHome"_qs)->click(); }},
+        {"back twice",
+            [this] {
+                bar()->findChild<AppSkinButton*>(u"btnBack"_qs)->click();
+                EXPECT_EQ(editor().openScopes(), QStringList{u"g"_qs});
+                bar()->findChild<AppSkinButton*>(u"btnBack"_qs)->click();
+            }},
+        {"the screen shown again", [this] { editor().changeViewPage(0, std::nullopt, true); }},
+    };
+    for (const auto& [what, close] : closes) {
+        SCOPED_TRACE(what);
+        openBoth();
+        select({u"b"_qs});
+        close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(bar(), nullptr);
+        EXPECT_TRUE(editor().strNestedScopeID().isEmpty());
+        EXPECT_EQ(shown()->uiGroupEditor(), nullptr);
+        EXPECT_TRUE(editor().getSelectedAssets().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, ScopeBar, ::testing::Values(1, 2));
+
+} // namespace
