@@ -90,6 +90,7 @@ TEST_F(DeviceKinds, EveryDescriptorChangesTheDrawingOrTheSize)
         {u"Banner"_qs, u"size"_qs, u"468x60"_qs},
         {u"Date Chooser"_qs, u"state"_qs, u"focused"_qs},
         {u"iPhone Month Calendar"_qs, u"enabled"_qs, u"false"_qs},
+        {u"Tag Cloud"_qs, u"enabled"_qs, u"false"_qs},
     };
     QSet<QString> covered;
     for (const Case& c : cases) {

@@ -2,8 +2,10 @@
 
 #include "base/Numbers.h"
 #include "controls/core/ControlFactory.h"
+#include "controls/forms/ColorPicker.h"
 #include "controls/forms/FormPictures.h"
 #include "controls/forms/FormSkins.h"
+#include "controls/forms/TagCloud.h"
 #include "model/vocab/WFConstants.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SkinUtil.h"
@@ -276,6 +278,14 @@ const ControlKind kFormKinds[] = {
         .create = make<WFCursor>,
         .skinClass = "WFCursorSkin",
         .createSkin = makeSkin<WFCursorSkin>},
+    {.className = "WFTagCloud",
+        .create = make<WFTagCloud>,
+        .skinClass = "WFTagCloudSkin",
+        .createSkin = makeSkin<WFTagCloudSkin>},
+    {.className = "WFColorPicker",
+        .create = make<WFColorPicker>,
+        .skinClass = "WFColorPickerSkin",
+        .createSkin = makeSkin<WFColorPickerSkin>},
 };
 
 } // namespace

@@ -119,7 +119,7 @@ private:
 
 namespace FormKinds {
 
-/// Registers "Banner" and "Cursor" with their skins and the pictures they show.
+/// Registers "Banner", "Cursor", "Tag Cloud" and "Color Picker" with their skins and the pictures they show.
 void install(ControlFactory& factory);
 
 } // namespace FormKinds
