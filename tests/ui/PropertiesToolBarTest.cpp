@@ -5,6 +5,7 @@
 #include "model/DataHelper.h"
 #include "operations/UndoRedoManager.h"
 #include "ui/props/ModeScreen.h"
+#include "ui/props/PageListToolbar.h"
 #include "ui/props/PopupVisualAid.h"
 #include "ui/props/PropertiesToolBar.h"
 
@@ -143,6 +144,19 @@ TEST_F(EditToolbar, TheModeMenuSwitchesMultipleSelectionAndTheBubbleSwitchesItBa
     QTest::mouseClick(bar->modeBubble(), Qt::LeftButton);
     EXPECT_EQ(editor().selectionMode(), QString::fromLatin1(Constants::MODE_NORMAL_EDIT));
     EXPECT_FALSE(shown(bar->modeBubble()));
+}
+
+TEST(PageListToolbar, OnlyEnabledButtonsReportTheirOption)
+{
+    PageListToolbar bar;
+    QStringList options;
+    QObject::connect(&bar, &PageListToolbar::optionEdit, &bar, [&](const QString& option) { options.append(option); });
+    bar.enableOptions(false, true, true);
+    bar.resize(Constants::INT_PAGES_TAB_WIDTH, Constants::INT_PROPERTIES_TOOLBAR_HEIGHT);
+    bar.show();
+    for (AppSkinButton* button : {bar.deleteButton(), bar.renameButton(), bar.duplicateButton()})
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(options, (QStringList{u"Rename"_qs, u"Duplicate"_qs}));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
+#include "ui/props/PageListToolbar.h"
 #include "ui/ShellCommands.h"
 #include "ui/workspace/WorkspaceCanvas.h"
 
@@ -68,15 +69,6 @@ public:
     }
 };
 
-AppSkinButton* toolButton(const QString& picture, const QString& name, const QString& accessible, QWidget* parent)
-{
-    AppSkinButton* button = MockupUtils::createPropEditIconButton(
-        AppSkin::picture(picture), parent, Constants::INT_PROP_BUTTON_SIZE, Constants::INT_PROP_BUTTON_SIZE, name);
-    button->setAccessibleName(accessible);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 PageList::PageList(QWidget* parent)
@@ -115,15 +107,11 @@ PageList::PageList(QWidget* parent)
     uiList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(uiList, &AppSkinList::clicked, this, [this](const QModelIndex& index) { rowTapped(index.row()); });
 
-    btnDeletePage
-        = toolButton(QStringLiteral("page_delete"), QStringLiteral("btnDeletePage"), tr("Delete screen"), this);
-    btnRenamePage = toolButton(
-        QStringLiteral("editpageoptions_icon"), QStringLiteral("btnRenamePage"), tr("Rename screen"), this);
-    btnDuplicatePage = toolButton(
-        QStringLiteral("page_duplicate"), QStringLiteral("btnDuplicatePage"), tr("Duplicate screen"), this);
-    connect(btnDeletePage, &AppSkinButton::clicked, this, [this] { optionEdit(QStringLiteral("Delete")); });
-    connect(btnRenamePage, &AppSkinButton::clicked, this, [this] { optionEdit(QStringLiteral("Rename")); });
-    connect(btnDuplicatePage, &AppSkinButton::clicked, this, [this] { optionEdit(QStringLiteral("Duplicate")); });
+    uiToolbar = new PageListToolbar(this);
+    btnDeletePage = uiToolbar->deleteButton();
+    btnRenamePage = uiToolbar->renameButton();
+    btnDuplicatePage = uiToolbar->duplicateButton();
+    connect(uiToolbar, &PageListToolbar::optionEdit, this, &PageList::optionEdit);
     enableOptions();
 }
 
@@ -177,9 +165,7 @@ void PageList::updateDataProvider()
 void PageList::enableOptions()
 {
     const bool any = !rows.isEmpty();
-    btnDeletePage->setEnabled(any && rows.size() > 1);
-    btnRenamePage->setEnabled(any && intSelectedIndex >= 0);
-    btnDuplicatePage->setEnabled(any && intSelectedIndex >= 0);
+    uiToolbar->enableOptions(any && rows.size() > 1, any && intSelectedIndex >= 0, any && intSelectedIndex >= 0);
 }
 
 void PageList::enforcePermissions()
@@ -358,13 +344,8 @@ void PageList::resizeEvent(QResizeEvent*)
     const int button = Constants::INT_PROP_BUTTON_SIZE;
     btnAddPage->setGeometry(width() - int(2 * s) - button, int(2 * s), button, button);
     lblTitle->setGeometry(10, btnAddPage->y(), btnAddPage->x() - int(2 * s) - 10, button);
-    const int toolbarTop = height() - button;
-    const int gap = (width() - 3 * button) / 4;
-    int x = gap;
-    for (AppSkinButton* each : {btnDeletePage, btnRenamePage, btnDuplicatePage}) {
-        each->setGeometry(x, toolbarTop, button, button);
-        x += button + gap;
-    }
+    const int toolbarTop = height() - Constants::INT_PROPERTIES_TOOLBAR_HEIGHT;
+    uiToolbar->setGeometry(0, toolbarTop, width(), Constants::INT_PROPERTIES_TOOLBAR_HEIGHT);
     const int listTop = btnAddPage->geometry().bottom() + 1 + int(2 * s);
     uiList->setGeometry(1, listTop, width() - 2, toolbarTop - int(3 * s) - listTop);
 }
@@ -377,6 +358,4 @@ void PageList::paintEvent(QPaintEvent*)
     painter.setPen(QColor::fromRgb(Constants::COLOR_APP_DEFAULT_BORDER));
     painter.drawRect(QRect(0, 0, width() - 1, list.bottom()));
     painter.drawLine(0, list.top() - 1, width(), list.top() - 1);
-    painter.translate(0, btnDeletePage->y());
-    MockupUtils::drawAppBar(painter, width(), height() - btnDeletePage->y());
 }

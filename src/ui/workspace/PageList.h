@@ -8,6 +8,7 @@
 
 class AppSkinButton;
 class AppSkinList;
+class PageListToolbar;
 class QLabel;
 class QStandardItemModel;
 class QStyledItemDelegate;
@@ -73,6 +74,7 @@ private:
     int rowAt(int y) const;
 
     WorkspaceCanvas* uiCanvas = nullptr;
+    PageListToolbar* uiToolbar = nullptr;
     QList<Row> rows;
     int intSelectedIndex = 0;
     int dragStart = -1;
