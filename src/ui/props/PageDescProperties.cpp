@@ -52,6 +52,10 @@ PageDescProperties::PageDescProperties(QWidget* parent)
     tiPurpose->setObjectName(QStringLiteral("tiPurpose"));
     tiPurpose->setAccessibleName(QStringLiteral("Purpose"));
     tiPurpose->setMaxLength(kPurposeLimit);
+    // The application's style fills a line edit's panel with its base colour, which must not be left clear.
+    QPalette purposeLook = tiPurpose->palette();
+    purposeLook.setColor(QPalette::Base, Qt::white);
+    tiPurpose->setPalette(purposeLook);
     ddlStatus->setObjectName(QStringLiteral("ddlStatus"));
     ddlStatus->setAccessibleName(QStringLiteral("Status"));
     ddlStatus->button()->setObjectName(QStringLiteral("btnStatus"));

@@ -47,7 +47,8 @@ void PopupVisualAid::setMsgMode(const QString& text)
     setAccessibleName(text);
     const int height = Constants::INT_VISUALAID_HEIGHT;
     const int labelWidth = lblMessage->fontMetrics().horizontalAdvance(text) + int(AppSkin::units(10));
-    lblMessage->setGeometry(0, 0, labelWidth, height);
+    // Centred in the bubble, which is 10 units wider than the label.
+    lblMessage->setGeometry(int(AppSkin::units(5)), 0, labelWidth, height);
     resize(labelWidth + int(AppSkin::units(10)), height);
 }
 

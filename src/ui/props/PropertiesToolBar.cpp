@@ -307,7 +307,7 @@ void PropertiesToolBar::openModeMenu(bool open)
     auto* menu = new ModeScreen(layer ? static_cast<QWidget*>(layer) : window());
     uiModeScreen = menu;
     connect(menu, &ModeScreen::listClosed, this, [this] { openModeMenu(false); });
-    const QPoint barTopLeft = mapTo(menu->parentWidget(), QPoint(0, 0));
+    const QPoint barTopLeft = menu->parentWidget()->mapFromGlobal(mapToGlobal(QPoint(0, 0)));
     const QRect toggleRect = toggle->geometry();
     menu->move(barTopLeft.x() + toggleRect.right() + 1 - menu->width(),
         barTopLeft.y() - menu->height() - int(AppSkin::units(2)));
