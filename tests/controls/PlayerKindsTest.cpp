@@ -1,6 +1,8 @@
 #include "ControlFixture.h"
 
+#include "controls/forms/FormKinds.h"
 #include "controls/media/ImagePart.h"
+#include "controls/player/FormSkins.h"
 #include "controls/player/PlayerKinds.h"
 #include "controls/player/PlayerSkins.h"
 #include "skinning/ThemePiece.h"
@@ -129,6 +131,48 @@ TEST_F(Media, PicturesFillTheirKindsAsTheirSkinsSay)
     auto* frame = qobject_cast<WFFramedMediaSkin*>(webcam->skin())->framePiece();
     ASSERT_TRUE(frame && frame->isResolved());
     EXPECT_EQ(QSizeF(frame->width(), frame->height()), QSizeF(320, 240));
+}
+
+TEST_F(Media, TheCaptchaFieldGrowsAndTheButtonKeepsToTheRight)
+{
+    auto* captcha = show<WFCaptcha>(media(u"Captcha"_qs, 210, 70));
+    ASSERT_TRUE(captcha);
+    auto* skin = qobject_cast<WFCaptchaSkin*>(captcha->skin());
+    ASSERT_TRUE(skin && skin->field() && skin->button());
+    const std::tuple<double, double, double> cases[] = {{210, 125, 135}, {300, 215, 225}};
+    for (const auto& [width, fieldWidth, buttonX] : cases) {
+        captcha->setSize(width, 70);
+        captcha->validateNow();
+        EXPECT_EQ(skin->field()->x(), 5);
+        EXPECT_EQ(skin->field()->width(), fieldWidth) << width;
+        EXPECT_EQ(skin->button()->x(), buttonX) << width;
+        EXPECT_EQ(skin->button()->x() + skin->button()->width(), width - 5);
+        EXPECT_EQ(skin->field()->y(), 40);
+        EXPECT_EQ(skin->button()->y(), 40);
+        EXPECT_EQ(skin->field()->height(), 23);
+    }
+    EXPECT_EQ(skin->button()->label(), u"Continue");
+    EXPECT_EQ(captcha->continueButton(), skin->button());
+}
+
+TEST_F(Media, AnIndeterminateProgressBarTradesItsBarForStripes)
+{
+    auto* progress = show<WFProgressBar>(media(u"Progress Bar"_qs, 200, 20, u"position=\"40\""_qs));
+    ASSERT_TRUE(progress);
+    auto* skin = qobject_cast<WFProgressBarSkin*>(progress->skin());
+    ASSERT_TRUE(skin && skin->bar());
+    EXPECT_EQ(skin->bar()->width(), 80);
+    EXPECT_EQ(skin->bar()->numChildren(), 1);
+    EXPECT_FALSE(skin->stripes()->isStriped());
+    progress->setWFAdvancedProperty(u"progressBarType"_qs, u"indeterminate"_qs);
+    progress->validateNow();
+    EXPECT_EQ(skin->bar()->numChildren(), 0);
+    EXPECT_TRUE(skin->stripes()->isStriped());
+    progress->setWFAdvancedProperty(u"progressBarType"_qs, u"standard"_qs);
+    progress->validateNow();
+    EXPECT_EQ(skin->bar()->numChildren(), 1);
+    EXPECT_FALSE(skin->stripes()->isStriped());
+    EXPECT_EQ(skin->bar()->width(), 80);
 }
 
 } // namespace

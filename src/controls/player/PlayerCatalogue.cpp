@@ -1,4 +1,6 @@
 #include "controls/core/ControlFactory.h"
+#include "controls/forms/FormKinds.h"
+#include "controls/player/FormSkins.h"
 #include "controls/player/PlayerKinds.h"
 #include "controls/player/PlayerPictures.h"
 #include "controls/player/PlayerSkins.h"
@@ -35,6 +37,18 @@ const ControlKind kPlayerKinds[] = {
         .create = make<WFWebcam>,
         .skinClass = "WFWebcamSkin",
         .createSkin = makeSkin<WFWebcamSkin>},
+    {.className = "WFVideoPlayer",
+        .create = make<WFVideoPlayer>,
+        .skinClass = "WFVideoPlayerSkin",
+        .createSkin = makeSkin<WFVideoPlayerSkin>},
+    {.className = "WFCaptcha",
+        .create = make<WFCaptcha>,
+        .skinClass = "WFCaptchaSkin",
+        .createSkin = makeSkin<WFCaptchaSkin>},
+    {.className = "WFProgressBar",
+        .create = make<WFProgressBar>,
+        .skinClass = "WFProgressBarSkin",
+        .createSkin = makeSkin<WFProgressBarSkin>},
     {.className = "WFToolBar",
         .create = make<WFToolBar>,
         .skinClass = "WFToolBarSkin",

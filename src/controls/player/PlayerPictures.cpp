@@ -238,6 +238,55 @@ void toolbar(QPainter& painter, const QRectF& rect)
     }
 }
 
+/// Letters a reader can hardly make out, wavy and tilted, crossed by a wave.
+void captcha(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen(Qt::black, 1);
+    SketchPen::fill(painter, pen.rect(inset(rect, 0.5)), kLight);
+    QFont font(Fonts::kHandwriting);
+    font.setPixelSize(int(std::max(6.0, rect.height() * 0.7)));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(kDark);
+    const QString letters = u"xq7bmK"_qs;
+    const qreal step = rect.width() / (letters.size() + 1);
+    for (int i = 0; i < letters.size(); ++i) {
+        painter.save();
+        painter.translate(rect.left() + step * (i + 0.9), rect.center().y() + (i % 2 ? -2 : 3));
+        painter.rotate(i % 2 ? 14 : -11);
+        painter.drawText(
+            QRectF(-step / 2, -rect.height() / 2, step, rect.height()), Qt::AlignCenter, letters.mid(i, 1));
+        painter.restore();
+    }
+    QPainterPath wave;
+    wave.moveTo(rect.left() + 4, rect.center().y());
+    for (qreal x = rect.left() + 4; x < rect.right() - 4; x += 2)
+        wave.lineTo(x, rect.center().y() + std::sin(x / 9) * rect.height() * 0.18);
+    SketchPen(kDark, 1.5).drawPath(painter, wave);
+}
+
+void progressFill(QPainter& painter, const QRectF& rect)
+{
+    painter.fillRect(rect.adjusted(1, 1, -1, -1), kMid);
+}
+
+/// Diagonal stripes that join from tile to tile.
+void progressStripes(QPainter& painter, const QRectF& rect)
+{
+    painter.fillRect(rect, kLight);
+    painter.save();
+    painter.setClipRect(rect);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMid);
+    const qreal w = rect.width();
+    for (int i = -1; i <= 1; ++i) {
+        const qreal x = rect.left() + i * w;
+        painter.drawPolygon(QPolygonF({QPointF(x, rect.bottom()), QPointF(x + w / 2, rect.top()),
+            QPointF(x + w, rect.top()), QPointF(x + w / 2, rect.bottom())}));
+    }
+    painter.restore();
+}
+
 struct Drawing {
     QString name;
     QSizeF natural;
@@ -262,6 +311,9 @@ void registerAll(PictureRegistry& registry)
         {u"wf_play_sketchtheme"_qs, {30, 30}, play},
         {u"wf_forward_sketchtheme"_qs, {30, 30}, forward},
         {u"wf_gauge_sketchtheme"_qs, {150, 150}, gaugeDial},
+        {u"wf_captcha_sketchtheme"_qs, {200, 30}, captcha},
+        {kPrefix + u"SkinProgressBar"_qs, {100, 20}, progressFill},
+        {u"wf_progressindeterminate_sketchtheme"_qs, {16, 16}, progressStripes},
     };
     for (const Drawing& drawing : drawings) {
         registry.add(drawing.name,
