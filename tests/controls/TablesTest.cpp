@@ -7,6 +7,9 @@
 #include "model/vocab/WFControlEventConstants.h"
 #include "toolkit/UIScene.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 
 namespace {
@@ -261,6 +264,35 @@ TEST_F(Tables, DraggingASeparatorWidensItsColumnAsATextEditWhileAutosizeIsOff)
     log.entries.clear();
     send(PointerEvents::MOUSE_DOWN, grid->columnWidths().at(0));
     EXPECT_TRUE(log.entries.isEmpty());
+}
+
+TEST_F(Tables, OddDataBuildsAndDrawsWithoutRowsOrHeader)
+{
+    const QString shapes[] = {QString(), u"<data/>"_qs, u"<data><dataprovider/></data>"_qs,
+        u"<data><dataprovider><header col1=\"A\"/></dataprovider></data>"_qs,
+        u"<data><dataprovider><row col1=\"1\"/><row col1=\"2\" col2=\"3\"/></dataprovider></data>"_qs};
+    for (const QString& kind : {u"Table/DataGrid"_qs, u"iPhone Picker"_qs}) {
+        for (const QString& data : shapes) {
+            XmlNode element = parseControl(u"<control name=\"%1\" id=\"o1\">%2<transform x=\"0\" y=\"0\" "
+                                           "width=\"120\" height=\"80\" isAutoSize=\"true\"/><style/>"
+                                           "<advancedproperties/></control>"_qs.arg(kind, data));
+            WFBase* view = show(element);
+            ASSERT_NE(view, nullptr) << qPrintable(kind + data);
+            EXPECT_GT(view->width(), 0) << qPrintable(kind + data);
+            QImage image(200, 200, QImage::Format_ARGB32);
+            QPainter painter(&image);
+            scene.render(&painter);
+            painter.end();
+            view->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+            view->setMode(WFConstants::STR_APP_STATE_NORMAL);
+            dynamic_cast<ITableControl*>(view)->deleteColumnAt(0);
+            dynamic_cast<ITableControl*>(view)->deleteRowAt(0);
+            view->validateNow();
+            scene.removeItem(view);
+            view->removeAllItems();
+            delete view;
+        }
+    }
 }
 
 // Picker.
