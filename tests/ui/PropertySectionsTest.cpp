@@ -8,6 +8,7 @@
 #include "components/CustomDropDown.h"
 #include "editor/EditorOperations.h"
 #include "model/DataHelper.h"
+#include "operations/ActionOperations.h"
 #include "operations/UndoRedoManager.h"
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AdvancedPropertyItem.h"
@@ -281,6 +282,44 @@ TEST_F(PropertySections, EachAdvancedEditorMakesOneChangeThatUndoTakesBack)
         undo();
         EXPECT_EQ(advanced(id, c.stored), before) << c.property;
     }
+}
+
+TEST_F(PropertySections, DescriptorsFeedRowsFromTheControlAndKeepTheGapBetweenMinimumAndMaximum)
+{
+    select({u"lst"_qs});
+    AdvancedPropertyItem fed;
+    fed.setDataProvider(
+        {parseControl(u"<item property=\"selectedIndex\" dispName=\"Selected\" component=\"DropDownList\" "
+                      u"selectproperty=\"selectedIndex\" type=\"property\" dataprovider=\"xml\" "
+                      u"dpxmlnode=\"data\" event=\"close\"/>"_qs)});
+    fed.setXmlControl(element(u"lst"_qs).firstElement(u"data"));
+    fed.setData(u"1"_qs);
+    fed.resetValues();
+    QStringList labels;
+    for (const AdvancedPropertyItem::Row& row : fed.rows())
+        labels.append(row.label + u'=' + row.data);
+    EXPECT_EQ(labels, (QStringList{u"None=-1"_qs, u"Item 1=0"_qs, u"Item 3=1"_qs}));
+    EXPECT_EQ(static_cast<CustomDropDown*>(fed.editor())->selectedIndex(), 2);
+
+    const XmlNode range = parseControl(u"<advancedproperties minimum=\"0\" maximum=\"100\"/>"_qs);
+    AdvancedPropertyItem minimum;
+    minimum.setDataProvider(
+        {parseControl(u"<item property=\"minimum\" dispName=\"Minimum\" component=\"NumericStepper\" "
+                      u"selectproperty=\"value\" type=\"property\" event=\"change\" minimum=\"0\" "
+                      u"maximum=\"1000\" maxdifference=\"true\" difference=\"10\"/>"_qs)});
+    minimum.setXmlControl(range);
+    minimum.setData(u"0"_qs);
+    minimum.resetValues();
+    auto* stepper = static_cast<AppSkinStepper*>(minimum.editor());
+    stepper->setValue(95);
+    EXPECT_EQ(stepper->value(), 0) << "too close to the maximum: back to the stored value";
+    EXPECT_EQ(recorded(), 0u);
+    stepper->setValue(90);
+    EXPECT_EQ(recorded(), 1u);
+    const auto sent
+        = std::dynamic_pointer_cast<AdvancedPropertyChangeOperation>(UndoRedoManager::instance().arrUndoStack().back());
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->arrChange, (QList<PropertyChangeRecord>{{u"minimum"_qs, u"90"_qs, u"property"_qs}}));
 }
 
 TEST_F(PropertySections, ListRowsAddNumberedItemsDeleteAndKeepTheLastOne)
