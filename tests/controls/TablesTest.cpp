@@ -266,6 +266,18 @@ TEST_F(Tables, DraggingASeparatorWidensItsColumnAsATextEditWhileAutosizeIsOff)
     EXPECT_TRUE(log.entries.isEmpty());
 }
 
+TEST_F(Tables, HeaderTextsFollowTheTextColourOnceTheHeaderLeavesPlainGrey)
+{
+    CustomDataGrid grid;
+    grid.setStyle(u"color"_qs, 0xAA0000);
+    const std::pair<int, QColor> steps[]
+        = {{0xCCCCCC, Qt::black}, {0xE4E4E4, QColor(0xAA0000)}, {0xCCCCCC, QColor(0xAA0000)}};
+    for (const auto& [header, text] : steps) {
+        grid.setStyle(u"headerColor"_qs, header);
+        EXPECT_EQ(grid.headerTextColor(), text) << header;
+    }
+}
+
 TEST_F(Tables, OddDataBuildsAndDrawsWithoutRowsOrHeader)
 {
     const QString shapes[] = {QString(), u"<data/>"_qs, u"<data><dataprovider/></data>"_qs,

@@ -23,6 +23,7 @@ constexpr double kHeaderPadY = 6;
 constexpr double kMinColumn = 20;
 // How near a column edge a press in the header takes the separator.
 constexpr double kGrip = 5;
+constexpr quint32 kPlainHeader = 0xCCCCCC;
 
 QColor colorOf(quint32 rgb, double alpha = 1)
 {
@@ -174,6 +175,15 @@ TextFormat CustomDataGrid::cellFormat() const
     return format;
 }
 
+QColor CustomDataGrid::headerTextColor() const
+{
+    // Header texts keep their own black until the table's header colour leaves the plain grey once; from then
+    // on they follow the table's text colour.
+    if (SkinUtil::colorValue(getStyle(u"headerColor"_qs)) != kPlainHeader)
+        headerColoured = true;
+    return headerColoured ? colorOf(SkinUtil::colorValue(getStyle(u"color"_qs))) : QColor(Qt::black);
+}
+
 void CustomDataGrid::rebuildBlocks()
 {
     if (!blocksInvalid)
@@ -188,8 +198,14 @@ void CustomDataGrid::rebuildBlocks()
     };
     headerCells.clear();
     bodyCells.clear();
-    for (const Column& column : std::as_const(arrColumns))
+    for (const Column& column : std::as_const(arrColumns)) {
         headerCells.push_back(make(column.headerText));
+        headerCells.back().block->setFormat([&] {
+            TextFormat header = format;
+            header.color = headerTextColor();
+            return header;
+        }());
+    }
     for (const GridRow& row : std::as_const(arrRows)) {
         std::vector<Cell> cells;
         for (const Column& column : std::as_const(arrColumns))
@@ -296,7 +312,7 @@ void CustomDataGrid::updateDisplayList(double width, double height)
 void CustomDataGrid::styleChanged(const QString& name)
 {
     UIComponent::styleChanged(name);
-    if (SkinUtil::isTextStyleChange(name) || name.isEmpty()) {
+    if (SkinUtil::isTextStyleChange(name) || name.isEmpty() || name == u"headerColor") {
         blocksInvalid = true;
         invalidateSize();
     }

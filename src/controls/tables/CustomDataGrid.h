@@ -72,6 +72,8 @@ public:
     double headerRowHeight() const { return headerH; }
     /// A grid row's rectangle, below the header; empty for an index without a row.
     QRectF rowBounds(int row) const;
+    /// The colour of the header texts.
+    QColor headerTextColor() const;
     /// Column widths as laid out.
     QList<double> columnWidths() const { return widths; }
 
@@ -148,4 +150,5 @@ private:
     bool boolEditable = false;
     bool boolResizable = false;
     bool blocksInvalid = true;
+    mutable bool headerColoured = false;
 };
