@@ -100,6 +100,24 @@ TEST_F(Fields, AnEmptyInputTakesItsOwnSizeAndALabelKeepsTheHeight)
     auto* labelled = show<WFTextInput>(element);
     EXPECT_EQ(labelled->height(), 31);
     EXPECT_EQ(labelled->width(), 5 + std::ceil(labelled->labelDisplay()->textLineWidth()) + 5);
+
+    // A text area follows its first line only.
+    auto* area = show<WFTextArea>(parseControl(fieldXml(u"TextArea"_qs, u"ab&#10;a much longer second line"_qs)));
+    EXPECT_EQ(area->width(), int(5 + area->labelDisplay()->textLineWidth() + 5));
+    EXPECT_LT(area->labelDisplay()->textLineWidth(), area->labelDisplay()->measuredWidth() / 2);
+}
+
+TEST_F(Fields, PasswordShowsOneMarkPerCharacterInBothModes)
+{
+    auto* password = show<WFPassword>(parseControl(fieldXml(u"Password"_qs, u"s3cret"_qs)));
+    for (const QString& mode : {kEdit, kPreview, kEdit}) {
+        password->setMode(mode);
+        password->validateNow();
+        EXPECT_FALSE(password->labelDisplay()->isVisible()) << qPrintable(mode);
+        EXPECT_TRUE(password->textDisplay()->isVisible()) << qPrintable(mode);
+        EXPECT_EQ(password->textDisplay()->text(), QString(6, QChar(0x2022))) << qPrintable(mode);
+        EXPECT_EQ(password->textDisplay()->mouseEnabled(), mode == kPreview) << qPrintable(mode);
+    }
 }
 
 TEST_F(Fields, TheEditorOfAnEmptyInputSpansTheFieldAndOfATextItsFirstLine)
