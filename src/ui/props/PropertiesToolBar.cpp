@@ -99,7 +99,7 @@ PropertiesToolBar::PropertiesToolBar(QWidget* parent)
     uiModeAid->setObjectName(QStringLiteral("uiModeAid"));
     for (PopupVisualAid* bubble : {uiGroupAid.data(), uiLockAid.data(), uiModeAid.data()})
         bubble->hide();
-    modeBubbleWanted = Editor::instance().selectionMode() == QLatin1String(Constants::MODE_MULTIPLE_SELECTION);
+    enableModeProperty(Editor::instance().selectionMode() == QLatin1String(Constants::MODE_MULTIPLE_SELECTION));
     adoptBubbles();
 }
 
