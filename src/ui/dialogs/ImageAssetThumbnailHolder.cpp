@@ -153,6 +153,7 @@ WFPropertyIcon* ImageAssetThumbnailHolder::append(WFPropertyIcon* cell, const QS
 {
     cell->setData(key);
     cell->resize(intThumbWidth, intThumbHeight);
+    cell->setObjectName(key);
     cell->setAccessibleName(key);
     connect(cell, &WFPropertyIcon::tapped, this, [this, cell] { cellTapped(cell, false); });
     connect(cell, &WFPropertyIcon::doubleTapped, this, [this, cell] { cellTapped(cell, true); });

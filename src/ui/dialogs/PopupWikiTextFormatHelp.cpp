@@ -89,7 +89,14 @@ void RichTextItemRenderer::paintEvent(QPaintEvent*)
 {
     const WikiTextHook::FormattedText formatted = WikiText::format(text);
     QTextLayout layout(formatted.text, rowFont());
-    layout.setFormats(QList<QTextLayout::FormatRange>(formatted.ranges.begin(), formatted.ranges.end()));
+    QList<QTextLayout::FormatRange> ranges = formatted.ranges;
+    // A control's markup sizes are its own pixels; here they follow the dialog's scale like its other text.
+    for (QTextLayout::FormatRange& range : ranges) {
+        if (range.format.hasProperty(QTextFormat::FontPixelSize))
+            range.format.setProperty(QTextFormat::FontPixelSize,
+                int(range.format.intProperty(QTextFormat::FontPixelSize) * AppSkin::scale()));
+    }
+    layout.setFormats(ranges);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(width());
