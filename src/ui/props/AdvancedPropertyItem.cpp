@@ -7,12 +7,14 @@
 #include "components/AppSkinButton.h"
 #include "components/AppSkinButtonBar.h"
 #include "components/AppSkinFields.h"
+#include "components/BWDisplayUtils.h"
 #include "components/ColorPickerBox.h"
 #include "components/CustomColorPicker.h"
 #include "components/CustomDropDown.h"
 #include "model/WFControlModel.h"
 #include "operations/ActionOperations.h"
 #include "toolkit/UIComponent.h"
+#include "ui/props/DiscardWidget.h"
 #include "ui/props/Properties.h"
 #include "ui/ShellCommands.h"
 
@@ -104,7 +106,8 @@ void AdvancedPropertyItem::setDataProvider(const QList<XmlNode>& items)
     if (uiEditor) {
         if (auto* picker = qobject_cast<CustomColorPicker*>(uiEditor))
             picker->removeEvents();
-        delete uiEditor;
+        uiEditor->disconnect(this);
+        discardWidget(uiEditor);
     }
     editorKind = Kind::None;
     editorRows.clear();
@@ -419,7 +422,10 @@ void AdvancedPropertyItem::removeAllItems()
         picker->removeEvents();
     if (uiEditor)
         uiEditor->disconnect(this);
-    delete uiEditor;
+    // The item may go from inside its editor's own signal: its widgets are deleted later.
+    BWDisplayUtils::removeAllItems(this);
+    uiEditor = nullptr;
+    lblName = nullptr;
     descriptor = {};
     xmlControl = {};
     editorRows.clear();
@@ -429,6 +435,8 @@ void AdvancedPropertyItem::resizeEvent(QResizeEvent* event)
 {
     if (event)
         QWidget::resizeEvent(event);
+    if (!lblName)
+        return;
     const int labelWidth = lblName->sizeHint().width();
     const int h = height() > 0 ? height() : Constants::INT_ADVANCED_PROP_ITEM_HEIGHT;
     lblName->setGeometry(0, (h - lblName->sizeHint().height()) / 2, labelWidth, lblName->sizeHint().height());

@@ -3,10 +3,12 @@
 #include "base/Constants.h"
 #include "components/AppSkinButton.h"
 #include "components/AppSkinFields.h"
+#include "components/BWDisplayUtils.h"
 #include "components/MockupUtils.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
 #include "operations/TextDataOperations.h"
+#include "ui/props/DiscardWidget.h"
 #include "ui/props/Properties.h"
 #include "ui/ShellCommands.h"
 
@@ -194,10 +196,8 @@ void DataMiscPropertyItem::removeAllItems()
     if (txtSuffixLabel)
         MockupUtils::removeTextFocusOutEvents(txtSuffixLabel);
     dataItem = {};
-    for (const Slot& slot : std::as_const(slots_))
-        delete slot.widget;
+    BWDisplayUtils::removeAllItems(this);
     slots_.clear();
-    delete txtSuffixLabel;
     txtSuffixLabel = nullptr;
 }
 

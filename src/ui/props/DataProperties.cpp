@@ -8,6 +8,7 @@
 #include "model/WFControlModel.h"
 #include "operations/TextDataOperations.h"
 #include "ui/props/DataPropertyItem.h"
+#include "ui/props/DiscardWidget.h"
 #include "ui/props/Properties.h"
 #include "ui/ShellCommands.h"
 #include "ui/tableeditor/PopupDataGrid.h"
@@ -170,9 +171,9 @@ void DataProperties::clear()
         removeRow(row);
     selectedRow = nullptr;
     rowWithHiddenDelete = nullptr;
-    delete btnAddItem;
+    discardWidget(btnAddItem);
     btnAddItem = nullptr;
-    delete btnEditTable;
+    discardWidget(btnEditTable);
     btnEditTable = nullptr;
     isMultiline = false;
 }

@@ -3,10 +3,12 @@
 #include "base/Constants.h"
 #include "components/AppSkinButton.h"
 #include "components/AppSkinFields.h"
+#include "components/BWDisplayUtils.h"
 #include "components/MockupUtils.h"
 #include "model/WFControlModel.h"
 #include "operations/TextDataOperations.h"
 #include "ui/props/DataMiscPropertyItem.h"
+#include "ui/props/DiscardWidget.h"
 #include "ui/props/Properties.h"
 
 #include <QEvent>
@@ -76,7 +78,7 @@ void DataPropertyItem::setDataProvider(const XmlNode& item)
         btnDelete->show();
         connect(btnDelete, &AppSkinButton::clicked, this, &DataPropertyItem::deleteItem);
     } else if (!wantsDelete && btnDelete) {
-        delete btnDelete;
+        discardWidget(btnDelete);
         btnDelete = nullptr;
     }
     placeWidgets();
@@ -185,14 +187,13 @@ void DataPropertyItem::removeAllItems()
     if (txtItem) {
         MockupUtils::removeTextFocusOutEvents(txtItem);
         txtItem->removeEventFilter(this);
-        delete txtItem;
-        txtItem = nullptr;
     }
-    delete btnDelete;
-    btnDelete = nullptr;
     if (uiOptions)
         uiOptions->removeAllItems();
-    delete uiOptions;
+    // A row may go from inside a handler of its own widgets: they are deleted later.
+    BWDisplayUtils::removeAllItems(this);
+    txtItem = nullptr;
+    btnDelete = nullptr;
     uiOptions = nullptr;
     dataItem = {};
 }
