@@ -13,6 +13,7 @@
 #include "ui/props/BGProperties.h"
 #include "ui/props/PageDescProperties.h"
 #include "ui/props/Properties.h"
+#include "ui/props/StyleSections.h"
 #include "ui/props/TextProperties.h"
 #include "ui/props/TransformProperties.h"
 
@@ -392,6 +393,39 @@ TEST_F(PropertiesPanel, ItsSectionsNeverBecomeWindowsOfTheirOwn)
     }
     QApplication::instance()->removeEventFilter(&spy);
     EXPECT_TRUE(spy.shown.isEmpty()) << spy.shown.join(u' ').toStdString();
+}
+
+TEST_F(PropertiesPanel, BorderAndGridSectionsFollowTheirTargetsAndEditThroughOperations)
+{
+    auto* border = section<BorderProperties>(Properties::Slot::Border);
+    auto* grid = section<GridProperties>(Properties::Slot::Grid);
+    select({u"b"_qs});
+    EXPECT_FALSE(border->isOpen()) << "a style without a border colour";
+    select({u"a"_qs});
+    ASSERT_TRUE(border->isOpen());
+    EXPECT_FALSE(grid->isOpen()) << "a control has no Grid section";
+    const XmlNode style = controlOf(u"a"_qs).firstElement(u"style");
+    EXPECT_EQ(style.attribute(u"borderAlpha"), u"1"_qs);
+    border->opacitySlider()->setValue(5);
+    border->opacitySlider()->setValue(4);
+    EXPECT_EQ(recorded(), 2u) << "each reported step is its own operation";
+    EXPECT_EQ(style.attribute(u"borderAlpha"), u"0.4"_qs);
+    UndoRedoManager::instance().undo();
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(style.attribute(u"borderAlpha"), u"1"_qs);
+
+    WFControlModel::instance().isGridVisible = false;
+    select({});
+    EXPECT_FALSE(grid->isOpen());
+    WFControlModel::instance().isGridVisible = true;
+    editor().showGrid();
+    select({});
+    ASSERT_TRUE(grid->isOpen());
+    EXPECT_TRUE(grid->snapToGrid()->isChecked());
+    grid->snapToGrid()->click();
+    EXPECT_FALSE(panel->snapToGrid());
+    EXPECT_FALSE(editor().grid().isSnapToGrid) << "the canvas stops snapping while the grid still shows";
+    EXPECT_EQ(recorded(), 0u);
 }
 
 } // namespace
