@@ -428,4 +428,33 @@ TEST_F(PropertiesPanel, BorderAndGridSectionsFollowTheirTargetsAndEditThroughOpe
     EXPECT_EQ(recorded(), 0u);
 }
 
+TEST_F(PropertiesPanel, TheImageSectionTilesAndSketchesAPictureControlOnly)
+{
+    auto* image = section<ImageProperties>(Properties::Slot::Image);
+    editor().buildControlSource(
+        parseControl(u"<control name=\"Image\"><data><label/></data>"
+                     u"<transform x=\"0\" y=\"0\" width=\"77\" height=\"79\" isAutoSize=\"false\"/>"
+                     u"<advancedproperties path=\"\" scaleType=\"\" sketch=\"false\"/></control>"_qs),
+        QPointF(400, 300));
+    const XmlNode picture = WFControlModel::instance().xmlPages.descendants(u"control").last();
+    ASSERT_EQ(picture.attribute(u"name"), u"Image"_qs);
+    const QString id = picture.attribute(u"id");
+    select({id});
+    EXPECT_FALSE(image->isOpen()) << "an image control without a picture";
+    XmlNode advanced = picture.firstElement(u"advancedproperties");
+    advanced.setAttribute(u"path"_qs, u"Pictures/photo.png"_qs);
+    select({id});
+    ASSERT_TRUE(image->isOpen());
+    const size_t before = recorded();
+    image->tileToggle()->click();
+    EXPECT_EQ(advanced.attribute(u"scaleType"), u"tile"_qs);
+    image->tileToggle()->click();
+    EXPECT_EQ(advanced.attribute(u"scaleType"), QString());
+    image->sketchToggle()->click();
+    EXPECT_EQ(advanced.attribute(u"sketch"), u"true"_qs);
+    EXPECT_EQ(recorded(), before + 3);
+    select({id, u"a"_qs});
+    EXPECT_FALSE(image->isOpen());
+}
+
 } // namespace
