@@ -445,6 +445,40 @@ TEST_F(PropertySections, AMasterInstanceBreaksApartOrLosesItsSourceForGood)
     EXPECT_EQ(recorded(), count) << "deleting a source is not undoable";
 }
 
+TEST_F(PropertySections, TheRevisionSectionShowsTheShownScreensCountOfAnOnlineDocument)
+{
+    auto* revisions = static_cast<RevisionProperties*>(panel->section(Properties::Slot::Revision));
+    const auto count = [](const char* screen, const char* value) {
+        XmlNode element = XmlNode::element(QString::fromLatin1(screen));
+        element.setText(QString::fromLatin1(value));
+        return element;
+    };
+    revisions->setRevisionCounts(QList<XmlNode>{count("p0", "7"), count("p1", "3")});
+    select({});
+    EXPECT_EQ(revisions->sectionHeight(), 0) << "a local document keeps no revisions";
+
+    WFControlModel::instance().isWebEnabled = true;
+    select({});
+    ASSERT_GT(revisions->sectionHeight(), 0);
+    EXPECT_EQ(revisions->countLabel()->text(), u"3"_qs);
+    EXPECT_TRUE(revisions->viewButton()->isEnabled());
+    EXPECT_EQ(revisions->screenId(), u"p1"_qs);
+
+    revisions->setRevisionCounts(QList<XmlNode>{count("p0", "7")});
+    EXPECT_EQ(revisions->countLabel()->text(), u"0"_qs);
+    EXPECT_FALSE(revisions->viewButton()->isEnabled());
+    revisions->setRevisionCounts(std::nullopt);
+    EXPECT_EQ(revisions->sectionHeight(), 0) << "no counts loaded";
+    revisions->setRevisionCounts(QList<XmlNode>{count("p1", "3")});
+    select({u"a"_qs});
+    EXPECT_EQ(revisions->sectionHeight(), 0) << "only for the screen";
+
+    select({});
+    ManageModel::instance().isNetStatus = false;
+    revisions->viewButton()->click();
+    EXPECT_EQ(host.tips, QStringList{u"nointernetconnection"_qs});
+}
+
 /// The texts of the copy's rows, the header first, each row's cells in attribute order joined by "|".
 QStringList table(const XmlNode& data)
 {
