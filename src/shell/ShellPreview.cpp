@@ -184,15 +184,13 @@ void ShellPreview::showCommentsPanel(Page* page, const QString& mode, CommentsPr
         at.setY(area.bottom() + 1 - side - margin);
     layout.dialogs().setCommentsPanel(
         made, at, [this] { closeCommentsPanel(); },
-        [this] {
-            // A press on the comments toolbar is the toolbar's own: its buttons open or close threads.
-            QTimer::singleShot(0, this, [this] {
-                CommentsToolBar& bar = CommentsToolBar::instance();
-                for (AppSkinButton* button :
-                    {bar.addButton(), bar.previousButton(), bar.nextButton(), bar.listToggle()})
-                    if (button->isDown())
-                        return;
-                closeCommentsPanel();
+        [this, shown = QPointer<CommentsPanel>(made)] {
+            // A press on the comments toolbar is the toolbar's own: its buttons open or close threads. A press
+            // that opened another panel meanwhile leaves that one open.
+            CommentsToolBar::instance().takePress();
+            QTimer::singleShot(0, this, [this, shown] {
+                if (!CommentsToolBar::instance().takePress() && shown && panel == shown)
+                    closeCommentsPanel();
             });
         });
     made->drawLine();

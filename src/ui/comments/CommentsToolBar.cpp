@@ -9,6 +9,7 @@
 #include "model/WFControlModel.h"
 #include "ui/comments/CommentsShell.h"
 #include "ui/comments/PopupRowList.h"
+#include "ui/comments/PressWatch.h"
 #include "view/Page.h"
 
 #include <algorithm>
@@ -32,6 +33,10 @@ CommentsToolBar::CommentsToolBar()
         AppSkin::picture(QStringLiteral("comment_next")), this, button, button, QStringLiteral("btnNextComment"));
     btnNextComment->setAccessibleName(tr("Next comment"));
     popupCommentsList = new PopupRowList(btnCommentsList, this);
+    presses = new PressWatch(this);
+    for (QWidget* button : {static_cast<QWidget*>(btnAddComment), static_cast<QWidget*>(btnPrevComment),
+             static_cast<QWidget*>(btnCommentsList), static_cast<QWidget*>(btnNextComment)})
+        presses->watch(button);
 
     connect(btnAddComment, &AppSkinButton::clicked, this, [this] { openCommentPopup(); });
     connect(btnPrevComment, &AppSkinButton::clicked, this, [this] { step(-1); });
@@ -146,6 +151,11 @@ void CommentsToolBar::openCommentPopup(const XmlNode& thread)
 void CommentsToolBar::removeAllItems()
 {
     popupCommentsList->close();
+}
+
+bool CommentsToolBar::takePress()
+{
+    return presses->take();
 }
 
 bool CommentsToolBar::isListOpen() const

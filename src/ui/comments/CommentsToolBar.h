@@ -12,6 +12,7 @@ class AppSkinButton;
 class CommentsPreview;
 
 class PopupRowList;
+class PressWatch;
 
 /// The strip of comment controls in the preview footer, one for the whole run: add a thread, step through
 /// the shown screen's threads, and a toggle labelled "position / total" that drops down their titles.
@@ -67,6 +68,8 @@ public:
     AppSkinButton* nextButton() const { return btnNextComment; }
     AppSkinButton* listToggle() const { return btnCommentsList; }
     bool isListOpen() const;
+    /// Whether one of the toolbar's buttons took a press since the last call.
+    bool takePress();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +89,7 @@ private:
     AppSkinButton* btnCommentsList = nullptr;
     AppSkinButton* btnNextComment = nullptr;
     PopupRowList* popupCommentsList = nullptr;
+    PressWatch* presses = nullptr;
     QPointer<Page> page;
     QPointer<QWidget> previewGuard;
     CommentsPreview* preview = nullptr;

@@ -5,6 +5,7 @@
 #include "components/AppSkinEffects.h"
 #include "components/AppSkinList.h"
 #include "components/OverlayLayer.h"
+#include "ui/comments/PressWatch.h"
 
 #include <QPainter>
 #include <QStringListModel>
@@ -56,7 +57,10 @@ protected:
 PopupRowList::PopupRowList(AppSkinButton* toggleButton, QObject* parent)
     : QObject(parent)
     , toggle(toggleButton)
+    , togglePresses(new PressWatch(this))
 {
+    if (toggle)
+        togglePresses->watch(toggle);
 }
 
 PopupRowList::~PopupRowList()
@@ -90,8 +94,9 @@ void PopupRowList::open(const QStringList& rows, int selectedRow, const QRect& r
         if (pressed != popup)
             return;
         // The press reaches the toggle after the layer reports it; a press on the toggle is left to its tap.
+        togglePresses->take();
         QTimer::singleShot(0, this, [this] {
-            if (!toggle || !toggle->isDown())
+            if (!togglePresses->take())
                 close();
         });
     });

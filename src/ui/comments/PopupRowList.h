@@ -6,6 +6,7 @@
 
 class AppSkinButton;
 class AppSkinList;
+class PressWatch;
 
 /// The pop-up list of a toolbar toggle: rows of text in the window's overlay layer, non-modal, with at most six
 /// rows shown and the rest scrolling. A tap on a row emits `rowChosen`; a press outside closes the list, unless
@@ -39,4 +40,5 @@ private:
     QPointer<QWidget> popup;
     QPointer<AppSkinList> list;
     QMetaObject::Connection outside;
+    PressWatch* togglePresses = nullptr;
 };

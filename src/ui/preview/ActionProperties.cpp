@@ -115,7 +115,7 @@ QString ActionRowItem::actionSummary(const XmlNode& item)
     if (row.data.isEmpty() || row.shortLabel.isEmpty())
         return {};
     const auto bracket
-        = [&row](const QString& target) { return row.shortLabel + QStringLiteral(" <") + target + u'>'; };
+        = [&row](const QString& target) -> QString { return row.shortLabel + QStringLiteral(" <") + target + u'>'; };
     if (row.data == u"openUrl")
         return bracket(item.attribute(u"openUrl"));
     if (row.data == u"navigateTo" || row.data == u"pagePopup") {

@@ -313,7 +313,12 @@ void PopupActions::save()
         return;
     btnSave->setEnabled(false);
     actionType->saveAction();
-    const QStringList ids = Editor::instance().getSelectedAssetsID();
+    // The row that opened the dialog belongs to the panel's single target; a rebuilt view may have left the
+    // canvas without a selection since.
+    const Properties* panel = Properties::instance();
+    const QStringList ids = panel && !panel->isMultipleTargets && !panel->isTargetPage && !panel->arrTargetsID.isEmpty()
+        ? QStringList{panel->arrTargetsID.first()}
+        : Editor::instance().getSelectedAssetsID();
     if (copy && ids.size() == 1 && !ids.first().isEmpty()) {
         const int index = boolListControl ? intListIndex : -1;
         auto change = std::make_shared<ActionChangeOperation>(
@@ -321,8 +326,8 @@ void PopupActions::save()
         change->isUndoable = true;
         change->isCollaboration = true;
         change->doOperation();
-        if (Properties* panel = Properties::instance(); panel && change->xmlExisting)
-            panel->updateActions(change->xmlChange, index == -1 ? 0 : index);
+        if (Properties* shown = Properties::instance(); shown && change->xmlExisting)
+            shown->updateActions(change->xmlChange, index == -1 ? 0 : index);
     }
     Q_EMIT closed();
 }
