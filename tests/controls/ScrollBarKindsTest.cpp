@@ -80,15 +80,21 @@ TEST_F(ScrollBars, TheStoredPositionIsReadWhenTheThumbArrives)
         ASSERT_TRUE(slider);
         EXPECT_EQ(slider->position(), position) << qPrintable(advanced);
     }
-    // A bar built into another control has no element and starts at 0.
-    auto* builtIn = qobject_cast<WFVScrollBar*>(ControlFactory::instance().create(u"WFVScrollBar"_qs));
-    ASSERT_TRUE(builtIn);
-    scene.addItem(builtIn);
-    builtIn->setHeight(100);
-    builtIn->validateNow();
-    EXPECT_EQ(builtIn->width(), 18);
-    EXPECT_EQ(builtIn->position(), 0);
-    EXPECT_DOUBLE_EQ(builtIn->thumb()->y(), 20);
+    // A bar built into another control has no element: it starts at 0 and keeps what its holder gives it
+    // before its skin arrives, under either name.
+    for (const auto& [name, position] :
+        {std::pair(u""_qs, 0.0), std::pair(u"position"_qs, 40.0), std::pair(u"scrollPosition"_qs, 60.0)}) {
+        auto* builtIn = qobject_cast<WFVScrollBar*>(ControlFactory::instance().create(u"WFVScrollBar"_qs));
+        ASSERT_TRUE(builtIn);
+        scene.addItem(builtIn);
+        builtIn->setHeight(100);
+        if (!name.isEmpty())
+            builtIn->setWFAdvancedProperty(name, position);
+        builtIn->validateNow();
+        EXPECT_EQ(builtIn->width(), 18);
+        EXPECT_EQ(builtIn->position(), position) << qPrintable(name);
+        EXPECT_DOUBLE_EQ(builtIn->thumb()->y(), 60 * position / 100 + 20 - 21 * position / 100);
+    }
 }
 
 TEST_F(ScrollBars, APressOnTheTrackMovesTheSliderThumbThere)

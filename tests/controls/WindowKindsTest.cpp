@@ -204,8 +204,9 @@ TEST_F(Windows, ABrowserFrameLaysOutItsFieldsAndBands)
     EXPECT_TRUE(browser->isDragVisible());
     EXPECT_TRUE(browser->skin()->part(u"icoDrag"_qs)->isVisible());
     EXPECT_EQ(browser->linkField()->width(), 270);
-    EXPECT_EQ(browser->linkField()->text(), u"http://example.test");
-    EXPECT_EQ(browser->searchField()->text(), u"shoes");
+    EXPECT_EQ(browser->linkField()->label(), u"http://example.test");
+    EXPECT_EQ(browser->searchField()->label(), u"shoes");
+    EXPECT_EQ(browser->linkField()->getWFProperty(u"label"_qs), u"http://example.test");
     EXPECT_EQ(browser->searchField()->x() + browser->searchField()->width(), 500 - 5);
     EXPECT_EQ(browser->scrollbarGroup()->y(), 64);
     EXPECT_EQ(browser->scrollBar()->height(), 313);
@@ -222,7 +223,16 @@ TEST_F(Windows, ABrowserFrameLaysOutItsFieldsAndBands)
     browser->searchField()->dispatchEvent(UIEvent(u"doubleClick"_qs, true));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first().property, u"link");
-    EXPECT_EQ(opened.first().label, browser->linkField()->label());
+    EXPECT_EQ(opened.first().control, browser->linkField());
+
+    // In preview both fields are live; edit mode brings back what the element says.
+    browser->setIsEditable(false);
+    browser->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    EXPECT_EQ(browser->linkField()->mode(), WFConstants::STR_APP_STATE_PREVIEW);
+    EXPECT_EQ(browser->searchField()->mode(), WFConstants::STR_APP_STATE_PREVIEW);
+    browser->setMode(WFConstants::STR_APP_STATE_NORMAL);
+    browser->validateNow();
+    EXPECT_EQ(browser->searchField()->label(), u"shoes");
 }
 
 } // namespace

@@ -59,7 +59,8 @@ bool WFScrollBarBase::acceptAdvancedProperty(const QString& name, const QVariant
 void WFScrollBarBase::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
 {
     WFSimpleControlBase::setWFAdvancedProperty(name, value, type);
-    if (name == kPosition)
+    // Lists, tables and text areas give their built-in bar its place as "scrollPosition".
+    if (name == kPosition || (name == u"scrollPosition" && !xmlData()))
         setPosition(positionOf(value));
 }
 
@@ -69,9 +70,9 @@ void WFScrollBarBase::partAdded(const QString& name, QGraphicsItem* part)
     if (name != u"thumb")
         return;
     thumbPart = dynamic_cast<UIComponent*>(part);
-    // A bar without an element of its own (one built into another control) starts at 0.
-    const QString stored = getWFAdvancedProperty(kPosition);
-    dblPosition = positionOf(stored);
+    // A bar built into another control has no element and keeps what its holder gave it, 0 unless told.
+    if (xmlData())
+        dblPosition = positionOf(getWFAdvancedProperty(kPosition));
     thumbInvalid = true;
     invalidateProperties();
 }

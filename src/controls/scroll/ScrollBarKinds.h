@@ -12,7 +12,8 @@ class ControlFactory;
 /// The thumb sits at `position` percent of the travel: at 0 its leading edge is at the start offset, at 100 its
 /// trailing edge at length - `excludeArea` + start offset; the value is not clamped. Placing runs in the
 /// properties pass after a change and in every layout pass. When the skin hands over its `thumb` part, the
-/// position is read again from the element's "position" advanced property (0 without one).
+/// position is read again from the element's "position" advanced property (0 without one); a bar built into
+/// another control has no element and keeps the position its holder gave it.
 class WFScrollBarBase : public WFSimpleControlBase {
     Q_OBJECT
 public:

@@ -279,15 +279,29 @@ void WFBrowserWindow::setWFProperty(const QString& name, const QVariant& value)
 void WFBrowserWindow::partAdded(const QString& name, QGraphicsItem* part)
 {
     WFWindowBase::partAdded(name, part);
-    auto* field = qobject_cast<FieldBox*>(dynamic_cast<UIComponent*>(part));
+    auto* field = qobject_cast<WFTextInput*>(dynamic_cast<UIComponent*>(part));
     if (!field || (name != u"tiLink" && name != u"tiSearch"))
         return;
     (name == u"tiLink" ? tiLink : tiSearch) = field;
+    field->setStyleName(styleName());
     SkinUtil::updateBGStyles(field, this);
-    SkinUtil::updateTextStyles(field->label(), this);
-    field->label()->setStyle(u"fontWeight"_qs, u"normal"_qs);
+    SkinUtil::updateTextStyles(field, this);
+    // The title is bold; what the fields hold is not.
+    field->setStyle(u"fontWeight"_qs, u"normal"_qs);
+    field->setMode(mode());
+    if (name == u"tiLink")
+        field->setIsEditable(isEditable());
     (name == u"tiLink" ? linkChanged : searchChanged) = true;
     invalidateProperties();
+}
+
+void WFBrowserWindow::partRemoved(const QString& name, QGraphicsItem* part)
+{
+    if (name == u"tiLink")
+        tiLink = nullptr;
+    else if (name == u"tiSearch")
+        tiSearch = nullptr;
+    WFWindowBase::partRemoved(name, part);
 }
 
 void WFBrowserWindow::commitProperties()
@@ -295,11 +309,20 @@ void WFBrowserWindow::commitProperties()
     WFWindowBase::commitProperties();
     if (linkChanged && tiLink) {
         linkChanged = false;
-        tiLink->setText(strLink);
+        tiLink->setLabel(strLink);
     }
     if (searchChanged && tiSearch) {
         searchChanged = false;
-        tiSearch->setText(strSearch);
+        tiSearch->setLabel(strSearch);
+    }
+}
+
+void WFBrowserWindow::setMode(const QString& value)
+{
+    WFWindowBase::setMode(value);
+    for (WFTextInput* field : {tiLink.data(), tiSearch.data()}) {
+        if (field)
+            field->setMode(value);
     }
 }
 
@@ -308,12 +331,9 @@ void WFBrowserWindow::styleChanged(const QString& name)
     WFWindowBase::styleChanged(name);
     if (!SkinUtil::isThemeStyleChange(name))
         return;
-    for (FieldBox* field : {tiLink.data(), tiSearch.data()})
-        SkinUtil::setThemeStyle(name, getStyle(name), field);
-    // The fields' texts are plain whatever weight the title takes.
-    for (FieldBox* field : {tiLink.data(), tiSearch.data()}) {
+    for (WFTextInput* field : {tiLink.data(), tiSearch.data()}) {
         if (field && name != u"fontWeight")
-            SkinUtil::setTextStyle(name, getStyle(name), field->label());
+            SkinUtil::setThemeStyle(name, getStyle(name), field);
     }
 }
 
@@ -321,6 +341,8 @@ void WFBrowserWindow::addEditEvents()
 {
     WFWindowBase::addEditEvents();
     setMouseChildren(true);
+    if (tiLink)
+        tiLink->setIsEditable(true);
 }
 
 void WFBrowserWindow::removeEditEvents()
@@ -328,14 +350,17 @@ void WFBrowserWindow::removeEditEvents()
     WFWindowBase::removeEditEvents();
     if (mode() != WFConstants::STR_APP_STATE_PREVIEW)
         setMouseChildren(false);
+    if (tiLink)
+        tiLink->setIsEditable(false);
 }
 
-void WFBrowserWindow::doubleTapped(QGraphicsItem* target)
+void WFBrowserWindow::removeAllItems()
 {
-    if (tiLink && isWithin(target, tiLink))
-        openEditor(tiLink->label(), kLink);
-    else
-        WFWindowBase::doubleTapped(target);
+    for (WFTextInput* field : {tiLink.data(), tiSearch.data()}) {
+        if (field)
+            field->removeAllItems();
+    }
+    WFWindowBase::removeAllItems();
 }
 
 // The family.

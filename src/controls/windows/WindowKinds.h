@@ -58,8 +58,8 @@ private:
 };
 
 /// "Browser Window": a title above back, forward, stop and home icons, an address field (`link`, edited in
-/// place) and a search field (`search`), a footer with the drag grip, and an optional scroll bar. New ones have a
-/// 65-high header and show the grip.
+/// place) and a search field (`search`), both live in preview, a footer with the drag grip, and an optional
+/// scroll bar. New ones have a 65-high header and show the grip.
 class WFBrowserWindow : public WFWindowBase {
     Q_OBJECT
 public:
@@ -69,28 +69,30 @@ public:
     void setLink(const QString& value);
     QString search() const { return strSearch; }
     void setSearch(const QString& value);
-    FieldBox* linkField() const { return tiLink; }
-    FieldBox* searchField() const { return tiSearch; }
+    WFTextInput* linkField() const { return tiLink; }
+    WFTextInput* searchField() const { return tiSearch; }
 
     void setData(const QList<XmlNode>& data) override;
     QString getWFProperty(const QString& name) const override;
     void setWFProperty(const QString& name, const QVariant& value) override;
+    void setMode(const QString& mode) override;
+    void removeAllItems() override;
 
 protected:
     void partAdded(const QString& name, QGraphicsItem* part) override;
+    void partRemoved(const QString& name, QGraphicsItem* part) override;
     void commitProperties() override;
     void styleChanged(const QString& name) override;
     void addEditEvents() override;
     void removeEditEvents() override;
-    void doubleTapped(QGraphicsItem* target) override;
 
 private:
     QString strLink;
     QString strSearch;
     bool linkChanged = false;
     bool searchChanged = false;
-    QPointer<FieldBox> tiLink;
-    QPointer<FieldBox> tiSearch;
+    QPointer<WFTextInput> tiLink;
+    QPointer<WFTextInput> tiSearch;
 };
 
 /// The window kinds with their skins and pictures.

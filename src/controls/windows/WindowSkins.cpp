@@ -7,7 +7,6 @@
 #include "controls/windows/WFWindowBase.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/CustomLabel.h"
-#include "skinning/SketchPen.h"
 #include "skinning/SkinUtil.h"
 #include "skinning/ThemePiece.h"
 
@@ -118,60 +117,6 @@ WFWindowBase* windowOf(const UISkin* skin)
 }
 
 } // namespace
-
-// Fields of the browser frame.
-
-FieldBox::FieldBox(bool isSearch, QGraphicsItem* parent)
-    : UIComponent(parent)
-    , boolSearch(isSearch)
-    , labelPart(oneLineLabel(this, u"left"_qs))
-{
-    setHasContents(true);
-    setTouchFill(true);
-    labelPart->setEdges(0, 0, 5, isSearch ? 20 : 5);
-}
-
-void FieldBox::setText(const QString& text)
-{
-    labelPart->setLabel(text, text);
-}
-
-QString FieldBox::text() const
-{
-    return labelPart->actualText();
-}
-
-QString FieldBox::shownText() const
-{
-    return labelPart->text();
-}
-
-void FieldBox::updateDisplayList(double width, double height)
-{
-    UIComponent::updateDisplayList(width, height);
-    update();
-}
-
-void FieldBox::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    if (width() <= 2 || height() <= 2)
-        return;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const SketchPen pen;
-    const QPainterPath box = pen.rect(QRectF(1, 1, width() - 2, height() - 2));
-    SketchPen::fill(*painter, box, Qt::white);
-    pen.stroke(*painter, box);
-    if (boolSearch && width() > 30) {
-        // A magnifier at the right end.
-        const double r = std::min(5.0, height() / 4);
-        const QPointF c(width() - 12, height() / 2 - 1.5);
-        SketchPen glass(Qt::black, 1.5);
-        glass.drawEllipse(*painter, QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
-        glass.drawLine(*painter, c + QPointF(r * 0.7, r * 0.7), c + QPointF(r * 1.6, r * 1.6));
-    }
-    painter->restore();
-}
 
 // Window.
 
@@ -360,11 +305,13 @@ void WFBrowserWindowSkin::createChildren()
     header = makeGroup(this, 0, kFree, 0, 0);
     for (int i = 0; i < 4; ++i)
         icons[i] = iconPart(header, kBrowserIcons[i]);
-    link = new FieldBox(false, header);
+    link = new WFTextInput(header);
+    link->editorProperty = u"link"_qs;
     link->setPos(120, 27);
     link->setHeight(27);
-    link->setText(u"http://"_qs);
-    searchBox = new FieldBox(true, header);
+    link->setLabel(u"http://"_qs);
+    searchBox = new WFSearchBox(header);
+    searchBox->editorProperty = u"search"_qs;
     searchBox->setSize(100, 27);
     searchBox->setEdges(27, kFree, kFree, 5);
     title = oneLineLabel(this, u"center"_qs);
@@ -395,6 +342,8 @@ void WFBrowserWindowSkin::updateSkin()
         if (icons[i])
             icons[i]->setIcon(QString::fromLatin1(kBrowserIcons[i].icon));
     }
+    SkinUtil::updateControlSkin(link);
+    SkinUtil::updateControlSkin(searchBox);
     WFWindowBase* host = windowOf(this);
     if (title && !(host && host->isEditable()))
         title->setTouchable(false);

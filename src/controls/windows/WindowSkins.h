@@ -1,6 +1,9 @@
 #pragma once
 
 #include "controls/core/IconPart.h"
+#include "toolkit/UITextInput.h"
+
+#include "controls/fields/FieldKinds.h"
 #include "skinning/BaseSkins.h"
 
 #include <QPointer>
@@ -8,26 +11,6 @@
 class CustomLabel;
 class ThemePiece;
 class WFButton;
-
-/// A drawn one-line field of a browser frame: a white sketched box with its text, and a magnifier for a search
-/// field. It takes touches while its control lets its children take them.
-class FieldBox : public UIComponent {
-    Q_OBJECT
-public:
-    FieldBox(bool isSearch, QGraphicsItem* parent = nullptr);
-    void setText(const QString& text);
-    QString text() const;
-    CustomLabel* label() const { return labelPart; }
-    QString shownText() const override;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-protected:
-    void updateDisplayList(double width, double height) override;
-
-private:
-    bool boolSearch;
-    CustomLabel* labelPart;
-};
 
 /// "Window": the background, the header band and its line, the title, the chrome icons in the header, the
 /// footer line with the drag grip, and the scroll bar slot at the right below the header.
@@ -95,8 +78,8 @@ private:
     QPointer<UIComponent> footer;
     QPointer<UIComponent> scrollbar;
     QPointer<CustomLabel> title;
-    QPointer<FieldBox> link;
-    QPointer<FieldBox> searchBox;
+    QPointer<WFTextInput> link;
+    QPointer<WFSearchBox> searchBox;
     QPointer<IconPart> icons[5];
     ThemePiece* border = nullptr;
     ThemePiece* headerPiece = nullptr;
