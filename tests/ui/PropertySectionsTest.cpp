@@ -429,6 +429,20 @@ TEST_F(PropertySections, AMasterInstanceBreaksApartOrLosesItsSourceForGood)
     ASSERT_GT(master->sectionHeight(), 0);
     EXPECT_TRUE(master->deleteSourceButton()->isVisibleTo(master));
 
+    showPanel();
+    notesSection().showEditOptions(true);
+    AppSkinTextInput* name = notesSection().field(u"name"_qs);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, u"Bar top"_qs);
+    reselect();
+    EXPECT_EQ(DataHelper::instance().getMasterComponentXML(masterId).firstElement(u"notes").attribute(u"name"),
+        u"Bar%20top"_qs)
+        << "an instance's notes are its master's";
+    EXPECT_EQ(name->text(), u"Bar top"_qs);
+    undo();
+    select(instance);
+
     const size_t count = recorded();
     master->breakApartButton()->click();
     EXPECT_EQ(recorded(), count + 1);
