@@ -200,11 +200,12 @@ void CustomDataGrid::rebuildBlocks()
     bodyCells.clear();
     for (const Column& column : std::as_const(arrColumns)) {
         headerCells.push_back(make(column.headerText));
-        headerCells.back().block->setFormat([&] {
-            TextFormat header = format;
-            header.color = headerTextColor();
-            return header;
-        }());
+        TextBlock& block = *headerCells.back().block;
+        TextFormat header = format;
+        header.color = headerTextColor();
+        block.setFormat(header);
+        // A header shows one line, as a header row does.
+        block.setMaxLines(1);
     }
     for (const GridRow& row : std::as_const(arrRows)) {
         std::vector<Cell> cells;
