@@ -235,7 +235,11 @@ bool DeleteControlOperation::apply(const Targets& targets, Finish& finish)
             kept.container = ContainerInsertData{
                 .containerID = container.attribute(u"id"), .index = paneIndexOf(element), .isOperation = true};
         }
-        DataHelper::deleteControlAttributes(element, true, false, false, false, false);
+        // The members of a deleted group or instance keep their offsets, which place them when it comes back;
+        // only its own offset goes, as the place it returns to gives it a new one.
+        DataHelper::deleteControlAttributes(element, false, false, false, false, false);
+        transformOf(element).removeAttribute(u"xgroup");
+        transformOf(element).removeAttribute(u"ygroup");
         if (keep) {
             kept.copy = element.deepCopy();
             kept.copy.setAttribute(QStringLiteral("delIndex"), QString::number(positionOf(element)));

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
+#include "operations/AddDeleteControlOperations.h"
 #include "operations/CollabConstants.h"
 #include "operations/ControlTree.h"
 
@@ -211,6 +212,16 @@ bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
     if (!isGroupLike(group) || !DataHelper::memberList(group))
         return false;
     strExistingGroupXml = writeXmlString(group);
+    emptyPlace.reset();
+    if (controlChildren(DataHelper::memberList(group)).isEmpty()) {
+        EmptyPlace place{.position = positionOf(group), .scope = {}, .container = std::nullopt};
+        if (const XmlNode outer = enclosingGroup(group))
+            place.scope = outer.attribute(u"id");
+        else if (const XmlNode container = enclosingContainer(group))
+            place.container = ContainerInsertData{
+                .containerID = container.attribute(u"id"), .index = paneIndexOf(group), .isOperation = true};
+        emptyPlace = place;
+    }
     finish.changes.added = dissolveGroup(group);
     finish.changes.removed.append(strGroupControlID);
     finish.selection = QStringList{};
@@ -220,6 +231,15 @@ bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
 void UnGroupControlsOperation::undo()
 {
     isUndoable = false;
+    if (emptyPlace) {
+        XmlNode group = parseGroup(strExistingGroupXml);
+        if (!group)
+            return;
+        group.setAttribute(QStringLiteral("delIndex"), QString::number(emptyPlace->position));
+        runPublished<AddControlOperation>(
+            intPageNumber, QList<XmlNode>{group}, emptyPlace->container, emptyPlace->scope);
+        return;
+    }
     runPublished<GroupControlsOperation>(intPageNumber, strExistingGroupXml, strNestedControlID);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "operations/DocumentOperation.h"
+#include "view/Page.h"
+
+#include <optional>
 
 /// Replaces controls of one screen by a group around them: the group element comes with copies of its members,
 /// takes their bounding box and gives them offsets from it. A group of inner components of a container stays
@@ -40,6 +43,14 @@ public:
     QString strExistingGroupXml;
 
 private:
+    /// Where an empty group stood, which no regrouping can bring back: undo adds it there again.
+    struct EmptyPlace {
+        int position = -1;
+        QString scope;
+        std::optional<ContainerInsertData> container;
+    };
+    std::optional<EmptyPlace> emptyPlace;
+
     bool apply(const Targets& targets, Finish& finish) override;
     void writeFields(OperationPayload& payload) const override;
 };

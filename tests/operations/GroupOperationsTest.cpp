@@ -1,5 +1,6 @@
 #include "OperationFixture.h"
 
+#include "operations/AddDeleteControlOperations.h"
 #include "operations/ControlTree.h"
 #include "operations/GroupOperations.h"
 #include "operations/OperationRegistry.h"
@@ -156,5 +157,34 @@ TEST_F(GroupOperations, NothingToDoMeansNoEffectAndMalformedPayloadsAreDropped)
         EXPECT_FALSE(OperationRegistry::replay(
             {"GroupControlsOperation", {{"intPageNumber", 0}, {"strCreateGroupXml", group}}}));
     }
+    EXPECT_SAME_XML(content(), before);
+}
+
+TEST_F(GroupOperations, UndoBringsBackAnEmptiedGroupAndADeletedGroupsMemberOffsets)
+{
+    open(kDocument);
+    const XmlNode before = snapshot();
+    for (const QString id : {"g2", "m1"}) {
+        auto remove = std::make_shared<DeleteControlOperation>(0, QStringList{id});
+        remove->isUndoable = true;
+        remove->doOperation();
+    }
+    auto ungroup = std::make_shared<UnGroupControlsOperation>(0, "g1");
+    ungroup->isUndoable = true;
+    ungroup->doOperation();
+    ASSERT_FALSE(control("g1"));
+    ungroup.reset();
+    manager.undo();
+    ASSERT_TRUE(control("g1")) << "an empty group comes back where it stood";
+    manager.undo();
+    manager.undo();
+    EXPECT_SAME_XML(content(), before);
+
+    auto remove = std::make_shared<DeleteControlOperation>(0, QStringList{"g1"});
+    remove->isUndoable = true;
+    remove->doOperation();
+    remove.reset();
+    manager.undo();
+    EXPECT_EQ(attr("g2", "xgroup"), "60") << "members keep the offsets that place them";
     EXPECT_SAME_XML(content(), before);
 }
