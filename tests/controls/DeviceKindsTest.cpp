@@ -91,6 +91,12 @@ TEST_F(DeviceKinds, EveryDescriptorChangesTheDrawingOrTheSize)
         {u"Date Chooser"_qs, u"state"_qs, u"focused"_qs},
         {u"iPhone Month Calendar"_qs, u"enabled"_qs, u"false"_qs},
         {u"Tag Cloud"_qs, u"enabled"_qs, u"false"_qs},
+        {u"Geometric Shape"_qs, u"shapeType"_qs, u"star"_qs},
+        {u"Geometric Shape"_qs, u"icon"_qs, u"HeartIcon"_qs},
+        {u"Geometric Shape"_qs, u"enabled"_qs, u"false"_qs},
+        {u"Stamp"_qs, u"stampType"_qs, u"wrong"_qs},
+        {u"Stamp"_qs, u"enabled"_qs, u"false"_qs},
+        {u"Modal Screen"_qs, u"enabled"_qs, u"false"_qs},
     };
     QSet<QString> covered;
     for (const Case& c : cases) {

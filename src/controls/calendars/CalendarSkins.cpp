@@ -114,3 +114,23 @@ void WFDateChooserSkin::recolour()
     const QVariant colour = getStyle(style);
     field->setColorTransform(ColorUtil::colorTransform(colour.isValid() ? colour : QVariant(0.0), 1));
 }
+
+void WFCalendarSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    borderPiece = nullptr;
+    monthPiece = nullptr;
+}
+
+void WFIPhoneCalendarSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    piece = nullptr;
+}
+
+void WFDateChooserSkin::removeAllItems()
+{
+    WFLabelBaseSkin::removeAllItems();
+    field = nullptr;
+    selector = nullptr;
+}

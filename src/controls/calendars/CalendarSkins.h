@@ -12,6 +12,7 @@ class WFCalendarSkin : public WFSimpleControlBaseSkin {
 public:
     explicit WFCalendarSkin(QGraphicsItem* parent = nullptr);
     void updateSkin() override;
+    void removeAllItems() override;
     ThemePiece* border() const { return borderPiece; }
     ThemePiece* month() const { return monthPiece; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -31,6 +32,7 @@ class WFIPhoneCalendarSkin : public WFSimpleControlBaseSkin {
 public:
     using WFSimpleControlBaseSkin::WFSimpleControlBaseSkin;
     void updateSkin() override;
+    void removeAllItems() override;
     ThemePiece* picture() const { return piece; }
 
 protected:
@@ -49,6 +51,7 @@ public:
     using WFLabelBaseSkin::WFLabelBaseSkin;
     QStringList skinStates() const override { return {u"normal"_qs, u"disabled"_qs, u"focused"_qs}; }
     void updateSkin() override;
+    void removeAllItems() override;
     ThemePiece* fieldBox() const { return field; }
     ThemePiece* button() const { return selector; }
 

@@ -8,6 +8,7 @@
 #include "controls/devices/DeviceKinds.h"
 #include "controls/fields/FieldKinds.h"
 #include "controls/forms/FormKinds.h"
+#include "controls/forms/ShapeKinds.h"
 #include "controls/lists/ListKinds.h"
 #include "controls/media/MediaKinds.h"
 #include "controls/player/PlayerKinds.h"
@@ -48,6 +49,7 @@ void registerAll(ControlFactory& factory)
     DeviceKinds::install(factory);
     BarKinds::install(factory);
     CalendarKinds::install(factory);
+    ShapeKinds::install(factory);
     PlayerKinds::install(factory);
 }
 

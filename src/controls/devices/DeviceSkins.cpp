@@ -388,3 +388,21 @@ void WFKeyboardSkin::updateDisplayList(double width, double height)
     const QRectF box = fittedFrame(width, height, native);
     place(piece, box);
 }
+
+void WFIPhoneSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    piece = nullptr;
+}
+
+void WFIPadSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    piece = nullptr;
+}
+
+void WFKeyboardSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    piece = nullptr;
+}

@@ -65,6 +65,7 @@ class WFIPhoneSkin : public WFSimpleControlBaseSkin {
 public:
     explicit WFIPhoneSkin(QGraphicsItem* parent = nullptr);
     void updateSkin() override;
+    void removeAllItems() override;
 
     /// What the last layout pass placed, in the skin's coordinates.
     QRectF frameRect() const { return frame; }
@@ -97,6 +98,7 @@ class WFIPadSkin : public WFSimpleControlBaseSkin {
 public:
     explicit WFIPadSkin(QGraphicsItem* parent = nullptr);
     void updateSkin() override;
+    void removeAllItems() override;
 
     /// The painted screen rectangle of the last layout pass.
     QRectF screenRect() const { return screen; }
@@ -123,6 +125,7 @@ class WFKeyboardSkin : public WFSimpleControlBaseSkin {
 public:
     WFKeyboardSkin(const QString& prefix, QSizeF portrait, QSizeF landscape, QGraphicsItem* parent = nullptr);
     void updateSkin() override;
+    void removeAllItems() override;
     ThemePiece* picture() const { return piece; }
     QString shownOrientation() const { return strOrientation; }
 

@@ -75,3 +75,9 @@ void WFCursorSkin::updateSkin()
         return;
     }
 }
+
+void WFCursorSkin::removeAllItems()
+{
+    WFSimpleControlBaseSkin::removeAllItems();
+    piece = nullptr;
+}

@@ -30,6 +30,7 @@ class WFCursorSkin : public WFSimpleControlBaseSkin {
 public:
     using WFSimpleControlBaseSkin::WFSimpleControlBaseSkin;
     void updateSkin() override;
+    void removeAllItems() override;
     ThemePiece* picture() const { return piece; }
 
 protected:

@@ -1,0 +1,134 @@
+#include "controls/forms/ShapePictures.h"
+
+#include "controls/devices/PictureGrid.h"
+#include "skinning/Fonts.h"
+#include "skinning/SketchPen.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const QString kPiecePrefix = QStringLiteral("plandra.wfcomponents.skins.sketchtheme.");
+
+QPolygonF starPoints(const QRectF& box)
+{
+    QPolygonF points;
+    const QPointF c = box.center();
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const double radius = i % 2 ? 0.4 : 1.0;
+        points << QPointF(c.x() + std::cos(angle) * radius * box.width() / 2,
+            c.y() + (std::sin(angle) * radius + 0.1) * box.height() / 2);
+    }
+    return points;
+}
+
+/// The outline of each shape inside its box, traced by the sketch pen.
+struct ShapeOutline {
+    const char* word;
+    QPainterPath (*trace)(const SketchPen&, const QRectF&);
+};
+
+const ShapeOutline kShapes[] = {
+    {"Rectangle", [](const SketchPen& pen, const QRectF& r) { return pen.rect(r); }},
+    {"Circle", [](const SketchPen& pen, const QRectF& r) { return pen.ellipse(r); }},
+    {"RoundedRectangle",
+        [](const SketchPen& pen, const QRectF& r) {
+            return pen.roundedRect(r, std::min(12.0, std::min(r.width(), r.height()) / 4));
+        }},
+    {"Diamond",
+        [](const SketchPen& pen, const QRectF& r) {
+            return pen.polyline(QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                                    QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}),
+                true);
+        }},
+    {"Star", [](const SketchPen& pen, const QRectF& r) { return pen.polyline(starPoints(r), true); }},
+    {"Parallelogram",
+        [](const SketchPen& pen, const QRectF& r) {
+            const double slant = r.width() * 0.2;
+            return pen.polyline(QPolygonF({QPointF(r.left() + slant, r.top()), r.topRight(),
+                                    QPointF(r.right() - slant, r.bottom()), r.bottomLeft()}),
+                true);
+        }},
+    {"Triangle",
+        [](const SketchPen& pen, const QRectF& r) {
+            return pen.polyline(QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}), true);
+        }},
+};
+
+struct Stamp {
+    const char* type;
+    const char* text;
+    QRgb ink;
+};
+
+const Stamp kStamps[] = {
+    {"approved", "APPROVED", 0x2E8B3D},
+    {"change", "CHANGE", 0xE07B00},
+    {"classified", "CLASSIFIED", 0xC62828},
+    {"correct", "CORRECT", 0x2E8B3D},
+    {"draft", "DRAFT", 0x2B5FB4},
+    {"outdated", "OUTDATED", 0x707070},
+    {"pass", "PASS", 0x2E8B3D},
+    {"rejected", "REJECTED", 0xC62828},
+    {"sketch", "SKETCH", 0x2B5FB4},
+    {"wrong", "WRONG", 0xC62828},
+};
+
+/// A rubber stamp: a double frame and the word, slightly turned, in the stamp's ink.
+void stamp(QPainter& painter, const QRectF& box, const Stamp& entry)
+{
+    const QColor ink = QColor::fromRgb(entry.ink);
+    painter.translate(box.center());
+    painter.rotate(-4);
+    const QRectF frame(-box.width() * 0.45, -box.height() * 0.36, box.width() * 0.9, box.height() * 0.72);
+    SketchPen pen(ink, std::max(2.0, box.height() * 0.05));
+    pen.drawRoundedRect(painter, frame, std::min(frame.height() * 0.18, 10.0));
+    pen.setWidth(1.2);
+    pen.setSeed(0x57A3);
+    const double inset = std::max(3.0, box.height() * 0.07);
+    pen.drawRoundedRect(painter, frame.adjusted(inset, inset, -inset, -inset), std::min(frame.height() * 0.12, 7.0));
+    QFont font(Fonts::kHandwriting);
+    font.setBold(true);
+    const QString text = QString::fromLatin1(entry.text);
+    const QRectF room = frame.adjusted(inset * 2, inset * 1.5, -inset * 2, -inset * 1.5);
+    font.setPixelSize(std::max(4, int(room.height() * 0.8)));
+    const double wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (wide > room.width())
+        font.setPixelSize(std::max(4, int(font.pixelSize() * room.width() / wide)));
+    font.setLetterSpacing(QFont::PercentageSpacing, 105);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(room, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+namespace ShapePictures {
+
+void registerAll(PictureRegistry& registry)
+{
+    for (const ShapeOutline& shape : kShapes) {
+        const QString word = QString::fromLatin1(shape.word);
+        registry.add(kPiecePrefix + u"Skin"_qs + word + u"Border"_qs,
+            antialiasedPicture({100, 100}, [trace = shape.trace](QPainter& painter, const QRectF& box) {
+                const SketchPen pen;
+                pen.stroke(painter, trace(pen, box.adjusted(1, 1, -1, -1)));
+            }));
+        registry.add(kPiecePrefix + u"Skin"_qs + word + u"Fill"_qs,
+            antialiasedPicture({100, 100}, [trace = shape.trace](QPainter& painter, const QRectF& box) {
+                const SketchPen pen;
+                SketchPen::fill(painter, trace(pen, box.adjusted(1, 1, -1, -1)), Qt::black);
+            }));
+    }
+    for (const Stamp& entry : kStamps) {
+        registry.add(u"wf_stamp_"_qs + QString::fromLatin1(entry.type),
+            antialiasedPicture(
+                {150, 60}, [entry](QPainter& painter, const QRectF& box) { stamp(painter, box, entry); }));
+    }
+}
+
+} // namespace ShapePictures
