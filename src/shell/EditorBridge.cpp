@@ -6,6 +6,7 @@
 #include "components/UserAlertsController.h"
 #include "editor/Editor.h"
 #include "model/WFControlModel.h"
+#include "operations/ScreenOperations.h"
 #include "operations/TextDataOperations.h"
 #include "shell/CreateLayout.h"
 #include "ui/comments/CommentsToolBar.h"
@@ -14,6 +15,7 @@
 #include "ui/props/Properties.h"
 #include "ui/props/PropertiesToolBar.h"
 #include "ui/workspace/NormalView.h"
+#include "ui/workspace/PageList.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -70,8 +72,22 @@ void wireWorkspacePanels(NormalView& workspace, Editor& editor, WorkspaceCanvas&
 
 void ShellEditorHost::updatePropToolBar(const QList<UIComponent*>& targets)
 {
-    if (NormalView* workspace = NormalView::instance())
-        workspace->updatePropToolBar(!targets.isEmpty(), !targets.isEmpty() && isScreenView(targets.first()));
+    NormalView* workspace = NormalView::instance();
+    if (!workspace)
+        return;
+    // Every screen change ends with a new selection, so the screens list follows the canvas from here.
+    const int shown = WFControlModel::instance().intCurrPageNum;
+    if (workspace->pageList()->selectedIndex() != shown)
+        workspace->pageList()->setSelectedIndex(shown);
+    workspace->updatePropToolBar(!targets.isEmpty(), !targets.isEmpty() && isScreenView(targets.first()));
+}
+
+void ShellEditorHost::screensChanged()
+{
+    if (NormalView* workspace = NormalView::instance()) {
+        workspace->pageList()->updateDataProvider();
+        workspace->pageList()->setSelectedIndex(WFControlModel::instance().intCurrPageNum);
+    }
 }
 
 void ShellEditorHost::updateDimensionsViewer(const QString& text)
@@ -227,6 +243,39 @@ void ShellWorkspaceCanvas::showHelpBubble(bool show)
 void ShellWorkspaceCanvas::showProperties(bool show)
 {
     editor.showProperties(show);
+}
+
+void ShellWorkspaceCanvas::createPage(const XmlNode& page)
+{
+    Editor* canvas = &editor;
+    canvas->createPage(
+        page, true, true, [canvas] { canvas->changeViewPage(int(WFControlModel::instance().acPages.size()) - 1); });
+}
+
+void ShellWorkspaceCanvas::deletePage(int index)
+{
+    editor.deletePage(index, true, true);
+}
+
+void ShellWorkspaceCanvas::duplicatePage(int index)
+{
+    editor.doDuplicatePage(index);
+}
+
+void ShellWorkspaceCanvas::renamePage(int index, const QString& name)
+{
+    auto operation = std::make_shared<RenamePageOperation>(index, name);
+    operation->isUndoable = true;
+    operation->isCollaboration = true;
+    operation->doOperation();
+}
+
+void ShellWorkspaceCanvas::reorderPage(int from, int to)
+{
+    auto operation = std::make_shared<ReorderPageOperation>(from, to);
+    operation->isUndoable = true;
+    operation->isCollaboration = true;
+    operation->doOperation();
 }
 
 void ShellWorkspaceCanvas::showGrid(bool show)

@@ -26,6 +26,7 @@ public:
     void enableModeProperty(bool multiple) override;
     void enablePaste(bool enabled) override;
     void updateLockStatus() override;
+    void screensChanged() override;
     void showNewMaster() override;
     void showProperties(bool show, const QList<UIComponent*>& targets) override;
     void operationComplete(bool release) override;
@@ -62,6 +63,11 @@ public:
     void showGrid(bool show) override;
     void setActive(bool active) override;
     void changeViewPage(int index, bool fade) override;
+    void createPage(const XmlNode& page) override;
+    void deletePage(int index) override;
+    void duplicatePage(int index) override;
+    void renamePage(int index, const QString& name) override;
+    void reorderPage(int from, int to) override;
 
 private:
     Editor& editor;
