@@ -166,6 +166,9 @@ TEST_F(DeviceKinds, AKeyboardSwapsAtOnceThenSnapsAndAnnounces)
     ASSERT_NE(keyboard, nullptr);
     int announced = 0;
     keyboard->addEventListener(WFControlEventConstants::EVENT_AUTO_SIZE_UPDATED, [&](UIEvent&) { ++announced; });
+    keyboard->setIsTransformSelected(true);
+    keyboard->validateNow();
+    const int children = keyboard->skin()->numChildren();
     keyboard->setWFAdvancedProperty(u"orientation"_qs, u"landscape"_qs);
     EXPECT_EQ(QSizeF(keyboard->width(), keyboard->height()), QSizeF(136, 366));
     keyboard->validateNow();
@@ -175,6 +178,10 @@ TEST_F(DeviceKinds, AKeyboardSwapsAtOnceThenSnapsAndAnnounces)
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->picture()->pictureName(), u"wf_ipad_keyboard_landscape_sketchtheme");
     EXPECT_TRUE(skin->picture()->isResolved());
+    // The rebuild replaced only the picture: the selection tint stays.
+    EXPECT_TRUE(skin->isShowingSelection());
+    EXPECT_EQ(skin->numChildren(), children);
+    EXPECT_GE(children, 2);
 }
 
 TEST_F(DeviceKinds, AStoredOrientationKeepsTheStoredSize)
