@@ -180,7 +180,7 @@ void WFCoverFlow::partAdded(const QString& name, QGraphicsItem* part)
 {
     WFImageBase::partAdded(name, part);
     if (name == u"scrollbar") {
-        scrollPart = dynamic_cast<UIComponent*>(part);
+        bar.setHolder(dynamic_cast<UIComponent*>(part));
         scrollBarChanged = true;
         invalidateProperties();
     }
@@ -188,10 +188,8 @@ void WFCoverFlow::partAdded(const QString& name, QGraphicsItem* part)
 
 void WFCoverFlow::partRemoved(const QString& name, QGraphicsItem* part)
 {
-    if (name == u"scrollbar") {
-        dropScrollBar();
-        scrollPart = nullptr;
-    }
+    if (name == u"scrollbar")
+        bar.setHolder(nullptr);
     WFImageBase::partRemoved(name, part);
 }
 
@@ -200,42 +198,17 @@ void WFCoverFlow::commitProperties()
     WFImageBase::commitProperties();
     if (scrollBarChanged) {
         scrollBarChanged = false;
-        if (!boolVScrollBar) {
-            dropScrollBar();
-        } else if (!bar && scrollPart) {
-            bar = new WFHScrollBar;
-            bar->setStyleName(styleName());
-            bar->setTouchable(false);
-            scrollPart->addChild(bar);
-            // Attaching the thumb reads the position of a bar without an element, 0; the control's comes after.
-            bar->validateNow();
-            bar->setPosition(intScrollPosition);
-            if (skin())
-                skin()->invalidateDisplayList();
-        }
+        if (bar.apply(boolVScrollBar, intScrollPosition, styleName()) && skin())
+            skin()->invalidateDisplayList();
     }
     if (scrollPositionChanged) {
         scrollPositionChanged = false;
-        if (bar)
-            bar->setPosition(intScrollPosition);
+        bar.setPosition(intScrollPosition);
     }
-}
-
-void WFCoverFlow::dropScrollBar()
-{
-    if (!bar)
-        return;
-    if (auto* holder = dynamic_cast<UIComponent*>(bar->parentItem()))
-        holder->removeChild(bar);
-    bar->removeAllItems();
-    bar->deleteLater();
-    bar = nullptr;
-    if (skin())
-        skin()->invalidateDisplayList();
 }
 
 void WFCoverFlow::removeAllItems()
 {
-    dropScrollBar();
+    bar.drop();
     WFImageBase::removeAllItems();
 }

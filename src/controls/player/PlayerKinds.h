@@ -2,7 +2,7 @@
 
 #include "controls/core/WFBase.h"
 #include "controls/media/ImageKinds.h"
-#include "controls/scroll/ScrollBarKinds.h"
+#include "controls/scroll/BuiltInScrollBar.h"
 
 #include <QPointer>
 
@@ -75,7 +75,7 @@ public:
     void setVScrollBar(bool value);
     int vScrollBarPosition() const { return intScrollPosition; }
     void setVScrollBarPosition(int value);
-    WFHScrollBar* scrollBar() const { return bar; }
+    WFHScrollBar* scrollBar() const { return qobject_cast<WFHScrollBar*>(bar.bar()); }
 
     void drawBitmap() override;
     void setWFProperty(const QString& name, const QVariant& value) override;
@@ -90,14 +90,11 @@ protected:
     void commitProperties() override;
 
 private:
-    void dropScrollBar();
-
     bool boolVScrollBar = false;
     int intScrollPosition = 0;
     bool scrollBarChanged = false;
     bool scrollPositionChanged = false;
-    QPointer<UIComponent> scrollPart;
-    QPointer<WFHScrollBar> bar;
+    BuiltInScrollBar bar{true};
 };
 
 /// "Map", "Webcam" and "Formatting toolbar": pictures, nothing of their own.

@@ -201,7 +201,7 @@ void WFWindowBase::partAdded(const QString& name, QGraphicsItem* part)
         if (isEditable())
             takeTouches(titlePart, true);
     } else if (name == u"scrollbar") {
-        scrollPart = component;
+        bar.setHolder(component);
         scrollBarChanged = true;
         invalidateProperties();
     } else if (name == u"icoClose") {
@@ -226,7 +226,7 @@ void WFWindowBase::partRemoved(const QString& name, QGraphicsItem* part)
     if (name == u"titleDisplay" && titlePart)
         disconnect(titlePart, nullptr, this, nullptr);
     if (name == u"scrollbar")
-        dropScrollBar();
+        bar.setHolder(nullptr);
     WFBase::partRemoved(name, part);
 }
 
@@ -239,42 +239,13 @@ void WFWindowBase::commitProperties()
     }
     if (scrollBarChanged) {
         scrollBarChanged = false;
-        applyScrollBar();
+        if (bar.apply(boolVScrollBar, intScrollPosition, styleName()))
+            invalidateDisplayList();
     }
     if (scrollPositionChanged) {
         scrollPositionChanged = false;
-        if (bar)
-            bar->setPosition(intScrollPosition);
+        bar.setPosition(intScrollPosition);
     }
-}
-
-void WFWindowBase::applyScrollBar()
-{
-    if (!boolVScrollBar) {
-        dropScrollBar();
-        return;
-    }
-    if (bar || !scrollPart)
-        return;
-    bar = new WFVScrollBar;
-    bar->setStyleName(styleName());
-    bar->setTouchable(false);
-    scrollPart->addChild(bar);
-    // Attaching the thumb reads the position of a bar without an element, 0; the window's comes after.
-    bar->validateNow();
-    bar->setPosition(intScrollPosition);
-    invalidateDisplayList();
-}
-
-void WFWindowBase::dropScrollBar()
-{
-    if (!bar)
-        return;
-    if (auto* holder = dynamic_cast<UIComponent*>(bar->parentItem()))
-        holder->removeChild(bar);
-    bar->removeAllItems();
-    bar->deleteLater();
-    bar = nullptr;
 }
 
 void WFWindowBase::styleChanged(const QString& name)
@@ -364,6 +335,6 @@ void WFWindowBase::endEditText(int)
 void WFWindowBase::removeAllItems()
 {
     removeEditEvents();
-    dropScrollBar();
+    bar.drop();
     WFBase::removeAllItems();
 }

@@ -2,7 +2,7 @@
 
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/WFBase.h"
-#include "controls/scroll/ScrollBarKinds.h"
+#include "controls/scroll/BuiltInScrollBar.h"
 
 #include <QPointer>
 
@@ -48,11 +48,11 @@ public:
     void setVScrollBarPosition(int value);
 
     /// The scroll bar the control shows, or null.
-    WFVScrollBar* scrollBar() const { return bar; }
+    WFVScrollBar* scrollBar() const { return qobject_cast<WFVScrollBar*>(bar.bar()); }
     CustomLabel* titleDisplay() const { return titlePart; }
     UIComponent* header() const { return headerPart; }
     UIComponent* footer() const { return footerPart; }
-    UIComponent* scrollbarGroup() const { return scrollPart; }
+    UIComponent* scrollbarGroup() const { return bar.holder(); }
 
     void setData(const QList<XmlNode>& data) override;
     QString getWFProperty(const QString& name) const override;
@@ -89,8 +89,6 @@ protected:
 
 private:
     void applyIcon(UIComponent* part, bool visible);
-    void applyScrollBar();
-    void dropScrollBar();
 
     QString strTitle;
     int intHeaderHeight = 25;
@@ -111,10 +109,9 @@ private:
     QPointer<CustomLabel> titlePart;
     QPointer<UIComponent> headerPart;
     QPointer<UIComponent> footerPart;
-    QPointer<UIComponent> scrollPart;
     QPointer<UIComponent> closeIcon;
     QPointer<UIComponent> maximizeIcon;
     QPointer<UIComponent> minimizeIcon;
     QPointer<UIComponent> dragIcon;
-    QPointer<WFVScrollBar> bar;
+    BuiltInScrollBar bar{false};
 };

@@ -2,6 +2,7 @@
 
 #include "controls/buttons/WFButton.h"
 #include "controls/core/ControlFactory.h"
+#include "controls/windows/FieldSet.h"
 #include "controls/windows/WindowPictures.h"
 #include "controls/windows/WindowSkins.h"
 #include "model/vocab/WFConstants.h"
@@ -386,6 +387,10 @@ const ControlKind kWindowKinds[] = {
         .create = make<WFAlertBox>,
         .skinClass = "WFAlertBoxSkin",
         .createSkin = makeSkin<WFAlertBoxSkin>},
+    {.className = "WFFieldSet",
+        .create = make<WFFieldSet>,
+        .skinClass = "WFFieldSetSkin",
+        .createSkin = makeSkin<WFFieldSetSkin>},
     {.className = "WFBrowserWindow",
         .create = make<WFBrowserWindow>,
         .skinClass = "WFBrowserWindowSkin",
