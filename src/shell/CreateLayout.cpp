@@ -15,6 +15,8 @@
 #include "operations/OperationCanvas.h"
 #include "shell/FailureNotice.h"
 #include "shell/PlandraAndroid.h"
+#include "skinning/IconLibraryPictures.h"
+#include "skinning/PictureRegistry.h"
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/ValidateLogin.h"
 #include "ui/browser/DocListCommands.h"
@@ -109,6 +111,8 @@ void CreateLayout::loadIconLibrary()
     const XmlNode library = WFModel::instance().xmlIcons;
     if (!pictures || library.isNull())
         return;
+    // The control catalogue registers these pictures when it first makes a view, which is after start-up.
+    IconLibraryPictures::registerAll(PictureRegistry::instance());
     const QString suffix = QLatin1Char('_') + document.currentTheme();
     for (const XmlNode& category : library.elements()) {
         for (const XmlNode& icon : category.elements(u"icon")) {

@@ -45,8 +45,15 @@ public:
         painter->setFont(AppSkin::textStyleFont(u"whiteContent"));
         const int margin = static_cast<int>(AppSkin::units(8));
         const QRect text = row.adjusted(margin, 0, -margin, 0);
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-            painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        const QString label = index.data().toString();
+        // A long row wraps onto a second line before it is cut short.
+        const QFontMetrics metrics = painter->fontMetrics();
+        const QRect wrapped = metrics.boundingRect(text, Qt::TextWordWrap, label);
+        if (metrics.horizontalAdvance(label) <= text.width() || wrapped.height() > text.height())
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                metrics.elidedText(label, Qt::ElideRight, text.width()));
+        else
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, label);
         painter->restore();
     }
 
