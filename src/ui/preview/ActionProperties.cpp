@@ -125,6 +125,11 @@ QString ActionRowItem::actionSummary(const XmlNode& item)
     return row.shortLabel;
 }
 
+QString ActionRowItem::summary() const
+{
+    return lblEvent->text();
+}
+
 void ActionRowItem::setDataProvider(const XmlNode& value)
 {
     item = value;

@@ -27,6 +27,7 @@ public:
     void setIndex(int value) { intIndex = value; }
     void removeAllItems() override;
 
+    /// The summary shown beside the item's text.
     QString summary() const;
     bool hasShownAction() const { return shownAction; }
     AppSkinButton* addButton() const { return btnAdd; }

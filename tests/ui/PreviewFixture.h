@@ -1,0 +1,111 @@
+#pragma once
+
+#include "editor/EditorFixture.h"
+
+#include "editor/EditorOperations.h"
+#include "model/DataHelper.h"
+#include "operations/UndoRedoManager.h"
+#include "ui/comments/CommentsShell.h"
+#include "ui/comments/CommentsToolBar.h"
+#include "ui/ShellStandIn.h"
+#include "view/Page.h"
+#include "view/PageHost.h"
+
+/// What the comment views ask of the screen controller, counted; point markers go to the preview when one is set.
+class CommentsShellDouble final : public CommentsShell {
+public:
+    CommentsShellDouble() { CommentsHosting::instance().install(this); }
+    ~CommentsShellDouble() override { CommentsHosting::instance().install(nullptr); }
+
+    void showCommentsPanel(Page*, const QString& mode, CommentsPreview*, const XmlNode& thread) override
+    {
+        shownMode = mode;
+        shownThread = thread;
+    }
+    void updateCommentsPanel(const XmlNode& thread) override { updated = thread; }
+    void closeCommentsPanel(bool) override { ++closed; }
+    void setPreviewCommentsIcon(const XmlNode& thread, bool show) override
+    {
+        if (preview)
+            preview->setPreviewComment(thread, show);
+    }
+    void menu_SaveComments() override { ++saves; }
+    void resetFocus() override { }
+    bool isEditPermission() const override { return true; }
+
+    CommentsPreview* preview = nullptr;
+    QString shownMode;
+    XmlNode shownThread;
+    XmlNode updated;
+    int closed = 0;
+    int saves = 0;
+};
+
+/// The screen views' way to the comment toolbar's threads.
+class ThreadsPageHost final : public PageHost {
+public:
+    ThreadsPageHost() { PageHosting::instance().install(this); }
+    ~ThreadsPageHost() override { PageHosting::instance().install(nullptr); }
+
+    bool isEditPermission() const override { return true; }
+    void updateScope(const XmlNode&, bool) override { }
+    void clearSelection() override { }
+    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
+    void showIconPopup(UIComponent*) override { }
+    void showImagePopup(const QString&) override { }
+    void showPreview(int index) override { previews.append(index); }
+    void showPageAsPopup(int) override { }
+    void addNewTip(const QString&) override { }
+    void showAlert(const QString&, const QString&) override { }
+    void openUrl(const QString&) override { }
+    QList<XmlNode> commentThreads() const override { return CommentsToolBar::instance().dataProvider(); }
+    void selectCommentThread(const QString& refId) override { CommentsToolBar::instance().setStrSelectedID(refId); }
+
+    QList<int> previews;
+};
+
+/// An open document of two screens (Home: a button and a three-row bar; Details: a button) with real screen
+/// views, the editor's operation canvas and stand-ins for the shell.
+class PreviewFixture : public ControlFixture {
+protected:
+    PreviewFixture()
+    {
+        WFControlModel& model = WFControlModel::instance();
+        model.INT_MAX_PAGE_WIDTH = 4095;
+        model.INT_MAX_PAGE_HEIGHT = 4095;
+        model.setDocument(
+            parseControl(u"<wfcontent><pages><page id=\"home\" name=\"Home\"><controls>"
+                         u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
+                         u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/></control>"
+                         u"<control name=\"Button Bar/Tab Bar\" isList=\"true\" id=\"bar\"><data><label>One</label>"
+                         u"<label>Two</label><label>Three</label></data>"
+                         u"<transform x=\"10\" y=\"100\" width=\"150\" height=\"30\" isAutoSize=\"false\"/>"
+                         u"<advancedproperties selectedIndex=\"0\"/></control></controls>"
+                         u"<style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/></page>"
+                         u"<page id=\"details\" name=\"Details\"><controls>"
+                         u"<control name=\"Button\" id=\"d\"><data><label>D</label></data>"
+                         u"<transform x=\"40\" y=\"40\" width=\"60\" height=\"30\" isAutoSize=\"false\"/></control>"
+                         u"</controls><style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/>"
+                         u"</page></pages><masterComponents/></wfcontent>"_qs),
+            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
+        model.isDocOpen = true;
+        OperationServices::instance().canvas = &editor().operationCanvas();
+        for (const XmlNode& page : model.xmlPages.elements(u"page"))
+            DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
+        model.setIsDocumentRendered(true);
+        editor().widget()->resize(800, 600);
+        editor().changeViewPage(0, std::nullopt, true);
+    }
+
+    static Editor& editor() { return Editor::instance(); }
+    static Page* page(int index) { return dynamic_cast<Page*>(DataHelper::instance().getPageInstance(index)); }
+    static XmlNode screenThreads(const QString& screenId)
+    {
+        return DataHelper::instance().getPageComments(screenId, false);
+    }
+    static size_t recorded() { return UndoRedoManager::instance().arrUndoStack().size(); }
+
+    ShellStandIn shell;
+    CommentsShellDouble comments;
+    ThreadsPageHost pageHost;
+};

@@ -1,0 +1,165 @@
+#include "ui/PreviewFixture.h"
+
+#include "components/AppSkinButton.h"
+#include "controls/core/WFCommentIndicator.h"
+#include "ui/comments/CommentsList.h"
+#include "ui/preview/HighLightTool.h"
+#include "ui/preview/Preview.h"
+#include "ui/preview/PreviewBars.h"
+
+namespace {
+
+class PreviewScreens : public PreviewFixture {
+protected:
+    PreviewScreens()
+    {
+        WFControlModel::instance().strAppState = WFConstants::STR_APP_STATE_PREVIEW;
+        preview = std::make_unique<Preview>();
+        preview->resize(1000, 700);
+        comments.preview = preview.get();
+        preview->setPageNumber(0);
+    }
+    ~PreviewScreens() override
+    {
+        comments.preview = nullptr;
+        preview.reset();
+    }
+
+    std::unique_ptr<Preview> preview;
+};
+
+TEST_F(PreviewScreens, ZoomStaysStrictlyInsideItsBoundsAndScreenChangesStartAtOne)
+{
+    const double lowest = preview->zoomMin();
+    preview->setZoomPage(Constants::INT_ZOOM_MAX);
+    EXPECT_EQ(preview->zoomPage(), 1);
+    preview->setZoomPage(lowest);
+    EXPECT_EQ(preview->zoomPage(), 1);
+    preview->setZoomPage(2.5);
+    EXPECT_DOUBLE_EQ(preview->zoomPage(), 2.5);
+    preview->setPageBounds({-300, -200});
+    preview->setPageNumber(1);
+    EXPECT_EQ(preview->zoomPage(), 1);
+    EXPECT_EQ(preview->pagePosition(), QPointF(0, 0));
+    EXPECT_EQ(WFControlModel::instance().strLastPageViewed, u"home");
+    EXPECT_EQ(page(0)->mode(), WFConstants::STR_APP_STATE_NORMAL) << "the screen shown before is handed back";
+    EXPECT_EQ(page(1)->mode(), WFConstants::STR_APP_STATE_PREVIEW);
+}
+
+TEST_F(PreviewScreens, FollowsALeaderOnlyForward)
+{
+    const std::pair<int, int> messages[] = {{1, 3}, {0, 3}, {1, 2}, {0, 3}};
+    const int shown[] = {1, 0, 0, 0};
+    for (size_t i = 0; i < std::size(messages); ++i) {
+        preview->collabratePreview(messages[i].first, messages[i].second);
+        EXPECT_EQ(preview->pageNumber(), shown[i]) << "message " << i;
+    }
+}
+
+TEST_F(PreviewScreens, FindsTheShownScreenAgainAfterTheListChanged)
+{
+    preview->setPageNumber(1);
+    WFControlModel::instance().strLastPageViewed = u"home"_qs;
+    preview->updatePreviewPage();
+    EXPECT_EQ(WFControlModel::instance().strLastPageViewed, u"home") << "a rebuild is no visit";
+    preview->setPageNumber(7);
+    EXPECT_EQ(preview->pageNumber(), 1) << "an index out of range changes nothing";
+
+    ScreenViewPtr removed = DataHelper::instance().deletePage(1);
+    preview->updatePages();
+    EXPECT_EQ(preview->pageNumber(), 0) << "a neighbour takes the place of the deleted screen";
+    EXPECT_EQ(preview->shownPage(), page(0));
+    EXPECT_EQ(dynamic_cast<Page*>(removed.get())->mode(), WFConstants::STR_APP_STATE_NORMAL);
+    EXPECT_EQ(preview->topMenu()->numTotalPages(), 0);
+    EXPECT_FALSE(preview->topMenu()->nextButton()->isEnabled());
+    EXPECT_FALSE(preview->topMenu()->previousButton()->isEnabled());
+}
+
+TEST_F(PreviewScreens, PlacesPointMarkersByTheirPointOrTheirPanel)
+{
+    struct Case {
+        const char16_t* thread;
+        std::optional<QPointF> marker;
+    };
+    const Case cases[] = {
+        {u"<comments refID=\"p\" x=\"100\" y=\"50\" popupX=\"400\" popupY=\"400\"/>", QPointF(73, 23)},
+        {u"<comments refID=\"q\" popupX=\"27\" popupY=\"27\"/>", QPointF(0, 0)},
+        {u"<comments refID=\"c\" id=\"a\" popupX=\"27\" popupY=\"27\"/>", std::nullopt},
+        {u"<comments refID=\"d\" x=\"1\" y=\"1\" action=\"delete\"/>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const XmlNode thread = parseControl(QString::fromUtf16(c.thread));
+        preview->setPreviewComment(thread);
+        WFCommentIndicator* marker = preview->indicator(thread.attribute(u"refID"));
+        ASSERT_EQ(marker != nullptr, c.marker.has_value()) << qPrintable(thread.attribute(u"refID"));
+        if (marker) {
+            EXPECT_EQ(marker->pos(), *c.marker);
+        }
+    }
+    preview->setPreviewComment(parseControl(u"<comments refID=\"p\" x=\"1\" y=\"1\"/>"_qs), false);
+    EXPECT_FALSE(preview->indicator(u"p"_qs));
+}
+
+TEST_F(PreviewScreens, HighlightFramesTheUnionOfItsTargetsAtTheScreensScale)
+{
+    HighLightTool frame;
+    frame.setPtOffset({0, 45});
+    frame.setScreenScale(1.5);
+    frame.setTargets({page(0)->getChildByID(u"a"_qs)});
+    EXPECT_EQ(frame.frame(), QRectF(15, 75, 120, 45));
+    frame.setTargets({page(0)->getChildByID(u"a"_qs), page(0)->getChildByID(u"bar"_qs)});
+    EXPECT_EQ(frame.frame(), QRectF(15, 75, 225, 165)) << "one rectangle around both";
+    EXPECT_EQ(frame.targetsID(), (QStringList{u"a"_qs, u"bar"_qs}));
+    frame.setTargets({});
+    EXPECT_EQ(frame.frame().size(), QSizeF(0, 0));
+}
+
+TEST_F(PreviewScreens, ToolbarCountsListedThreadsAndStepsThroughThem)
+{
+    CommentsToolBar& toolbar = CommentsToolBar::instance();
+    XmlNode screen = DataHelper::instance().getPageComments(u"home"_qs);
+    for (const char16_t* text : {u"<comments refID=\"1\" title=\"one\"/>",
+             u"<comments refID=\"2\" title=\"gone\" "
+             u"action=\"delete\"/>",
+             u"<comments refID=\"3\" title=\"three\"/>"})
+        screen.appendChild(parseControl(QString::fromUtf16(text)));
+    toolbar.setUiPage(page(0));
+    EXPECT_EQ(toolbar.listToggle()->text(), u"0 / 2");
+    EXPECT_FALSE(toolbar.previousButton()->isEnabled());
+    toolbar.nextButton()->click();
+    EXPECT_EQ(comments.shownThread.attribute(u"title"), u"one");
+    toolbar.setNumSelectedIndex(2);
+    EXPECT_FALSE(toolbar.nextButton()->isEnabled());
+    toolbar.setDataProvider(toolbar.dataProvider().mid(0, 1));
+    EXPECT_EQ(toolbar.listToggle()->text(), u"1 / 1") << "a shorter list lowers the position";
+    const int closedBefore = comments.closed;
+    toolbar.previousButton()->click();
+    EXPECT_EQ(toolbar.numSelectedIndex(), 0);
+    EXPECT_EQ(comments.closed, closedBefore + 1) << "stepping back past the first thread closes the panel";
+
+    toolbar.setPublicUserId(u"guest@example.com"_qs);
+    for (const QString& none : {QString(), u"guest@example.com"_qs}) {
+        toolbar.setUserMailID(none);
+        EXPECT_TRUE(toolbar.userMailID().isEmpty());
+    }
+    toolbar.setUserMailID(u"ada@example.com"_qs);
+    EXPECT_EQ(toolbar.userMailID(), u"ada@example.com");
+}
+
+TEST(CommentItem, WordsAnEntrysAgeAndShowsItsDateOnceItCountsInDays)
+{
+    const QDateTime now = QDateTime(QDate(2013, 3, 7), QTime(12, 0), Qt::UTC);
+    const qint64 at = now.toMSecsSinceEpoch();
+    const qint64 hour = 3600 * 1000;
+    const QDate old = QDateTime::fromMSecsSinceEpoch(at - 48 * hour, Qt::UTC).toLocalTime().date();
+    const std::pair<qint64, QString> cases[] = {
+        {at - 5000, u"Now"_qs},
+        {at - 90 * 60 * 1000, u"2 hrs ago"_qs},
+        {at - 30 * hour, u"1 day ago"_qs},
+        {at - 48 * hour, QStringLiteral("%1 Mar, 2013").arg(old.day())},
+    };
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(CommentItem::dateText(time, now), text);
+}
+
+} // namespace
