@@ -5,6 +5,7 @@
 #include "components/PropertyIcon.h"
 #include "components/StandardColorPicker.h"
 #include "controls/forms/ColorPicker.h"
+#include "controls/forms/FormKinds.h"
 #include "controls/forms/TagCloud.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
@@ -99,6 +100,42 @@ TEST_F(TagCloudKind, SettingTheTextDrawsNewSizesAndResizingKeepsThem)
     EXPECT_EQ(announced, 1);
     EXPECT_NE(sizes(), first);
     EXPECT_EQ(sizes().size(), 16);
+}
+
+using CaptchaKind = ControlFixture;
+
+TEST_F(CaptchaKind, ATapAnywhereOnItReportsItsActionOnceAndOnlyWithAnAction)
+{
+    for (const bool withAction : {true, false}) {
+        scene.clear();
+        XmlNode page
+            = parseControl(uR"(<page><controls><control name="Captcha" id="c"><data><label %1/></data>)"
+                           uR"(<transform x="0" y="0" width="210" height="70"/></control></controls></page>)"_qs.arg(
+                               withAction ? u"navigateTo=\"s1\""_qs : QString()));
+        const XmlNode element = page.firstElement(u"controls").firstElement();
+        auto* captcha = show<WFCaptcha>(element);
+        ASSERT_NE(captcha, nullptr);
+        ASSERT_NE(captcha->continueButton(), nullptr);
+        ASSERT_NE(captcha->textDisplay(), nullptr);
+        const XmlNode before = element.deepCopy();
+        captcha->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+        captcha->validateNow();
+        EXPECT_EQ(captcha->textDisplay()->mode(), WFConstants::STR_APP_STATE_PREVIEW);
+        EXPECT_EQ(captcha->continueButton()->hasCursor(), withAction);
+        QStringList reported;
+        captcha->addEventListener(WFConstants::EVENT_CONTROL_CLICK,
+            [&reported](UIEvent& event) { reported << event.data().value<ActionClickData>().value; });
+        captcha->continueButton()->dispatchEvent(UIEvent(u"click"_qs, true));
+        captcha->dispatchEvent(UIEvent(u"click"_qs, true));
+        const QStringList expected = withAction ? QStringList{u"s1"_qs, u"s1"_qs} : QStringList();
+        EXPECT_EQ(reported, expected);
+
+        captcha->setMode(WFConstants::STR_APP_STATE_NORMAL);
+        captcha->validateNow();
+        EXPECT_EQ(captcha->continueButton()->mode(), WFConstants::STR_APP_STATE_NORMAL);
+        EXPECT_FALSE(captcha->continueButton()->hasCursor());
+        EXPECT_TRUE(element.sameContentAs(before));
+    }
 }
 
 /// A window with the overlay layer and a view of the scene from its top-left corner, one pixel per unit.
