@@ -502,6 +502,9 @@ void Editor::buildControlSource(const XmlNode& source, const QPointF& pagePoint)
         element = DataHelper::instance().createControlFromMaster(source);
     if (!element)
         return;
+    // A template made of several controls is a control of the document like any other.
+    if (element.name() == u"composite")
+        element.setName(QStringLiteral("control"));
     // A new control snaps onto the grid lines of the page, whatever the zoom.
     const QPointF snapped = customGrid->snap(pagePoint, 1, QPointF(), false);
     XmlNode transform = element.firstElement(u"transform");

@@ -54,6 +54,13 @@ void LayoutManager::invalidate(UIComponent* component, Phase phase)
     schedule();
 }
 
+void LayoutManager::forget(const UIComponent* component)
+{
+    Queues& q = queues();
+    for (QList<QPointer<UIComponent>>* queue : {&q.properties, &q.size, &q.displayList})
+        queue->removeIf([component](const QPointer<UIComponent>& entry) { return entry == component; });
+}
+
 bool LayoutManager::isPending()
 {
     const Queues& q = queues();

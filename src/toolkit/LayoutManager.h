@@ -20,6 +20,9 @@ public:
     /// Settles one component and its children now, also from inside a pass (a layout that needs a child's
     /// measure at once). What they invalidate above them waits for the running pass.
     static void validateClient(UIComponent* root);
+    /// Takes a component out of the passes still to come: a skin taken off its control waits for its
+    /// deletion and must not lay out parts that the control has already dropped.
+    static void forget(const UIComponent* component);
     /// Whether any component waits for a pass.
     static bool isPending();
     /// Whether a pass is running now.

@@ -1,5 +1,6 @@
 #include "toolkit/SkinnableComponent.h"
 
+#include "toolkit/LayoutManager.h"
 #include "toolkit/StyleManager.h"
 #include "toolkit/UISkin.h"
 
@@ -82,6 +83,7 @@ void SkinnableComponent::detachSkin()
     old->setParentItem(nullptr);
     if (old->scene())
         old->scene()->removeItem(old);
+    LayoutManager::forget(old);
     old->deleteLater();
     invalidateSize();
     invalidateDisplayList();

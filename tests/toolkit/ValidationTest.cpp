@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,42 @@ TEST_F(Validation, SkinAttachesOnTheFirstPassHandsItsPartsAndFollowsTheState)
     EXPECT_EQ(badge.labelDisplay, nullptr);
     EXPECT_EQ(badge.skinClassName(), "PlainBadgeSkin");
     EXPECT_EQ(badge.attachCount, 2);
+}
+
+/// Counts the layouts of its display list.
+class CountedSkin : public UISkin {
+public:
+    int layouts = 0;
+
+protected:
+    void updateDisplayList(double width, double height) override
+    {
+        ++layouts;
+        UISkin::updateDisplayList(width, height);
+    }
+};
+
+TEST_F(Validation, ASkinTakenOffItsHostIsLaidOutNoMore)
+{
+    // The skin waits for its deletion; its parts may already be gone with the control's clean-up.
+    Badge::declare();
+    CountedSkin* counted = nullptr;
+    StyleManager::instance().registerSkin("CountedBadgeSkin", [&counted] { return counted = new CountedSkin; });
+    Badge badge;
+    badge.setStyle("skinClass", "CountedBadgeSkin");
+    badge.validateNow();
+    ASSERT_NE(counted, nullptr);
+    QPointer<UISkin> skin = counted;
+    const int before = counted->layouts;
+    StyleManager::instance().registerSkin("PlainBadgeSkin", [] { return new UISkin; });
+    counted->invalidateDisplayList();
+    badge.setStyle("skinClass", "PlainBadgeSkin");
+    LayoutManager::validateNow();
+    ASSERT_NE(badge.skin(), skin.data());
+    ASSERT_FALSE(skin.isNull()) << "taken off, the skin goes on the event loop";
+    EXPECT_EQ(counted->layouts, before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(skin.isNull());
 }
 
 } // namespace

@@ -20,26 +20,45 @@ QSizeF fitted(QSizeF natural, const QSize& band)
     return natural;
 }
 
+/// The views that draw a row: the row's own control or, for a template made of several controls, each of
+/// its members at its place inside the template.
+QList<WFBase*> viewsOf(const XmlNode& row)
+{
+    QList<WFBase*> views;
+    const XmlNode members = row.firstElement(u"groupcontrols");
+    const QList<XmlNode> elements = members ? members.elements() : QList<XmlNode>{row};
+    for (const XmlNode& source : elements) {
+        const QString kind = source.attribute(u"name");
+        if (source.attribute(u"isMasterComponent") == u"true"
+            || !ControlFactory::instance().hasClass(ControlFactory::classForKind(kind)))
+            continue;
+        XmlNode page = XmlNode::element(QStringLiteral("page"));
+        XmlNode controls = XmlNode::element(QStringLiteral("controls"));
+        page.appendChild(controls);
+        XmlNode element = source.deepCopy();
+        element.setAttribute(QStringLiteral("id"), QStringLiteral("libraryPicture%1").arg(views.size()));
+        controls.appendChild(element);
+        if (WFBase* view = ControlFactory::instance().makeView(element))
+            views.append(view);
+    }
+    return views;
+}
+
 QImage drawnFromTemplate(const XmlNode& row, const QSize& band)
 {
-    const QString kind = row.attribute(u"name");
-    if (row.attribute(u"isMasterComponent") == u"true"
-        || !ControlFactory::instance().hasClass(ControlFactory::classForKind(kind)))
+    if (row.attribute(u"isMasterComponent") == u"true")
         return {};
-    XmlNode page = XmlNode::element(QStringLiteral("page"));
-    XmlNode controls = XmlNode::element(QStringLiteral("controls"));
-    page.appendChild(controls);
-    XmlNode element = row.deepCopy();
-    element.setAttribute(QStringLiteral("id"), QStringLiteral("libraryPicture"));
-    controls.appendChild(element);
-    WFBase* view = ControlFactory::instance().makeView(element);
-    if (!view)
+    const QList<WFBase*> views = viewsOf(row);
+    if (views.isEmpty())
         return {};
     UIScene scene;
-    scene.addItem(view);
-    SkinUtil::applyTheme(view);
-    view->validateNow();
-    const QRectF source = view->sceneBoundingRect();
+    QRectF source;
+    for (WFBase* view : views) {
+        scene.addItem(view);
+        SkinUtil::applyTheme(view);
+        view->validateNow();
+        source = source.united(view->sceneBoundingRect());
+    }
     QImage image;
     if (!source.isEmpty()) {
         const QSizeF size = fitted(source.size() * AppSkin::scale(), band);
@@ -50,9 +69,11 @@ QImage drawnFromTemplate(const XmlNode& row, const QSize& band)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         scene.render(&painter, QRectF(image.rect()), source);
     }
-    scene.removeItem(view);
-    view->removeAllItems();
-    delete view;
+    for (WFBase* view : views) {
+        scene.removeItem(view);
+        view->removeAllItems();
+        delete view;
+    }
     return image;
 }
 
