@@ -2,6 +2,7 @@
 #include "ui/ShellStandIn.h"
 
 #include "components/AppSkinButton.h"
+#include "components/AppSkinButtonBar.h"
 #include "components/AppSkinFields.h"
 #include "components/ColorPickerBox.h"
 #include "components/CustomColorPicker.h"
@@ -10,6 +11,7 @@
 #include "model/DataHelper.h"
 #include "operations/ActionOperations.h"
 #include "operations/UndoRedoManager.h"
+#include "toolkit/LayoutManager.h"
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AdvancedPropertyItem.h"
 #include "ui/props/DataMiscPropertyItem.h"
@@ -24,6 +26,7 @@
 #include "components/AppSkinGrid.h"
 
 #include <QPlainTextEdit>
+#include <QSlider>
 
 namespace {
 
@@ -282,6 +285,81 @@ TEST_F(PropertySections, EachAdvancedEditorMakesOneChangeThatUndoTakesBack)
         undo();
         EXPECT_EQ(advanced(id, c.stored), before) << c.property;
     }
+}
+
+/// Makes the user's edit of an advanced editor: another row, the other state, another colour or number.
+/// Returns the advanced property that the edit changes, or nothing for editors that open a chooser instead.
+std::optional<QString> editOnce(AdvancedPropertyItem& item)
+{
+    QWidget* editor = item.editor();
+    if (auto* bar = qobject_cast<AppSkinButtonBar*>(editor)) {
+        bar->button((bar->selectedIndex() + 1) % int(bar->items().size()))->click();
+    } else if (auto* dropDown = qobject_cast<CustomDropDown*>(editor)) {
+        dropDown->setSelectedIndex((dropDown->selectedIndex() + 1) % int(dropDown->dataProvider().size()));
+        Q_EMIT dropDown->customDropDownSelected(dropDown->selectedItem());
+    } else if (auto* picker = qobject_cast<CustomColorPicker*>(editor)) {
+        picker->setSelectedColor(picker->selectedColor() == 0x123456 ? 0x654321 : 0x123456);
+        Q_EMIT picker->colorChanged();
+    } else if (auto* slider = qobject_cast<QSlider*>(editor)) {
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+        Q_EMIT slider->sliderReleased();
+    } else if (auto* stepper = qobject_cast<AppSkinStepper*>(editor)) {
+        stepper->setValue(stepper->value() == stepper->maximum() ? stepper->minimum() : stepper->maximum());
+    } else if (auto* button = qobject_cast<AppSkinButton*>(editor)) {
+        if (item.kind() == AdvancedPropertyItem::Kind::Toggle) {
+            button->click();
+        } else if (item.property() == u"deleteicon" || item.property() == u"deleteimage") {
+            button->click();
+            return item.property() == u"deleteicon" ? u"icon"_qs : u"path"_qs;
+        } else {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+    return item.property();
+}
+
+TEST_F(PropertySections, EveryAdvancedEditorOfTheLibraryChangesItsKindOnceAndUndoTakesItBack)
+{
+    int edited = 0;
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& library : category.elements(u"control")) {
+            if (library.firstElement(u"advancedproperties").isNull())
+                continue;
+            const QString kind = library.attribute(u"name");
+            // Each kind starts from an empty history, well inside the undo limit.
+            UndoRedoManager::instance().clearStack();
+            editor().buildControlSource(library.deepCopy(), {400, 300});
+            const QStringList ids = editor().getSelectedAssetsID();
+            ASSERT_EQ(ids.size(), 1) << qPrintable(kind);
+            select(ids);
+            const auto stored = [&](const QString& prop) {
+                return element(ids.first()).firstElement(u"advancedproperties").attribute(prop);
+            };
+            for (int i = 0; i < advancedSection()->items().size(); ++i) {
+                AdvancedPropertyItem* item = advancedSection()->items().at(i);
+                if (item->itemHeight() == 0 || !item->editor())
+                    continue;
+                const QString property = item->property();
+                const QString before = stored(property == u"deleteicon" ? u"icon"_qs : property);
+                const size_t count = recorded();
+                const std::optional<QString> changed = editOnce(*item);
+                if (!changed)
+                    continue;
+                ++edited;
+                EXPECT_EQ(recorded(), count + 1) << qPrintable(kind) << " " << qPrintable(property);
+                EXPECT_NE(stored(*changed), before) << qPrintable(kind) << " " << qPrintable(property);
+                undo();
+                EXPECT_EQ(stored(*changed), before) << qPrintable(kind) << " " << qPrintable(property);
+                select(ids);
+            }
+        }
+    }
+    EXPECT_GT(edited, 40);
+    // The views that undo took off the screen go while their document still stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    LayoutManager::validateNow();
 }
 
 TEST_F(PropertySections, DescriptorsFeedRowsFromTheControlAndKeepTheGapBetweenMinimumAndMaximum)
