@@ -128,6 +128,8 @@ std::optional<DocumentOperation::Finish> DeletePageOperation::run()
     if (!view || !page)
         return std::nullopt;
     strDeletedPageXML = writeXmlString(page);
+    // Releasing the shown screen forgets which one was shown.
+    const bool wasShown = model.intCurrPageNum == intPageNumber;
     OperationCanvas* host = canvas();
     if (host)
         host->releaseScreen(view);
@@ -141,7 +143,7 @@ std::optional<DocumentOperation::Finish> DeletePageOperation::run()
         runInside(std::make_shared<AddPageOperation>(blank));
     }
 
-    if (model.intCurrPageNum == intPageNumber) {
+    if (wasShown || model.intCurrPageNum == intPageNumber) {
         model.intCurrPageNum = -1;
         if (host)
             host->showScreen(intPageNumber - 1 > 0 ? intPageNumber - 1 : 0, false, true);

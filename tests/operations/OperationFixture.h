@@ -40,7 +40,14 @@ public:
     void controlsChanged(int, const ControlChanges& changes) override { lastChanges = changes; }
     void screenChanged(int index) override { rebound.append(index); }
     ScreenViewPtr createScreenView(const XmlNode& page) override { return ScreenViewPtr(new FakeScreen(page)); }
-    void releaseScreen(ScreenView*) override { }
+    /// Like the editor, releasing the shown screen leaves none shown.
+    void releaseScreen(ScreenView* view) override
+    {
+        WFControlModel& model = WFControlModel::instance();
+        const int index = model.intCurrPageNum;
+        if (index >= 0 && index < int(model.acPages.size()) && model.acPages[size_t(index)].get() == view)
+            model.intCurrPageNum = -1;
+    }
     void screensChanged() override { ++screenListRefreshes; }
     void operationComplete(bool) override { ++completions; }
     void notify(const QString& key) override { notices.append(key); }
