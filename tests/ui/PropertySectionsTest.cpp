@@ -171,6 +171,21 @@ TEST_F(PropertySections, NotesListTheScreensControlsSortedWithNestedOnesAndFollo
     EXPECT_EQ(recorded(), 0u);
 }
 
+TEST_F(PropertySections, InsideAnOpenGroupTheNotesListOnlyItsMembers)
+{
+    select({u"a"_qs, u"b"_qs});
+    editor().doGroup();
+    const QStringList group = editor().getSelectedAssetsID();
+    ASSERT_EQ(group.size(), 1);
+    editor().updateScope(element(group.first()));
+    select({u"a"_qs});
+    QStringList names;
+    for (const XmlNode& row : notesSection().objectList())
+        names.append(row.attribute(u"displayName"));
+    EXPECT_EQ(names, (QStringList{u"Cancel"_qs, u"Submit"_qs}));
+    editor().updateScope({}, false);
+}
+
 TEST_F(PropertySections, NotesCommitEscapedTextOnceAndAgainAfterUndo)
 {
     showPanel();
@@ -360,6 +375,44 @@ TEST_F(PropertySections, EveryAdvancedEditorOfTheLibraryChangesItsKindOnceAndUnd
     // The views that undo took off the screen go while their document still stands.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     LayoutManager::validateNow();
+}
+
+TEST_F(PropertySections, EveryLibraryKindWithDataGetsARowPerItemWhoseTextChangesOnce)
+{
+    int kinds = 0;
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& library : category.elements(u"control")) {
+            const QString kind = library.attribute(u"name");
+            if (library.attribute(u"isRowColumn") == u"true"
+                || DataHelper::instance().getDefaultProperty(kind, u"editData"_qs).isEmpty())
+                continue;
+            UndoRedoManager::instance().clearStack();
+            editor().buildControlSource(library.deepCopy(), {400, 300});
+            const QStringList ids = editor().getSelectedAssetsID();
+            ASSERT_EQ(ids.size(), 1) << qPrintable(kind);
+            select(ids);
+            const auto texts = [&] { return items(ids.first()); };
+            const QStringList before = texts();
+            ASSERT_EQ(dataSection()->rows().size(), before.size()) << qPrintable(kind);
+            ASSERT_FALSE(before.isEmpty()) << qPrintable(kind);
+            ++kinds;
+            DataPropertyItem* row = dataSection()->rows().first();
+            row->textField()->setPlainText(u"Edited"_qs);
+            row->textChangeOp();
+            EXPECT_EQ(texts().value(0), u"Edited"_qs) << qPrintable(kind);
+            EXPECT_EQ(texts().mid(1), before.mid(1)) << qPrintable(kind);
+            undo();
+            EXPECT_EQ(texts(), before) << qPrintable(kind);
+            select(ids);
+            if (dataSection()->addItemButton()) {
+                dataSection()->addItemButton()->click();
+                EXPECT_EQ(texts().size(), before.size() + 1) << qPrintable(kind);
+                undo();
+                EXPECT_EQ(texts(), before) << qPrintable(kind);
+            }
+        }
+    }
+    EXPECT_GT(kinds, 10);
 }
 
 TEST_F(PropertySections, DescriptorsFeedRowsFromTheControlAndKeepTheGapBetweenMinimumAndMaximum)
