@@ -138,7 +138,8 @@ TEST_F(Windows, AnAlertSizesItselfToItsMessageAndButtons)
     const auto expectNatural = [alert] {
         const double buttons = alert->buttonOne()->nativeWidth() + alert->buttonTwo()->nativeWidth() + 20;
         EXPECT_EQ(alert->width(), std::max(180.0, buttons));
-        EXPECT_EQ(alert->height(), std::floor(alert->messageDisplay()->preferredHeight()) + 25 + 25 + 35);
+        EXPECT_EQ(
+            alert->height(), std::floor(std::max(22.0, alert->messageDisplay()->preferredHeight())) + 25 + 25 + 35);
         const XmlNode transform = alert->xmlData().firstElement(u"transform");
         EXPECT_EQ(transform.attribute(u"width"), Numbers::format(alert->width()));
         EXPECT_EQ(transform.attribute(u"height"), Numbers::format(alert->height()));

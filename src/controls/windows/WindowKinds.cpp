@@ -181,7 +181,7 @@ void WFAlertBox::updateDisplayList(double width, double height)
         }
         const double buttons = both ? btnOne->nativeWidth() + btnTwo->nativeWidth() + 20 : 0;
         setNativeSize(std::max(180.0, buttons),
-            std::floor(messagePart->preferredHeight() + headerHeight() + controlBarHeight() + 35));
+            std::floor(std::max(22.0, messagePart->preferredHeight()) + headerHeight() + controlBarHeight() + 35));
     }
     WFWindowBase::updateDisplayList(width, height);
     setAutoSize();

@@ -133,7 +133,7 @@ void WFWindowSkin::createChildren()
     footer = makeGroup(this, kFree, 0, 0, 0);
     for (int i = 0; i < 4; ++i)
         icons[i] = iconPart(i < 3 ? header : footer, kWindowIcons[i]);
-    auto* title = oneLineLabel(this, u"left"_qs);
+    title = oneLineLabel(this, u"left"_qs);
     title->setEdges(3, kFree, 5, 50);
     title->setHeight(22);
     scrollbar = makeGroup(this, kFree, kFree, kFree, 0);
@@ -169,6 +169,9 @@ void WFWindowSkin::updateDisplayList(double width, double height)
         header->setHeight(hh);
     if (footer)
         footer->setHeight(cb);
+    // At least 22 high, so a one-line title stands in the middle of the default band; a larger font grows it.
+    if (title)
+        title->setHeight(std::max(22.0, title->measuredHeight()));
     if (scrollbar) {
         scrollbar->setY(hh);
         scrollbar->setHeight(height);
@@ -354,6 +357,8 @@ void WFBrowserWindowSkin::updateDisplayList(double width, double height)
 {
     WFSimpleControlBaseSkin::updateDisplayList(width, height);
     WFWindowBase* host = windowOf(this);
+    if (title)
+        title->setHeight(std::max(22.0, title->measuredHeight()));
     if (scrollbar) {
         scrollbar->setHeight(height);
         if (host && host->scrollBar()) {

@@ -32,6 +32,7 @@ private:
     QPointer<UIComponent> header;
     QPointer<UIComponent> footer;
     QPointer<UIComponent> scrollbar;
+    QPointer<CustomLabel> title;
     QPointer<IconPart> icons[4];
     ThemePiece* border = nullptr;
     ThemePiece* headerPiece = nullptr;
