@@ -88,7 +88,10 @@ PopupIcons::PopupIcons(QWidget* parent)
         Q_EMIT closed();
     });
     connect(ddlSize, &CustomDropDown::customDropDownSelected, this, &PopupIcons::applySize);
-    connect(lstCategories, &AppSkinList::clicked, this, [this] { drawIcons(); });
+    connect(lstCategories, &AppSkinList::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() != shownCategory)
+            drawIcons();
+    });
     connect(uiGrid, &ImageAssetThumbnailHolder::listItemToggled, this, &PopupIcons::updateSelectButton);
     connect(uiGrid, &ImageAssetThumbnailHolder::listItemClick, this, &PopupIcons::applyChoice);
     drawIcons();
@@ -148,6 +151,7 @@ void PopupIcons::drawIcons()
     const XmlNode table = WFModel::instance().xmlIcons;
     const QList<XmlNode> categories = table.elements(u"category");
     const int row = DialogList::selectedRow(lstCategories);
+    shownCategory = row;
     QList<XmlNode> icons;
     if (row == 0) {
         for (const XmlNode& category : categories)

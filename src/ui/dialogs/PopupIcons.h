@@ -78,6 +78,7 @@ private:
     bool sizeRequired = true;
     QString strIconSize = QStringLiteral("small");
     QString strIconName;
+    int shownCategory = -1;
 
     AppSkinList* lstCategories = nullptr;
     ImageAssetThumbnailHolder* uiGrid = nullptr;
