@@ -5,6 +5,7 @@
 #include "components/BWStyleFactory.h"
 #include "components/CustomPanelButton.h"
 #include "platform/DeviceGallery.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/ImageAssetThumbnailHolder.h"
 
 #include <QLabel>
@@ -27,10 +28,7 @@ GalleryChooser::GalleryChooser(QWidget* parent)
     lblEmpty->setParent(this);
     lblEmpty->setAlignment(Qt::AlignCenter);
     lblEmpty->hide();
-    btnBack = BWDisplayUtils::createCustomPanelButton(tr("Back"), 0, 0);
-    btnBack->setParent(this);
-    btnBack->setObjectName(QStringLiteral("btnGalleryBack"));
-    btnBack->setAccessibleName(tr("Back"));
+    btnBack = DialogParts::button(this, tr("Back"), "btnGalleryBack");
     uiGrid = new ImageAssetThumbnailHolder(this);
     uiGrid->setObjectName(QStringLiteral("uiGalleryGrid"));
     uiGrid->setThumbSize(kThumbSize, kThumbSize);

@@ -13,6 +13,7 @@
 #include "skinning/SkinHost.h"
 #include "toolkit/UIComponent.h"
 #include "ui/dialogs/DialogList.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/ImageAssetThumbnailHolder.h"
 
 #include <QPainter>
@@ -31,11 +32,6 @@ int sizeRow(const QString& word)
     return -1;
 }
 
-int scaled(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
-
 } // namespace
 
 PopupIcons::PopupIcons(QWidget* parent)
@@ -44,8 +40,8 @@ PopupIcons::PopupIcons(QWidget* parent)
     setObjectName(QStringLiteral("PopupIcons"));
     setTitle(tr("Icon Library"));
     setResizeable(true);
-    setMinResizeWidth(scaled(410));
-    setMinResizeHeight(scaled(290));
+    setMinResizeWidth(DialogParts::scaled(410));
+    setMinResizeHeight(DialogParts::scaled(290));
 
     lstCategories = DialogList::create(this);
     lstCategories->setObjectName(QStringLiteral("lstCategories"));
@@ -58,16 +54,10 @@ PopupIcons::PopupIcons(QWidget* parent)
 
     uiGrid = new ImageAssetThumbnailHolder(this);
     uiGrid->setObjectName(QStringLiteral("uiIconGrid"));
-    uiGrid->setThumbSize(scaled(24), scaled(24));
+    uiGrid->setThumbSize(DialogParts::scaled(24), DialogParts::scaled(24));
 
-    btnSelect = BWDisplayUtils::createCustomPanelButton(tr("Select icon"), 0, 0, true);
-    btnSelect->setParent(this);
-    btnSelect->setObjectName(QStringLiteral("btnSelectIcon"));
-    btnSelect->setAccessibleName(tr("Select icon"));
-    btnCancel = BWDisplayUtils::createCustomPanelButton(tr("Cancel"), 0, 0);
-    btnCancel->setParent(this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAccessibleName(tr("Cancel"));
+    btnSelect = DialogParts::button(this, tr("Select icon"), "btnSelectIcon", true);
+    btnCancel = DialogParts::button(this, tr("Cancel"), "btnCancel");
     setDefaultButton(btnSelect);
 
     ddlSize = new CustomDropDown(this);
@@ -177,7 +167,7 @@ void PopupIcons::applySize()
 {
     const int row = ddlSize->selectedIndex();
     if (row >= 0 && row < int(std::size(kSizes))) {
-        const int side = scaled(kSizes[row].pixels);
+        const int side = DialogParts::scaled(kSizes[row].pixels);
         uiGrid->setThumbSize(side, side);
         strIconSize = QLatin1String(kSizes[row].word);
     }
@@ -244,13 +234,13 @@ void PopupIcons::resizeEvent(QResizeEvent* event)
     const int row = Constants::INT_PROP_BUTTON_SIZE;
     const int top = content.top();
     const int listHeight = height() - top - paddingBottom() - row - gap();
-    lstCategories->setGeometry(content.left(), top, scaled(90), listHeight);
+    lstCategories->setGeometry(content.left(), top, DialogParts::scaled(90), listHeight);
     const int gridLeft = lstCategories->geometry().right() + 1;
     uiGrid->setGeometry(gridLeft, top, content.right() + 1 - gridLeft, listHeight);
     const int buttonTop = top + listHeight + gap();
-    const int selectWidth = scaled(80);
-    const int cancelWidth = scaled(65);
+    const int selectWidth = DialogParts::scaled(80);
+    const int cancelWidth = DialogParts::scaled(65);
     btnSelect->setGeometry(uiGrid->geometry().right() + 1 - selectWidth, buttonTop, selectWidth, row);
     btnCancel->setGeometry(btnSelect->x() - gap() - cancelWidth, buttonTop, cancelWidth, row);
-    ddlSize->setGeometry(content.left(), buttonTop, scaled(100), row);
+    ddlSize->setGeometry(content.left(), buttonTop, DialogParts::scaled(100), row);
 }

@@ -9,6 +9,7 @@
 #include "model/WFControlModel.h"
 #include "operations/ActionOperations.h"
 #include "ui/dialogs/CropImage.h"
+#include "ui/dialogs/DialogParts.h"
 
 #include <QLabel>
 
@@ -17,20 +18,6 @@
 namespace {
 
 constexpr const char* kSideLabels[] = {"Left", "Right", "Top", "Bottom"};
-
-int scaled(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
-
-CustomPanelButton* panelButton(QWidget* parent, const QString& label, const char* name, bool blue = false)
-{
-    CustomPanelButton* button = BWDisplayUtils::createCustomPanelButton(label, 0, 0, blue);
-    button->setParent(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(label);
-    return button;
-}
 
 } // namespace
 
@@ -53,9 +40,9 @@ PopupImageCrop::PopupImageCrop(QWidget* parent)
         steppers[side] = box;
         connect(box, &AppSkinStepper::valueChanged, this, [this, side] { stepperChanged(Side(side)); });
     }
-    btnCrop = panelButton(this, tr("Crop"), "btnCrop", true);
-    btnReset = panelButton(this, tr("Reset"), "btnReset");
-    btnCancel = panelButton(this, tr("Cancel"), "btnCancel");
+    btnCrop = DialogParts::button(this, tr("Crop"), "btnCrop", true);
+    btnReset = DialogParts::button(this, tr("Reset"), "btnReset");
+    btnCancel = DialogParts::button(this, tr("Cancel"), "btnCancel");
     setDefaultButton(btnCrop);
     connect(uiCropImage, &CropImage::setBounds, this, &PopupImageCrop::boundsChanged);
     connect(uiCropImage, &CropImage::handlesResized, this, &PopupImageCrop::showMargins);
@@ -192,17 +179,17 @@ void PopupImageCrop::resizeEvent(QResizeEvent* event)
     CustomPanel::resizeEvent(event);
     const QRect content = contentRect();
     const int row = Constants::INT_PROP_BUTTON_SIZE;
-    const int labelHeight = scaled(14);
+    const int labelHeight = DialogParts::scaled(14);
     const int viewHeight = height() - content.top() - paddingBottom() - (2 * gap() + labelHeight + row);
     const int labelTop = content.top() + viewHeight + gap();
     const int stepperTop = labelTop + labelHeight + Constants::INT_PAD_5;
-    const int stepperWidth = scaled(60);
+    const int stepperWidth = DialogParts::scaled(60);
     for (int side = Left; side <= Bottom; ++side) {
         const int x = content.left() + side * (stepperWidth + gap());
-        labels[side]->setGeometry(x, labelTop, scaled(50), labelHeight);
+        labels[side]->setGeometry(x, labelTop, DialogParts::scaled(50), labelHeight);
         steppers[side]->setGeometry(x, stepperTop, stepperWidth, row);
     }
-    const int buttonWidth = scaled(60);
+    const int buttonWidth = DialogParts::scaled(60);
     btnCrop->setGeometry(content.right() + 1 - buttonWidth, stepperTop, buttonWidth, row);
     btnReset->setGeometry(btnCrop->x() - gap() - buttonWidth, stepperTop, buttonWidth, row);
     btnCancel->setGeometry(btnReset->x() - gap() - buttonWidth, stepperTop, buttonWidth, row);

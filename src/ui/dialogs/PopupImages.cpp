@@ -13,6 +13,7 @@
 #include "operations/StyleOperations.h"
 #include "platform/DeviceCamera.h"
 #include "platform/DeviceGallery.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/GalleryChooser.h"
 #include "ui/dialogs/ImageAssetThumbnailHolder.h"
 
@@ -26,20 +27,6 @@ namespace {
 constexpr QRgb kGridColor = 0x27282B;
 constexpr qreal kGridAlpha = 0.6;
 constexpr int kDocumentThumb = 100;
-
-int scaled(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
-
-CustomPanelButton* panelButton(QWidget* parent, const QString& label, const char* name, bool blue = false)
-{
-    CustomPanelButton* button = BWDisplayUtils::createCustomPanelButton(label, 0, 0, blue);
-    button->setParent(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(label);
-    return button;
-}
 
 /// The picture from the device, fitted into the grid's place with its proportions kept.
 class FilePreview final : public QWidget {
@@ -76,8 +63,8 @@ PopupImages::PopupImages(QWidget* parent)
     setObjectName(QStringLiteral("PopupImages"));
     setTitle(tr("Search for photos"));
     setResizeable(true);
-    setMinResizeWidth(scaled(537));
-    setMinResizeHeight(scaled(312));
+    setMinResizeWidth(DialogParts::scaled(537));
+    setMinResizeHeight(DialogParts::scaled(312));
 
     ddlSource = new CustomDropDown(this);
     ddlSource->setObjectName(QStringLiteral("ddlSource"));
@@ -87,8 +74,8 @@ PopupImages::PopupImages(QWidget* parent)
     ddlSource->setDataProvider({tr("Images"), tr("File")});
     ddlSource->setRowCount(2);
 
-    btnGallery = panelButton(this, tr("Camera Gallery"), "btnCameraGallery");
-    btnCamera = panelButton(this, tr("Camera"), "btnCamera");
+    btnGallery = DialogParts::button(this, tr("Camera Gallery"), "btnCameraGallery");
+    btnCamera = DialogParts::button(this, tr("Camera"), "btnCamera");
     btnCamera->setEnabled(DeviceCamera::isAvailable());
 
     uiGrid = new ImageAssetThumbnailHolder(this);
@@ -116,8 +103,8 @@ PopupImages::PopupImages(QWidget* parent)
     errorTimer.setInterval(kSizeErrorMs);
     connect(&errorTimer, &QTimer::timeout, lblSizeError, &QWidget::hide);
 
-    btnCancel = panelButton(this, tr("Cancel"), "btnCancel");
-    btnInsert = panelButton(this, tr("Insert selected image"), "btnInsertImage", true);
+    btnCancel = DialogParts::button(this, tr("Cancel"), "btnCancel");
+    btnInsert = DialogParts::button(this, tr("Insert selected image"), "btnInsertImage", true);
     setDefaultButton(btnInsert);
 
     camera = new DeviceCamera(this);
@@ -301,9 +288,9 @@ void PopupImages::resizeEvent(QResizeEvent* event)
     const QRect content = contentRect();
     const int row = Constants::INT_PROP_BUTTON_SIZE;
     const int top = content.top();
-    ddlSource->setGeometry(content.left(), top, scaled(80), row);
-    btnGallery->setGeometry(ddlSource->geometry().right() + 1 + gap(), top, scaled(100), row);
-    btnCamera->setGeometry(btnGallery->geometry().right() + 1 + gap(), top, scaled(60), row);
+    ddlSource->setGeometry(content.left(), top, DialogParts::scaled(80), row);
+    btnGallery->setGeometry(ddlSource->geometry().right() + 1 + gap(), top, DialogParts::scaled(100), row);
+    btnCamera->setGeometry(btnGallery->geometry().right() + 1 + gap(), top, DialogParts::scaled(60), row);
 
     const int gridTop = top + row + gap();
     const int gridBottom = height() - (gap() + row + paddingBottom());
@@ -312,12 +299,13 @@ void PopupImages::resizeEvent(QResizeEvent* event)
     uiPreview->setGeometry(grid);
     uiGallery->setGeometry(grid);
 
-    const int insertWidth = scaled(145);
-    const int cancelWidth = scaled(65);
+    const int insertWidth = DialogParts::scaled(145);
+    const int cancelWidth = DialogParts::scaled(65);
     btnInsert->setGeometry(grid.right() + 1 - insertWidth, gridBottom + gap(), insertWidth, row);
     btnCancel->setGeometry(btnInsert->x() - gap() - cancelWidth, btnInsert->y(), cancelWidth, row);
-    lblNote->setGeometry(
-        content.left(), btnInsert->y() + gap(), btnCancel->x() - Constants::INT_PAD_5 - content.left(), scaled(20));
-    const int errorWidth = scaled(205);
-    lblSizeError->setGeometry(content.right() + 1 - errorWidth, top + scaled(5), errorWidth, scaled(20));
+    lblNote->setGeometry(content.left(), btnInsert->y() + gap(), btnCancel->x() - Constants::INT_PAD_5 - content.left(),
+        DialogParts::scaled(20));
+    const int errorWidth = DialogParts::scaled(205);
+    lblSizeError->setGeometry(
+        content.right() + 1 - errorWidth, top + DialogParts::scaled(5), errorWidth, DialogParts::scaled(20));
 }

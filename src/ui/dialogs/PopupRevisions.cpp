@@ -12,6 +12,7 @@
 #include "toolkit/SceneHost.h"
 #include "toolkit/UIScene.h"
 #include "ui/dialogs/DialogList.h"
+#include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/RevisionSource.h"
 
 #include <QDateTime>
@@ -24,20 +25,6 @@ namespace {
 constexpr QRgb kFrame = AppSkin::Colors::appDefaultBorder;
 const QString kNoVersions = QStringLiteral("IGN009");
 const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-
-int scaled(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
-
-CustomPanelButton* panelButton(QWidget* parent, const QString& label, const char* name, bool blue = false)
-{
-    CustomPanelButton* button = BWDisplayUtils::createCustomPanelButton(label, 0, 0, blue);
-    button->setParent(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setAccessibleName(label);
-    return button;
-}
 
 /// The time of day as the device's locale writes it with seconds, without the zone.
 QString timeOfDay(const QTime& time)
@@ -60,15 +47,15 @@ PopupRevisions::PopupRevisions(QWidget* parent)
     setObjectName(QStringLiteral("PopupRevisions"));
     setTitle(tr("Revision History"));
     setResizeable(true);
-    setMinResizeWidth(scaled(540));
-    setMinResizeHeight(scaled(320));
+    setMinResizeWidth(DialogParts::scaled(540));
+    setMinResizeHeight(DialogParts::scaled(320));
 
     listRevisions = DialogList::create(this);
     listRevisions->setObjectName(QStringLiteral("lstRevisions"));
     listRevisions->setAccessibleName(tr("Revisions"));
-    btnRevert = panelButton(this, tr("Revert"), "btnRevert", true);
+    btnRevert = DialogParts::button(this, tr("Revert"), "btnRevert", true);
     btnRevert->setEnabled(false);
-    btnCancel = panelButton(this, tr("Cancel"), "btnCancel");
+    btnCancel = DialogParts::button(this, tr("Cancel"), "btnCancel");
     setDefaultButton(btnRevert);
 
     containerPage = new QWidget(this);
@@ -251,8 +238,8 @@ void PopupRevisions::resizeEvent(QResizeEvent* event)
     CustomPanel::resizeEvent(event);
     const QRect content = contentRect();
     const int row = Constants::INT_PROP_BUTTON_SIZE;
-    const int revertWidth = scaled(80);
-    const int cancelWidth = scaled(65);
+    const int revertWidth = DialogParts::scaled(80);
+    const int cancelWidth = DialogParts::scaled(65);
     const int buttonTop = content.bottom() + 1 - row;
     btnRevert->setGeometry(content.right() + 1 - revertWidth, buttonTop, revertWidth, row);
     btnCancel->setGeometry(btnRevert->x() - gap() - cancelWidth, buttonTop, cancelWidth, row);
@@ -261,6 +248,7 @@ void PopupRevisions::resizeEvent(QResizeEvent* event)
     listRevisions->setGeometry(content.left(), content.top(), listWidth, listHeight);
     const int areaLeft = content.left() + listWidth + gap();
     containerPage->setGeometry(areaLeft, content.top(), content.right() + 1 - areaLeft, listHeight);
-    lblPreview->setGeometry(1, (listHeight - scaled(18)) / 2, containerPage->width() - 2, scaled(18));
+    lblPreview->setGeometry(
+        1, (listHeight - DialogParts::scaled(18)) / 2, containerPage->width() - 2, DialogParts::scaled(18));
     sceneHost->setGeometry(0, 0, containerPage->width(), containerPage->height());
 }

@@ -5,6 +5,7 @@
 #include "components/BWStyleFactory.h"
 #include "components/CustomPanelButton.h"
 #include "skinning/wiki/WikiText.h"
+#include "ui/dialogs/DialogParts.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -14,11 +15,6 @@ namespace {
 
 constexpr QRgb kRowColors[] = {0xEEEEEE, 0xDFDFDF};
 constexpr int kRowUnits = 30;
-
-int scaled(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 /// The rows' text: the size of the "normalTitle" style, in a regular weight so that bold markup shows.
 QFont rowFont()
@@ -143,10 +139,7 @@ PopupWikiTextFormatHelp::PopupWikiTextFormatHelp(QWidget* parent)
         results.append(result);
     }
 
-    btnDone = BWDisplayUtils::createCustomPanelButton(tr("Done"), 0, 0, true);
-    btnDone->setParent(this);
-    btnDone->setObjectName(QStringLiteral("btnDone"));
-    btnDone->setAccessibleName(tr("Done"));
+    btnDone = DialogParts::button(this, tr("Done"), "btnDone", true);
     setDefaultButton(btnDone);
     connect(btnDone, &QAbstractButton::clicked, this, [this] {
         btnDone->disconnect(this);
@@ -159,20 +152,20 @@ void PopupWikiTextFormatHelp::resizeEvent(QResizeEvent* event)
     CustomPanel::resizeEvent(event);
     const QRect content = contentRect();
     const int row = Constants::INT_PROP_BUTTON_SIZE;
-    const int doneWidth = scaled(65);
+    const int doneWidth = DialogParts::scaled(65);
     btnDone->setGeometry(width() - Constants::INT_PAD_5 - doneWidth, (headerHeight() - row) / 2, doneWidth, row);
     lblNote->setGeometry(content.left(), content.top(), content.width(), row);
     const int footerTop = height() - (paddingBottom() + Constants::INT_PAD_5);
     lblFooter->setGeometry(content.left(), footerTop, content.width(), height() - footerTop);
     const int listTop = lblNote->geometry().bottom() + 1 + gap();
     const int listHeight = footerTop - gap() - listTop;
-    markupList->setGeometry(content.left(), listTop, scaled(200), listHeight);
-    const int arrowWidth = scaled(25);
+    markupList->setGeometry(content.left(), listTop, DialogParts::scaled(200), listHeight);
+    const int arrowWidth = DialogParts::scaled(25);
     const int arrowLeft = markupList->geometry().right() + 1;
     lblArrow->setGeometry(arrowLeft, listTop + (height() - listTop - row) / 2, arrowWidth, row);
     resultList->setGeometry(
         arrowLeft + arrowWidth, listTop, content.right() + 1 - (arrowLeft + arrowWidth), listHeight);
-    const int rowHeight = scaled(kRowUnits);
+    const int rowHeight = DialogParts::scaled(kRowUnits);
     for (int i = 0; i < markups.size(); ++i) {
         markups[i]->setGeometry(0, i * rowHeight, markupList->width(), rowHeight);
         results[i]->setGeometry(0, i * rowHeight, resultList->width(), rowHeight);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class CustomPanelButton;
+class QWidget;
+
+/// What the editing dialogs build alike.
+namespace DialogParts {
+
+/// A length in units, in whole pixels.
+int scaled(qreal units);
+/// A panel button in the dialog, named for scripts and screen readers; blue for the dialog's main action.
+CustomPanelButton* button(QWidget* dialog, const QString& label, const char* objectName, bool blue = false);
+
+} // namespace DialogParts
