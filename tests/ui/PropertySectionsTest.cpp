@@ -491,6 +491,8 @@ TEST_F(PropertySections, ALabelRowCommitsItsTypedTextOnce)
     EXPECT_FALSE(data->addItemButton());
 
     row->textField()->setFocus();
+    EXPECT_TRUE(row->isSelected());
+    EXPECT_EQ(row->rowHeight(), Constants::INT_PROP_BUTTON_SIZE + 5) << "a button's label has no item options";
     reselect();
     EXPECT_EQ(recorded(), 0u) << "leaving an untouched row sends nothing";
     row->textField()->setFocus();
@@ -521,6 +523,32 @@ TEST_F(PropertySections, FocusingAnotherRowFoldsTheOpenOneButTheSameRowStaysOpen
     EXPECT_TRUE(rows.at(1)->optionsRow()->button(u"enabled"_qs));
     EXPECT_FALSE(rows.at(1)->optionsRow()->button(u"indentRight"_qs)) << "a list has no indent";
     EXPECT_GT(rows.at(1)->rowHeight(), folded + 5);
+}
+
+TEST(ItemOptions, WrapInANarrowRowWithEachSeparatorBesideItsWidget)
+{
+    Services services;
+    DataMiscPropertyItem strip({.hasIndent = true,
+        .hasPrefixIcon = true,
+        .hasPostfixIcon = true,
+        .hasEnabled = true,
+        .hasSelected = true,
+        .hasSuffixLabel = true});
+    const int size = Constants::INT_PROP_BUTTON_SIZE;
+    strip.layoutStrip(300);
+    EXPECT_EQ(strip.button(u"indentRight"_qs)->geometry(), QRect(5, 0, size, size));
+    EXPECT_EQ(strip.button(u"indentLeft"_qs)->x(), 5 + size + 5);
+    EXPECT_EQ(strip.button(u"prefixIcon"_qs)->x(), 5 + size + 5 + size + 8 + 5);
+    const QRect suffix = strip.suffixLabelField()->geometry();
+    EXPECT_GT(suffix.y(), 0) << "the widgets wrap";
+    EXPECT_EQ(suffix.right() + 1, 300 - 5);
+    EXPECT_EQ(strip.stripHeight(), suffix.bottom() + 1);
+    for (const char* name : {"indentRight", "indentLeft", "prefixIcon", "prefixClear", "suffixIcon", "suffixClear",
+             "enabled", "selected"}) {
+        const QRect widget = strip.button(QString::fromLatin1(name))->geometry();
+        EXPECT_LE(widget.right() + 1, 300) << name;
+        EXPECT_FALSE(widget.intersects(suffix)) << name;
+    }
 }
 
 TEST_F(PropertySections, ItemOptionsSendEachChangeOfTheirItem)
