@@ -136,6 +136,13 @@ TEST_F(ScrollBars, ADraggedThumbStopsAtTheEndsAndPreviewLeavesNoTrace)
     slider->validateNow();
     EXPECT_EQ(slider->position(), 20);
     EXPECT_TRUE(element.sameContentAs(stored));
+    // A disabled slider takes no touches in preview.
+    slider->setWFAdvancedProperty(u"enabled"_qs, u"false"_qs);
+    slider->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    slider->validateNow();
+    EXPECT_EQ(slider->skin()->currentState(), u"disabled");
+    EXPECT_NE(scene.componentAt(slider->mapToScene(QPointF(5, 50))), slider);
+    slider->setMode(WFConstants::STR_APP_STATE_NORMAL);
     // Assigning edit mode again is no change of mode and keeps what is shown.
     slider->setPosition(70);
     slider->setMode(WFConstants::STR_APP_STATE_NORMAL);

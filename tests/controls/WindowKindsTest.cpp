@@ -127,6 +127,18 @@ TEST_F(Windows, TitlesKeepTheirMarkupAndAreEditedByDoubleTap)
     }
     alert->setIsEditable(false);
     EXPECT_EQ(scene.componentAt(centre(alert->titleDisplay())), alert);
+
+    // A text change waits for the shown text; both labels announce it, also for the same text again.
+    int announced = 0;
+    alert->addEventListener(u"textCreated"_qs, [&announced](UIEvent&) { ++announced; });
+    alert->setWFProperty(u"title"_qs, u"A *big* deal"_qs);
+    alert->validateNow();
+    EXPECT_GE(announced, 1);
+    announced = 0;
+    alert->setWFProperty(u"message"_qs, u"Really?"_qs);
+    alert->validateNow();
+    EXPECT_GE(announced, 1);
+    EXPECT_EQ(alert->messageDisplay()->text(), u"Really?");
 }
 
 TEST_F(Windows, AnAlertSizesItselfToItsMessageAndButtons)
