@@ -175,4 +175,20 @@ TEST_F(Media, AnIndeterminateProgressBarTradesItsBarForStripes)
     EXPECT_EQ(skin->bar()->width(), 80);
 }
 
+TEST_F(Media, ARebuildReplacesPicturesButKeepsTheSelectionTint)
+{
+    for (const char* kind : {"Map", "Video Player", "Webcam", "Cover Flow", "Gauge", "Playback Controls"}) {
+        auto* view = show(media(QString::fromLatin1(kind), 300, 200));
+        ASSERT_TRUE(view) << kind;
+        auto* skin = qobject_cast<WFBaseSkin*>(view->skin());
+        ASSERT_TRUE(skin) << kind;
+        view->setIsTransformSelected(true);
+        const int children = skin->numChildren();
+        SkinUtil::updateControlSkin(view);
+        view->validateNow();
+        EXPECT_TRUE(skin->isShowingSelection()) << kind;
+        EXPECT_EQ(skin->numChildren(), children) << kind;
+    }
+}
+
 } // namespace
