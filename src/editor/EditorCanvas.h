@@ -2,10 +2,13 @@
 
 #include "toolkit/SceneHost.h"
 
+#include <optional>
+
 class Editor;
 
 /// The canvas widget: the scene host of the shown screen, whose single finger (or mouse) goes to the editor.
-/// The wheel pans, Ctrl+wheel and two fingers pinch; the editor hears when a pan or pinch starts and ends.
+/// The wheel and two fingers moved together pan, Ctrl+wheel and two fingers spread or closed pinch; the editor
+/// hears when a pan or pinch starts and ends.
 class EditorCanvas final : public SceneHost {
     Q_OBJECT
 public:
@@ -24,6 +27,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void panWithFingers(QEvent* event);
+
     Editor& editor;
     bool pressed = false;
+    std::optional<QPointF> lastFingersCenter;
 };

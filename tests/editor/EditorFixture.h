@@ -103,6 +103,11 @@ public:
     }
     void documentRenderingComplete() override { ++completions; }
     void showNewMaster() override { ++masterDialogs; }
+    void askYesNo(const QString& alertKey, std::function<void(bool yes)> answer) override
+    {
+        questions.append(alertKey);
+        answer(answerYes);
+    }
     void updateLockStatus() override { ++lockRefreshes; }
 
     bool mayEdit = true;
@@ -110,6 +115,8 @@ public:
     QList<TipOption> lastOptions;
     int completions = 0;
     int masterDialogs = 0;
+    bool answerYes = false;
+    QStringList questions;
     int lockRefreshes = 0;
 };
 

@@ -1,0 +1,147 @@
+#include "DocumentFixture.h"
+
+#include "editor/transform/CustomGrid.h"
+#include "editor/transform/TransformTool.h"
+#include "operations/ControlTree.h"
+#include "view/WFGroupControl.h"
+
+#include <QPointingDevice>
+
+namespace {
+
+/// Real touch events on the canvas of a rendered document: a button, a tabbed container and a group of two
+/// labels, all within the 400 x 300 page units that the canvas shows at scale factor 2.
+class TouchEditing : public DocumentEditing {
+protected:
+    TouchEditing()
+        : DocumentEditing(uR"(<page id="p1" name="Home"><controls>
+            <control name="Button" id="a"><transform x="20" y="20" width="80" height="30" isAutoSize="false"/></control>
+            <control name="Tabs Bar" id="box" isContainer="true"><data><label>One</label><label>Two</label></data><transform x="200" y="20" width="150" height="120"/><components><container name="One"/><container name="Two"/></components></control>
+            <control name="Group" id="g" isGroup="true"><transform x="20" y="150" width="160" height="30"/><groupcontrols>
+              <control name="Label" id="g1"><transform x="20" y="150" width="60" height="30" xgroup="0" ygroup="0"/></control>
+              <control name="Label" id="g2"><transform x="120" y="150" width="60" height="30" xgroup="100" ygroup="0"/></control>
+            </groupcontrols></control>
+          </controls></page>)"_qs)
+        , device(QTest::createTouchDevice())
+        , pageHost(editor())
+    {
+        PageHosting::instance().install(&pageHost);
+    }
+    ~TouchEditing() override { PageHosting::instance().install(nullptr); }
+
+    QWindow* window() { return surface()->window()->windowHandle(); }
+    QPoint onWindow(const QPointF& page) { return surface()->mapTo(surface()->window(), pixelOf(page)); }
+    QPoint onWindowPixels(const QPointF& pixels) { return surface()->mapTo(surface()->window(), pixels.toPoint()); }
+    /// One finger through the page points, a move at each.
+    void swipe(const QList<QPointF>& points)
+    {
+        QTest::touchEvent(surface()->window(), device).press(0, onWindow(points.first()));
+        for (qsizetype i = 1; i < points.size(); ++i)
+            QTest::touchEvent(surface()->window(), device).move(0, onWindow(points[i]));
+        QTest::touchEvent(surface()->window(), device).release(0, onWindow(points.last()));
+    }
+    void tap(const QPointF& page) { swipe({page}); }
+    /// Two fingers from the canvas pixels, moved by their own offsets.
+    void twoFingers(const QPointF& a, const QPointF& b, const QPointF& da, const QPointF& db)
+    {
+        QTest::touchEvent(surface()->window(), device).press(0, onWindowPixels(a)).press(1, onWindowPixels(b));
+        for (int step = 1; step <= 4; ++step) {
+            const double f = step / 4.0;
+            QTest::touchEvent(surface()->window(), device)
+                .move(0, onWindowPixels(a + da * f))
+                .move(1, onWindowPixels(b + db * f));
+        }
+        QTest::touchEvent(surface()->window(), device)
+            .release(0, onWindowPixels(a + da))
+            .release(1, onWindowPixels(b + db));
+    }
+    QRectF rect(const QString& id) { return ControlTree::rectOf(control(id)); }
+    XmlNode picked() const
+    {
+        return parseControl(
+            u"<control name=\"Button\"><data><label>New</label></data>"
+            u"<transform x=\"0\" y=\"0\" width=\"80\" height=\"30\" isAutoSize=\"false\"/></control>"_qs);
+    }
+    QList<XmlNode> buttons() const
+    {
+        QList<XmlNode> found;
+        for (const XmlNode& element : content().descendants(u"control")) {
+            if (element.attribute(u"name") == u"Button" && element.attribute(u"id") != u"a")
+                found.append(element);
+        }
+        return found;
+    }
+
+    QPointingDevice* device;
+    CanvasPageHost pageHost;
+};
+
+TEST_P(TouchEditing, AddByTapAndByDrawnBox)
+{
+    editor().setXmlSelectedControl(picked());
+    tap({30, 220});
+    ASSERT_EQ(buttons().size(), 1);
+    EXPECT_EQ(ControlTree::rectOf(buttons()[0]).topLeft(), QPointF(30, 220));
+
+    editor().setXmlSelectedControl(picked());
+    swipe({{200, 200}, {240, 220}, {300, 260}});
+    ASSERT_EQ(buttons().size(), 2);
+    EXPECT_EQ(ControlTree::rectOf(buttons()[1]), QRectF(200, 200, 100, 60));
+}
+
+TEST_P(TouchEditing, BandSelectMoveAndResize)
+{
+    swipe({{10, 10}, {100, 100}, {190, 190}});
+    EXPECT_EQ(editor().getSelectedAssetsID(), (QStringList{u"a"_qs, u"g"_qs}));
+
+    tap({380, 280});
+    tap({40, 30});
+    ASSERT_EQ(editor().getSelectedAssetsID(), QStringList{u"a"_qs});
+    swipe({{40, 30}, {60, 40}, {90, 60}});
+    EXPECT_EQ(rect(u"a"_qs).topLeft(), QPointF(70, 50));
+
+    const QRectF frame = editor().transformTool().frame();
+    const QPointF handle = editor().viewport().canvasToPage(editor().viewport().holderToCanvas(frame.bottomRight()));
+    swipe({handle, handle + QPointF(20, 5), handle + QPointF(40, 10)});
+    EXPECT_EQ(rect(u"a"_qs).size(), QSizeF(120, 40));
+}
+
+TEST_P(TouchEditing, MovesSnapToTheGridAndDropIntoAContainer)
+{
+    WFControlModel::instance().isGridVisible = true;
+    editor().showGrid();
+    const double g = editor().grid().spacing();
+    ASSERT_GT(g, 1);
+    tap({40, 30});
+    swipe({{40, 30}, {47, 33}, {53, 37}});
+    const QPointF at = rect(u"a"_qs).topLeft();
+    EXPECT_EQ(std::fmod(at.x(), g), 0) << at.x();
+    EXPECT_EQ(std::fmod(at.y(), g), 0) << at.y();
+    WFControlModel::instance().isGridVisible = false;
+    editor().showGrid();
+
+    host.answerYes = true;
+    tap({at.x() + 20, at.y() + 10});
+    swipe({{at.x() + 20, at.y() + 10}, {150, 50}, {240, 60}});
+    EXPECT_EQ(host.questions, QStringList{u"insertnestedobject"_qs});
+    EXPECT_EQ(control(u"a"_qs).attribute(u"parentID"), u"box");
+    EXPECT_EQ(ControlTree::enclosingContainer(control(u"a"_qs)).attribute(u"id"), u"box");
+}
+
+TEST_P(TouchEditing, TwoFingersPanAndPinch)
+{
+    editor().setZoomPage(1.5);
+    const QPointF before = editor().ptPagePos();
+    twoFingers({300, 300}, {500, 300}, {-60, -40}, {-60, -40});
+    const QPointF moved = (editor().ptPagePos() - before) * GetParam();
+    EXPECT_NEAR(moved.x(), -60, 2) << "two fingers moved together pan the screen with them";
+    EXPECT_NEAR(moved.y(), -40, 2);
+    EXPECT_NEAR(editor().zoomPage(), 1.5, 0.01);
+
+    twoFingers({300, 300}, {400, 300}, {-50, 0}, {50, 0});
+    EXPECT_NEAR(editor().zoomPage(), 1.5 * 2, 0.05) << "fingers spread to twice their distance double the zoom";
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, TouchEditing, ::testing::Values(1, 2));
+
+} // namespace
