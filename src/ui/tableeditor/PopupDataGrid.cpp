@@ -309,7 +309,8 @@ void PopupDataGrid::confirm()
     showPositionControls(false);
     if (mode == Mode::None || !ok)
         return;
-    const int index = qBound(nsPosition->minimum(), double(position), nsPosition->maximum()) - 1;
+    // Each mode does nothing at a position outside its range.
+    const int index = position - 1;
     switch (mode) {
     case Mode::InsertRow:
         insertRow(index);
