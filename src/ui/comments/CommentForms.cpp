@@ -69,8 +69,9 @@ CommentsLogin::CommentsLogin(QWidget* parent)
     txtEmail = MockupUtils::createSingleLineTextArea(tr("Enter E-mail ID"), units(100), row, this);
     txtEmail->setObjectName(QStringLiteral("txtCommentEmail"));
     txtEmail->setAccessibleName(tr("E-mail ID"));
-    btnSubmit = makeButton(tr("Submit"), 65, QStringLiteral("btnLoginSubmit"), this);
-    btnCancel = makeButton(tr("Cancel"), 50, QStringLiteral("btnLoginCancel"), this);
+    // Scaled like the other forms' buttons, so that their captions fit at every scale factor.
+    btnSubmit = makeButton(tr("Submit"), units(65), QStringLiteral("btnLoginSubmit"), this);
+    btnCancel = makeButton(tr("Cancel"), units(50), QStringLiteral("btnLoginCancel"), this);
     lblError = makeCaption({}, this);
     lblError->setObjectName(QStringLiteral("lblLoginError"));
     lblError->setStyleSheet(QStringLiteral("color: #FF0000;"));

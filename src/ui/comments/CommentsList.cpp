@@ -143,9 +143,14 @@ CommentsList::CommentsList(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
-    viewport()->setAutoFillBackground(false);
+    // The entries lie on the panel's own body.
+    QPalette body = palette();
+    body.setColor(QPalette::Window, QColor::fromRgb(0xFAFAFA));
+    viewport()->setPalette(body);
+    viewport()->setAutoFillBackground(true);
     content = new QWidget;
-    content->setAutoFillBackground(false);
+    content->setPalette(body);
+    content->setAutoFillBackground(true);
     stack = new QVBoxLayout(content);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(1);

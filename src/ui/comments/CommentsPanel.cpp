@@ -110,6 +110,11 @@ CommentsPanel::CommentsPanel(QWidget* parent)
     : PopupDialog(parent)
 {
     setObjectName(QStringLiteral("CommentsPanel"));
+    // Three pixels down and to the right, soft and faint.
+    shadow.offset = QPointF(2.12, 2.12) * s();
+    shadow.blur = 5 * s();
+    shadow.color = QColor(0, 0, 0, 26);
+    shadow.cornerRadius = 2;
     lblTitlePop = BWDisplayUtils::createLabel(tr("Add Comment"), BWStyleFactory::STYLE_NORMAL_TITLE, 0, 0);
     lblTitlePop->setParent(this);
     lblTitlePop->setObjectName(QStringLiteral("lblCommentTitle"));
@@ -622,7 +627,7 @@ void CommentsPanel::layoutParts()
         listBottom = uiReply->y() - Constants::INT_PAD_5;
     }
     if (contComments)
-        contComments->setGeometry(0, header, w, std::max(0, listBottom - header));
+        contComments->setGeometry(1, header, w - 2, std::max(0, listBottom - header));
     drawLine();
     update();
 }

@@ -2,6 +2,7 @@
 
 #include "base/XmlNode.h"
 #include "components/PopupDialog.h"
+#include "components/PopupEffect.h"
 #include "ui/comments/CommentForms.h"
 #include "ui/comments/CommentsList.h"
 #include "view/Page.h"
@@ -26,7 +27,7 @@ class UIComponent;
 /// to anchor the thread there. An arrow runs from the panel's top-left corner to the anchor, and an anchored
 /// control is framed through the preview. Stored threads change only through the comment operations; a new,
 /// unsaved thread is changed in place.
-class CommentsPanel final : public PopupDialog {
+class CommentsPanel final : public PopupDialog, public ShadowedPopup {
     Q_OBJECT
 
 public:
@@ -50,6 +51,7 @@ public:
     void addComment(const XmlNode& entry);
     void deleteCommentAt(int index);
     void closePopup() override;
+    const PopupShadow& popupShadow() const override { return shadow; }
 
     /// The index of the panel's screen among the document's screens.
     int screenIndex() const;
@@ -111,6 +113,7 @@ private:
     QPointer<CommentsList> contComments;
     QPointer<CommentReply> uiReply;
     QPointer<QWidget> arrow;
+    PopupShadow shadow;
 
     std::optional<QPoint> headerGrab;
     bool handleDragging = false;

@@ -15,6 +15,8 @@
 #include "ui/ShellCommands.h"
 #include "view/IWFControlHost.h"
 
+#include <QGraphicsPathItem>
+#include <QPainterPath>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -368,6 +370,15 @@ void Preview::setPreviewComment(const XmlNode& thread, bool show)
         if (!marker) {
             marker = new WFCommentIndicator(uiCommentsIndicator);
             marker->setStrID(refId);
+            // The marker's glyph is drawn for the bars; on the screen it sits on a badge of the bar's blue.
+            const double side = WFConstants::INT_COMMENT_DISPLAY_ICON_SIZE;
+            auto* badge = new QGraphicsPathItem(marker);
+            QPainterPath shape;
+            shape.addRoundedRect(QRectF(0, 0, side, side), 5, 5);
+            badge->setPath(shape);
+            badge->setBrush(QColor::fromRgb(Constants::COLOR_APP_NORMAL_BLUE));
+            badge->setPen(QPen(Qt::white, 1));
+            badge->setFlag(QGraphicsItem::ItemStacksBehindParent);
             marker->setObjectName(QStringLiteral("commentIndicator"));
             marker->addEventListener(WFControlEventConstants::EVENT_DISPLAY_COMMENT, this,
                 [refId](UIEvent&) { CommentsToolBar::instance().setStrSelectedID(refId); });
