@@ -118,6 +118,10 @@ TEST_F(Fields, PasswordShowsOneMarkPerCharacterInBothModes)
         EXPECT_EQ(password->textDisplay()->text(), QString(6, QChar(0x2022))) << qPrintable(mode);
         EXPECT_EQ(password->textDisplay()->mouseEnabled(), mode == kPreview) << qPrintable(mode);
     }
+    // Closing the in-place editor leaves the plain text hidden.
+    password->startEditText();
+    password->endEditText();
+    EXPECT_FALSE(password->labelDisplay()->isVisible());
 }
 
 TEST_F(Fields, TheEditorOfAnEmptyInputSpansTheFieldAndOfATextItsFirstLine)

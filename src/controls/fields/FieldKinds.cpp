@@ -6,6 +6,7 @@
 #include "controls/fields/FieldPictures.h"
 #include "controls/fields/FieldSkins.h"
 #include "model/vocab/WFConstants.h"
+#include "model/vocab/WFControlEventConstants.h"
 #include "skinning/CustomLabel.h"
 #include "skinning/LabelEditorHook.h"
 #include "skinning/PictureRegistry.h"
@@ -287,6 +288,11 @@ WFPassword::WFPassword(QGraphicsItem* parent)
     : WFTextInput(parent)
 {
     defaultText.clear();
+    // The in-place editor shows the label again when it closes; a password keeps it hidden.
+    addEventListener(WFControlEventConstants::EVENT_TEXT_EDIT, this, [this](UIEvent& event) {
+        if (!event.data().toBool() && labelDisplay())
+            labelDisplay()->setVisible(false);
+    });
 }
 
 void WFPassword::partAdded(const QString& name, QGraphicsItem* part)
