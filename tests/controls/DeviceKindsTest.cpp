@@ -313,6 +313,8 @@ TEST_F(DeviceKinds, BannerPinsItselfToTheChosenSize)
     banner->validateNow();
     EXPECT_EQ(QSizeF(banner->width(), banner->height()), QSizeF(728, 90));
     EXPECT_EQ(skin->labelDisplay()->text(), u"728x90");
+    banner->setWFTextStyle(u"fontSize"_qs, 20);
+    EXPECT_EQ(skin->labelDisplay()->styleNumber(u"fontSize"_qs), 20);
     // A text that names no size keeps the size the banner has.
     banner->setWFAdvancedProperty(u"size"_qs, u"wide"_qs, u"style"_qs);
     banner->validateNow();

@@ -90,6 +90,14 @@ void WFBanner::commitProperties()
     sizeChanged = false;
 }
 
+void WFBanner::styleChanged(const QString& name)
+{
+    WFSimpleControlBase::styleChanged(name);
+    // The size text follows the banner's text styles when they are edited later.
+    if (labelPart && SkinUtil::isTextStyleChange(name))
+        SkinUtil::updateTextStyles(labelPart, this);
+}
+
 // Captcha.
 
 void WFCaptcha::setMode(const QString& mode)

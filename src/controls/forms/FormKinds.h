@@ -35,6 +35,7 @@ protected:
     void partAdded(const QString& name, QGraphicsItem* part) override;
     void partRemoved(const QString& name, QGraphicsItem* part) override;
     void commitProperties() override;
+    void styleChanged(const QString& name) override;
 
 private:
     QString strSize;
