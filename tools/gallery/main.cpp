@@ -1,0 +1,202 @@
+// Draws the gallery of the control kinds and of the icon library from the running code: every template of
+// the component library, by category, at its default size and stretched, and every icon of the icon table.
+// gallery OUTDIR writes kinds.png, kinds-stretched.png, kinds-zoom3.png, templates.png and icons.png.
+#include "base/Services.h"
+#include "controls/core/ControlFactory.h"
+#include "controls/core/WFBase.h"
+#include "model/WFControlModel.h"
+#include "model/WFModel.h"
+#include "skinning/Fonts.h"
+#include "skinning/PictureRegistry.h"
+#include "skinning/SkinUtil.h"
+#include "toolkit/UIScene.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTextStream>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kColumns = 6;
+constexpr qreal kLabelHeight = 18;
+constexpr qreal kPad = 10;
+
+/// One library template as the screen shows it: its own view or, for a template of several controls, the
+/// view of each member at its place.
+struct Drawing {
+    QString name;
+    std::shared_ptr<UIScene> scene = std::make_shared<UIScene>();
+    QList<WFBase*> views;
+    QRectF bounds;
+};
+
+Drawing draw(const XmlNode& row, qreal stretch)
+{
+    Drawing drawing;
+    drawing.name = row.attribute(u"name");
+    UIScene& scene = *drawing.scene;
+    const XmlNode members = row.firstElement(u"groupcontrols");
+    const QList<XmlNode> elements = members ? members.elements() : QList<XmlNode>{row};
+    for (const XmlNode& source : elements) {
+        XmlNode element = source.deepCopy();
+        element.setAttribute(QStringLiteral("id"), QStringLiteral("gallery%1").arg(drawing.views.size()));
+        if (stretch != 1 && !members) {
+            XmlNode transform = element.firstElement(u"transform");
+            transform.setAttribute(QStringLiteral("isAutoSize"), QStringLiteral("false"));
+            for (const char* side : {"width", "height"}) {
+                const QString name = QString::fromLatin1(side);
+                transform.setAttribute(
+                    name, QString::number(std::round(transform.attribute(name).toDouble() * stretch)));
+            }
+        }
+        XmlNode page = XmlNode::element(QStringLiteral("page"));
+        XmlNode controls = XmlNode::element(QStringLiteral("controls"));
+        page.appendChild(controls);
+        controls.appendChild(element);
+        WFBase* view = ControlFactory::instance().makeView(element);
+        if (!view)
+            continue;
+        scene.addItem(view);
+        SkinUtil::applyTheme(view);
+        view->validateNow();
+        drawing.views.append(view);
+    }
+    for (WFBase* view : drawing.views)
+        drawing.bounds = drawing.bounds.united(view->sceneBoundingRect());
+    return drawing;
+}
+
+/// A sheet of the rows in a grid, each cell as large as the largest drawing of its row of the grid.
+void renderSheet(const QList<XmlNode>& rows, qreal stretch, qreal zoom, const QString& file)
+{
+    QList<Drawing> drawings;
+    for (const XmlNode& row : rows)
+        drawings.append(draw(row, stretch));
+    QList<qreal> columnWidths(kColumns, 0);
+    QList<qreal> rowHeights((drawings.size() + kColumns - 1) / kColumns, 0);
+    for (int i = 0; i < drawings.size(); ++i) {
+        const QSizeF size = drawings[i].bounds.size() * zoom;
+        columnWidths[i % kColumns] = std::max({columnWidths[i % kColumns], size.width(), 120.0});
+        rowHeights[i / kColumns] = std::max(rowHeights[i / kColumns], size.height() + kLabelHeight);
+    }
+    qreal width = kPad;
+    for (qreal w : columnWidths)
+        width += w + kPad;
+    qreal height = kPad;
+    for (qreal h : rowHeights)
+        height += h + kPad;
+    QImage sheet(QSize(int(width), int(height)), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0xF3, 0xF4, 0xF5));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font(Fonts::kApplication);
+    font.setPixelSize(12);
+    painter.setFont(font);
+    qreal y = kPad;
+    for (int r = 0; r < rowHeights.size(); ++r) {
+        qreal x = kPad;
+        for (int c = 0; c < kColumns && r * kColumns + c < drawings.size(); ++c) {
+            const Drawing& drawing = drawings[r * kColumns + c];
+            const QRectF cell(x, y, columnWidths[c], rowHeights[r]);
+            painter.fillRect(cell.adjusted(-4, -4, 4, 4), Qt::white);
+            if (!drawing.bounds.isEmpty()) {
+                const QRectF target(cell.topLeft(), drawing.bounds.size() * zoom);
+                drawing.scene->render(&painter, target, drawing.bounds);
+            }
+            painter.setPen(drawing.views.isEmpty() ? Qt::red : Qt::black);
+            painter.drawText(QRectF(cell.left(), cell.bottom() - kLabelHeight, cell.width(), kLabelHeight),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                drawing.views.isEmpty() ? drawing.name + QStringLiteral(" (no view)") : drawing.name);
+            x += columnWidths[c] + kPad;
+        }
+        y += rowHeights[r] + kPad;
+    }
+    painter.end();
+    sheet.save(file);
+    QTextStream(stdout) << file << '\n';
+    for (Drawing& drawing : drawings) {
+        for (WFBase* view : drawing.views) {
+            drawing.scene->removeItem(view);
+            view->removeAllItems();
+            delete view;
+        }
+    }
+}
+
+void renderIcons(const QString& file)
+{
+    const XmlNode table = WFModel::instance().xmlIcons;
+    QStringList ids;
+    for (const XmlNode& category : table.elements())
+        for (const XmlNode& icon : category.elements(u"icon"))
+            if (!ids.contains(icon.attribute(u"id")))
+                ids.append(icon.attribute(u"id"));
+    constexpr int columns = 12;
+    constexpr qreal cellWidth = 110;
+    constexpr qreal cellHeight = 64;
+    const int rows = int(std::ceil(ids.size() / double(columns)));
+    QImage sheet(QSize(int(columns * cellWidth), int(rows * cellHeight)), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(Fonts::kApplication);
+    font.setPixelSize(9);
+    painter.setFont(font);
+    const PictureRegistry& registry = PictureRegistry::instance();
+    for (int i = 0; i < ids.size(); ++i) {
+        const QRectF cell((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight);
+        const QString picture = ids[i] + QStringLiteral("_sketchtheme");
+        const QRectF target(cell.center().x() - 16, cell.top() + 6, 32, 32);
+        if (registry.find(picture))
+            registry.paint(picture, painter, target);
+        painter.setPen(registry.find(picture) ? Qt::black : Qt::red);
+        painter.drawText(QRectF(cell.left() + 2, cell.bottom() - 20, cell.width() - 4, 16), Qt::AlignCenter,
+            painter.fontMetrics().elidedText(ids[i], Qt::ElideMiddle, int(cell.width() - 4)));
+    }
+    painter.end();
+    sheet.save(file);
+    QTextStream(stdout) << file << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() != 1) {
+        QTextStream(stderr) << "usage: gallery OUTDIR\n";
+        return 2;
+    }
+    const QDir out(args.first());
+    QDir().mkpath(out.path());
+
+    Services services;
+    Fonts::registerApplicationFonts();
+    WFControlModel& model = WFControlModel::instance();
+    model.xmlThemes = WFModel::getXML(WFModel::tableData(QStringLiteral("themes.xml")));
+    model.xmlActions = WFModel::getXML(WFModel::tableData(QStringLiteral("actions.xml")));
+    ControlCatalogue::install();
+
+    QList<XmlNode> kinds;
+    QList<XmlNode> templates;
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& row : category.elements())
+            (row.name() == u"composite" ? templates : kinds).append(row);
+    }
+    std::stable_sort(kinds.begin(), kinds.end(), [](const XmlNode& a, const XmlNode& b) {
+        return a.attribute(u"name").compare(b.attribute(u"name"), Qt::CaseInsensitive) < 0;
+    });
+    renderSheet(kinds, 1, 1, out.filePath(QStringLiteral("kinds.png")));
+    renderSheet(kinds, 1.6, 1, out.filePath(QStringLiteral("kinds-stretched.png")));
+    renderSheet(kinds, 1, 3, out.filePath(QStringLiteral("kinds-zoom3.png")));
+    renderSheet(templates, 1, 1, out.filePath(QStringLiteral("templates.png")));
+    renderIcons(out.filePath(QStringLiteral("icons.png")));
+    return 0;
+}
