@@ -42,6 +42,34 @@ protected:
     }
 };
 
+/// A palette cell that, under the pointer, comes to the top of the palette and shows a white border.
+class PaletteCell final : public ColorItem {
+public:
+    using ColorItem::ColorItem;
+
+protected:
+    void enterEvent(QEnterEvent* event) override
+    {
+        ColorItem::enterEvent(event);
+        raise();
+        update();
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        ColorItem::leaveEvent(event);
+        update();
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        ColorItem::paintEvent(event);
+        if (!underMouse())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
 QGraphicsView* viewOf(const QGraphicsItem* item)
 {
     if (!item->scene())
@@ -65,7 +93,7 @@ WFColorPickerBox::WFColorPickerBox(QWidget* parent)
     resize(kWidth, kHeight);
     const int columns = StandardColorPicker::kColumns;
     for (int k = 0; k < columns * StandardColorPicker::kRows; ++k) {
-        auto* item = new ColorItem(k, this);
+        auto* item = new PaletteCell(k, this);
         item->setColor(StandardColorPicker::kColors[k]);
         item->setGeometry(5 + kCell * (k % columns), 5 + kCell * (k / columns), kCell, kCell);
         item->setAccessibleName(QString::asprintf("#%06x", StandardColorPicker::kColors[k]));
