@@ -59,8 +59,16 @@ TEST_F(ImagePicker, OpensOnTheDeviceSourceWithNothingToInsertAndOffersOnlyWhatWo
     EXPECT_EQ(dialog.type(), PopupImages::INDEX_FILE);
     EXPECT_EQ(dialog.sourceDropDown()->dataProvider().size(), 2);
     EXPECT_FALSE(dialog.insertButton()->isEnabled());
-    // Without a camera device the camera button cannot be pressed.
+    // Without a camera device the camera button cannot be pressed, and a still asked for all the same fails at
+    // once without touching the dialog.
     EXPECT_EQ(dialog.cameraButton()->isEnabled(), DeviceCamera::isAvailable());
+    if (!DeviceCamera::isAvailable()) {
+        DeviceCamera camera;
+        QSignalSpy failed(&camera, &DeviceCamera::failed);
+        camera.capture();
+        EXPECT_EQ(failed.size(), 1);
+        EXPECT_FALSE(camera.isCapturing());
+    }
     dialog.setType(PopupImages::INDEX_IMAGES);
     EXPECT_TRUE(dialog.grid()->cells().isEmpty());
     EXPECT_FALSE(dialog.insertButton()->isEnabled());

@@ -20,7 +20,8 @@ class QLabel;
 /// ("Images") or from the device ("File": a still from the camera, or a picture of the gallery). The chosen
 /// picture is stored in the document's image store, listed in the manifest and applied through one undoable
 /// operation: to the control named by `strTargetName`, or, without a name, as the background picture of the
-/// screens in `arrTargetsID`. Every opening starts on "File".
+/// screens in `arrTargetsID`. Every opening starts on "File". The photo search joins the sources as
+/// `INDEX_FLICKR` once a search service exists; until then it is not offered.
 class PopupImages final : public CustomPanel {
     Q_OBJECT
 
