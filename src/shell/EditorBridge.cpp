@@ -5,7 +5,9 @@
 #include "components/CustomAlert.h"
 #include "components/UserAlertsController.h"
 #include "editor/Editor.h"
+#include "editor/gesture/GesturesHelpList.h"
 #include "model/WFControlModel.h"
+#include "model/WFModel.h"
 #include "operations/ScreenOperations.h"
 #include "operations/TextDataOperations.h"
 #include "shell/CreateLayout.h"
@@ -14,6 +16,7 @@
 #include "ui/preview/ActionProperties.h"
 #include "ui/props/Properties.h"
 #include "ui/props/PropertiesToolBar.h"
+#include "ui/workspace/MainMenu.h"
 #include "ui/workspace/NormalView.h"
 #include "ui/workspace/PageList.h"
 
@@ -55,6 +58,12 @@ void wireWorkspacePanels(NormalView& workspace, Editor& editor, WorkspaceCanvas&
     workspace.setPropertiesPanel(panel);
     auto* bar = new PropertiesToolBar(&workspace);
     workspace.setPropToolBar(bar);
+    auto* gestures = new GesturesHelpList(int(AppSkin::scale()), &workspace);
+    gestures->setObjectName(QStringLiteral("uiGesturesHelp"));
+    gestures->setDataProvider(WFModel::instance().xmlGesturesHelp);
+    workspace.setGesturesHelp(gestures);
+    QObject::connect(gestures, &GesturesHelpList::closeRequested, &workspace,
+        [&workspace] { workspace.showGesturesHelpList(false); });
     QObject::connect(&workspace, &NormalView::editOptionsChanged, bar, &PropertiesToolBar::refresh);
     QObject::connect(panel, &Properties::toolbarRefreshRequested, bar, &PropertiesToolBar::refresh);
     QObject::connect(&workspace, &NormalView::propertiesShown, bar, &PropertiesToolBar::isPropPanelVisible);
@@ -80,6 +89,19 @@ void ShellEditorHost::updatePropToolBar(const QList<UIComponent*>& targets)
     if (workspace->pageList()->selectedIndex() != shown)
         workspace->pageList()->setSelectedIndex(shown);
     workspace->updatePropToolBar(!targets.isEmpty(), !targets.isEmpty() && isScreenView(targets.first()));
+}
+
+void ShellEditorHost::sketchModeChanged(bool on)
+{
+    NormalView* workspace = NormalView::instance();
+    if (!workspace)
+        return;
+    workspace->mainMenu()->resetSketchMode(on);
+    workspace->showPropToolbar(!on);
+    workspace->showControlList(!on);
+    if (on)
+        workspace->showPageList(false);
+    workspace->showGesturesHelpList(on && WFModel::instance().showGesturesHelp);
 }
 
 void ShellEditorHost::screensChanged()
@@ -238,6 +260,16 @@ XmlNode ShellWorkspaceCanvas::selectedControl() const
 void ShellWorkspaceCanvas::showHelpBubble(bool show)
 {
     editor.showHelpBubble(show);
+}
+
+bool ShellWorkspaceCanvas::sketchMode() const
+{
+    return editor.sketchMode();
+}
+
+void ShellWorkspaceCanvas::setSketchMode(bool on)
+{
+    editor.setSketchMode(on);
 }
 
 void ShellWorkspaceCanvas::showProperties(bool show)

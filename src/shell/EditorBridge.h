@@ -7,7 +7,8 @@
 class Editor;
 class NormalView;
 
-/// Puts the properties panel and the edit toolbar into the workspace and lets them follow the canvas's selection.
+/// Puts the properties panel, the edit toolbar and the gesture help into the workspace and lets them follow the
+/// canvas.
 void wireWorkspacePanels(NormalView& workspace, Editor& editor, WorkspaceCanvas& canvas);
 
 /// What the canvas asks of the shell: the edit right, notifications, the busy overlay and the workspace.
@@ -27,6 +28,7 @@ public:
     void enablePaste(bool enabled) override;
     void updateLockStatus() override;
     void screensChanged() override;
+    void sketchModeChanged(bool on) override;
     void showNewMaster() override;
     void showProperties(bool show, const QList<UIComponent*>& targets) override;
     void operationComplete(bool release) override;
@@ -59,6 +61,8 @@ public:
     void setSelectedControl(const XmlNode& control) override;
     XmlNode selectedControl() const override;
     void showHelpBubble(bool show) override;
+    bool sketchMode() const override;
+    void setSketchMode(bool on) override;
     void showProperties(bool show) override;
     void showGrid(bool show) override;
     void setActive(bool active) override;

@@ -181,7 +181,7 @@ QRectF AlignProperties::referenceRect() const
 {
     if (!Properties::instance()->isAlignToPage)
         return selectionRect();
-    // The canvas's own pixels hold zoom times the scale factor page units each.
+    // One page unit covers zoom times the scale factor of the canvas's pixels.
     const Editor& editor = Editor::instance();
     const QSizeF view = editor.viewport().holderSize() / editor.zoomPage();
     return {QPointF(0, 0), view};

@@ -338,7 +338,9 @@ void PropertiesToolBar::showBubble(PopupVisualAid* bubble, bool shown)
         wantedBubbles.insert(bubble);
     else
         wantedBubbles.remove(bubble);
-    bubble->setVisible(shown && isVisible() && bubble->parentWidget());
+    // A bar sliding out, or slid out of its parent, takes its bubbles with it.
+    const QWidget* host = bubble->parentWidget();
+    bubble->setVisible(shown && isVisible() && host && host != this && geometry().bottom() < host->height());
     if (bubble->isVisible())
         bubble->raise();
 }
