@@ -265,6 +265,13 @@ void captcha(QPainter& painter, const QRectF& rect)
     SketchPen(kDark, 1.5).drawPath(painter, wave);
 }
 
+void progressBorder(QPainter& painter, const QRectF& rect)
+{
+    const SketchPen pen;
+    const QRectF box = inset(rect);
+    pen.drawRoundedRect(painter, box, std::min<qreal>(3, box.height() / 2));
+}
+
 void progressFill(QPainter& painter, const QRectF& rect)
 {
     painter.fillRect(rect.adjusted(1, 1, -1, -1), kMid);
@@ -313,6 +320,7 @@ void registerAll(PictureRegistry& registry)
         {u"wf_gauge_sketchtheme"_qs, {150, 150}, gaugeDial},
         {u"wf_captcha_sketchtheme"_qs, {200, 30}, captcha},
         {kPrefix + u"SkinProgressBar"_qs, {100, 20}, progressFill},
+        {kPrefix + u"SkinProgressBarBorder"_qs, {100, 20}, progressBorder},
         {u"wf_progressindeterminate_sketchtheme"_qs, {16, 16}, progressStripes},
     };
     for (const Drawing& drawing : drawings) {
