@@ -121,40 +121,19 @@ void WFGauge::updateDisplayList(double width, double height)
 
 // Cover flow.
 
-void WFCoverFlow::setVScrollBar(bool value)
-{
-    if (value == boolVScrollBar)
-        return;
-    boolVScrollBar = value;
-    scrollBarChanged = true;
-    invalidateProperties();
-}
-
-void WFCoverFlow::setVScrollBarPosition(int value)
-{
-    intScrollPosition = value;
-    scrollPositionChanged = true;
-    invalidateProperties();
-}
-
 bool WFCoverFlow::acceptAdvancedProperty(const QString& name, const QVariant& value)
 {
-    if (name == u"vScrollBar")
-        setVScrollBar(propertyBool(value));
-    else if (name == u"vScrollBarPosition")
-        setVScrollBarPosition(propertyInt(value));
-    else
+    if (!bar.take(name, propertyBool(value), propertyInt(value)))
         return WFImageBase::acceptAdvancedProperty(name, value);
+    invalidateProperties();
     return true;
 }
 
 void WFCoverFlow::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
 {
     WFImageBase::setWFAdvancedProperty(name, value, type);
-    if (name == u"vScrollBar")
-        setVScrollBar(valueText(value) == u"true");
-    else if (name == u"vScrollBarPosition")
-        setVScrollBarPosition(propertyInt(value));
+    if (bar.take(name, valueText(value) == u"true", propertyInt(value)))
+        invalidateProperties();
 }
 
 void WFCoverFlow::setWFProperty(const QString& name, const QVariant& value)
@@ -181,7 +160,6 @@ void WFCoverFlow::partAdded(const QString& name, QGraphicsItem* part)
     WFImageBase::partAdded(name, part);
     if (name == u"scrollbar") {
         bar.setHolder(dynamic_cast<UIComponent*>(part));
-        scrollBarChanged = true;
         invalidateProperties();
     }
 }
@@ -196,15 +174,8 @@ void WFCoverFlow::partRemoved(const QString& name, QGraphicsItem* part)
 void WFCoverFlow::commitProperties()
 {
     WFImageBase::commitProperties();
-    if (scrollBarChanged) {
-        scrollBarChanged = false;
-        if (bar.apply(boolVScrollBar, intScrollPosition, styleName()) && skin())
-            skin()->invalidateDisplayList();
-    }
-    if (scrollPositionChanged) {
-        scrollPositionChanged = false;
-        bar.setPosition(intScrollPosition);
-    }
+    if (bar.commit(styleName()) && skin())
+        skin()->invalidateDisplayList();
 }
 
 void WFCoverFlow::removeAllItems()

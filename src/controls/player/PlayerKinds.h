@@ -70,11 +70,8 @@ class WFCoverFlow : public WFImageBase {
 public:
     using WFImageBase::WFImageBase;
 
-    bool vScrollBar() const { return boolVScrollBar; }
-    /// An equal value changes nothing.
-    void setVScrollBar(bool value);
-    int vScrollBarPosition() const { return intScrollPosition; }
-    void setVScrollBarPosition(int value);
+    bool vScrollBar() const { return bar.isOn(); }
+    int vScrollBarPosition() const { return bar.position(); }
     WFHScrollBar* scrollBar() const { return qobject_cast<WFHScrollBar*>(bar.bar()); }
 
     void drawBitmap() override;
@@ -90,10 +87,6 @@ protected:
     void commitProperties() override;
 
 private:
-    bool boolVScrollBar = false;
-    int intScrollPosition = 0;
-    bool scrollBarChanged = false;
-    bool scrollPositionChanged = false;
     BuiltInScrollBar bar{true};
 };
 

@@ -1,38 +1,65 @@
 #include "controls/scroll/BuiltInScrollBar.h"
 
+void BuiltInScrollBar::setOn(bool value)
+{
+    if (value == boolOn)
+        return;
+    boolOn = value;
+    switchChanged = true;
+}
+
+void BuiltInScrollBar::setPosition(int value)
+{
+    intPosition = value;
+    positionChanged = true;
+}
+
+bool BuiltInScrollBar::take(const QString& name, bool switchValue, int positionValue)
+{
+    if (name == u"vScrollBar")
+        setOn(switchValue);
+    else if (name == u"vScrollBarPosition")
+        setPosition(positionValue);
+    else
+        return false;
+    return true;
+}
+
 void BuiltInScrollBar::setHolder(UIComponent* holder)
 {
     if (holder != part)
         drop();
     part = holder;
+    switchChanged = true;
 }
 
-bool BuiltInScrollBar::apply(bool on, int position, const QString& styleName)
+bool BuiltInScrollBar::commit(const QString& styleName)
 {
-    if (!on) {
-        const bool had = scrollBar;
-        drop();
-        return had;
+    bool changed = false;
+    if (switchChanged) {
+        switchChanged = false;
+        if (!boolOn) {
+            changed = scrollBar;
+            drop();
+        } else if (!scrollBar && part) {
+            if (boolHorizontal)
+                scrollBar = new WFHScrollBar;
+            else
+                scrollBar = new WFVScrollBar;
+            scrollBar->setStyleName(styleName);
+            scrollBar->setTouchable(false);
+            part->addChild(scrollBar);
+            scrollBar->validateNow();
+            scrollBar->setPosition(intPosition);
+            changed = true;
+        }
     }
-    if (scrollBar || !part)
-        return false;
-    if (boolHorizontal)
-        scrollBar = new WFHScrollBar;
-    else
-        scrollBar = new WFVScrollBar;
-    scrollBar->setStyleName(styleName);
-    scrollBar->setTouchable(false);
-    part->addChild(scrollBar);
-    // The position follows the thumb's arrival, which reads the position of a bar without an element.
-    scrollBar->validateNow();
-    scrollBar->setPosition(position);
-    return true;
-}
-
-void BuiltInScrollBar::setPosition(int position)
-{
-    if (scrollBar)
-        scrollBar->setPosition(position);
+    if (positionChanged) {
+        positionChanged = false;
+        if (scrollBar)
+            scrollBar->setPosition(intPosition);
+    }
+    return changed;
 }
 
 void BuiltInScrollBar::drop()

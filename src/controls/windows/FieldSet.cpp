@@ -27,22 +27,6 @@ WFFieldSet::WFFieldSet(QGraphicsItem* parent)
 
 WFFieldSet::~WFFieldSet() = default;
 
-void WFFieldSet::setVScrollBar(bool value)
-{
-    if (value == boolVScrollBar)
-        return;
-    boolVScrollBar = value;
-    scrollBarChanged = true;
-    invalidateProperties();
-}
-
-void WFFieldSet::setVScrollBarPosition(int value)
-{
-    intScrollPosition = value;
-    scrollPositionChanged = true;
-    invalidateProperties();
-}
-
 void WFFieldSet::setXmlData(const XmlNode& element)
 {
     WFContainerBase::setXmlData(element);
@@ -61,22 +45,17 @@ void WFFieldSet::setWFProperty(const QString& name, const QVariant& value)
 
 bool WFFieldSet::acceptAdvancedProperty(const QString& name, const QVariant& value)
 {
-    if (name == u"vScrollBar")
-        setVScrollBar(propertyBool(value));
-    else if (name == u"vScrollBarPosition")
-        setVScrollBarPosition(propertyInt(value));
-    else
+    if (!bar.take(name, propertyBool(value), propertyInt(value)))
         return WFContainerBase::acceptAdvancedProperty(name, value);
+    invalidateProperties();
     return true;
 }
 
 void WFFieldSet::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
 {
     WFContainerBase::setWFAdvancedProperty(name, value, type);
-    if (name == u"vScrollBar")
-        setVScrollBar(valueText(value) == u"true");
-    else if (name == u"vScrollBarPosition")
-        setVScrollBarPosition(propertyInt(value));
+    if (bar.take(name, valueText(value) == u"true", propertyInt(value)))
+        invalidateProperties();
 }
 
 void WFFieldSet::partAdded(const QString& name, QGraphicsItem* part)
@@ -94,7 +73,6 @@ void WFFieldSet::partAdded(const QString& name, QGraphicsItem* part)
         invalidateProperties();
     } else if (name == u"scrollbar") {
         bar.setHolder(component);
-        scrollBarChanged = true;
         invalidateProperties();
     }
 }
@@ -120,15 +98,8 @@ void WFFieldSet::commitProperties()
         if (skin())
             skin()->invalidateDisplayList();
     }
-    if (scrollBarChanged) {
-        scrollBarChanged = false;
-        if (bar.apply(boolVScrollBar, intScrollPosition, styleName()) && skin())
-            skin()->invalidateDisplayList();
-    }
-    if (scrollPositionChanged) {
-        scrollPositionChanged = false;
-        bar.setPosition(intScrollPosition);
-    }
+    if (bar.commit(styleName()) && skin())
+        skin()->invalidateDisplayList();
 }
 
 void WFFieldSet::styleChanged(const QString& name)

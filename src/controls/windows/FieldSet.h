@@ -18,10 +18,8 @@ public:
     ~WFFieldSet() override;
 
     CustomLabel* labelDisplay() const { return labelPart; }
-    bool vScrollBar() const { return boolVScrollBar; }
-    void setVScrollBar(bool value);
-    int vScrollBarPosition() const { return intScrollPosition; }
-    void setVScrollBarPosition(int value);
+    bool vScrollBar() const { return bar.isOn(); }
+    int vScrollBarPosition() const { return bar.position(); }
     WFVScrollBar* scrollBar() const { return qobject_cast<WFVScrollBar*>(bar.bar()); }
 
     void setXmlData(const XmlNode& element) override;
@@ -44,11 +42,7 @@ private:
 
     QPointer<CustomLabel> labelPart;
     BuiltInScrollBar bar{false};
-    int intScrollPosition = 0;
-    bool boolVScrollBar = false;
     bool labelChanged = false;
-    bool scrollBarChanged = false;
-    bool scrollPositionChanged = false;
     int doubleTapListener = 0;
 };
 

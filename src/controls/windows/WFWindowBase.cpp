@@ -80,17 +80,13 @@ void WFWindowBase::setIsDragVisible(bool value)
 
 void WFWindowBase::setVScrollBar(bool value)
 {
-    if (value == boolVScrollBar)
-        return;
-    boolVScrollBar = value;
-    scrollBarChanged = true;
+    bar.setOn(value);
     invalidateProperties();
 }
 
 void WFWindowBase::setVScrollBarPosition(int value)
 {
-    intScrollPosition = value;
-    scrollPositionChanged = true;
+    bar.setPosition(value);
     invalidateProperties();
 }
 
@@ -139,10 +135,8 @@ bool WFWindowBase::acceptAdvancedProperty(const QString& name, const QVariant& v
         setIsMinimizeVisible(propertyBool(value));
     else if (name == u"isDragVisible")
         setIsDragVisible(propertyBool(value));
-    else if (name == u"vScrollBar")
-        setVScrollBar(propertyBool(value));
-    else if (name == u"vScrollBarPosition")
-        setVScrollBarPosition(propertyInt(value));
+    else if (bar.take(name, propertyBool(value), propertyInt(value)))
+        invalidateProperties();
     else
         return WFBase::acceptAdvancedProperty(name, value);
     return true;
@@ -164,10 +158,8 @@ void WFWindowBase::setWFAdvancedProperty(const QString& name, const QVariant& va
         setIsMinimizeVisible(isTrue);
     else if (name == u"isDragVisible")
         setIsDragVisible(isTrue);
-    else if (name == u"vScrollBar")
-        setVScrollBar(isTrue);
-    else if (name == u"vScrollBarPosition")
-        setVScrollBarPosition(propertyInt(value));
+    else if (bar.take(name, isTrue, propertyInt(value)))
+        invalidateProperties();
 }
 
 QString WFWindowBase::getCurrentSkinState() const
@@ -202,7 +194,6 @@ void WFWindowBase::partAdded(const QString& name, QGraphicsItem* part)
             takeTouches(titlePart, true);
     } else if (name == u"scrollbar") {
         bar.setHolder(component);
-        scrollBarChanged = true;
         invalidateProperties();
     } else if (name == u"icoClose") {
         closeIcon = component;
@@ -237,15 +228,8 @@ void WFWindowBase::commitProperties()
         titleChanged = false;
         showText(titlePart, strTitle);
     }
-    if (scrollBarChanged) {
-        scrollBarChanged = false;
-        if (bar.apply(boolVScrollBar, intScrollPosition, styleName()))
-            invalidateDisplayList();
-    }
-    if (scrollPositionChanged) {
-        scrollPositionChanged = false;
-        bar.setPosition(intScrollPosition);
-    }
+    if (bar.commit(styleName()))
+        invalidateDisplayList();
 }
 
 void WFWindowBase::styleChanged(const QString& name)

@@ -41,10 +41,10 @@ public:
     void setIsMinimizeVisible(bool value);
     bool isDragVisible() const { return boolDrag; }
     void setIsDragVisible(bool value);
-    bool vScrollBar() const { return boolVScrollBar; }
+    bool vScrollBar() const { return bar.isOn(); }
     /// An equal value changes nothing.
     void setVScrollBar(bool value);
-    int vScrollBarPosition() const { return intScrollPosition; }
+    int vScrollBarPosition() const { return bar.position(); }
     void setVScrollBarPosition(int value);
 
     /// The scroll bar the control shows, or null.
@@ -93,17 +93,13 @@ private:
     QString strTitle;
     int intHeaderHeight = 25;
     int intControlBarHeight = 25;
-    int intScrollPosition = 0;
     bool boolHeaderVisible = true;
     bool boolControlBarVisible = true;
     bool boolClose = false;
     bool boolMaximize = false;
     bool boolMinimize = false;
     bool boolDrag = false;
-    bool boolVScrollBar = false;
     bool titleChanged = false;
-    bool scrollBarChanged = false;
-    bool scrollPositionChanged = false;
     int doubleTapListener = 0;
 
     QPointer<CustomLabel> titlePart;
