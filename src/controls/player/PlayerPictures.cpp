@@ -78,17 +78,13 @@ void webcam(QPainter& painter, const QRectF& rect)
     filled(painter, pen.ellipse(QRectF(c.x() - head / 2, c.y() - head / 2 - head * 0.2, head, head * 1.15)), kMid, pen);
 }
 
-/// A wedge that grows to the right, filled to a third.
+/// A wedge that grows to the right; the thumb marks the level.
 void volumeTrack(QPainter& painter, const QRectF& rect)
 {
     const SketchPen pen(Qt::black, 1.2);
     const QRectF box = inset(rect, 1);
     const QPolygonF wedge({box.bottomLeft(), box.topRight(), box.bottomRight()});
     filled(painter, pen.polyline(wedge, true), kLight, pen);
-    const qreal third = box.width() / 3;
-    const QPolygonF level({box.bottomLeft(), QPointF(box.left() + third, box.bottom() - box.height() / 3),
-        QPointF(box.left() + third, box.bottom())});
-    SketchPen::fill(painter, pen.polyline(level, true), kDark);
 }
 
 void volumeThumb(QPainter& painter, const QRectF& rect)
