@@ -169,19 +169,10 @@ void ShellPreview::showCommentsPanel(Page* page, const QString& mode, CommentsPr
     };
     QWidget* previewWidget = host->previewWidget();
     const QPointF inPreview = host->pageToPreview(QPointF(coordinate(u"popupX", 20), coordinate(u"popupY", 20)));
-    QPoint at = previewWidget->mapTo(previewWidget->window(), inPreview.toPoint());
+    const QPoint wanted = previewWidget->mapTo(previewWidget->window(), inPreview.toPoint());
     const QRect area(0, Constants::INT_MAINMENU_HEIGHT, previewWidget->width(),
         previewWidget->height() - Constants::INT_PROPERTIES_TOOLBAR_HEIGHT - Constants::INT_MAINMENU_HEIGHT);
-    const QRect box(at, made->size());
-    const int margin = Constants::INT_PAD_5;
-    if (box.left() < area.left())
-        at.setX(area.left() + margin);
-    if (box.right() > area.right())
-        at.setX(area.right() + 1 - side - margin);
-    if (box.top() < area.top())
-        at.setY(area.top() + margin);
-    if (box.bottom() > area.bottom())
-        at.setY(area.bottom() + 1 - side - margin);
+    const QPoint at = CommentsPanel::placeInside(wanted, made->size(), area, Constants::INT_PAD_5);
     layout.dialogs().setCommentsPanel(
         made, at, [this] { closeCommentsPanel(); },
         [this, shown = QPointer<CommentsPanel>(made)] {

@@ -320,6 +320,21 @@ void CommentsPanel::deleteCommentAt(int index)
 
 // Positions.
 
+QPoint CommentsPanel::placeInside(QPoint at, const QSize& size, const QRect& area, int margin)
+{
+    // Every edge is tested on the rectangle as wanted; a later correction on the same axis wins.
+    const QRect box(at, size);
+    if (box.left() < area.left())
+        at.setX(area.left() + margin);
+    if (box.right() > area.right())
+        at.setX(area.right() + 1 - size.width() - margin);
+    if (box.top() < area.top())
+        at.setY(area.top() + margin);
+    if (box.bottom() > area.bottom())
+        at.setY(area.bottom() + 1 - size.height() - margin);
+    return at;
+}
+
 int CommentsPanel::screenIndex() const
 {
     const auto& pages = WFControlModel::instance().acPages;

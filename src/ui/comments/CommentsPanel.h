@@ -53,6 +53,10 @@ public:
     void closePopup() override;
     const PopupShadow& popupShadow() const override { return shadow; }
 
+    /// Where a panel of that size opens for a top-left corner wanted at `at`: pushed inside `area` with the
+    /// margin when it would stand out, the left, right, top and bottom edges tested in this order.
+    static QPoint placeInside(QPoint at, const QSize& size, const QRect& area, int margin);
+
     /// The index of the panel's screen among the document's screens.
     int screenIndex() const;
     /// Where the arrow ends, in the preview's pixels; none when it is not drawn.
