@@ -99,6 +99,5 @@ void DeviceCamera::finish()
     QObject::disconnect(&ending->camera, nullptr, this, nullptr);
     ending->camera.stop();
 #endif
-    QMetaObject::invokeMethod(
-        this, [ending] { delete ending; }, Qt::QueuedConnection);
+    QTimer::singleShot(0, [ending] { delete ending; });
 }

@@ -11,7 +11,11 @@ namespace DeviceGallery {
 
 QStringList pictures(const QString& folder)
 {
-    const QDir dir(folder.isEmpty() ? Folders::gallery() : folder);
+    const QString path = folder.isEmpty() ? Folders::gallery() : folder;
+    // An empty path would be the working folder.
+    if (path.isEmpty())
+        return {};
+    const QDir dir(path);
     QStringList found;
     const QFileInfoList files = dir.entryInfoList(QDir::Files | QDir::Readable | QDir::NoDotAndDotDot, QDir::Time);
     for (const QFileInfo& file : files) {
