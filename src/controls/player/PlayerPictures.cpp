@@ -1,5 +1,6 @@
 #include "controls/player/PlayerPictures.h"
 
+#include "controls/media/DrawnPicture.h"
 #include "skinning/Fonts.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
@@ -320,16 +321,7 @@ void registerAll(PictureRegistry& registry)
         {u"wf_progressindeterminate_sketchtheme"_qs, {16, 16}, progressStripes},
     };
     for (const Drawing& drawing : drawings) {
-        registry.add(drawing.name,
-            {.naturalSize = drawing.natural,
-                .paint =
-                    [draw = drawing.draw](QPainter& painter, const QRectF& target) {
-                        painter.save();
-                        painter.setRenderHint(QPainter::Antialiasing);
-                        draw(painter, target);
-                        painter.restore();
-                    },
-                .surface = {}});
+        registry.add(drawing.name, drawnPicture(drawing.natural, drawing.draw));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "controls/scroll/ScrollPictures.h"
 
+#include "controls/media/DrawnPicture.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
 
@@ -159,16 +160,7 @@ namespace ScrollPictures {
 void registerAll(PictureRegistry& registry)
 {
     for (const Drawing& piece : kPieces) {
-        registry.add(kPrefix + QString::fromLatin1(piece.name),
-            {.naturalSize = piece.natural,
-                .paint =
-                    [draw = piece.draw](QPainter& painter, const QRectF& target) {
-                        painter.save();
-                        painter.setRenderHint(QPainter::Antialiasing);
-                        draw(painter, target);
-                        painter.restore();
-                    },
-                .surface = {}});
+        registry.add(kPrefix + QString::fromLatin1(piece.name), drawnPicture(piece.natural, piece.draw));
     }
 }
 

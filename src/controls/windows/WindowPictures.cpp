@@ -1,5 +1,6 @@
 #include "controls/windows/WindowPictures.h"
 
+#include "controls/media/DrawnPicture.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
 
@@ -71,16 +72,7 @@ void registerAll(PictureRegistry& registry)
         {u"wf_drag_sketchtheme"_qs, {14, 14}, dragGrip},
     };
     for (const Drawing& drawing : drawings) {
-        registry.add(drawing.name,
-            {.naturalSize = drawing.natural,
-                .paint =
-                    [draw = drawing.draw](QPainter& painter, const QRectF& target) {
-                        painter.save();
-                        painter.setRenderHint(QPainter::Antialiasing);
-                        draw(painter, target);
-                        painter.restore();
-                    },
-                .surface = {}});
+        registry.add(drawing.name, drawnPicture(drawing.natural, drawing.draw));
     }
 }
 
