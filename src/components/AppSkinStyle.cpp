@@ -77,6 +77,15 @@ void paintCheckMark(QPainter* painter, const QRectF& box, bool radio, const QCol
     painter->restore();
 }
 
+/// A field's background from the palette: a see-through base stays see-through.
+AppSkin::FieldStyles fieldStyles(const QPalette& palette)
+{
+    QColor base = palette.color(QPalette::Base);
+    const qreal alpha = base.alphaF();
+    base.setAlphaF(1);
+    return {.borderAlpha = std::nullopt, .backgroundColor = base, .backgroundAlpha = alpha};
+}
+
 } // namespace
 
 AppSkinStyle::AppSkinStyle()
@@ -122,13 +131,16 @@ void AppSkinStyle::drawPrimitive(
         // The field inside a spin box lies on the spin box's own field.
         if (widget && qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()))
             return;
-        AppSkin::paintField(*painter, r, {.backgroundColor = option->palette.color(QPalette::Base)}, !enabled);
+        // The application's own fields paint their look before the text.
+        if (widget && widget->inherits("AppSkinTextInput"))
+            return;
+        AppSkin::paintField(*painter, r, fieldStyles(option->palette), !enabled);
         return;
     case PE_FrameLineEdit:
         return;
     case PE_Frame:
         // Text areas and other framed scroll areas take the border picture of fields.
-        AppSkin::paintField(*painter, r, {.backgroundColor = option->palette.color(QPalette::Base)}, !enabled);
+        AppSkin::paintField(*painter, r, fieldStyles(option->palette), !enabled);
         return;
     case PE_IndicatorCheckBox:
     case PE_IndicatorRadioButton: {

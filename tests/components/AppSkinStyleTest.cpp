@@ -37,3 +37,24 @@ TEST(AppSkinStyle, PlainWidgetsDrawWithTheApplicationsLooks)
     EXPECT_EQ(image.pixelColor(80, 36).rgb() & 0xFFFFFF, AppSkin::Colors::componentBg);
     EXPECT_EQ(image.pixelColor(0, 20).rgb() & 0xFFFFFF, AppSkin::Colors::componentBorder);
 }
+
+TEST(AppSkinStyle, AFieldWithASeeThroughBaseKeepsTheFieldsOwnFace)
+{
+    Services services;
+    AppSkinStyle style;
+    QWidget parent;
+    QPalette green = parent.palette();
+    green.setColor(QPalette::Window, Qt::green);
+    parent.setPalette(green);
+    parent.setAutoFillBackground(true);
+    parent.resize(200, 60);
+    auto* field = new QLineEdit(&parent);
+    field->setStyle(&style);
+    QPalette clear = field->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    field->setPalette(clear);
+    field->setGeometry(10, 10, 180, 40);
+    // The see-through base adds nothing over the field's border picture; it never turns opaque black.
+    const QImage image = parent.grab().toImage();
+    EXPECT_EQ(image.pixelColor(100, 30).rgb() & 0xFFFFFF, 0xFFFFFFu);
+}

@@ -59,6 +59,13 @@ QImage drawnFromTemplate(const XmlNode& row, const QSize& band)
         view->validateNow();
         source = source.united(view->sceneBoundingRect());
     }
+    // A long strip, such as a row of letters, shrunk whole would be too thin to read: its start shows
+    // instead, at most twice as long for its width as the band.
+    const qreal bandAspect = band.height() > 0 ? band.width() / qreal(band.height()) : 1;
+    if (!source.isEmpty() && source.width() / source.height() > 2 * bandAspect)
+        source.setWidth(source.height() * 2 * bandAspect);
+    if (!source.isEmpty() && source.height() / source.width() > 2 / bandAspect)
+        source.setHeight(source.width() * 2 / bandAspect);
     QImage image;
     if (!source.isEmpty()) {
         const QSizeF size = fitted(source.size() * AppSkin::scale(), band);
