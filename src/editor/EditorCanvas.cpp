@@ -44,9 +44,9 @@ void EditorCanvas::mouseMoveEvent(QMouseEvent* event)
     if (!pressed)
         return;
     SceneHost::mouseMoveEvent(event);
+    // What moved is painted as soon as the event loop is free, and only there: a whole repaint of a busy screen
+    // on every step would cost several frames.
     editor.pointerMove(event->position());
-    // Follow the finger now rather than at the next frame.
-    viewport()->repaint();
 }
 
 void EditorCanvas::mouseReleaseEvent(QMouseEvent* event)

@@ -214,10 +214,16 @@ UIComponent* Page::getControl(const XmlNode& source)
         view = ControlFactory::instance().create(className);
     if (!view)
         return nullptr;
-    if (auto* group = qobject_cast<WFGroupControl*>(view))
+    if (auto* group = qobject_cast<WFGroupControl*>(view)) {
         group->setUiPage(this);
-    else
+    } else {
         view->setStyleName(WFControlModel::instance().currentTheme());
+        // A drag, a guide line or a band repaints strips across many controls; each then comes from its picture,
+        // and the parts of the controls outside the strip are not even visited.
+        view->setCacheAsBitmap(true);
+        if (!element.hasAttribute(u"isContainer"))
+            view->setFlag(QGraphicsItem::ItemContainsChildrenInShape);
+    }
     view->setSize(transformNumber(element, u"width"), transformNumber(element, u"height"));
     view->setPos(transformNumber(element, u"x"), transformNumber(element, u"y"));
     view->setId(element.attribute(u"id"));
