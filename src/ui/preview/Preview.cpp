@@ -113,7 +113,9 @@ Preview::Preview(QWidget* parent)
 Preview::~Preview()
 {
     removeEvents();
-    handBack(false);
+    // At the end of the run the screen views may have gone before the window; they left the scene then.
+    if (Services::exists())
+        handBack(false);
     if (footerPreview)
         footerPreview->removeAllItems();
 }
@@ -459,7 +461,8 @@ void Preview::collabratePreview(int page, int count)
 
 void Preview::closeCommentsPanel()
 {
-    if (CommentsShell* shell = CommentsHosting::instance().shell())
+    const CommentsHosting* hosting = Services::exists() ? Services::current().find<CommentsHosting>() : nullptr;
+    if (CommentsShell* shell = hosting ? hosting->shell() : nullptr)
         shell->closeCommentsPanel();
 }
 
