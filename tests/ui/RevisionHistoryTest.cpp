@@ -3,6 +3,7 @@
 #include "operations/OperationFixture.h"
 #include "ui/dialogs/PopupRevisions.h"
 #include "ui/dialogs/RevisionSource.h"
+#include <QLabel>
 
 #include <QSignalSpy>
 
@@ -77,6 +78,7 @@ TEST_F(RevisionHistory, ListsOnlyThePageElementsOfTheReplyAndShowsTheFirst)
     EXPECT_EQ(rows(), QStringList({"V 1 by ann", "V 2"}));
     ASSERT_NE(dialog.shownPage(), nullptr);
     EXPECT_EQ(dialog.shownIndex(), 0);
+    EXPECT_FALSE(dialog.previewCaption()->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.shownPage()->dataProvider().firstElement(u"controls").firstElement().firstElement(u"text").text(),
         "One");
     EXPECT_TRUE(dialog.revertButton()->isEnabled());
@@ -110,6 +112,7 @@ TEST_F(RevisionHistory, TellsNoVersionsOnlyWhenTheReplyHoldsNoneAndReportsFailur
         EXPECT_TRUE(rows().isEmpty()) << qPrintable(reply);
         EXPECT_FALSE(dialog.revertButton()->isEnabled()) << qPrintable(reply);
         EXPECT_EQ(dialog.shownPage(), nullptr) << qPrintable(reply);
+        EXPECT_TRUE(dialog.previewCaption()->isVisibleTo(&dialog)) << qPrintable(reply);
         EXPECT_EQ(closed.size(), closes) << qPrintable(reply);
         EXPECT_EQ(failed.size(), failures) << qPrintable(reply);
     }

@@ -180,6 +180,7 @@ void PopupRevisions::showVersion(int index)
     page->validateNow();
     uiPage = page;
     sceneHost->show();
+    lblPreview->hide();
     btnRevert->setEnabled(true);
     update();
 }
@@ -187,6 +188,7 @@ void PopupRevisions::showVersion(int index)
 void PopupRevisions::clearVersion()
 {
     intShownIndex = -1;
+    lblPreview->show();
     if (!uiPage)
         return;
     Page* page = uiPage;

@@ -43,6 +43,8 @@ public:
 
     AppSkinList* list() const { return listRevisions; }
     CustomPanelButton* revertButton() const { return btnRevert; }
+    /// "Preview", seen while no version is shown.
+    QLabel* previewCaption() const { return lblPreview; }
     /// The view of the version shown, or null.
     Page* shownPage() const { return uiPage; }
     int shownIndex() const { return intShownIndex; }
