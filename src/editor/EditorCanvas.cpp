@@ -31,12 +31,20 @@ void EditorCanvas::mousePressEvent(QMouseEvent* event)
 
 void EditorCanvas::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // Some platforms send the second press of a double tap as a press and then this, others only this.
+    // Some platforms send the second press of a double tap as a press and then this, others only this: the
+    // scene hears it as a double tap either way, and the canvas as a press.
     if (pressed) {
         SceneHost::mouseDoubleClickEvent(event);
         return;
     }
-    mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || isPinching()) {
+        event->ignore();
+        return;
+    }
+    pressed = true;
+    SceneHost::mouseDoubleClickEvent(event);
+    editor.pointerDown(event->position());
+    event->accept();
 }
 
 void EditorCanvas::mouseMoveEvent(QMouseEvent* event)

@@ -268,3 +268,28 @@ TEST_P(Editing, ScopesOpenOnlyWithTheEditRightAndCloseWithEveryScopeInsideThem)
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, Editing, ::testing::Values(1, 2));
 
 } // namespace
+
+namespace {
+
+using DoubleTaps = EditorFixture;
+
+TEST_P(DoubleTaps, ADoubleTapOnASelectedLabelOpensItsTextEditor)
+{
+    // The platform delivers the second press of a double tap as a double click alone; the control must still
+    // hear a double tap.
+    UIComponent* label
+        = page->add(parseControl(u"<control name=\"Label\" id=\"l\"><data><label>Some text</label></data>"
+                                 u"<transform x=\"100\" y=\"50\" width=\"80\" height=\"20\"/></control>"_qs));
+    const QPoint inside = pixelOf(QPointF(120, 60));
+    tap(inside);
+    ASSERT_EQ(editor().getSelectedAssets(), QList<UIComponent*>{label});
+    QTest::mouseDClick(surface(), Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, inside);
+    IWFControl* control = dynamic_cast<IWFControl*>(label);
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->isTextEdit());
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, DoubleTaps, ::testing::Values(1, 2));
+
+} // namespace
