@@ -84,6 +84,8 @@ ZipReadResult readArchive(zip_t* archive, const ZipLimits& limits)
         }
         QString name = QString::fromUtf8(stat.name);
         name.replace(u'\\', u'/');
+        if (limits.rootedNames && name.startsWith(u'/') && !name.startsWith(QLatin1String("//")))
+            name.remove(0, 1);
         if (name.endsWith(u'/'))
             continue;
         if (isSymbolicLink(archive, index) || !Zip::isSafeEntryName(name)) {

@@ -15,6 +15,9 @@ struct ZipEntry {
 struct ZipLimits {
     qint64 maxEntries = 20000;
     qint64 maxTotalSize = qint64(1) << 30;
+    /// Read a name that begins with one "/" as relative to the archive, without it; the server names the
+    /// parts of a download so.
+    bool rootedNames = false;
 };
 
 struct ZipReadResult {

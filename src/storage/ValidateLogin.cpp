@@ -54,10 +54,39 @@ void ValidateLogin::loginUser(const QString& userName, const QString& password)
     });
 }
 
-void ValidateLogin::logoutUser()
+void ValidateLogin::registerUser(const QString& email, const QString& password)
 {
     isLoggedIn = false;
-    Q_EMIT logoutSuccess();
+    if (!signUp) {
+        Q_EMIT loginFailure({.result = QStringLiteral("Fault"),
+            .type = QStringLiteral("internetConnectionFailure"),
+            .message = QStringLiteral("Please check your internet connection"),
+            .xmlResult = {}});
+        return;
+    }
+    signingUp = true;
+    signUp(email, password, [this, email, password](const std::optional<RequestResult>& failure) {
+        signingUp = false;
+        isLoggedIn = false;
+        if (failure) {
+            Q_EMIT loginFailure(*failure);
+            return;
+        }
+        loginUser(email, password);
+    });
+}
+
+void ValidateLogin::logoutUser()
+{
+    if (!signOut || !ManageModel::instance().isNetStatus) {
+        isLoggedIn = false;
+        Q_EMIT logoutSuccess();
+        return;
+    }
+    signOut([this] {
+        isLoggedIn = false;
+        Q_EMIT logoutSuccess();
+    });
 }
 
 std::optional<StoredAccount> ValidateLogin::readStoredAccount()

@@ -24,8 +24,9 @@ public:
     virtual bool writePassword(const QString& account, const QString& password) = 0;
 };
 
-/// The account service. Signing in and up talk to the server and are supplied by the online documents
-/// (`setExchange`); offline the service keeps the stored account and signs out locally.
+/// The account service. Signing in, up and out talk to the server through exchanges that the server
+/// client installs (`AccountExchange`); without them the service keeps the stored account, refuses to sign
+/// in and signs out locally.
 class ValidateLogin final : public QObject {
     Q_OBJECT
 
@@ -40,11 +41,20 @@ public:
     using Exchange = std::function<void(
         const QString& userName, const QString& password, std::function<void(std::optional<RequestResult>)> done)>;
     void setExchange(Exchange exchange) { signIn = std::move(exchange); }
+    /// The exchange that creates an account (it does not sign in); the same form.
+    void setSignUpExchange(Exchange exchange) { signUp = std::move(exchange); }
+    /// Tells the server that the account signs out; `done` runs whatever it answered.
+    using SignOut = std::function<void(std::function<void()> done)>;
+    void setSignOutExchange(SignOut exchange) { signOut = std::move(exchange); }
     /// Borrowed; without one the password lives for the run only.
     void setCredentialStore(CredentialStore* store) { credentials = store; }
 
     void loginUser(const QString& userName, const QString& password);
+    /// Creates the account and then signs it in; ends in `loginSuccess` or `loginFailure`.
+    void registerUser(const QString& email, const QString& password);
+    /// While signed in the server hears of it; `logoutSuccess` follows in every case.
     void logoutUser();
+    bool isSigningUp() const { return signingUp; }
 
     /// "userData.xml" in the private storage folder.
     static QString userInfoPath();
@@ -64,6 +74,9 @@ private:
     ValidateLogin() = default;
 
     Exchange signIn;
+    Exchange signUp;
+    SignOut signOut;
+    bool signingUp = false;
     CredentialStore* credentials = nullptr;
     QString sessionPassword;
 };
