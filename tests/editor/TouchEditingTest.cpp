@@ -9,6 +9,13 @@
 
 namespace {
 
+/// Qt keeps every registered input device for the rest of the run, so the tests share one.
+QPointingDevice* touchScreen()
+{
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
 /// Real touch events on the canvas of a rendered document: a button, a tabbed container and a group of two
 /// labels, all within the 400 x 300 page units that the canvas shows at scale factor 2.
 class TouchEditing : public DocumentEditing {
@@ -22,7 +29,7 @@ protected:
               <control name="Label" id="g2"><transform x="120" y="150" width="60" height="30" xgroup="100" ygroup="0"/></control>
             </groupcontrols></control>
           </controls></page>)"_qs)
-        , device(QTest::createTouchDevice())
+        , device(touchScreen())
         , pageHost(editor())
     {
         PageHosting::instance().install(&pageHost);
