@@ -94,6 +94,8 @@ ColorPickerBox::ColorPickerBox(QWidget* parent)
     txtColorVal->setValidator(new HexValidator(txtColorVal));
     txtColorVal->setGeometry(u(80) + u(4), u(H - 50), u(70) - u(4), u(40));
     txtColorVal->setFont(AppSkin::font(std::floor(14 * AppSkin::scale())));
+    // Six wide digits such as "FFFFFF" need nearly the whole field; the fields' usual padding would cut them off.
+    txtColorVal->setPaddings(u(2), 0, u(2), 0);
     txtColorVal->installEventFilter(this);
     connect(txtColorVal, &QLineEdit::textEdited, this, &ColorPickerBox::hexEdited);
     setHexLook(false);

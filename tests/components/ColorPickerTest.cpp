@@ -190,3 +190,29 @@ TEST_F(SwatchFixture, MoreColorsAppliesAtTheEndOfADragAndStaysOpen)
     EXPECT_EQ(swatch->selectedColor(), 0x0000FFu);
     EXPECT_EQ(changed.size(), 2);
 }
+
+/// Where the field draws its cursor, after it placed its text.
+int cursorX(QLineEdit* field)
+{
+    field->repaint();
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+TEST_F(SwatchFixture, HexFieldShowsTheWidestDigitsWhole)
+{
+    for (const quint32 color : {0xFFFFFFu, 0x888888u, 0xDDDDDDu}) {
+        AppSkinTextInput* hex = open(color)->hexField();
+        const QString text = hex->text();
+        ASSERT_EQ(text.size(), 6);
+        // A field too narrow scrolls its text to keep the cursor in view, which shortens the distance between
+        // the cursor at the start and at the end below the width of the digits.
+        hex->setCursorPosition(0);
+        const int start = cursorX(hex);
+        hex->setCursorPosition(6);
+        const int end = cursorX(hex);
+        EXPECT_EQ(end - start, hex->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        EXPECT_LE(cursorX(hex), hex->contentsRect().right()) << text.toStdString();
+        QTest::keyClick(hex, Qt::Key_Escape);
+        settle();
+    }
+}
