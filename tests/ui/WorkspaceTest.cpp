@@ -448,3 +448,31 @@ TEST_F(TitleFieldTest, RenamesOnlyTheOpenDocumentsOwnPackage)
     EXPECT_EQ(menu.getDocName(), ManageModel::instance().strDocName);
     EXPECT_EQ(menu.txtDocName->text(), u"Plan2");
 }
+
+TEST_F(TitleFieldTest, LeavingTheTitleForAnotherFieldLeavesThatFieldTheKeyboard)
+{
+    ASSERT_TRUE(open().ok());
+    WFControlModel::instance().isDocOpen = true;
+    QWidget window;
+    window.resize(1280, 800);
+    auto* menu = new MainMenu(&window);
+    menu->setStorage(controller.get());
+    menu->setDocName(QString::fromLatin1(Constants::STR_DEFAULT_DOC_NAME));
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(100, 300, 200, 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    for (const QString& typed : {QString::fromLatin1(Constants::STR_DEFAULT_DOC_NAME), QStringLiteral("Fresh")}) {
+        menu->txtDocName->setFocus(Qt::MouseFocusReason);
+        menu->txtDocName->setText(typed);
+        QTest::mouseClick(field, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), field) << typed.toStdString();
+        EXPECT_EQ(window.focusWidget(), field) << typed.toStdString();
+    }
+    // Return commits and gives the keyboard up.
+    menu->txtDocName->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(menu->txtDocName, Qt::Key_Return);
+    EXPECT_FALSE(menu->txtDocName->hasFocus());
+}

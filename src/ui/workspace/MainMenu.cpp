@@ -318,7 +318,10 @@ void MainMenu::commitName()
     ManageModel& session = ManageModel::instance();
     const QString current = strDocName.isEmpty() ? QString() : session.validateDocName(strDocName);
     const QString typed = txtDocName->text();
-    txtDocName->clearFocus();
+    // Return keeps the focus in the field, so give it up; when the focus left for another field, that one
+    // has it now and must keep it.
+    if (txtDocName->hasFocus())
+        txtDocName->clearFocus();
     if (typed.isEmpty()) {
         UserAlertsController::instance().addNewTip(QStringLiteral("emptydocname"));
         txtDocName->setText(current);
