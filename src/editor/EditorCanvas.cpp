@@ -3,7 +3,10 @@
 #include "editor/Editor.h"
 #include "editor/EditorHelpBubble.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPointingDevice>
+#include <QStyleHints>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -26,7 +29,25 @@ void EditorCanvas::mousePressEvent(QMouseEvent* event)
     // The scene hears the press first, so that a control's own double tap still reaches it.
     SceneHost::mousePressEvent(event);
     editor.pointerDown(event->position());
+    // The presses that fingers make come without double clicks; two quick taps in one place are one.
+    if (isSecondTap(event)) {
+        lastTap.reset();
+        QMouseEvent second(QEvent::MouseButtonDblClick, event->position(), event->scenePosition(),
+            event->globalPosition(), event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+        SceneHost::mouseDoubleClickEvent(&second);
+    }
     event->accept();
+}
+
+bool EditorCanvas::isSecondTap(const QMouseEvent* event) const
+{
+    const QPointingDevice* device = event->pointingDevice();
+    if (!lastTap || !device || device->type() != QInputDevice::DeviceType::TouchScreen)
+        return false;
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const quint64 since = event->timestamp() - lastTap->second;
+    return since <= quint64(hints->mouseDoubleClickInterval())
+        && QLineF(event->position(), lastTap->first).length() <= hints->touchDoubleTapDistance();
 }
 
 void EditorCanvas::mouseDoubleClickEvent(QMouseEvent* event)
@@ -64,6 +85,9 @@ void EditorCanvas::mouseReleaseEvent(QMouseEvent* event)
     pressed = false;
     SceneHost::mouseReleaseEvent(event);
     editor.pointerUp(event->position());
+    const QPointingDevice* device = event->pointingDevice();
+    if (device && device->type() == QInputDevice::DeviceType::TouchScreen)
+        lastTap = std::make_pair(event->position(), event->timestamp());
 }
 
 void EditorCanvas::wheelEvent(QWheelEvent* event)

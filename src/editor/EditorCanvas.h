@@ -28,8 +28,12 @@ protected:
 
 private:
     void panWithFingers(QEvent* event);
+    /// Whether a press that a finger made completes a double tap with the tap before it.
+    bool isSecondTap(const QMouseEvent* event) const;
 
     Editor& editor;
     bool pressed = false;
     std::optional<QPointF> lastFingersCenter;
+    /// The last tap of a finger: where and when it lifted.
+    std::optional<std::pair<QPointF, quint64>> lastTap;
 };

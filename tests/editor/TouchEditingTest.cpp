@@ -48,6 +48,11 @@ protected:
         QTest::touchEvent(surface()->window(), device).release(0, onWindow(points.last()));
     }
     void tap(const QPointF& page) { swipe({page}); }
+    void doubleTap(const QPointF& page)
+    {
+        tap(page);
+        tap(page);
+    }
     /// Two fingers from the canvas pixels, moved by their own offsets.
     void twoFingers(const QPointF& a, const QPointF& b, const QPointF& da, const QPointF& db)
     {
@@ -102,9 +107,9 @@ TEST_P(TouchEditing, BandSelectMoveAndResize)
     EXPECT_EQ(editor().getSelectedAssetsID(), (QStringList{u"a"_qs, u"g"_qs}));
 
     tap({380, 280});
-    tap({40, 30});
-    ASSERT_EQ(editor().getSelectedAssetsID(), QStringList{u"a"_qs});
+    // One press picks the button and drags it; a tap first would make the press a double tap.
     swipe({{40, 30}, {60, 40}, {90, 60}});
+    ASSERT_EQ(editor().getSelectedAssetsID(), QStringList{u"a"_qs});
     EXPECT_EQ(rect(u"a"_qs).topLeft(), QPointF(70, 50));
 
     const QRectF frame = editor().transformTool().frame();
@@ -119,7 +124,6 @@ TEST_P(TouchEditing, MovesSnapToTheGridAndDropIntoAContainer)
     editor().showGrid();
     const double g = editor().grid().spacing();
     ASSERT_GT(g, 1);
-    tap({40, 30});
     swipe({{40, 30}, {47, 33}, {53, 37}});
     const QPointF at = rect(u"a"_qs).topLeft();
     EXPECT_EQ(std::fmod(at.x(), g), 0) << at.x();
@@ -128,11 +132,25 @@ TEST_P(TouchEditing, MovesSnapToTheGridAndDropIntoAContainer)
     editor().showGrid();
 
     host.answerYes = true;
-    tap({at.x() + 20, at.y() + 10});
     swipe({{at.x() + 20, at.y() + 10}, {150, 50}, {240, 60}});
     EXPECT_EQ(host.questions, QStringList{u"insertnestedobject"_qs});
     EXPECT_EQ(control(u"a"_qs).attribute(u"parentID"), u"box");
     EXPECT_EQ(ControlTree::enclosingContainer(control(u"a"_qs)).attribute(u"id"), u"box");
+}
+
+TEST_P(TouchEditing, ADoubleTapEntersAGroupAndTapsInTurnElsewhereDoNot)
+{
+    doubleTap({40, 160});
+    EXPECT_EQ(editor().strNestedScopeID(), u"g");
+    tap({40, 160});
+    EXPECT_EQ(editor().getSelectedAssetsID(), QStringList{u"g1"_qs}) << "inside the group a tap picks a member";
+    editor().updateScope({});
+
+    tap({300, 250});
+    tap({40, 160});
+    tap({300, 250});
+    tap({40, 160});
+    EXPECT_TRUE(editor().strNestedScopeID().isEmpty()) << "taps in two places are no double tap";
 }
 
 TEST_P(TouchEditing, TwoFingersPanAndPinch)
