@@ -194,6 +194,13 @@ void ShellEditorHost::showNewMaster()
             stage.y() + Constants::INT_MAINMENU_HEIGHT + Constants::INT_PAD_10));
 }
 
+void ShellEditorHost::updateMasterComponents()
+{
+    // The library's "Master" category lists the document's masters as they now stand.
+    if (NormalView* workspace = NormalView::instance())
+        workspace->updateMasterComponents();
+}
+
 void ShellEditorHost::showProperties(bool show, const QList<UIComponent*>& targets)
 {
     NormalView* workspace = NormalView::instance();

@@ -30,6 +30,7 @@ public:
     void screensChanged() override;
     void sketchModeChanged(bool on) override;
     void showNewMaster() override;
+    void updateMasterComponents() override;
     void showProperties(bool show, const QList<UIComponent*>& targets) override;
     void operationComplete(bool release) override;
 };
