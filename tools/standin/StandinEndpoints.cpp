@@ -151,6 +151,10 @@ Reply StandinServer::appsInfo(const Call& call)
     pugi::xml_node general = info.append_child("general-info");
     general.append_child("max-profile-image-size-kb").text().set(512);
     general.append_child("doc-upload-wait-time-seconds").text().set(options.uploadWaitSeconds);
+    // The streaming channel first, then the polling one that clients fall back to.
+    const QString host = base.mid(base.indexOf(QStringLiteral("://")) + 3);
+    setAttribute(info.append_child("messaging").append_child("channels"), "supported",
+        QStringLiteral("stream|ws://%1/messaging/stream,poll|%2/messaging/poll").arg(host, base));
     return Reply::xml(envelope);
 }
 

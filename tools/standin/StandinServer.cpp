@@ -89,7 +89,12 @@ StandinServer::StandinServer(Options options, QObject* parent)
     , options(std::move(options))
     , accounts(this->options.dataFolder)
     , store(this->options.dataFolder)
+    , broker(accounts, store)
 {
+    connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
+        while (hasPendingWebSocketConnections())
+            broker.addStream(nextPendingWebSocketConnection());
+    });
 }
 
 bool StandinServer::open(QString& error)
@@ -118,6 +123,20 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         if (!options.testControls)
             return false;
         respond(request, socket, control(path.mid(10), query));
+        return true;
+    }
+
+    // Accepting the upgrade hands the connection to the broker through `newWebSocketConnection`.
+    if (path == u"/messaging/stream")
+        return request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+    if (path == u"/messaging/poll") {
+        Reply reply;
+        reply.contentType = "application/cbor";
+        if (request.method() == QHttpServerRequest::Method::Post)
+            reply.body = broker.poll(request.body());
+        else
+            reply.httpStatus = 405;
+        respond(request, socket, reply);
         return true;
     }
 

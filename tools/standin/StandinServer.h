@@ -4,6 +4,7 @@
 #include "DocumentStore.h"
 #include "Envelope.h"
 #include "HttpForm.h"
+#include "MessageBroker.h"
 
 #include <QAbstractHttpServer>
 #include <QHash>
@@ -120,6 +121,7 @@ private:
     Options options;
     Accounts accounts;
     DocumentStore store;
+    MessageBroker broker;
     QString baseAddress;
     QHash<QString, QList<Fault>> faults;
     QHash<QString, int> served;

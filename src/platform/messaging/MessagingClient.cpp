@@ -1,0 +1,174 @@
+#include "platform/messaging/MessagingClient.h"
+
+#include "platform/messaging/MessagingChannels.h"
+
+#include <QUuid>
+
+namespace {
+
+/// Messages kept while no channel is open; older ones go first.
+constexpr qsizetype kMaxWaiting = 256;
+
+QCborMap opFrame(const char* op)
+{
+    QCborMap frame;
+    frame.insert(QStringLiteral("op"), QString::fromLatin1(op));
+    return frame;
+}
+
+} // namespace
+
+int MessagingClient::firstRetryMs = 500;
+int MessagingClient::maxRetryMs = 8000;
+
+MessagingClient::MessagingClient(QList<Channel> channels, QString session, QObject* parent)
+    : QObject(parent)
+    , channels(std::move(channels))
+    , session(std::move(session))
+    , client(QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    retry.setSingleShot(true);
+    connect(&retry, &QTimer::timeout, this, [this] { openChannel(0); });
+}
+
+MessagingClient::~MessagingClient()
+{
+    stop();
+}
+
+void MessagingClient::start()
+{
+    if (running || channels.isEmpty())
+        return;
+    running = true;
+    retryMs = firstRetryMs;
+    openChannel(0);
+}
+
+void MessagingClient::stop()
+{
+    running = false;
+    connected = false;
+    retry.stop();
+    current = -1;
+    destination.clear();
+    selector.clear();
+    waiting.clear();
+    if (link) {
+        link->disconnect(this);
+        link->close();
+        link.release()->deleteLater();
+    }
+}
+
+void MessagingClient::subscribe(const QString& newDestination, const QString& newSelector)
+{
+    destination = newDestination;
+    selector = newSelector;
+    if (connected)
+        sendSubscription();
+}
+
+void MessagingClient::publish(const MessagingMessage& message)
+{
+    if (!running)
+        return;
+    if (!connected) {
+        if (waiting.size() >= kMaxWaiting)
+            waiting.removeFirst();
+        waiting.append(message);
+        return;
+    }
+    link->send(MessagingFrames::messageFrame(QString::fromLatin1(MessagingFrames::kPublish), message));
+}
+
+QString MessagingClient::channelId() const
+{
+    return connected && current >= 0 ? channels.at(current).id : QString();
+}
+
+void MessagingClient::openChannel(int index)
+{
+    if (!running)
+        return;
+    if (link) {
+        link->disconnect(this);
+        link->close();
+        link.release()->deleteLater();
+    }
+    connected = false;
+    current = index;
+    const Channel& channel = channels.at(index);
+    const QUrl address(channel.uri, QUrl::StrictMode);
+    // The server announces its streaming channel first, with a WebSocket address; polling ones have HTTP addresses.
+    if (address.scheme() == u"ws" || address.scheme() == u"wss")
+        link = std::make_unique<StreamChannelLink>(address);
+    else
+        link = std::make_unique<PollChannelLink>(address);
+    connect(link.get(), &MessagingChannelLink::opened, this, &MessagingClient::opened);
+    connect(link.get(), &MessagingChannelLink::frameReceived, this, &MessagingClient::received);
+    // A channel may fail inside `open`; the next one is then tried from the event loop, not from within.
+    MessagingChannelLink* opening = link.get();
+    connect(opening, &MessagingChannelLink::failed, this, [this, opening] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, opening] {
+                if (link.get() == opening)
+                    channelFailed();
+            },
+            Qt::QueuedConnection);
+    });
+    QCborMap identity;
+    identity.insert(QStringLiteral("client"), client);
+    identity.insert(QStringLiteral("session"), session);
+    link->open(identity);
+}
+
+void MessagingClient::channelFailed()
+{
+    if (!running)
+        return;
+    const bool wasConnected = connected;
+    connected = false;
+    if (!wasConnected && current + 1 < channels.size()) {
+        openChannel(current + 1);
+        return;
+    }
+    if (wasConnected)
+        retryMs = firstRetryMs;
+    retry.start(retryMs);
+    retryMs = std::min(retryMs * 2, maxRetryMs);
+}
+
+void MessagingClient::opened()
+{
+    connected = true;
+    retryMs = firstRetryMs;
+    if (!destination.isEmpty())
+        sendSubscription();
+    const QList<MessagingMessage> queued = std::exchange(waiting, {});
+    for (const MessagingMessage& message : queued)
+        publish(message);
+    Q_EMIT channelOpened(channels.at(current).id);
+}
+
+void MessagingClient::received(const QCborMap& frame)
+{
+    const QString op = MessagingFrames::op(frame);
+    if (op == QLatin1String(MessagingFrames::kError)) {
+        Q_EMIT refused(frame.value(QStringLiteral("reason")).toString());
+        return;
+    }
+    if (op != QLatin1String(MessagingFrames::kMessage))
+        return;
+    if (const std::optional<MessagingMessage> message = MessagingFrames::messageOf(frame))
+        Q_EMIT messageReceived(*message);
+}
+
+void MessagingClient::sendSubscription()
+{
+    QCborMap frame = opFrame(MessagingFrames::kSubscribe);
+    frame.insert(QStringLiteral("destination"), destination);
+    frame.insert(QStringLiteral("selector"), selector);
+    link->send(frame);
+}

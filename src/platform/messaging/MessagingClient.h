@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/messaging/MessagingFrames.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class MessagingChannelLink;
+
+/// A publish/subscribe client over an ordered channel set: the first channel streams over a WebSocket, every
+/// further one polls over HTTP. It tries them in order, moves to the next when one fails, and starts again
+/// from the first after a growing pause once all have failed or a working one broke. The subscription and the
+/// session are sent again on every channel it opens; messages published meanwhile wait, up to a bound.
+class MessagingClient final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Channel {
+        QString id;
+        QString uri;
+    };
+
+    explicit MessagingClient(QList<Channel> channels, QString session, QObject* parent = nullptr);
+    ~MessagingClient() override;
+
+    /// Starts connecting; a client without channels stays idle.
+    void start();
+    /// Closes the channel and forgets the subscription and what waits to be sent.
+    void stop();
+
+    /// One subscription per client: a later call replaces the earlier one.
+    void subscribe(const QString& destination, const QString& selector);
+    void publish(const MessagingMessage& message);
+
+    bool isConnected() const { return connected; }
+    /// The id of the channel in use, empty while none is open.
+    QString channelId() const;
+    QString clientId() const { return client; }
+
+    /// The first pause before starting again from the first channel; it doubles up to `maxRetryMs`.
+    static int firstRetryMs;
+    static int maxRetryMs;
+
+Q_SIGNALS:
+    void messageReceived(const MessagingMessage& message);
+    /// A channel was opened and the subscription sent on it.
+    void channelOpened(const QString& channelId);
+    /// The broker refused a frame: a publish it does not allow, or a subscription to what the session may not read.
+    void refused(const QString& reason);
+
+private:
+    void openChannel(int index);
+    void channelFailed();
+    void opened();
+    void received(const QCborMap& frame);
+    void sendSubscription();
+
+    QList<Channel> channels;
+    QString session;
+    QString client;
+    std::unique_ptr<MessagingChannelLink> link;
+    int current = -1;
+    bool connected = false;
+    bool running = false;
+    int retryMs = 0;
+    QTimer retry;
+    QString destination;
+    QString selector;
+    QList<MessagingMessage> waiting;
+};

@@ -1,0 +1,172 @@
+#include "launcher/StandinProcess.h"
+#include "StandinClient.h"
+
+#include "platform/messaging/MessagingChannels.h"
+#include "platform/messaging/MessagingClient.h"
+#include "platform/Zip.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace StandinTest;
+
+namespace {
+
+QByteArray package()
+{
+    return Zip::write({{QStringLiteral("content.xml"),
+                           QByteArrayLiteral(R"(<wfcontent><pages><page id="A" name="One"/></pages></wfcontent>)")},
+                          {QStringLiteral("META-INF/manifest.xml"), QByteArrayLiteral("<manifest/>")}})
+        .bytes;
+}
+
+MessagingMessage message(const QString& docId, const QString& userId, const QString& action)
+{
+    MessagingMessage message;
+    message.destination = QStringLiteral("Mockup");
+    message.headers.insert(QStringLiteral("docId"), docId);
+    message.body.insert(QStringLiteral("action"), action);
+    message.body.insert(QStringLiteral("docId"), docId);
+    message.body.insert(QStringLiteral("userId"), userId);
+    return message;
+}
+
+class MessagingBroker : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(server.baseAddress().isEmpty());
+        PollChannelLink::pollIntervalMs = 20;
+        MessagingClient::firstRetryMs = 20;
+        ownerSession = owner.join(QStringLiteral("owner@example.org"));
+        const Response uploaded = owner.upload(ownerSession, QStringLiteral("Shared"), package());
+        ASSERT_TRUE(uploaded.succeeded());
+        docId = uploaded.text("/*/doc/@id");
+        editorSession = other.join(QStringLiteral("editor@example.org"));
+        readerSession = third.join(QStringLiteral("reader@example.org"));
+        ASSERT_EQ(
+            server.control(QStringLiteral("grant?docId=%1&email=editor@example.org&read=true&edit=true").arg(docId)),
+            "ok");
+        ASSERT_EQ(server.control(QStringLiteral("grant?docId=%1&email=reader@example.org&read=true").arg(docId)), "ok");
+
+        const QString supported = owner.post(QStringLiteral("getAppsInfoX.do")).text("//messaging/channels/@supported");
+        for (const QString& entry : supported.split(u',')) {
+            announced.append({entry.section(u'|', 0, 0), entry.section(u'|', 1)});
+        }
+        ASSERT_EQ(announced.size(), 2);
+    }
+
+    /// A client on the streaming channel alone, on the polling channel alone, or on the whole announced set.
+    std::unique_ptr<MessagingClient> joined(
+        const QString& session, const QList<MessagingClient::Channel>& channels, const QString& subscribedDoc)
+    {
+        auto client = std::make_unique<MessagingClient>(channels, session);
+        QSignalSpy opened(client.get(), &MessagingClient::channelOpened);
+        client->subscribe(
+            QStringLiteral("Mockup"), MessagingFrames::equalsSelector(QStringLiteral("docId"), subscribedDoc));
+        client->start();
+        EXPECT_TRUE(opened.wait(5000)) << channels.first().id.toStdString() << " " << session.toStdString();
+        return client;
+    }
+
+    StandinProcess server;
+    Client owner{server.baseAddress()};
+    Client other{server.baseAddress()};
+    Client third{server.baseAddress()};
+    QString ownerSession;
+    QString editorSession;
+    QString readerSession;
+    QString docId;
+    QList<MessagingClient::Channel> announced;
+};
+
+TEST_F(MessagingBroker, RelaysOnEitherChannelToTheOtherSubscribersOfThatDocumentOnly)
+{
+    const QList<MessagingClient::Channel> stream{announced.at(0)};
+    const QList<MessagingClient::Channel> poll{announced.at(1)};
+    const std::pair<QList<MessagingClient::Channel>, QList<MessagingClient::Channel>> pairs[]
+        = {{stream, stream}, {poll, poll}, {stream, poll}, {poll, stream}};
+    for (const auto& [sending, receiving] : pairs) {
+        auto sender = joined(ownerSession, sending, docId);
+        auto receiver = joined(editorSession, receiving, docId);
+        auto elsewhere = joined(readerSession, receiving, docId + u'x');
+        QSignalSpy heard(receiver.get(), &MessagingClient::messageReceived);
+        QSignalSpy echoed(sender.get(), &MessagingClient::messageReceived);
+        QSignalSpy strayed(elsewhere.get(), &MessagingClient::messageReceived);
+        QSignalSpy refused(sender.get(), &MessagingClient::refused);
+
+        MessagingMessage move = message(docId, QStringLiteral("owner@example.org"), QStringLiteral("MoveOperation"));
+        QCborMap data;
+        data.insert(QStringLiteral("name"), QStringLiteral("MoveOperation"));
+        data.insert(QStringLiteral("intPageNumber"), 2);
+        move.body.insert(QStringLiteral("data"), data);
+        sender->publish(move);
+        sender->publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocClose")));
+
+        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 5000);
+        const auto first = heard.at(0).at(0).value<MessagingMessage>();
+        EXPECT_EQ(first.headers.value(QStringLiteral("docId")), docId);
+        EXPECT_EQ(
+            first.body.value(QStringLiteral("data")).toMap().value(QStringLiteral("intPageNumber")).toInteger(), 2);
+        EXPECT_EQ(
+            heard.at(1).at(0).value<MessagingMessage>().body.value(QStringLiteral("action")).toString(), u"DocClose")
+            << "messages arrive in the order they were sent";
+        EXPECT_TRUE(echoed.isEmpty());
+        EXPECT_TRUE(strayed.isEmpty()) << "a selector for another document hears nothing";
+        EXPECT_TRUE(refused.isEmpty());
+    }
+}
+
+TEST_F(MessagingBroker, RefusesAnotherSendersNameAnEditWithoutTheEditRightAndAnUnreadableSubscription)
+{
+    auto reader = joined(readerSession, {announced.at(1)}, docId);
+    auto editor = joined(editorSession, {announced.at(0)}, docId);
+    QSignalSpy heard(editor.get(), &MessagingClient::messageReceived);
+    QSignalSpy readerHeard(reader.get(), &MessagingClient::messageReceived);
+    QSignalSpy readerRefused(reader.get(), &MessagingClient::refused);
+    QSignalSpy editorRefused(editor.get(), &MessagingClient::refused);
+
+    reader->publish(message(docId, QStringLiteral("reader@example.org"), QStringLiteral("MoveOperation")));
+    reader->publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocOpen")));
+    reader->publish(message(docId, QStringLiteral("reader@example.org"), QStringLiteral("DocOpen")));
+    editor->publish(message(docId, QStringLiteral("editor@example.org"), QStringLiteral("MoveOperation")));
+    QTRY_COMPARE_WITH_TIMEOUT(readerRefused.size(), 2, 5000);
+    EXPECT_EQ(readerRefused.at(0).at(0).toString(), u"edit right");
+    EXPECT_EQ(readerRefused.at(1).at(0).toString(), u"sender");
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 5000);
+    EXPECT_EQ(heard.at(0).at(0).value<MessagingMessage>().body.value(QStringLiteral("userId")).toString(),
+        u"reader@example.org");
+    QTRY_COMPARE_WITH_TIMEOUT(readerHeard.size(), 1, 5000);
+    EXPECT_TRUE(editorRefused.isEmpty());
+
+    Client stranger(server.baseAddress());
+    const QString strangerSession = stranger.join(QStringLiteral("stranger@example.org"));
+    MessagingClient outsider({announced.at(0)}, strangerSession);
+    QSignalSpy outsiderRefused(&outsider, &MessagingClient::refused);
+    outsider.subscribe(QStringLiteral("Mockup"), MessagingFrames::equalsSelector(QStringLiteral("docId"), docId));
+    outsider.start();
+    ASSERT_TRUE(outsiderRefused.wait(5000));
+    EXPECT_EQ(outsiderRefused.at(0).at(0).toString(), u"read right");
+}
+
+TEST_F(MessagingBroker, FallsBackToPollingWhenTheStreamIsRefusedAndSendsWhatWaited)
+{
+    QString wrongPath = announced.at(0).uri;
+    wrongPath.replace(QStringLiteral("/messaging/stream"), QStringLiteral("/elsewhere"));
+    auto receiver = joined(editorSession, announced, docId);
+    EXPECT_EQ(receiver->channelId(), announced.at(0).id);
+    QSignalSpy heard(receiver.get(), &MessagingClient::messageReceived);
+
+    MessagingClient sender({{QStringLiteral("stream"), wrongPath}, announced.at(1)}, ownerSession);
+    QSignalSpy opened(&sender, &MessagingClient::channelOpened);
+    sender.subscribe(QStringLiteral("Mockup"), MessagingFrames::equalsSelector(QStringLiteral("docId"), docId));
+    sender.start();
+    sender.publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocOpen")));
+    ASSERT_TRUE(opened.wait(5000));
+    EXPECT_EQ(opened.at(0).at(0).toString(), announced.at(1).id);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 5000);
+}
+
+} // namespace
