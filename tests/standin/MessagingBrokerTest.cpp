@@ -105,7 +105,7 @@ TEST_F(MessagingBroker, RelaysOnEitherChannelToTheOtherSubscribersOfThatDocument
         sender->publish(move);
         sender->publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocClose")));
 
-        QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 2, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 2; }, 5000));
         const auto first = heard.at(0).at(0).value<MessagingMessage>();
         EXPECT_EQ(first.headers.value(QStringLiteral("docId")), docId);
         EXPECT_EQ(
@@ -132,13 +132,13 @@ TEST_F(MessagingBroker, RefusesAnotherSendersNameAnEditWithoutTheEditRightAndAnU
     reader->publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocOpen")));
     reader->publish(message(docId, QStringLiteral("reader@example.org"), QStringLiteral("DocOpen")));
     editor->publish(message(docId, QStringLiteral("editor@example.org"), QStringLiteral("MoveOperation")));
-    QTRY_COMPARE_WITH_TIMEOUT(readerRefused.size(), 2, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readerRefused.size() == 2; }, 5000));
     EXPECT_EQ(readerRefused.at(0).at(0).toString(), u"edit right");
     EXPECT_EQ(readerRefused.at(1).at(0).toString(), u"sender");
-    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
     EXPECT_EQ(heard.at(0).at(0).value<MessagingMessage>().body.value(QStringLiteral("userId")).toString(),
         u"reader@example.org");
-    QTRY_COMPARE_WITH_TIMEOUT(readerHeard.size(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readerHeard.size() == 1; }, 5000));
     EXPECT_TRUE(editorRefused.isEmpty());
 
     Client stranger(server.baseAddress());
@@ -166,7 +166,7 @@ TEST_F(MessagingBroker, FallsBackToPollingWhenTheStreamIsRefusedAndSendsWhatWait
     sender.publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocOpen")));
     ASSERT_TRUE(opened.wait(5000));
     EXPECT_EQ(opened.at(0).at(0).toString(), announced.at(1).id);
-    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
 }
 
 } // namespace

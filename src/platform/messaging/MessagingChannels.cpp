@@ -66,7 +66,11 @@ void StreamChannelLink::close()
         return;
     QWebSocket* raw = socket.release();
     raw->disconnect(this);
-    raw->close();
+    // A close frame can only go over an open connection; one still being made is dropped.
+    if (raw->state() == QAbstractSocket::ConnectedState)
+        raw->close();
+    else
+        raw->abort();
     raw->deleteLater();
 }
 

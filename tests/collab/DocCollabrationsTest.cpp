@@ -1,0 +1,320 @@
+#include "collab/DocCollabrations.h"
+
+#include "base/ManageModel.h"
+#include "components/AppStage.h"
+#include "components/CustomAlert.h"
+#include "components/CustomPanelButton.h"
+#include "components/OverlayLayer.h"
+#include "operations/OperationFixture.h"
+#include "operations/ScreenOperations.h"
+#include "view/PageHost.h"
+
+#ifdef PLANDRA_HAVE_STANDIN
+#include "launcher/StandinProcess.h"
+#include "platform/messaging/MessagingChannels.h"
+#include "platform/messaging/MessagingClient.h"
+#include "platform/Zip.h"
+#include "StandinClient.h"
+#endif
+
+#include <QCborArray>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString kDocument = QStringLiteral(
+    R"(<wfcontent><pages><page id="A" name="One"><controls/></page><page id="B" name="Two"><controls/></page></pages>)"
+    R"(<masterComponents/></wfcontent>)");
+
+MessagingMessage fromPeer(const QString& action, const QString& docId = QStringLiteral("D1"),
+    const QString& userId = QStringLiteral("peer@example.org"))
+{
+    MessagingMessage message;
+    message.destination = DocCollabrations::DESTINATION;
+    message.headers.insert(QStringLiteral("docId"), docId);
+    message.body.insert(QStringLiteral("action"), action);
+    message.body.insert(QStringLiteral("docId"), docId);
+    message.body.insert(QStringLiteral("userId"), userId);
+    return message;
+}
+
+MessagingMessage operation(const QString& action, const QJsonObject& fields)
+{
+    MessagingMessage message = fromPeer(action);
+    QJsonObject data = fields;
+    data.insert(QStringLiteral("name"), action);
+    message.body.insert(QStringLiteral("data"), QCborMap::fromJsonObject(data));
+    return message;
+}
+
+class RecordingHost final : public CollabHost {
+public:
+    void collaboratePreview(int page, int count) override { followed.append({page, count}); }
+    void removePreview() override { ++removed; }
+    void collabratePreviewAnnotations(const QCborMap&) override { }
+    void collabratePreviewAnnotationEraser() override { }
+    void sendPreviewNavigation() override { }
+
+    QList<std::pair<int, int>> followed;
+    int removed = 0;
+};
+
+/// A screen host of a user who may only view the document.
+class ViewOnlyHost final : public PageHost {
+public:
+    bool isEditPermission() const override { return false; }
+    void updateScope(const XmlNode&, bool) override { }
+    void clearSelection() override { }
+    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
+    void showIconPopup(UIComponent*) override { }
+    void showImagePopup(const QString&) override { }
+    void showPreview(int) override { }
+    void showPageAsPopup(int) override { }
+    void addNewTip(const QString&) override { }
+    void showAlert(const QString&, const QString&) override { }
+    void openUrl(const QString&) override { }
+    QList<XmlNode> commentThreads() const override { return {}; }
+    void selectCommentThread(const QString&) override { }
+};
+
+/// The service signed in as "me@example.org" with document D1 open; messages are handed to it as the
+/// consumer would.
+class Collaboration : public OperationTest {
+protected:
+    void SetUp() override
+    {
+        open(kDocument, true);
+        ManageModel& session = ManageModel::instance();
+        session.strUserName = QStringLiteral("me@example.org");
+        session.strDocId = QStringLiteral("D1");
+        // An unreachable channel: the service is connected for D1, and what it publishes goes nowhere.
+        session.arrChannels = {{QStringLiteral("stream"), QStringLiteral("ws://127.0.0.1:9/messaging/stream")}};
+        collab.startBlazeDS();
+        OperationServices::instance().publisher = &collab;
+    }
+
+    QString screenName(int index) const { return model.xmlPages.elements(u"page").at(index).attribute(u"name"); }
+
+    DocCollabrations& collab = DocCollabrations::instance();
+};
+
+TEST_F(Collaboration, ReplaysAPeersOperationUnrecordedAndKeepsItsPresence)
+{
+    QSignalSpy replayed(&collab, &DocCollabrations::operationReplayed);
+    collab.handleMessage(fromPeer(QStringLiteral("DocOpen")));
+    EXPECT_TRUE(collab.boolLiveUpdate);
+    EXPECT_EQ(collab.numOnlineUsers(), 1u);
+
+    collab.handleMessage(operation(QStringLiteral("RenamePageOperation"),
+        {{QStringLiteral("intPageNumber"), 1}, {QStringLiteral("strChangedName"), QStringLiteral("Renamed")}}));
+    EXPECT_EQ(screenName(1), u"Renamed");
+    EXPECT_EQ(replayed.size(), 1);
+    EXPECT_TRUE(manager.arrUndoStack().empty()) << "a replay is not recorded";
+
+    // A view-only receiver still follows a deleted screen, so that later edits find the same screens.
+    ViewOnlyHost viewOnly;
+    PageHosting::instance().install(&viewOnly);
+    collab.handleMessage(operation(QStringLiteral("DeletePageOperation"), {{QStringLiteral("intPageNumber"), 0}}));
+    ASSERT_EQ(model.xmlPages.elements(u"page").size(), 1);
+    EXPECT_EQ(screenName(0), u"Renamed");
+    PageHosting::instance().install(nullptr);
+
+    collab.handleMessage(fromPeer(QStringLiteral("info"), QStringLiteral("D1"), QStringLiteral("third@example.org")));
+    EXPECT_EQ(collab.numOnlineUsers(), 1u) << "an info addressed to nobody changes nothing";
+    collab.handleMessage(fromPeer(QStringLiteral("DocClose")));
+    EXPECT_FALSE(collab.boolLiveUpdate);
+}
+
+TEST_F(Collaboration, DropsForeignMalformedAndUnsafeMessagesWithoutChange)
+{
+    collab.handleMessage(fromPeer(QStringLiteral("DocOpen")));
+    QSignalSpy replayed(&collab, &DocCollabrations::operationReplayed);
+    const QJsonObject rename{
+        {QStringLiteral("intPageNumber"), 0}, {QStringLiteral("strChangedName"), QStringLiteral("X")}};
+    MessagingMessage otherDoc = operation(QStringLiteral("RenamePageOperation"), rename);
+    otherDoc.body.insert(QStringLiteral("docId"), QStringLiteral("D2"));
+    MessagingMessage mine = operation(QStringLiteral("RenamePageOperation"), rename);
+    mine.body.insert(QStringLiteral("userId"), QStringLiteral("me@example.org"));
+    MessagingMessage misnamed = operation(QStringLiteral("RenamePageOperation"), rename);
+    misnamed.body.insert(QStringLiteral("action"), QStringLiteral("RenamePageOperationX"));
+    MessagingMessage noData = fromPeer(QStringLiteral("RenamePageOperation"));
+    MessagingMessage badField = operation(QStringLiteral("RenamePageOperation"),
+        {{QStringLiteral("intPageNumber"), QStringLiteral("zero")}, {QStringLiteral("strChangedName"), u"X"_qs}});
+    MessagingMessage numberSender = operation(QStringLiteral("RenamePageOperation"), rename);
+    numberSender.body.insert(QStringLiteral("userId"), 5);
+    MessagingMessage comment = operation(QStringLiteral("AddCommentOperation"), {});
+    const QJsonObject rect{{u"x"_qs, 0}, {u"y"_qs, 0}, {u"width"_qs, 10}, {u"height"_qs, 10}};
+    const auto picture = [&](const QString& path) {
+        return operation(QStringLiteral("ImageChangeOperation"),
+            {{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, QJsonArray{}},
+                {u"objChange"_qs, QJsonObject{{u"path"_qs, path}, {u"rect"_qs, rect}}}});
+    };
+    const QJsonObject styled{
+        {u"prop"_qs, u"imagePath"_qs}, {u"value"_qs, u"Pictures/../../x.png"_qs}, {u"baImage"_qs, u""_qs}};
+    MessagingMessage stylePicture = operation(QStringLiteral("StyleChangeOperation"),
+        {{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, QJsonArray{}}, {u"arrChange"_qs, QJsonArray{styled}}});
+
+    const MessagingMessage dropped[] = {otherDoc, mine, misnamed, noData, badField, numberSender, comment,
+        picture(u"/etc/passwd"_qs), picture(u"Pictures/../../secret.png"_qs), picture(u"C:/x.png"_qs),
+        picture(u"file:///x.png"_qs), stylePicture};
+    const XmlNode before = snapshot();
+    for (const MessagingMessage& message : dropped)
+        collab.handleMessage(message);
+    EXPECT_SAME_XML(model.xmlContent, before);
+    EXPECT_TRUE(replayed.isEmpty());
+
+    collab.strPublicUserId = QStringLiteral("me@example.org");
+    collab.handleMessage(operation(QStringLiteral("RenamePageOperation"), rename));
+    EXPECT_SAME_XML(model.xmlContent, before) << "the public account applies no document message";
+}
+
+TEST_F(Collaboration, ForgetsPresenceAfterItsOwnDocCloseAndPublishesNoMore)
+{
+    collab.handleMessage(fromPeer(QStringLiteral("DocOpen")));
+    ASSERT_TRUE(collab.boolLiveUpdate);
+    ManageModel::instance().strDocId = QStringLiteral("D2");
+    EXPECT_EQ(collab.connectedDocId(), u"D1");
+    collab.sendDocClose();
+    EXPECT_FALSE(collab.isConnected());
+    EXPECT_FALSE(collab.boolLiveUpdate);
+    EXPECT_EQ(collab.numOnlineUsers(), 0u);
+    EXPECT_TRUE(ManageModel::instance().arrOnlineUsers.isEmpty());
+
+    collab.handleMessage(operation(QStringLiteral("RenamePageOperation"),
+        {{QStringLiteral("intPageNumber"), 0}, {QStringLiteral("strChangedName"), QStringLiteral("Late")}}));
+    EXPECT_EQ(screenName(0), u"One") << "nothing is applied once the document's connection is closed";
+}
+
+TEST_F(Collaboration, FollowsPreviewCommandsOfTheAcceptedInviterOnly)
+{
+    QWidget window;
+    window.resize(800, 600);
+    AppStage::instance().setLayer(new OverlayLayer(&window));
+    RecordingHost host;
+    collab.setHost(&host);
+
+    MessagingMessage startPreview = fromPeer(QStringLiteral("StartPreview"));
+    startPreview.body.insert(QStringLiteral("previewPageNum"), 1);
+    startPreview.body.insert(QStringLiteral("count"), 3);
+    collab.handleMessage(startPreview);
+    EXPECT_TRUE(host.followed.isEmpty()) << "without an accepted invitation";
+
+    MessagingMessage invite = fromPeer(QStringLiteral("PreviewCollaborationInvite"));
+    invite.body.insert(QStringLiteral("receiverId"), QStringLiteral("me@example.org"));
+    collab.handleMessage(invite);
+    CustomAlert* box = CustomAlert::current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith(u"peer@example.org"));
+    box->buttons().first()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collab.inviteAccepted; }, 2000));
+
+    MessagingMessage fromOther = startPreview;
+    fromOther.body.insert(QStringLiteral("userId"), QStringLiteral("other@example.org"));
+    collab.handleMessage(fromOther);
+    collab.handleMessage(startPreview);
+    ASSERT_EQ(host.followed.size(), 1);
+    EXPECT_EQ(host.followed.first(), std::pair(1, 3));
+    MessagingMessage closeFromOther = fromPeer(QStringLiteral("ClosePreview"), u"D1"_qs, u"other@example.org"_qs);
+    collab.handleMessage(closeFromOther);
+    EXPECT_EQ(host.removed, 0);
+    collab.handleMessage(fromPeer(QStringLiteral("ClosePreview")));
+    EXPECT_EQ(host.removed, 1);
+    EXPECT_FALSE(collab.inviteAccepted);
+    collab.setHost(nullptr);
+}
+
+#ifdef PLANDRA_HAVE_STANDIN
+
+/// Two users of one document on the stand-in server: this application signed in as the editor, and the
+/// owner's client as a bare messaging client.
+TEST_F(Collaboration, TakesTurnsWithAPeerOverEitherChannelWithoutEcho)
+{
+    StandinProcess server;
+    ASSERT_FALSE(server.baseAddress().isEmpty());
+    PollChannelLink::pollIntervalMs = 20;
+    StandinTest::Client owner(server.baseAddress());
+    const QString ownerSession = owner.join(QStringLiteral("owner@example.org"));
+    const QByteArray package = Zip::write({{QStringLiteral("content.xml"), kDocument.toUtf8()}}).bytes;
+    const QString docId = owner.upload(ownerSession, QStringLiteral("Shared"), package).text("/*/doc/@id");
+    StandinTest::Client editor(server.baseAddress());
+    const QString editorSession = editor.join(QStringLiteral("editor@example.org"));
+    ASSERT_EQ(
+        server.control(QStringLiteral("grant?docId=%1&email=editor@example.org&read=true&edit=true").arg(docId)), "ok");
+    QList<MessagingChannel> announced;
+    for (const QString& entry :
+        owner.post(QStringLiteral("getAppsInfoX.do")).text("//messaging/channels/@supported").split(u',')) {
+        announced.append({entry.section(u'|', 0, 0), entry.section(u'|', 1)});
+    }
+    ASSERT_EQ(announced.size(), 2);
+
+    for (const MessagingChannel& channel : announced) {
+        open(kDocument, true);
+        ManageModel& session = ManageModel::instance();
+        session.strUserName = QStringLiteral("editor@example.org");
+        session.strSessionId = editorSession;
+        session.strDocId = docId;
+        session.arrChannels = {channel};
+        collab.startBlazeDS();
+        OperationServices::instance().publisher = &collab;
+
+        MessagingClient peer({{channel.channelId, channel.channelURI}}, ownerSession);
+        QSignalSpy peerHeard(&peer, &MessagingClient::messageReceived);
+        peer.subscribe(DocCollabrations::DESTINATION, MessagingFrames::equalsSelector(QStringLiteral("docId"), docId));
+        QSignalSpy opened(&peer, &MessagingClient::channelOpened);
+        peer.start();
+        ASSERT_TRUE(opened.wait(5000));
+        const auto peerMessage
+            = [&](const QString& action) { return fromPeer(action, docId, QStringLiteral("owner@example.org")); };
+        const auto heard = [&](const QString& action) {
+            QList<MessagingMessage> found;
+            for (const QList<QVariant>& signal : std::as_const(peerHeard)) {
+                const auto message = signal.at(0).value<MessagingMessage>();
+                if (message.body.value(u"action"_qs).toString() == action)
+                    found.append(message);
+            }
+            return found;
+        };
+        // The service subscribes as it connects; until then the peer's notice may pass unheard, so it repeats it.
+        QElapsedTimer sinceNotice;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (!collab.boolLiveUpdate && (!sinceNotice.isValid() || sinceNotice.elapsed() > 200)) {
+                    peer.publish(peerMessage(QStringLiteral("DocOpen")));
+                    sinceNotice.start();
+                }
+                return collab.boolLiveUpdate;
+            },
+            5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !heard(u"info"_qs).isEmpty(); }, 5000));
+        EXPECT_EQ(heard(u"info"_qs).first().body.value(u"receiverUserId"_qs).toString(), u"owner@example.org");
+
+        MessagingMessage rename = peerMessage(QStringLiteral("RenamePageOperation"));
+        QCborMap data;
+        data.insert(u"name"_qs, u"RenamePageOperation"_qs);
+        data.insert(u"intPageNumber"_qs, 0);
+        data.insert(u"strChangedName"_qs, u"From the owner"_qs);
+        rename.body.insert(u"data"_qs, data);
+        peer.publish(rename);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screenName(0) == u"From the owner"_qs; }, 5000));
+        EXPECT_TRUE(manager.arrUndoStack().empty());
+
+        auto own = std::make_shared<RenamePageOperation>(1, QStringLiteral("From the editor"));
+        own->isUndoable = true;
+        own->isCollaboration = true;
+        own->doOperation();
+        collab.sendDocClose();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !heard(u"DocClose"_qs).isEmpty(); }, 5000));
+        const QList<MessagingMessage> renames = heard(u"RenamePageOperation"_qs);
+        ASSERT_EQ(renames.size(), 1) << "the replayed rename is not sent back";
+        EXPECT_EQ(
+            renames.first().body.value(u"data"_qs).toMap().value(u"strChangedName"_qs).toString(), u"From the editor");
+        EXPECT_EQ(heard(u"DocClose"_qs).first().headers.value(u"docId"_qs), docId);
+        peer.stop();
+    }
+}
+
+#endif
+
+} // namespace
