@@ -15,6 +15,7 @@
 #include "operations/OperationCanvas.h"
 #include "shell/FailureNotice.h"
 #include "shell/PlandraAndroid.h"
+#include "shell/ShellSharing.h"
 #include "skinning/IconLibraryPictures.h"
 #include "skinning/PictureRegistry.h"
 #include "storage/DocPermissionEnforcer.h"
@@ -92,6 +93,7 @@ CreateLayout::CreateLayout()
     connect(stack.get(), &ScreenStack::shown, this, &CreateLayout::onScreenShown);
     install(this);
     previews = std::make_unique<ShellPreview>(*this);
+    sharing = std::make_unique<ShellSharing>(*this);
     connect(documents.get(), &DocumentCommands::releaseNotification, this,
         [] { UserAlertsController::instance().releaseShow(); });
     connect(host.get(), &DialogHost::userAlert, this, &CreateLayout::showUserAlert);
@@ -535,7 +537,7 @@ void CreateLayout::showShare(const QString& docId, const QString& docName)
     operationComplete();
     if (docId.isEmpty() || docName.isEmpty())
         return;
-    createShareView();
+    sharing->showShare(docId, docName);
 }
 
 void CreateLayout::showNameEditor(const QString& title, const QString& text, const QString& subtitle, bool cancellable,

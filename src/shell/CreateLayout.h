@@ -6,6 +6,7 @@
 #include "shell/EditorBridge.h"
 #include "shell/ScreenStack.h"
 #include "shell/ShellPreview.h"
+#include "shell/ShellSharing.h"
 
 #include <QObject>
 #include <QPointer>
@@ -152,6 +153,7 @@ private:
     std::unique_ptr<ShellPageHost> pageHost;
     std::unique_ptr<ShellWorkspaceCanvas> workspaceCanvas;
     std::unique_ptr<ShellPreview> previews;
+    std::unique_ptr<ShellSharing> sharing;
     std::unique_ptr<PreviewAwareCanvas> operationsCanvas;
     std::function<void(const QString&)> fileBrowserCallback;
     QMetaObject::Connection initCompleteListener;

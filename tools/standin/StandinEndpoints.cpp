@@ -101,6 +101,12 @@ const StandinServer::Endpoint StandinServer::kEndpoints[] = {
     {"updateDocComments.do", Access::Session, &StandinServer::updateComments},
     {"purgeDocRevisions.do", Access::Session, &StandinServer::purgeRevisions},
     {"openWebDoc.do", Access::Open, &StandinServer::openWebDocument},
+    {"getDocSharedUsersX.do", Access::Session, &StandinServer::sharedUsers},
+    {"updateDocSharedUsersX.do", Access::Session, &StandinServer::updateSharedUsers},
+    {"sendInviteToViewDocX.do", Access::Session, &StandinServer::sendInvite},
+    {"getMyContactsX.do", Access::Session, &StandinServer::allContacts},
+    {"addMyContactsX.do", Access::Session, &StandinServer::addContacts},
+    {"deleteMyContactsX.do", Access::Session, &StandinServer::deleteContact},
 };
 
 const StandinServer::Endpoint* StandinServer::findEndpoint(const QString& name)

@@ -90,6 +90,7 @@ StandinServer::StandinServer(Options options, QObject* parent)
     , accounts(this->options.dataFolder)
     , store(this->options.dataFolder)
     , broker(accounts, store)
+    , sharing(this->options.dataFolder)
 {
     connect(this, &QAbstractHttpServer::newWebSocketConnection, this, [this] {
         while (hasPendingWebSocketConnections())
@@ -99,7 +100,7 @@ StandinServer::StandinServer(Options options, QObject* parent)
 
 bool StandinServer::open(QString& error)
 {
-    return accounts.load(error) && store.load(error);
+    return accounts.load(error) && store.load(error) && sharing.load(error);
 }
 
 QString StandinServer::start(quint16 port)
@@ -163,6 +164,7 @@ StandinServer::Call StandinServer::readCall(
     Call call;
     call.endpoint = name;
     call.query = query;
+    call.rawQuery = request.url().query(QUrl::FullyEncoded).toUtf8();
     call.body = request.body();
     call.contentType = request.value("content-type");
     if (call.contentType.toLower().startsWith("application/x-www-form-urlencoded"))

@@ -5,6 +5,7 @@
 #include "Envelope.h"
 #include "HttpForm.h"
 #include "MessageBroker.h"
+#include "SharingStore.h"
 
 #include <QAbstractHttpServer>
 #include <QHash>
@@ -43,6 +44,8 @@ public:
         HttpForm::Fields form;
         QByteArray body;
         QByteArray contentType;
+        /// The query as sent, for names that repeat.
+        QByteArray rawQuery;
     };
 
     struct Reply {
@@ -110,11 +113,20 @@ private:
     Reply updateComments(const Call& call);
     Reply purgeRevisions(const Call& call);
     Reply openWebDocument(const Call& call);
+    Reply sharedUsers(const Call& call);
+    Reply updateSharedUsers(const Call& call);
+    Reply sendInvite(const Call& call);
+    Reply allContacts(const Call& call);
+    Reply addContacts(const Call& call);
+    Reply deleteContact(const Call& call);
 
     Reply applyChangeSet(const Call& call, const QStringList& files);
     /// The document of `docId` when the user holds the right, else the refusal to send.
     const DocumentStore::Document* documentFor(const Call& call, bool needEdit, Reply& refusal);
     qint64 usedSpace(const QString& userId) const;
+    /// The document of `docId` when the caller owns it, else the refusal to send.
+    const DocumentStore::Document* ownedDocument(const Call& call, Reply& refusal);
+    SharingStore::Sharing sharingOf(const DocumentStore::Document& document) const;
 
     static const Endpoint kEndpoints[];
 
@@ -122,6 +134,7 @@ private:
     Accounts accounts;
     DocumentStore store;
     MessageBroker broker;
+    SharingStore sharing;
     QString baseAddress;
     QHash<QString, QList<Fault>> faults;
     QHash<QString, int> served;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/share/ShareServer.h"
+
+#include <QObject>
+
+class CreateLayout;
+class DocShareView;
+
+/// The screen controller's share of sharing: the share screen, the sharing settings, the contact list's
+/// road to the server, and forgetting the contact list when the account changes.
+class ShellSharing final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ShellSharing(CreateLayout& layout);
+    ~ShellSharing() override;
+
+    /// Brings up the share screen for that document; an empty id or name shows nothing.
+    void showShare(const QString& docId, const QString& docName);
+    DocShareView* shareView() const;
+
+private:
+    CreateLayout& layout;
+    ShareModelLink contactsLink;
+};

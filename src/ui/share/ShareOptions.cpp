@@ -1,0 +1,331 @@
+#include "ui/share/ShareOptions.h"
+
+#include "base/Constants.h"
+#include "base/ManageModel.h"
+#include "components/AppSkin.h"
+#include "components/AppSkinButton.h"
+#include "components/AppStage.h"
+#include "components/CustomPanelButton.h"
+#include "components/OverlayLayer.h"
+#include "ui/share/MailForm.h"
+#include "ui/share/ShareConstants.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+constexpr int kSlideMs = 500;
+
+int units(qreal value)
+{
+    return static_cast<int>(AppSkin::units(value));
+}
+
+AppSkinButton* linkButton(const QString& text, const QString& icon, const QString& name, QWidget* parent)
+{
+    auto* button = new AppSkinButton(QStringLiteral("LinkButton"), text, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(text);
+    button->setIconName(icon);
+    button->setFixedHeight(BWConstants::INT_BUTTON_HEIGHT);
+    return button;
+}
+
+} // namespace
+
+// ShareOptions
+
+ShareOptions::ShareOptions(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ShareOptions"));
+    strip = new QWidget(this);
+    btnEmail = linkButton(tr("Email to Friend"), QStringLiteral("email_icon"), QStringLiteral("btnEmailFriend"), strip);
+    btnTwitter = linkButton(tr("Post on Twitter"), QStringLiteral("twitter_icon"), QStringLiteral("btnTwitter"), strip);
+    btnFacebook
+        = linkButton(tr("Post on FaceBook"), QStringLiteral("facebook_icon"), QStringLiteral("btnFacebook"), strip);
+    form = new MailForm(strip);
+    connect(btnEmail, &QAbstractButton::clicked, this, &ShareOptions::showMailForm);
+    connect(btnTwitter, &QAbstractButton::clicked, this, &ShareOptions::postOnTwitter);
+    connect(btnFacebook, &QAbstractButton::clicked, this, &ShareOptions::postOnFacebook);
+    connect(form, &MailForm::closeMailPanel, this, &ShareOptions::closeMailForm);
+    connect(form, &MailForm::userAlert, this, &ShareOptions::userAlert);
+}
+
+void ShareOptions::setDocId(const QString& id)
+{
+    strDocId = id;
+    if (form)
+        form->setDocId(id);
+}
+
+void ShareOptions::setHasBG(bool on)
+{
+    drawBackground = on;
+    update();
+}
+
+QString ShareOptions::publicLink(const QString& docId)
+{
+    return ManageModel::instance().appBaseURL + ShareConstants::STR_URL_OPEN_WEB_DOCUMENT + QStringLiteral("?docId=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(docId));
+}
+
+// The post addresses join their parts as they stand, so the pages see the link's own query keys.
+QString ShareOptions::twitterAddress(const QString& docId)
+{
+    return ShareOptionsConstants::STR_URL_TWITTER_SHARE() + publicLink(docId) + QStringLiteral("+Brimwick");
+}
+
+QString ShareOptions::facebookAddress(const QString& docId)
+{
+    return ShareOptionsConstants::STR_URL_FACEBOOK_SHARE() + publicLink(docId) + QStringLiteral("&t=Brimwick");
+}
+
+void ShareOptions::showMailForm()
+{
+    slide(true);
+}
+
+void ShareOptions::closeMailForm()
+{
+    form->clearForm();
+    slide(false);
+}
+
+void ShareOptions::postOnTwitter()
+{
+    QDesktopServices::openUrl(QUrl(twitterAddress(strDocId)));
+    Q_EMIT closed();
+}
+
+void ShareOptions::postOnFacebook()
+{
+    QDesktopServices::openUrl(QUrl(facebookAddress(strDocId)));
+    Q_EMIT closed();
+}
+
+void ShareOptions::slide(bool toMailForm)
+{
+    mailShown = toMailForm;
+    if (!slideEffect) {
+        slideEffect = new QPropertyAnimation(strip, "pos", this);
+        slideEffect->setDuration(kSlideMs);
+        slideEffect->setEasingCurve(QEasingCurve::OutCubic);
+    }
+    slideEffect->stop();
+    slideEffect->setStartValue(strip->pos());
+    slideEffect->setEndValue(QPoint(toMailForm ? -width() : 0, 0));
+    slideEffect->start();
+}
+
+void ShareOptions::placeSides()
+{
+    const int w = width();
+    const int h = height();
+    strip->resize(2 * w, h);
+    const int pad = units(5);
+    int y = pad;
+    for (AppSkinButton* button : {btnEmail, btnTwitter, btnFacebook}) {
+        button->setGeometry(pad, y, w - 2 * pad, button->height());
+        y += button->height() + pad;
+    }
+    form->setGeometry(w, 0, w, h);
+    // The side that is showing stays in view whatever the new size.
+    if (!slideEffect || slideEffect->state() != QAbstractAnimation::Running)
+        strip->move(mailShown ? -w : 0, 0);
+}
+
+void ShareOptions::paintEvent(QPaintEvent*)
+{
+    if (!drawBackground)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0xC8C8C8));
+    painter.setBrush(QColor(0x323232));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), units(4), units(4));
+}
+
+void ShareOptions::resizeEvent(QResizeEvent*)
+{
+    if (strip)
+        placeSides();
+}
+
+void ShareOptions::removeEvents()
+{
+    if (!btnEmail)
+        return;
+    btnEmail->disconnect(this);
+    btnTwitter->disconnect(this);
+    btnFacebook->disconnect(this);
+    form->disconnect(this);
+}
+
+void ShareOptions::removeAllItems()
+{
+    removeEvents();
+    if (slideEffect)
+        slideEffect->stop();
+    if (form)
+        form->removeAllItems();
+    BWDisplayUtils::removeAllItems(this);
+    strip = nullptr;
+    btnEmail = btnTwitter = btnFacebook = nullptr;
+    form = nullptr;
+}
+
+// PopupShareOptions
+
+PopupShareOptions::PopupShareOptions(QWidget* parent)
+    : CustomPanel(parent)
+{
+    setObjectName(QStringLiteral("PopupShareOptions"));
+    setTitle(tr("Share"));
+    setResizeable(true);
+    setMinResizeWidth(units(ShareOptionsConstants::INT_POPUP_WIDTH));
+    setMinResizeHeight(units(ShareOptionsConstants::INT_POPUP_HEIGHT));
+    btnDone = BWDisplayUtils::createCustomPanelButton(tr("Done"), units(60), units(30), true);
+    btnDone->setParent(this);
+    btnDone->setObjectName(QStringLiteral("btnDone"));
+    panel = new ShareOptions(this);
+    connect(panel, &ShareOptions::userAlert, this, &PopupDialog::userAlert);
+    connect(btnDone, &QAbstractButton::clicked, this, [this] {
+        panel->removeEvents();
+        Q_EMIT closed();
+    });
+}
+
+void PopupShareOptions::setDocId(const QString& id)
+{
+    if (panel)
+        panel->setDocId(id);
+}
+
+void PopupShareOptions::resizeEvent(QResizeEvent* event)
+{
+    CustomPanel::resizeEvent(event);
+    if (!panel)
+        return;
+    btnDone->move(width() - btnDone->width() - paddingRight(), (headerHeight() - btnDone->height()) / 2);
+    panel->setGeometry(contentRect());
+}
+
+void PopupShareOptions::closePopup()
+{
+    if (btnDone)
+        btnDone->disconnect(this);
+    if (panel) {
+        panel->disconnect(this);
+        panel->removeAllItems();
+    }
+    btnDone = nullptr;
+    panel = nullptr;
+    CustomPanel::closePopup();
+}
+
+// ShareMoreOptions
+
+ShareMoreOptions::ShareMoreOptions(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("btnMoreOptions"));
+    setAccessibleName(tr("More options"));
+    setFixedSize(units(160), Constants::INT_PROP_BUTTON_SIZE);
+}
+
+void ShareMoreOptions::setDocId(const QString& id)
+{
+    strDocId = id;
+    if (dropDown)
+        dropDown->setDocId(id);
+}
+
+void ShareMoreOptions::setOpen(bool open)
+{
+    if (open == isOpen())
+        return;
+    OverlayLayer* layer = AppStage::instance().layer();
+    if (!layer)
+        layer = OverlayLayer::of(this);
+    if (!open || !layer) {
+        disconnect(outsideListener);
+        if (ShareOptions* panel = dropDown) {
+            panel->disconnect(this);
+            panel->removeAllItems();
+            if (OverlayLayer* holder = OverlayLayer::of(panel))
+                holder->removePopup(panel);
+            panel->deleteLater();
+        }
+        dropDown = nullptr;
+        update();
+        return;
+    }
+    auto* panel = new ShareOptions(layer);
+    panel->setObjectName(QStringLiteral("moreOptionsList"));
+    panel->setHasBG(true);
+    panel->setDocId(strDocId);
+    const QSize size(
+        units(ShareOptionsConstants::INT_POPUP_WIDTH), units(ShareOptionsConstants::INT_POPUP_HEIGHT - 70));
+    const QPoint corner = layer->mapFromGlobal(mapToGlobal(QPoint(width(), height())));
+    panel->setGeometry(corner.x() - Constants::INT_PAD_2 - size.width(), corner.y() + Constants::INT_PAD_2,
+        size.width(), size.height());
+    connect(panel, &ShareOptions::userAlert, this, &ShareMoreOptions::userAlert);
+    connect(panel, &ShareOptions::closed, this, [this] { setOpen(false); });
+    dropDown = panel;
+    layer->addPopup(panel, OverlayLayer::Modality::NonModal);
+    outsideListener = connect(layer, &OverlayLayer::pressOutside, this, [this](QWidget* target) {
+        if (target != dropDown)
+            return;
+        // The layer reports the press before this control sees it; a press on the control closes the list
+        // itself when released, so wait for the control to claim it.
+        pressedSelf = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!pressedSelf)
+                setOpen(false);
+        });
+    });
+    update();
+}
+
+void ShareMoreOptions::mousePressEvent(QMouseEvent* event)
+{
+    pressedWhileOpen = isOpen();
+    pressedSelf = true;
+    event->accept();
+}
+
+void ShareMoreOptions::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (rect().contains(event->position().toPoint()))
+        setOpen(!pressedWhileOpen);
+}
+
+void ShareMoreOptions::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QColor background = QColor::fromRgb(QRgb(Constants::COLOR_APP_DARK_BLUE));
+    background.setAlphaF(isOpen() ? 0.6 : 0.2);
+    painter.fillRect(rect(), background);
+    const AppSkin::Icon arrow = AppSkin::picture(QStringLiteral("dropdownbtn_icon"));
+    const QSizeF arrowSize = arrow.size * AppSkin::scale();
+    const QRectF arrowRect(width() - arrowSize.width() - units(8), (height() - arrowSize.height()) / 2,
+        arrowSize.width(), arrowSize.height());
+    if (arrow)
+        arrow.draw(painter, arrowRect);
+    painter.setPen(Qt::white);
+    painter.setFont(AppSkin::font(units(14)));
+    painter.drawText(QRectF(units(8), 0, arrowRect.left() - units(12), height()), Qt::AlignVCenter | Qt::AlignLeft,
+        tr("More options"));
+}
+
+void ShareMoreOptions::removeAllItems()
+{
+    setOpen(false);
+}
