@@ -757,3 +757,24 @@ TEST_F(PropertySections, TheTableEditorUpdatesAsOneUndoStepAndCancelLeavesTheDoc
 }
 
 } // namespace
+
+TEST_F(PropertySections, RowAndColumnKindsOfTheLibraryReachTheirTableEditor)
+{
+    int kinds = 0;
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& library : category.elements(u"control")) {
+            if (library.attribute(u"isRowColumn") != u"true")
+                continue;
+            editor().buildControlSource(library.deepCopy(), {400, 300});
+            select(editor().getSelectedAssetsID());
+            const QString kind = library.attribute(u"name");
+            ASSERT_NE(dataSection()->editTableButton(), nullptr) << qPrintable(kind);
+            EXPECT_TRUE(dataSection()->isOpen()) << qPrintable(kind);
+            EXPECT_TRUE(dataSection()->rows().isEmpty()) << qPrintable(kind);
+            ++kinds;
+        }
+    }
+    EXPECT_GE(kinds, 2);
+    select({u"a"_qs, u"tbl"_qs});
+    EXPECT_FALSE(dataSection()->isOpen());
+}

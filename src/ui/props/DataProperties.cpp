@@ -59,7 +59,9 @@ void DataProperties::updateProperties()
         }
     }
     slice = panel->arrXmlData;
-    setHasData(panel->hasLabels && !panel->isMultipleTargets && !slice.isEmpty() && !slice.first().isNull());
+    // The defaults table gives row and column kinds no "editData", yet their table editor opens from here.
+    const bool editable = panel->hasLabels || panel->isRowColumnData;
+    setHasData(editable && !panel->isMultipleTargets && !slice.isEmpty() && !slice.first().isNull());
     resetValues();
 }
 
