@@ -161,6 +161,10 @@ void CreateLayout::setEditorView(QWidget* editor)
     if (!operationsCanvas)
         operationsCanvas = std::make_unique<PreviewAwareCanvas>(canvas.operationCanvas(), *previews);
     OperationServices::instance().canvas = operationsCanvas.get();
+    if (!collabHost)
+        collabHost = std::make_unique<ShellCollabHost>(*previews);
+    DocCollabrations::instance().setHost(collabHost.get());
+    OperationServices::instance().publisher = &DocCollabrations::instance();
     workspace->setCanvas(canvas.widget(), workspaceCanvas.get());
     wireWorkspacePanels(*workspace, canvas, *workspaceCanvas);
     connect(workspace, &NormalView::fileCommand, this, &CreateLayout::runFileCommand, Qt::UniqueConnection);

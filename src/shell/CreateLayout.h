@@ -2,6 +2,7 @@
 
 #include "components/DialogHost.h"
 #include "components/PopupDialog.h"
+#include "shell/CollabBridge.h"
 #include "shell/DocumentCommands.h"
 #include "shell/EditorBridge.h"
 #include "shell/ScreenStack.h"
@@ -154,6 +155,7 @@ private:
     std::unique_ptr<ShellWorkspaceCanvas> workspaceCanvas;
     std::unique_ptr<ShellPreview> previews;
     std::unique_ptr<ShellSharing> sharing;
+    std::unique_ptr<ShellCollabHost> collabHost;
     std::unique_ptr<PreviewAwareCanvas> operationsCanvas;
     std::function<void(const QString&)> fileBrowserCallback;
     QMetaObject::Connection initCompleteListener;

@@ -6,6 +6,7 @@
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "operations/UndoRedoManager.h"
+#include "shell/CollabBridge.h"
 #include "shell/CreateLayout.h"
 #include "shell/DocumentImport.h"
 #include "shell/PlandraAndroid.h"
@@ -212,6 +213,7 @@ bool DocumentCommands::closeWindow()
 
 void DocumentCommands::resetDocument()
 {
+    CollabHooks::collaborateDocClose();
     isNewDoc = false;
     operationComplete();
     WFModel::instance().clear();

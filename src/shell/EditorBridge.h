@@ -33,6 +33,8 @@ public:
     void updateMasterComponents() override;
     void showProperties(bool show, const QList<UIComponent*>& targets) override;
     void operationComplete(bool release) override;
+    /// Connects an online document to its collaborators.
+    void documentRenderingComplete() override;
 };
 
 /// What the screen views ask of the shell beyond the canvas.

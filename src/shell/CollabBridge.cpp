@@ -1,0 +1,62 @@
+#include "shell/CollabBridge.h"
+
+#include "base/ManageModel.h"
+#include "model/WFControlModel.h"
+#include "shell/EditorBridge.h"
+#include "shell/ShellPreview.h"
+#include "storage/AIRWebConstants.h"
+#include "storage/DataController.h"
+
+ShellCollabHost::ShellCollabHost(ShellPreview& previews)
+    : previews(previews)
+{
+}
+
+void ShellCollabHost::collaboratePreview(int intPageNumber, int intCount)
+{
+    previews.collaboratePreview(intPageNumber, intCount);
+}
+
+void ShellCollabHost::removePreview()
+{
+    if (previews.isPreviewMode())
+        previews.removePreview();
+}
+
+void ShellCollabHost::collabratePreviewAnnotations(const QCborMap&) { }
+
+void ShellCollabHost::collabratePreviewAnnotationEraser() { }
+
+void ShellCollabHost::sendPreviewNavigation() { }
+
+namespace CollabHooks {
+
+void documentRenderingComplete()
+{
+    const WFControlModel& model = WFControlModel::instance();
+    const ManageModel& session = ManageModel::instance();
+    if (!model.isWebEnabled || !session.isNetStatus)
+        return;
+    DocCollabrations& collab = DocCollabrations::instance();
+    collab.startBlazeDS();
+    collab.sendDocOpen();
+    // The notice is posted for the server's own records; its reply is not awaited.
+    auto* notice = new DataController;
+    QObject::connect(notice, &DataController::result, notice, &QObject::deleteLater);
+    notice->send(session.appBaseURL + AIRWebConstants::URL_DOCALERT,
+        FormFields{{QStringLiteral("docId"), session.strDocId}, {QStringLiteral("action"), QStringLiteral("DocOpen")},
+            {QStringLiteral("via"), QStringLiteral("3")}});
+}
+
+void collaborateDocClose()
+{
+    if (WFControlModel::instance().isDocOpen)
+        DocCollabrations::instance().sendDocClose();
+}
+
+} // namespace CollabHooks
+
+void ShellEditorHost::documentRenderingComplete()
+{
+    CollabHooks::documentRenderingComplete();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "collab/DocCollabrations.h"
+
+class ShellPreview;
+
+/// What the collaboration service asks of the screen controller: following another user's preview.
+class ShellCollabHost final : public CollabHost {
+public:
+    explicit ShellCollabHost(ShellPreview& previews);
+
+    void collaboratePreview(int intPageNumber, int intCount) override;
+    void removePreview() override;
+    /// The preview draws no annotations, so both only need a preview on screen.
+    void collabratePreviewAnnotations(const QCborMap& data) override;
+    void collabratePreviewAnnotationEraser() override;
+    /// Nothing in the application invites others, so the preview never publishes its navigation.
+    void sendPreviewNavigation() override;
+
+private:
+    ShellPreview& previews;
+};
+
+/// The collaboration hooks of the document roads.
+namespace CollabHooks {
+
+/// Once an online document is drawn, with the network up: subscribe to its messages, announce it to the other
+/// users and post the document-open notice.
+void documentRenderingComplete();
+/// Before a document is left: "DocClose" for the document the connection was opened for.
+void collaborateDocClose();
+
+} // namespace CollabHooks

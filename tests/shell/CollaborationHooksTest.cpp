@@ -1,0 +1,58 @@
+#include "base/ManageModel.h"
+#include "collab/DocCollabrations.h"
+#include "editor/Editor.h"
+#include "IsolatedHome.h"
+#include "model/WFControlModel.h"
+#include "operations/OperationCanvas.h"
+#include "shell/CreateLayout.h"
+#include "shell/PlandraAndroid.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// An application with an online document drawn; its messaging channel leads nowhere.
+class CollaborationHooks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app.start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+        ManageModel& session = ManageModel::instance();
+        session.strUserName = QStringLiteral("me@example.org");
+        session.strDocId = QStringLiteral("D1");
+        session.arrChannels = {{QStringLiteral("stream"), QStringLiteral("ws://127.0.0.1:9/messaging/stream")}};
+        WFControlModel::instance().isDocOpen = true;
+    }
+
+    IsolatedHome home;
+    PlandraAndroid app;
+    DocCollabrations& collab = DocCollabrations::instance();
+};
+
+} // namespace
+
+TEST_F(CollaborationHooks, AnOnlineDocumentDrawnWithTheNetworkUpConnectsUntilItIsLeft)
+{
+    EXPECT_EQ(OperationServices::instance().publisher, &collab) << "operations publish through collaboration";
+    const std::pair<bool, bool> offline[] = {{false, true}, {true, false}};
+    for (const auto& [online, network] : offline) {
+        WFControlModel::instance().isWebEnabled = online;
+        ManageModel::instance().isNetStatus = network;
+        Editor::instance().host().documentRenderingComplete();
+        EXPECT_FALSE(collab.isConnected());
+    }
+
+    WFControlModel::instance().isWebEnabled = true;
+    ManageModel::instance().isNetStatus = true;
+    Editor::instance().host().documentRenderingComplete();
+    ASSERT_TRUE(collab.isConnected());
+    EXPECT_EQ(collab.connectedDocId(), u"D1");
+    collab.boolLiveUpdate = true;
+
+    CreateLayout::instance().commands().menu_Close(true);
+    EXPECT_FALSE(collab.isConnected()) << "closing the document sent its DocClose and ended the connection";
+    EXPECT_FALSE(collab.boolLiveUpdate);
+}
