@@ -557,6 +557,8 @@ void CreateLayout::showNameEditor(const QString& title, const QString& text, con
 void CreateLayout::logoutUser()
 {
     operationComplete();
+    // While the session still holds, so that the server passes the notice on.
+    CollabHooks::collaborateDocClose();
     ValidateLogin& account = ValidateLogin::instance();
     // The account service reports once, whether or not the server heard of it.
     auto done = std::make_shared<QMetaObject::Connection>();

@@ -256,8 +256,11 @@ TEST_F(Collaboration, TakesTurnsWithAPeerOverEitherChannelWithoutEcho)
         session.strSessionId = editorSession;
         session.strDocId = docId;
         session.arrChannels = {channel};
+        // Starting again for the same document leaves one subscription.
+        collab.startBlazeDS();
         collab.startBlazeDS();
         OperationServices::instance().publisher = &collab;
+        QSignalSpy replayed(&collab, &DocCollabrations::operationReplayed);
 
         MessagingClient peer({{channel.channelId, channel.channelURI}}, ownerSession);
         QSignalSpy peerHeard(&peer, &MessagingClient::messageReceived);
@@ -299,6 +302,7 @@ TEST_F(Collaboration, TakesTurnsWithAPeerOverEitherChannelWithoutEcho)
         peer.publish(rename);
         ASSERT_TRUE(QTest::qWaitFor([&] { return screenName(0) == u"From the owner"_qs; }, 5000));
         EXPECT_TRUE(manager.arrUndoStack().empty());
+        EXPECT_EQ(replayed.size(), 1);
 
         auto own = std::make_shared<RenamePageOperation>(1, QStringLiteral("From the editor"));
         own->isUndoable = true;

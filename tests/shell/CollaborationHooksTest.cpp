@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,14 +47,23 @@ TEST_F(CollaborationHooks, AnOnlineDocumentDrawnWithTheNetworkUpConnectsUntilItI
         EXPECT_FALSE(collab.isConnected());
     }
 
-    WFControlModel::instance().isWebEnabled = true;
-    ManageModel::instance().isNetStatus = true;
-    Editor::instance().host().documentRenderingComplete();
-    ASSERT_TRUE(collab.isConnected());
-    EXPECT_EQ(collab.connectedDocId(), u"D1");
-    collab.boolLiveUpdate = true;
+    using Leave = std::function<void()>;
+    const std::pair<const char*, Leave> ways[] = {
+        {"closing the document", [] { CreateLayout::instance().commands().menu_Close(true); }},
+        {"signing out", [] { CreateLayout::instance().logoutUser(); }},
+    };
+    for (const auto& [what, leave] : ways) {
+        WFControlModel::instance().isDocOpen = true;
+        WFControlModel::instance().isWebEnabled = true;
+        ManageModel::instance().isNetStatus = true;
+        ManageModel::instance().strDocId = QStringLiteral("D1");
+        Editor::instance().host().documentRenderingComplete();
+        ASSERT_TRUE(collab.isConnected());
+        EXPECT_EQ(collab.connectedDocId(), u"D1");
+        collab.boolLiveUpdate = true;
 
-    CreateLayout::instance().commands().menu_Close(true);
-    EXPECT_FALSE(collab.isConnected()) << "closing the document sent its DocClose and ended the connection";
-    EXPECT_FALSE(collab.boolLiveUpdate);
+        leave();
+        EXPECT_FALSE(collab.isConnected()) << what << " sends DocClose and ends the connection";
+        EXPECT_FALSE(collab.boolLiveUpdate) << what;
+    }
 }
