@@ -1,6 +1,8 @@
 #include "controls/containers/ContainerKinds.h"
 
+#include "controls/containers/Accordion.h"
 #include "controls/containers/TabNavigator.h"
+#include "controls/containers/VerticalTabNavigator.h"
 
 #include "base/GUID.h"
 #include "base/Numbers.h"
@@ -11,6 +13,7 @@
 #include "skinning/ColorUtil.h"
 #include "skinning/SketchPen.h"
 #include "skinning/SkinUtil.h"
+#include "toolkit/StyleManager.h"
 
 #include <QPainter>
 #include <QVariantMap>
@@ -382,6 +385,26 @@ const ControlKind kContainerKinds[] = {
         .create = []() -> WFBase* { return new WFTabNavigator; },
         .skinClass = "WFTabNavigatorSkin",
         .createSkin = []() -> UISkin* { return new WFTabNavigatorSkin; }},
+    {.className = "WFAccordion",
+        .create = []() -> WFBase* { return new WFAccordion; },
+        .skinClass = "WFAccordionSkin",
+        .createSkin = []() -> UISkin* { return new WFAccordionSkin; }},
+    {.className = "WFVerticalTabNavigator",
+        .create = []() -> WFBase* { return new WFVerticalTabNavigator; },
+        .skinClass = "WFVerticalTabNavigatorSkin",
+        .createSkin = []() -> UISkin* { return new WFVerticalTabNavigatorSkin; }},
+};
+
+/// The skins that the tabbed containers give their header and tab rows.
+struct RowSkin {
+    const char* skinClass;
+    UISkin* (*create)();
+};
+
+const RowSkin kRowSkins[] = {
+    {"WFAccordionButtonSkin", []() -> UISkin* { return new WFAccordionButtonSkin; }},
+    {"WFTabNavigatorButtonLeftSkin", []() -> UISkin* { return new WFTabNavigatorButtonSideSkin(true); }},
+    {"WFTabNavigatorButtonRightSkin", []() -> UISkin* { return new WFTabNavigatorButtonSideSkin(false); }},
 };
 
 } // namespace
@@ -391,6 +414,8 @@ namespace ContainerKinds {
 void install(ControlFactory& factory)
 {
     factory.registerKinds(kContainerKinds);
+    for (const RowSkin& row : kRowSkins)
+        StyleManager::instance().registerSkin(QString::fromLatin1(row.skinClass), row.create);
 }
 
 } // namespace ContainerKinds

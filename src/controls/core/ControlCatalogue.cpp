@@ -10,6 +10,7 @@
 #include "controls/forms/FormKinds.h"
 #include "controls/forms/ShapeKinds.h"
 #include "controls/lists/ListKinds.h"
+#include "controls/markup/MarkupKinds.h"
 #include "controls/media/MediaKinds.h"
 #include "controls/player/PlayerKinds.h"
 #include "controls/scroll/ScrollBarKinds.h"
@@ -51,6 +52,7 @@ void registerAll(ControlFactory& factory)
     CalendarKinds::install(factory);
     ShapeKinds::install(factory);
     PlayerKinds::install(factory);
+    MarkupKinds::install(factory);
 }
 
 } // namespace ControlCatalogue

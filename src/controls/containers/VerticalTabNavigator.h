@@ -1,0 +1,69 @@
+#pragma once
+
+#include "controls/buttons/ButtonVariantSkins.h"
+#include "controls/containers/WFListContainerBase.h"
+#include "controls/lists/ListSkins.h"
+
+/// "Vertical TabNavigator": a column of tabs left ("left") or right ("right") of one body, where the selected
+/// tab's page of nested controls shows. The nested area starts 3 below the body's top; when the body moves to
+/// the other side, the page positions of every nested control follow.
+class WFVerticalTabNavigator : public WFListContainerBase {
+    Q_OBJECT
+public:
+    explicit WFVerticalTabNavigator(QGraphicsItem* parent = nullptr);
+
+    QString tabPosition() const { return strTabPosition; }
+    /// A different value gives the tabs the skin of that side and rebuilds the body.
+    void setTabPosition(const QString& value);
+    void setWFAdvancedProperty(
+        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
+    void addItemAt(const XmlNode& item, int index) override;
+    void updateData() override;
+
+    /// The width of the tab column and of the body beside it (at least 50), for a control of that width.
+    double tabsWidth() const;
+    double bodyWidth(double width) const;
+
+protected:
+    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
+    void styleChanged(const QString& name) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    QString strTabPosition = u"left"_qs;
+    bool tabSkinPending = true;
+};
+
+/// The Vertical TabNavigator look: the tabs from 20 below the top, and the body beside them filled with the
+/// background inside a sketched border, or with only a line where the tabs meet it when `borderStyle` is
+/// "none".
+class WFVerticalTabNavigatorSkin : public WFListKindSkin {
+    Q_OBJECT
+public:
+    explicit WFVerticalTabNavigatorSkin(QGraphicsItem* parent = nullptr);
+    /// The body beside the tabs, in skin coordinates.
+    QRectF bodyRect() const;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    WFBase* makeRow() const override;
+    void updateDisplayList(double width, double height) override;
+};
+
+/// A tab of the vertical navigator: the state fill in a rounded box, and a sketched outline open on the side
+/// where the tab meets the body, in the border colour at full opacity.
+class WFTabNavigatorButtonSideSkin : public WFToggleButtonBaseSkin {
+    Q_OBJECT
+public:
+    /// `left`: the tab stands left of the body.
+    explicit WFTabNavigatorButtonSideSkin(bool left, QGraphicsItem* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& previous, const QString& current) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    bool boolLeft;
+};

@@ -1,0 +1,377 @@
+#include "controls/markup/MarkupSkins.h"
+
+#include "base/Numbers.h"
+#include "controls/markup/MarkupKinds.h"
+#include "skinning/ColorUtil.h"
+#include "skinning/GraphicsUtil.h"
+#include "skinning/SketchPen.h"
+#include "skinning/SkinUtil.h"
+#include "skinning/ThemePiece.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kFree = SkinUtil::kFree;
+
+/// The connector's head: 15 long, 10 wide, its back notched a fifth of its length.
+const ArrowStyle kHead{
+    .headWidth = 10, .headLength = 15, .shaftThickness = 2, .shaftPosition = 0.2, .edgeControlPosition = 0.5};
+
+void recolour(ThemePiece* piece, const QVariant& color, const QVariant& alpha)
+{
+    if (!piece)
+        return;
+    const double opacity = alpha.isValid() ? Numbers::finite(alpha.toDouble(), 1) : 1.0;
+    piece->setColorTransform(ColorUtil::colorTransform(SkinUtil::isColorValid(color) ? color : QVariant(0), opacity));
+}
+
+/// Turns a piece half round about its own middle, for the brace that stands on the far side.
+void turnHalf(ThemePiece* piece, bool turned, double width, double height)
+{
+    piece->setTransformOriginPoint(width / 2, height / 2);
+    piece->setRotation(turned ? 180 : 0);
+}
+
+} // namespace
+
+// Arrow.
+
+WFArrowSkin::WFArrowSkin(QGraphicsItem* parent)
+    : WFSimpleControlBaseSkin(parent)
+{
+    setHasContents(true);
+}
+
+ArrowLine WFArrowSkin::line(double width, double height, const QString& direction, const QString& curvature)
+{
+    double bend = 0;
+    if (curvature == u"concave")
+        bend = 0.2;
+    else if (curvature == u"convex")
+        bend = -0.2;
+    const double ix = width == 10 ? 5 : 0;
+    const double iy = height == 10 ? 5 : 0;
+    ArrowLine result;
+    if (direction == u"top") {
+        result.start = {ix, iy};
+        result.end = {width - ix, height - iy};
+    } else if (direction == u"bottom") {
+        result.start = {width - ix, iy};
+        result.end = {ix, height - iy};
+    } else {
+        result.start = {0, 0};
+        result.end = {width, height};
+    }
+    const QPointF& s = result.start;
+    const QPointF& e = result.end;
+    QPointF mid = (s + e) / 2;
+    // Across the chord by the bend times its length; a positive bend lifts the middle towards the top.
+    if (s.x() > e.x())
+        mid += QPointF(-(e.y() - s.y()) * bend, (e.x() - s.x()) * bend);
+    else
+        mid += QPointF((e.y() - s.y()) * bend, -(e.x() - s.x()) * bend);
+    result.control = {std::clamp(mid.x(), 0.0, std::max(0.0, width)), std::clamp(mid.y(), 0.0, std::max(0.0, height))};
+    return result;
+}
+
+QColor WFArrowSkin::arrowColor() const
+{
+    const QVariant color = getStyle(u"arrowColor"_qs);
+    if (!color.isValid() || !SkinUtil::isColorValid(color))
+        return Qt::black;
+    const double alpha = Numbers::finite(styleNumber(u"arrowAlpha"_qs, 1), 1);
+    return ColorUtil::toQColor(SkinUtil::colorValue(color), std::clamp(alpha, 0.0, 1.0));
+}
+
+QList<QPainterPath> WFArrowSkin::headOutlines() const
+{
+    auto* host = dynamic_cast<WFArrow*>(hostComponent());
+    if (!host)
+        return {};
+    const QString direction = styleText(u"direction"_qs);
+    const ArrowLine at = line(width(), height(), direction, styleText(u"curvature"_qs));
+    const bool top = direction == u"top";
+    const bool bottom = direction == u"bottom";
+    QList<QPainterPath> outlines;
+    // The right-hand head points at the end that lies on the right, whichever way the line runs.
+    if ((host->rightArrow() && top) || (host->leftArrow() && bottom))
+        outlines.append(GraphicsUtil::drawArrow(at.start, at.end, at.control, kHead).path);
+    if ((host->leftArrow() && top) || (host->rightArrow() && bottom))
+        outlines.append(GraphicsUtil::drawArrow(at.end, at.start, at.control, kHead).path);
+    outlines.removeIf([](const QPainterPath& path) { return path.isEmpty(); });
+    return outlines;
+}
+
+QPainterPath WFArrowSkin::heads() const
+{
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    for (const QPainterPath& head : headOutlines())
+        outline.addPath(head);
+    return outline;
+}
+
+void WFArrowSkin::updateDisplayList(double width, double height)
+{
+    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    update();
+}
+
+void WFArrowSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    auto* host = dynamic_cast<WFArrow*>(hostComponent());
+    if (!host)
+        return;
+    const QColor color = arrowColor();
+    const QString direction = styleText(u"direction"_qs);
+    const ArrowLine at = line(width(), height(), direction, styleText(u"curvature"_qs));
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    SketchPen pen(color, kHead.shaftThickness);
+    if (!host->leftArrow() && !host->rightArrow()) {
+        QPainterPath curve(at.start);
+        curve.quadTo(at.control, at.end);
+        pen.drawPath(*painter, curve);
+        painter->restore();
+        return;
+    }
+    if (direction == u"top" || direction == u"bottom") {
+        const ArrowTrace trace = GraphicsUtil::drawArrow(at.start, at.end, at.control, kHead);
+        if (trace.isLine) {
+            // Shorter than its head: a plain line, still in the arrow's own colour.
+            pen.setWidth(trace.lineWidth);
+            pen.drawPath(*painter, trace.path);
+        } else {
+            // Both heads fill as one outline, so that where their shafts overlap the alpha does not add up.
+            QPainterPath drawn;
+            drawn.setFillRule(Qt::WindingFill);
+            for (const QPainterPath& head : headOutlines())
+                drawn.addPath(pen.path(head));
+            SketchPen::fill(*painter, drawn, color);
+        }
+    }
+    painter->restore();
+}
+
+// Curly braces.
+
+void WFHCurlyBraceSkin::createChildren()
+{
+    WFLabelBaseSkin::createChildren();
+    if (CustomLabel* label = labelDisplay()) {
+        label->setStyle(u"textAlign"_qs, u"center"_qs);
+        label->setLeft(2);
+        label->setRight(2);
+        label->setTop(15);
+        label->setBottom(0);
+    }
+    updateSkin();
+}
+
+void WFHCurlyBraceSkin::updateSkin()
+{
+    WFLabelBaseSkin::updateSkin();
+    piece = SkinUtil::applySkin(this, piece, u"SkinHCurlyBrace"_qs, 0, kFree, kFree, 0, 0);
+    invalidateDisplayList();
+}
+
+void WFHCurlyBraceSkin::updateDisplayList(double width, double height)
+{
+    recolour(piece, getStyle(u"braceColor"_qs), getStyle(u"braceAlpha"_qs));
+    const QString direction = styleText(u"curlyDirection"_qs);
+    CustomLabel* label = labelDisplay();
+    const double own = piece ? piece->measuredHeight() : 0;
+    if (piece && label && (direction == u"top" || direction == u"bottom")) {
+        const bool bottom = direction == u"bottom";
+        piece->setTop(bottom ? height - own : 0);
+        turnHalf(piece, bottom, width, own);
+        label->setVerticalAlign(CustomLabel::VerticalAlign::Top);
+        // Text stands against the brace: from 15 down under it, or ending 15 above it.
+        label->setTop(bottom ? kFree : 15);
+        label->setBottom(bottom ? 15 : kFree);
+    }
+    WFLabelBaseSkin::updateDisplayList(width, height);
+}
+
+void WFHCurlyBraceSkin::removeAllItems()
+{
+    WFLabelBaseSkin::removeAllItems();
+    piece = nullptr;
+}
+
+void WFVCurlyBraceSkin::createChildren()
+{
+    WFLabelBaseSkin::createChildren();
+    if (CustomLabel* label = labelDisplay()) {
+        label->setStyle(u"textAlign"_qs, u"left"_qs);
+        label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+        label->setTop(2);
+        label->setBottom(2);
+    }
+    updateSkin();
+}
+
+void WFVCurlyBraceSkin::updateSkin()
+{
+    WFLabelBaseSkin::updateSkin();
+    piece = SkinUtil::applySkin(this, piece, u"SkinVCurlyBrace"_qs, 0, 0, 0, kFree, kFree);
+    invalidateDisplayList();
+}
+
+void WFVCurlyBraceSkin::updateDisplayList(double width, double height)
+{
+    recolour(piece, getStyle(u"braceColor"_qs), getStyle(u"braceAlpha"_qs));
+    const QString direction = styleText(u"curlyDirection"_qs);
+    CustomLabel* label = labelDisplay();
+    auto* host = hostComponent();
+    const double own = piece ? piece->measuredWidth() : 0;
+    if (piece && label && host && (direction == u"left" || direction == u"right")) {
+        const bool right = direction == u"right";
+        piece->setLeft(right ? width - own : 0);
+        turnHalf(piece, right, own, height);
+        label->setStyle(u"textAlign"_qs, right ? u"right"_qs : u"left"_qs);
+        host->setStyle(u"paddingLeft"_qs, right ? 2.0 : 15.0);
+        host->setStyle(u"paddingRight"_qs, right ? 15.0 : 2.0);
+    }
+    WFLabelBaseSkin::updateDisplayList(width, height);
+}
+
+void WFVCurlyBraceSkin::removeAllItems()
+{
+    WFLabelBaseSkin::removeAllItems();
+    piece = nullptr;
+}
+
+// Tool tip.
+
+void WFToolTipSkin::createChildren()
+{
+    WFLabelBaseSkin::createChildren();
+    if (CustomLabel* label = labelDisplay())
+        label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+    updateSkin();
+}
+
+void WFToolTipSkin::updateSkin()
+{
+    WFLabelBaseSkin::updateSkin();
+    auto* host = dynamic_cast<WFToolTip*>(hostComponent());
+    if (!host || host->tooltipDirection().isEmpty())
+        return;
+    const QString direction = host->tooltipDirection();
+    border = SkinUtil::applySkin(this, border, u"SkinToolTipBorder"_qs + direction, 0);
+    fill = SkinUtil::applySkin(this, fill, u"SkinToolTip"_qs + direction, 0);
+    invalidateDisplayList();
+}
+
+void WFToolTipSkin::updateDisplayList(double width, double height)
+{
+    const BGValues values = SkinUtil::getBGValues(this);
+    if (fill)
+        fill->setColorTransform(ColorUtil::colorTransform(double(values.backgroundColor), values.backgroundAlpha));
+    if (border)
+        border->setColorTransform(ColorUtil::colorTransform(double(values.borderColor), values.borderAlpha));
+    auto* host = dynamic_cast<WFToolTip*>(hostComponent());
+    const QString direction = host ? host->tooltipDirection() : QString();
+    if (CustomLabel* label = labelDisplay()) {
+        const bool up = direction == u"NW" || direction == u"NE";
+        const bool down = direction == u"SW" || direction == u"SE";
+        label->setTop(up ? 15 : 4);
+        label->setBottom(down ? 14 : 2);
+    }
+    WFLabelBaseSkin::updateDisplayList(width, height);
+}
+
+void WFToolTipSkin::removeAllItems()
+{
+    WFLabelBaseSkin::removeAllItems();
+    fill = nullptr;
+    border = nullptr;
+}
+
+// Callout.
+
+void WFCalloutSkin::createChildren()
+{
+    WFLabelBaseSkin::createChildren();
+    if (CustomLabel* label = labelDisplay()) {
+        label->setVerticalAlign(CustomLabel::VerticalAlign::Top);
+        label->setTop(10);
+        label->setBottom(10);
+    }
+    updateSkin();
+}
+
+void WFCalloutSkin::updateSkin()
+{
+    WFLabelBaseSkin::updateSkin();
+    fill = SkinUtil::applySkin(this, fill, u"SkinCallout"_qs, 0);
+    border = SkinUtil::applySkin(this, border, u"SkinCalloutBorder"_qs, 1);
+    invalidateDisplayList();
+}
+
+void WFCalloutSkin::updateDisplayList(double width, double height)
+{
+    const BGValues values = SkinUtil::getBGValues(this);
+    recolour(fill, double(values.backgroundColor), getStyle(u"backgroundAlpha"_qs));
+    recolour(border, double(values.borderColor), getStyle(u"borderAlpha"_qs));
+    WFLabelBaseSkin::updateDisplayList(width, height);
+}
+
+void WFCalloutSkin::removeAllItems()
+{
+    WFLabelBaseSkin::removeAllItems();
+    fill = nullptr;
+    border = nullptr;
+}
+
+// Comment.
+
+WFCommentSkin::WFCommentSkin(QGraphicsItem* parent)
+    : WFLabelBaseSkin(parent)
+{
+    setHasContents(true);
+}
+
+void WFCommentSkin::createChildren()
+{
+    WFLabelBaseSkin::createChildren();
+    if (CustomLabel* label = labelDisplay()) {
+        label->setStyle(u"textAlign"_qs, u"left"_qs);
+        label->setVerticalAlign(CustomLabel::VerticalAlign::Top);
+        label->setEdges(40, 2, 5, 5);
+    }
+    updateSkin();
+}
+
+void WFCommentSkin::updateSkin()
+{
+    WFLabelBaseSkin::updateSkin();
+    tape = SkinUtil::applySkin(this, tape, u"SkinComment"_qs, -1, 0, kFree, kFree, kFree);
+    tape->setHorizontalCenter(0);
+    invalidateDisplayList();
+}
+
+void WFCommentSkin::updateDisplayList(double width, double height)
+{
+    WFLabelBaseSkin::updateDisplayList(width, height);
+    update();
+}
+
+void WFCommentSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (height() <= 20)
+        return;
+    const BGValues values = SkinUtil::getBGValues(this);
+    painter->fillRect(QRectF(0, 20, width(), height() - 20),
+        ColorUtil::toQColor(values.backgroundColor, Numbers::finite(values.backgroundAlpha, 1)));
+}
+
+void WFCommentSkin::removeAllItems()
+{
+    WFLabelBaseSkin::removeAllItems();
+    tape = nullptr;
+}
