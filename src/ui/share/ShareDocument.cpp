@@ -47,9 +47,31 @@ QLabel* titleLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-AppSkinButton* rightsToggle(const QString& text, const QString& name, QWidget* parent)
+/// A rights toggle: blue with white text while on, white with a grey rim while off.
+class RightsToggle final : public QAbstractButton {
+public:
+    using QAbstractButton::QAbstractButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const bool on = isChecked();
+        const QColor blue = themeColour(Constants::COLOR_APP_SELECTION_BLUE);
+        painter.setPen(QPen(on ? blue : QColor(0xB9B9B9), 1));
+        painter.setBrush(isDown() ? blue.lighter(130) : (on ? blue : QColor(Qt::white)));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), units(4), units(4));
+        painter.setPen(on ? QColor(Qt::white) : QColor(0x333333));
+        painter.setFont(AppSkin::font(units(13)));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+QAbstractButton* rightsToggle(const QString& text, const QString& name, QWidget* parent)
 {
-    auto* toggle = new AppSkinButton(QStringLiteral("DropDownToggleButton"), text, parent);
+    auto* toggle = new RightsToggle(parent);
+    toggle->setText(text);
     toggle->setObjectName(name);
     toggle->setAccessibleName(text);
     toggle->setCheckable(true);
@@ -230,7 +252,7 @@ void ShareDocument::showSharedUsers()
     }
     rowViews.clear();
     int y = 0;
-    const int width = listScroll->viewport()->width();
+    const int width = rowWidth();
     for (const SharedUser& user : users.rows()) {
         auto* row = new SharedListItem(listArea);
         row->setContactMailID(user.address);
@@ -321,8 +343,9 @@ void ShareDocument::positionContactItems()
 {
     if (!tileScroll)
         return;
-    // Plain pixels, as the tiles have always been spaced.
-    const int areaHeight = tileScroll->viewport()->height();
+    // Plain pixels, as the tiles have always been spaced. The scroll area's own size holds at once, while its
+    // viewport follows only once it is shown; the bar's strip is kept free.
+    const int areaHeight = tileScroll->height() - tileScroll->horizontalScrollBar()->sizeHint().height();
     const int tileWidth = ShareOptionsConstants::INT_SHARE_CONTACTITEMS_WIDTH;
     const int tileHeight = ShareOptionsConstants::INT_SHARE_CONTACTITEMS_HEIGHT;
     int x = 5;
@@ -339,7 +362,7 @@ void ShareDocument::positionContactItems()
             y = bottom + 10;
         }
     }
-    tileArea->resize(std::max(right + 5, tileScroll->viewport()->width()), areaHeight);
+    tileArea->resize(std::max(right + 5, tileScroll->width()), areaHeight);
 }
 
 void ShareDocument::updateSharedUserContacts()
@@ -415,6 +438,11 @@ void ShareDocument::textSearchContact()
     createContacts();
 }
 
+int ShareDocument::rowWidth() const
+{
+    return listScroll->width() - listScroll->verticalScrollBar()->sizeHint().width();
+}
+
 QRect ShareDocument::contactArea() const
 {
     const int listWidth = ShareOptionsConstants::INT_SHARE_ADDED_CONTCATS_LIST_WIDTH;
@@ -464,15 +492,15 @@ void ShareDocument::resizeEvent(QResizeEvent*)
     const int columnX = width() - listWidth;
     lblShared->setGeometry(columnX + units(10), 0, listWidth - units(10), bh);
     listScroll->setGeometry(columnX + 1, bh, listWidth - 2, bodyBottom - bh);
-    const int rowWidth = listScroll->viewport()->width();
+    const int width = rowWidth();
     int y = 0;
     for (const SharedUser& user : users.rows()) {
         if (SharedListItem* row = rowViews.value(user.address)) {
-            row->setGeometry(0, y, rowWidth, row->height());
+            row->setGeometry(0, y, width, row->height());
             y += row->height();
         }
     }
-    listArea->resize(rowWidth, y);
+    listArea->resize(width, y);
     positionContactItems();
     if (addPanel)
         addPanel->move(btnAdd->x(), btnAdd->geometry().bottom() + 1 + pad);

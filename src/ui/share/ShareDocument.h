@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class AppSkinButton;
+class QAbstractButton;
 class CustomImageLoader;
 class CustomPanelButton;
 class QLabel;
@@ -27,8 +28,8 @@ public:
     QString contactMailID() const { return address; }
     void setContactMailID(const QString& address);
     void setRights(bool write, bool clone);
-    AppSkinButton* writeToggle() const { return btnWrite; }
-    AppSkinButton* cloneToggle() const { return btnClone; }
+    QAbstractButton* writeToggle() const { return btnWrite; }
+    QAbstractButton* cloneToggle() const { return btnClone; }
 
     void removeAllItems() override;
 
@@ -45,8 +46,8 @@ protected:
 private:
     QString address;
     CustomImageLoader* avatar = nullptr;
-    AppSkinButton* btnWrite = nullptr;
-    AppSkinButton* btnClone = nullptr;
+    QAbstractButton* btnWrite = nullptr;
+    QAbstractButton* btnClone = nullptr;
     AppSkinButton* btnRemove = nullptr;
     QLabel* name = nullptr;
 };
@@ -103,6 +104,7 @@ private:
     void reloadContacts();
     void closeAddContacts(const QString& message);
     QRect contactArea() const;
+    int rowWidth() const;
 
     QString strDocId;
     SharedUsers users;

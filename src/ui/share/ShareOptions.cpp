@@ -32,9 +32,30 @@ AppSkinButton* linkButton(const QString& text, const QString& icon, const QStrin
     button->setObjectName(name);
     button->setAccessibleName(text);
     button->setIconName(icon);
+    AppSkin::Styles styles;
+    styles.color = QColor::fromRgb(QRgb(Constants::COLOR_APP_SELECTION_BLUE));
+    button->setStyles(styles);
     button->setFixedHeight(BWConstants::INT_BUTTON_HEIGHT);
     return button;
 }
+
+/// Holds the buttons and the form side by side. The panel lies on the dark dialog frame, or paints the same
+/// dark itself, so each button gets a light tile that its dark glyph and text stand out on.
+class OptionsStrip final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xF2F4F7));
+        for (const AppSkinButton* button : findChildren<AppSkinButton*>(Qt::FindDirectChildrenOnly))
+            painter.drawRoundedRect(QRectF(button->geometry()), units(4), units(4));
+    }
+};
 
 } // namespace
 
@@ -44,7 +65,7 @@ ShareOptions::ShareOptions(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ShareOptions"));
-    strip = new QWidget(this);
+    strip = new OptionsStrip(this);
     btnEmail = linkButton(tr("Email to Friend"), QStringLiteral("email_icon"), QStringLiteral("btnEmailFriend"), strip);
     btnTwitter = linkButton(tr("Post on Twitter"), QStringLiteral("twitter_icon"), QStringLiteral("btnTwitter"), strip);
     btnFacebook
