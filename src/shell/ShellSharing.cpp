@@ -1,18 +1,56 @@
 #include "shell/ShellSharing.h"
 
 #include "base/ManageModel.h"
+#include "components/CustomImageLoader.h"
 #include "platform/Folders.h"
 #include "shell/CreateLayout.h"
 #include "shell/ScreenStack.h"
+#include "storage/DataController.h"
 #include "storage/ValidateLogin.h"
 #include "ui/share/DocShareView.h"
 #include "ui/share/ShareConstants.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+
+/// The sharing panels' requests go through the application's request layer, one controller per request.
+void postThroughDataController(const QString& url, const ShareForm& form, ShareServer::Done done)
+{
+    auto* request = new DataController;
+    QObject::connect(request, &DataController::result, request, [request, done](const RequestResult& record) {
+        request->deleteLater();
+        done(record);
+    });
+    request->send(url, form.isEmpty() ? std::nullopt : std::optional<FormFields>(form));
+}
+
+/// Avatars are plain picture downloads on the session's network access; a redirect may not leave the host.
+void fetchAvatar(const QString& url, std::function<void(const QByteArray& data, bool ok)> done)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setTransferTimeout(ServerNetwork::instance().timeoutMs);
+    QNetworkReply* reply = ServerNetwork::instance().manager().get(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done] {
+        reply->deleteLater();
+        const bool ok = reply->error() == QNetworkReply::NoError;
+        done(ok ? reply->readAll() : QByteArray(), ok);
+    });
+}
+
+} // namespace
 
 ShellSharing::ShellSharing(CreateLayout& layoutIn)
     : layout(layoutIn)
 {
     ShareSettings::load(Folders::configFile());
     ManageModel::instance().setServerLink(&contactsLink);
+    ShareServer::instance().post = postThroughDataController;
+    if (!AvatarFetch::instance().fetch)
+        AvatarFetch::instance().fetch = fetchAvatar;
     layout.screens().setFactory(ScreenKind::Share, [this] {
         auto* view = new DocShareView;
         connect(view, &DocShareView::closeRequested, this, [this] { layout.removeShareView(); });

@@ -1,8 +1,11 @@
+#include "base/Constants.h"
 #include "base/ManageModel.h"
 #include "base/Services.h"
 #include "base/XmlIO.h"
 #include "components/AppSkinButton.h"
+#include "components/AppStage.h"
 #include "components/CustomPanelButton.h"
+#include "components/OverlayLayer.h"
 #include "platform/Zip.h"
 #include "ui/share/DocShareView.h"
 #include "ui/share/MailForm.h"
@@ -13,6 +16,7 @@
 #include "ui/share/ShareServer.h"
 #include "ui/ShellStandIn.h"
 
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -205,6 +209,20 @@ TEST_F(ShareOnStandin, DeletingAContactKeepsItsRowAndDropsItsTile)
 
 namespace {
 
+/// Takes the addresses that would open in the system browser.
+class BrowserStandIn final : public QObject {
+    Q_OBJECT
+
+public:
+    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
 struct SentRequest {
     QString url;
     ShareForm form;
@@ -325,3 +343,66 @@ TEST_F(ShareForms, ContactsTableHoldsSixRowsAndSkipsEmptyAndOwnRows)
         (QStringList{QStringLiteral("Ann <a@x.org>"), QStringLiteral("a@x.org"), QStringLiteral("a@x.org")}));
     EXPECT_EQ(complete.size(), 1);
 }
+
+TEST_F(ShareForms, MoreOptionsDropsDownUnderItselfAndClosesAfterAPostOrASecondTap)
+{
+    ShareSettings::twitterAddress = QStringLiteral("https://twitter.example");
+    QWidget window;
+    window.resize(800, 600);
+    auto* layer = new OverlayLayer(&window);
+    AppStage::instance().setLayer(layer);
+    auto* more = new ShareMoreOptions(&window);
+    more->move(600, 0);
+    more->setDocId(QStringLiteral("D9"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    BrowserStandIn browser;
+
+    QTest::mouseClick(more, Qt::LeftButton);
+    ASSERT_TRUE(more->isOpen());
+    const QRect dropDown = more->options()->geometry();
+    EXPECT_EQ(dropDown.right(), more->geometry().right() - Constants::INT_PAD_2);
+    EXPECT_EQ(dropDown.top(), more->geometry().bottom() + 1 + Constants::INT_PAD_2);
+    QTest::mouseClick(more->options()->findChild<QAbstractButton*>(QStringLiteral("btnTwitter")), Qt::LeftButton);
+    EXPECT_FALSE(more->isOpen()) << "a post closes the drop-down";
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(browser.opened.at(0).toString().endsWith(u"docId=D9+Brimwick"));
+
+    QTest::mouseClick(more, Qt::LeftButton);
+    ASSERT_TRUE(more->isOpen());
+    QTest::mouseClick(more, Qt::LeftButton);
+    EXPECT_FALSE(more->isOpen()) << "a second tap on the control closes it";
+    ShareSettings::twitterAddress.clear();
+}
+
+TEST_F(ShareForms, ShareScreenReportsAFailedUpdateAndClosesAndCancelSendsNothing)
+{
+    ManageModel::instance().strDocId = QStringLiteral("D2");
+    {
+        DocShareView view;
+        QSignalSpy closed(&view, &DocShareView::closeRequested);
+        QTest::mouseClick(view.findChild<CustomPanelButton*>(QStringLiteral("btnCancelShare")), Qt::LeftButton);
+        EXPECT_EQ(closed.size(), 1);
+    }
+    const qsizetype before = sent.size();
+    for (const SentRequest& request : sent)
+        EXPECT_FALSE(request.url.contains(u"updateDocSharedUsersX.do"));
+
+    DocShareView view;
+    ASSERT_TRUE(view.updateButton()->isEnabled());
+    ShareServer::instance().post = [this](const QString& url, const ShareForm& form, ShareServer::Done done) {
+        sent.append({url, form});
+        done({.result = QStringLiteral("Fault"),
+            .type = QStringLiteral("serverFailure"),
+            .message = QStringLiteral("Server failure. Please try after some time"),
+            .xmlResult = {}});
+    };
+    QSignalSpy closed(&view, &DocShareView::closeRequested);
+    QTest::mouseClick(view.updateButton(), Qt::LeftButton);
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(shell.alerts, QStringList{QStringLiteral("Share")});
+    ASSERT_GT(sent.size(), before);
+    EXPECT_TRUE(sent.last().url.endsWith(u"updateDocSharedUsersX.do"));
+}
+
+#include "ShareJourneyTest.moc"
