@@ -5,8 +5,14 @@
 #include "components/CustomAlert.h"
 #include "components/CustomPanelButton.h"
 #include "components/OverlayLayer.h"
+#include "operations/AddDeleteControlOperations.h"
+#include "operations/GroupOperations.h"
+#include "operations/MoveScaleOperations.h"
 #include "operations/OperationFixture.h"
+#include "operations/PropertyOperations.h"
 #include "operations/ScreenOperations.h"
+#include "operations/StyleOperations.h"
+#include "operations/TextDataOperations.h"
 #include "view/PageHost.h"
 
 #ifdef PLANDRA_HAVE_STANDIN
@@ -317,6 +323,141 @@ TEST_F(Collaboration, TakesTurnsWithAPeerOverEitherChannelWithoutEcho)
         EXPECT_EQ(heard(u"DocClose"_qs).first().headers.value(u"docId"_qs), docId);
         peer.stop();
     }
+}
+
+/// The document that a list of operations makes, and what they publish, worked out in an application of its own.
+std::pair<XmlNode, QList<OperationPayload>> editedElsewhere(
+    const QString& document, const QList<std::function<void(UndoRedoManager&)>>& steps)
+{
+    Services elsewhere;
+    WFControlModel& model = WFControlModel::instance();
+    model.setDocument(parseDocument(document), parseDocument(QStringLiteral("<wfcomments/>")),
+        parseDocument(QStringLiteral("<manifest/>")));
+    model.isWebEnabled = true;
+    for (const XmlNode& page : model.xmlPages.elements(u"page"))
+        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
+    model.setIsDocumentRendered(true);
+    FakeCanvas canvas;
+    FakePublisher publisher;
+    OperationServices::instance().canvas = &canvas;
+    OperationServices::instance().publisher = &publisher;
+    for (const auto& step : steps)
+        step(UndoRedoManager::instance());
+    return {model.xmlContent.deepCopy(), publisher.sent};
+}
+
+/// Runs an operation as the user's own edit: recorded and published.
+std::function<void(UndoRedoManager&)> run(std::function<std::shared_ptr<DocumentOperation>()> make)
+{
+    return [make](UndoRedoManager&) {
+        auto operation = make();
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+    };
+}
+
+TEST_F(Collaboration, EndsWithThePeersDocumentAfterEveryKindOfEditOverThePollingChannel)
+{
+    StandinProcess server;
+    ASSERT_FALSE(server.baseAddress().isEmpty());
+    PollChannelLink::pollIntervalMs = 20;
+    StandinTest::Client owner(server.baseAddress());
+    const QString ownerSession = owner.join(QStringLiteral("owner@example.org"));
+    const QByteArray package = Zip::write({{QStringLiteral("content.xml"), kDocument.toUtf8()}}).bytes;
+    const QString docId = owner.upload(ownerSession, QStringLiteral("Shared"), package).text("/*/doc/@id");
+    StandinTest::Client viewer(server.baseAddress());
+    const QString viewerSession = viewer.join(QStringLiteral("viewer@example.org"));
+    ASSERT_EQ(server.control(QStringLiteral("grant?docId=%1&email=viewer@example.org&read=true").arg(docId)), "ok");
+    const QString poll = owner.post(QStringLiteral("getAppsInfoX.do"))
+                             .text("//messaging/channels/@supported")
+                             .section(u',', 1)
+                             .section(u'|', 1);
+
+    const auto label = [](const QString& id, int x) {
+        return parseDocument(QStringLiteral(R"(<control name="Label" id="%1"><transform x="%2" y="20" width="30" )"
+                                            R"(height="20" minwidth="5" minheight="5"/><data><label>n</label></data>)"
+                                            R"(<style/></control>)")
+                                 .arg(id)
+                                 .arg(x));
+    };
+    const QList<std::function<void(UndoRedoManager&)>> steps = {
+        run([&] {
+            return std::make_shared<AddControlOperation>(0, QList{label(u"n1"_qs, 10), label(u"n2"_qs, 60)});
+        }),
+        run([] {
+            return std::make_shared<MoveOperation>(QStringList{u"n1"_qs}, QList<QPointF>{{40, 70}}, 0);
+        }),
+        run([] {
+            return std::make_shared<ScaleOperation>(QStringList{u"n2"_qs}, QList<QRectF>{{5, 6, 70, 30}}, 0);
+        }),
+        run([] { return std::make_shared<TextChangeOperation>(0, QStringList{u"n1"_qs}, u"é <&> \"x\""_qs, "label"); }),
+        run([] {
+            return std::make_shared<StyleChangeOperation>(0, QStringList{u"n2"_qs},
+                QList<PropertyChangeRecord>{{.prop = "color", .value = u"16711680"_qs, .type = {}}});
+        }),
+        run([] { return std::make_shared<LockControlOperation>(0, QStringList{u"n2"_qs}, true); }),
+        [](UndoRedoManager& manager) { manager.undo(); },
+        run([] { return std::make_shared<RenamePageOperation>(1, u"Second"_qs); }),
+        run([] { return std::make_shared<ReorderPageOperation>(1, 0); }),
+        [](UndoRedoManager& manager) { manager.undo(); },
+        [](UndoRedoManager& manager) { manager.redo(); },
+        run([] { return std::make_shared<DeleteControlOperation>(1, QStringList{u"n1"_qs}); }),
+    };
+    const auto [expected, payloads] = editedElsewhere(kDocument, steps);
+    ASSERT_GE(payloads.size(), 10);
+
+    ManageModel& session = ManageModel::instance();
+    session.strUserName = QStringLiteral("viewer@example.org");
+    session.strSessionId = viewerSession;
+    session.strDocId = docId;
+    session.arrChannels = {{QStringLiteral("poll"), poll}};
+    collab.startBlazeDS();
+    ViewOnlyHost viewOnly;
+    PageHosting::instance().install(&viewOnly);
+    QSignalSpy replayed(&collab, &DocCollabrations::operationReplayed);
+
+    MessagingClient peer({{QStringLiteral("stream"), poll}}, ownerSession);
+    QSignalSpy opened(&peer, &MessagingClient::channelOpened);
+    peer.start();
+    ASSERT_TRUE(opened.wait(5000));
+    // The first rename tells when the viewer's subscription is in place; it is undone by a second one below.
+    const auto send = [&](const OperationPayload& payload) {
+        MessagingMessage message = fromPeer(payload.name, docId, QStringLiteral("owner@example.org"));
+        QJsonObject data = payload.fields;
+        data.insert(QStringLiteral("name"), payload.name);
+        message.body.insert(QStringLiteral("data"), QCborMap::fromJsonObject(data));
+        peer.publish(message);
+    };
+    const OperationPayload probe{u"RenamePageOperation"_qs,
+        {{u"intPageNumber"_qs, 0},
+            {u"strChangedName"_qs, model.xmlPages.elements(u"page").first().attribute(u"name")}}};
+    QElapsedTimer sinceProbe;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (replayed.isEmpty() && (!sinceProbe.isValid() || sinceProbe.elapsed() > 200)) {
+                send(probe);
+                sinceProbe.start();
+            }
+            return !replayed.isEmpty();
+        },
+        5000));
+    for (const OperationPayload& payload : payloads)
+        send(payload);
+    // What a save has still to send is the sender's to keep: the marks of pending changes are left out.
+    const auto withoutMarks = [](const XmlNode& content) {
+        XmlNode copy = content.deepCopy();
+        for (XmlNode page : copy.descendants(u"page"))
+            page.removeAttribute(u"action");
+        return copy;
+    };
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return withoutMarks(model.xmlContent).sameContentAs(withoutMarks(expected)); }, 10000))
+        << qPrintable(writeXmlString(model.xmlContent)) << "\n"
+        << qPrintable(writeXmlString(expected));
+    EXPECT_TRUE(manager.arrUndoStack().empty());
+    PageHosting::instance().install(nullptr);
+    peer.stop();
 }
 
 #endif
