@@ -14,12 +14,15 @@
 #include "model/WFModel.h"
 #include "operations/OperationCanvas.h"
 #include "shell/FailureNotice.h"
+#include "shell/OnlineCommands.h"
 #include "shell/PlandraAndroid.h"
 #include "shell/ShellSharing.h"
 #include "skinning/IconLibraryPictures.h"
 #include "skinning/PictureRegistry.h"
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/ValidateLogin.h"
+#include "ui/account/RegisterView.h"
+#include "ui/account/SignInView.h"
 #include "ui/browser/DocListCommands.h"
 #include "ui/browser/DocListView.h"
 #include "ui/browser/FileBrowserView.h"
@@ -73,6 +76,8 @@ CreateLayout::CreateLayout()
         commands.menuImport = [docs] { docs->menu_Import(); };
         commands.exitApplication = [docs] { docs->menu_ExitApplication(); };
         commands.showHelp = [this] { createHelpView(); };
+        if (onlineCommands)
+            onlineCommands->fillDocListCommands(commands);
         return new DocListView;
     });
     stack->setFactory(ScreenKind::FileBrowser, [this] {
@@ -83,6 +88,19 @@ CreateLayout::CreateLayout()
         });
         connect(browser, &FileBrowserView::closeRequested, this, &CreateLayout::removeFileBrowserView);
         return browser;
+    });
+    stack->setFactory(ScreenKind::SignIn, [this] {
+        auto* view = new SignInView;
+        connect(view, &AccountScreen::loginSuccess, this, &CreateLayout::loginSuccessHandler);
+        connect(view, &AccountScreen::backRequested, this, &CreateLayout::leaveAccountScreens);
+        connect(view, &SignInView::registerRequested, this, &CreateLayout::createRegisterView);
+        return view;
+    });
+    stack->setFactory(ScreenKind::Register, [this] {
+        auto* view = new RegisterView;
+        connect(view, &AccountScreen::loginSuccess, this, &CreateLayout::loginSuccessHandler);
+        connect(view, &RegisterView::signInRequested, this, &CreateLayout::createSignInView);
+        return view;
     });
     stack->setFactory(ScreenKind::Help, [this] {
         auto* help = new HelpView;
@@ -142,6 +160,9 @@ void CreateLayout::setAirWebController(AIRWebController* controller)
 {
     storage = controller;
     documents->setStorage(controller);
+    onlineCommands.reset();
+    if (controller)
+        onlineCommands = std::make_unique<OnlineCommands>(*this, *controller);
 }
 
 void CreateLayout::setEditorView(QWidget* editor)
@@ -183,6 +204,10 @@ void CreateLayout::runFileCommand(FileCommand command)
         break;
     case FileCommand::SaveAs:
         documents->menu_SaveAs();
+        break;
+    case FileCommand::SaveOnline:
+        if (onlineCommands)
+            onlineCommands->menu_SaveOnline();
         break;
     case FileCommand::Close:
         documents->menu_Close();
@@ -307,9 +332,22 @@ void CreateLayout::loginSuccessHandler()
     if (stack->editor() && stack->editor()->isVisible()) {
         removeSignInView();
         removeRegisterView();
-        return;
+    } else {
+        menu_SplashPage();
     }
-    menu_SplashPage();
+    if (onlineCommands)
+        onlineCommands->signedIn();
+    netStatusChangeHandler();
+}
+
+void CreateLayout::leaveAccountScreens()
+{
+    if (onlineCommands)
+        onlineCommands->signInAbandoned();
+    removeSignInView();
+    removeRegisterView();
+    if (!(stack->editor() && stack->editor()->isVisible()) && !stack->screen(ScreenKind::DocList))
+        menu_SplashPage();
 }
 
 // Full screens.

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class OnlineCommands;
 class Services;
 enum class FileCommand;
 #include "storage/AIRWebController.h"
@@ -112,12 +113,16 @@ public:
     /// The account screens report a sign-in: the dialog closes and the document list shows, unless a
     /// document is open in the editor, which then stays.
     void loginSuccessHandler();
+    /// The user left the account screens without signing in: back to the editor or the document list.
+    void leaveAccountScreens();
 
     // Preview mode, the screen-as-popup dialog and the comments panel.
     ShellPreview& previewCommands() { return *previews; }
 
     // Document commands.
     DocumentCommands& commands() { return *documents; }
+    /// The online side; none until the storage controller is set.
+    OnlineCommands* online() const { return onlineCommands.get(); }
     void operationComplete(bool release = true) override;
     void menu_SplashPage();
 
@@ -156,6 +161,7 @@ private:
     std::unique_ptr<ShellPreview> previews;
     std::unique_ptr<ShellSharing> sharing;
     std::unique_ptr<ShellCollabHost> collabHost;
+    std::unique_ptr<OnlineCommands> onlineCommands;
     std::unique_ptr<PreviewAwareCanvas> operationsCanvas;
     std::function<void(const QString&)> fileBrowserCallback;
     QMetaObject::Connection initCompleteListener;

@@ -119,7 +119,7 @@ void DocumentCommands::saveProceedHandler(int detail)
 
 // Saving.
 
-void DocumentCommands::initSave(bool proceed, bool saveAs, std::function<void()> callback)
+void DocumentCommands::initSave(bool proceed, bool saveAs, std::function<void()> callback, bool saveToWeb)
 {
     operationComplete();
     if (!saving) {
@@ -128,12 +128,17 @@ void DocumentCommands::initSave(bool proceed, bool saveAs, std::function<void()>
     }
     Editor::instance().clearSelection();
     saving->initSaveDocument(
-        {.proceed = proceed, .saveAs = saveAs, .saveToWeb = false, .callback = std::move(callback), .name = {}});
+        {.proceed = proceed, .saveAs = saveAs, .saveToWeb = saveToWeb, .callback = std::move(callback), .name = {}});
 }
 
 void DocumentCommands::menu_Save()
 {
     CreateLayout::instance().showProgressBar(tr("Saving..."), [this] { initSave(false, false, {}); });
+}
+
+void DocumentCommands::menu_SaveOnline()
+{
+    CreateLayout::instance().showProgressBar(tr("Saving..."), [this] { initSave(true, false, {}, true); });
 }
 
 void DocumentCommands::menu_SaveAs()

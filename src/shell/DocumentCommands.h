@@ -46,6 +46,8 @@ public:
     /// Saves the open document when it has changes, asking for a name first when it has none.
     void menu_Save();
     void menu_SaveAs();
+    /// Saves the open document to the server, changed or not: the first time as a whole upload.
+    void menu_SaveOnline();
     /// Writes the comments part of the open document at once, apart from a save.
     void menu_SaveComments();
     /// Closes the open document after the prompt and shows the document list.
@@ -73,7 +75,7 @@ Q_SIGNALS:
 
 private:
     void saveProceedHandler(int detail);
-    void initSave(bool proceed, bool saveAs, std::function<void()> callback);
+    void initSave(bool proceed, bool saveAs, std::function<void()> callback, bool saveToWeb = false);
     void removeOpenDocEvents();
     void documentXMLLoaded(const OpenResult& result);
     void startDocumentRender(const OpenResult& result, bool hasChanges);

@@ -91,6 +91,22 @@ void ServerStorage::stopMonitor()
     }
 }
 
+void ServerStorage::probeOnce(std::function<void(bool reachable)> done)
+{
+    const QUrl url(ManageModel::instance().appBaseURL);
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        done(false);
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(ServerNetwork::instance().timeoutMs);
+    QNetworkReply* reply = ServerNetwork::instance().manager().head(request);
+    connect(reply, &QNetworkReply::finished, this, [reply, done] {
+        reply->deleteLater();
+        done(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
+    });
+}
+
 void ServerStorage::probe()
 {
     const QUrl url(monitorAddress);
@@ -280,8 +296,10 @@ void ServerStorage::listDocuments(const QString& filter, const QString& sortKey,
         list = std::make_unique<DocumentListController>();
         list->isDateDesc = true;
     }
-    if (list->isPending())
+    if (list->isPending()) {
+        done({}, {.result = ManageConstants::STR_FAULT, .type = {}, .message = {}, .xmlResult = {}});
         return;
+    }
     const auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(list.get(), &DataController::result, this, [connection, done](const RequestResult& record) {
         QObject::disconnect(*connection);

@@ -580,7 +580,8 @@ void DocListView::webEnableHandler()
         session.isWebPlanEnabled = false;
     };
     if (session.isWebPlanEnabled) {
-        if (!session.isNetStatus) {
+        // With the switch off the server was never asked, so a connection is tried whatever the last probe said.
+        if (!session.isNetStatus && !commands.connectOnline) {
             switchOff();
             tip(QStringLiteral("nointernetconnection"));
             dropFocus();
