@@ -19,6 +19,7 @@
 #include "ui/workspace/WorkspaceCanvas.h"
 #include "ui/workspace/WorkspaceMenus.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QTest>
@@ -350,7 +351,15 @@ TEST(WorkspaceSlides, RefuseASecondSlideButNotTheToolbarsAndMoveTheCanvasWhenThe
     view.showPropToolbar(true);
     EXPECT_TRUE(view.isPropToolbarVisible());
     EXPECT_EQ(canvasView.x(), left);
+    // What waits for the window to come to rest finds the slides among the window's animations.
+    const auto running = [&] {
+        const QList<QAbstractAnimation*> animations = view.findChildren<QAbstractAnimation*>();
+        return std::count_if(animations.begin(), animations.end(),
+            [](const QAbstractAnimation* each) { return each->state() == QAbstractAnimation::Running; });
+    };
+    EXPECT_EQ(running(), 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isSliding(); }, 2000));
+    EXPECT_EQ(running(), 0);
     EXPECT_TRUE(view.isPageListVisible());
     EXPECT_GT(canvasView.x(), left + Constants::INT_PAGES_TAB_WIDTH);
     EXPECT_EQ(canvasView.x() + canvasView.width(), left + width);

@@ -206,7 +206,8 @@ bool NormalView::isSliding() const
 void NormalView::slide(
     std::unique_ptr<QVariantAnimation>& running, qreal& position, qreal to, std::function<void()> done)
 {
-    running = std::make_unique<QVariantAnimation>();
+    // A child of the view, so that whoever waits for the window to come to rest also sees the slide.
+    running = std::make_unique<QVariantAnimation>(this);
     running->setDuration(SLIDE_MS);
     running->setStartValue(position);
     running->setEndValue(to);
