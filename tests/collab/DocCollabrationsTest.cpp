@@ -7,6 +7,7 @@
 #include "components/OverlayLayer.h"
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/GroupOperations.h"
+#include "operations/ImageOperations.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/OperationFixture.h"
 #include "operations/PropertyOperations.h"
@@ -403,6 +404,20 @@ TEST_F(Collaboration, EndsWithThePeersDocumentAfterEveryKindOfEditOverThePolling
         [](UndoRedoManager& manager) { manager.undo(); },
         [](UndoRedoManager& manager) { manager.redo(); },
         run([] { return std::make_shared<DeleteControlOperation>(1, QStringList{u"n1"_qs}); }),
+        run([] {
+            return std::make_shared<AddControlOperation>(1,
+                QList{parseDocument(
+                    QStringLiteral(R"(<control name="Image" id="img"><transform x="0" y="0" width="40" )"
+                                   R"(height="30"/><data/><advancedproperties path=""/><style/></control>)"))});
+        }),
+        run([] {
+            QImage picture(3, 2, QImage::Format_RGB32);
+            picture.fill(QColor(0x12, 0x34, 0x56));
+            picture.setPixel(2, 1, qRgb(0xFE, 0xDC, 0xBA));
+            WFControlModel::instance().storeImage(u"Pictures/p1.png"_qs, picture);
+            return std::make_shared<ImageChangeOperation>(
+                1, QStringList{u"img"_qs}, ImageChangeOperation::Change{u"Pictures/p1.png"_qs, QRectF(0, 0, 3, 2)});
+        }),
     };
     const auto [expected, payloads] = editedElsewhere(kDocument, steps);
     ASSERT_GE(payloads.size(), 10);
@@ -456,6 +471,10 @@ TEST_F(Collaboration, EndsWithThePeersDocumentAfterEveryKindOfEditOverThePolling
         << qPrintable(writeXmlString(model.xmlContent)) << "\n"
         << qPrintable(writeXmlString(expected));
     EXPECT_TRUE(manager.arrUndoStack().empty());
+    const QImage carried = model.arrAllImages.value(u"Pictures/p1.png"_qs).bmpd;
+    ASSERT_EQ(carried.size(), QSize(3, 2)) << "the picture travelled with its operation";
+    EXPECT_EQ(carried.pixel(2, 1), qRgb(0xFE, 0xDC, 0xBA));
+    EXPECT_EQ(carried.pixel(0, 0), qRgb(0x12, 0x34, 0x56));
     PageHosting::instance().install(nullptr);
     peer.stop();
 }
