@@ -15,7 +15,10 @@ TEST_F(LibraryTemplates, BuildDrawAndLeavePreviewUnchanged)
 {
     int built = 0;
     for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& row : category.elements(u"control")) {
+        for (const XmlNode& row : category.elements()) {
+            // Annotations are "markup" elements; composites and masters are built by the screen view.
+            if (row.name() != u"control" && row.name() != u"markup")
+                continue;
             const QString kind = row.attribute(u"name");
             if (!ControlFactory::instance().hasClass(ControlFactory::classForKind(kind)))
                 continue;
