@@ -78,6 +78,12 @@ CreateLayout::CreateLayout()
         commands.showHelp = [this] { createHelpView(); };
         if (onlineCommands)
             onlineCommands->fillDocListCommands(commands);
+        commands.share = [this](const QString& docId, const QString& name, bool owner) {
+            if (owner)
+                showShare(docId, name);
+            else
+                sharing->menu_Publish(docId, true);
+        };
         return new DocListView;
     });
     stack->setFactory(ScreenKind::FileBrowser, [this] {
@@ -220,6 +226,9 @@ void CreateLayout::runFileCommand(FileCommand command)
         break;
     case FileCommand::Help:
         createHelpView();
+        break;
+    case FileCommand::Share:
+        sharing->menu_Share();
         break;
     default:
         break;

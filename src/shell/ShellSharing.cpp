@@ -2,13 +2,17 @@
 
 #include "base/ManageModel.h"
 #include "components/CustomImageLoader.h"
+#include "components/UserAlertsController.h"
+#include "model/WFControlModel.h"
 #include "platform/Folders.h"
 #include "shell/CreateLayout.h"
 #include "shell/ScreenStack.h"
 #include "storage/DataController.h"
+#include "storage/DocPermissionEnforcer.h"
 #include "storage/ValidateLogin.h"
 #include "ui/share/DocShareView.h"
 #include "ui/share/ShareConstants.h"
+#include "ui/share/ShareOptions.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -82,4 +86,36 @@ void ShellSharing::showShare(const QString& docId, const QString& docName)
     view->removeMoreOptions();
     view->setDocId(docId);
     view->setDocName(docName);
+}
+
+void ShellSharing::menu_Share()
+{
+    layout.operationComplete();
+    if (!WFControlModel::instance().isDocOpen)
+        return;
+    const ManageModel& session = ManageModel::instance();
+    if (!DocPermissionEnforcer::instance().isOwner) {
+        menu_Publish(session.strDocId);
+        return;
+    }
+    if (!session.isNetStatus) {
+        layout.hideProgressBar();
+        UserAlertsController::instance().addNewTip(QStringLiteral("nointernetconnection"));
+        return;
+    }
+    // The menu offers Share for online documents only, so the document has its server id.
+    if (!session.strDocId.isEmpty())
+        showShare(session.strDocId, session.validateDocName(session.strDocName));
+}
+
+void ShellSharing::menu_Publish(const QString& docId, bool force)
+{
+    if (docId.isEmpty() && !force) {
+        layout.hideProgressBar();
+        UserAlertsController::instance().addNewTip(QStringLiteral("notwebenabledpublish"));
+        return;
+    }
+    auto* dialog = new PopupShareOptions;
+    dialog->setDocId(docId);
+    layout.setPopup(dialog, ShareOptionsConstants::INT_POPUP_WIDTH, ShareOptionsConstants::INT_POPUP_HEIGHT);
 }

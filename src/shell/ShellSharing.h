@@ -19,6 +19,11 @@ public:
     /// Brings up the share screen for that document; an empty id or name shows nothing.
     void showShare(const QString& docId, const QString& docName);
     DocShareView* shareView() const;
+    /// The File menu's Share: the share screen for the owner of the open online document, the share options
+    /// for anyone else.
+    void menu_Share();
+    /// The share options for a document: only for an online one, unless forced.
+    void menu_Publish(const QString& docId, bool force = false);
 
 private:
     CreateLayout& layout;
