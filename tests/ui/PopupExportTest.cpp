@@ -58,11 +58,11 @@ TEST_F(ExportDialog, OffersTheGalleryOnlyForUnzippedPicturesAndZipsOnlyBmmlAndPi
     EXPECT_EQ(dialog->format(), PopupExport::FORMAT_BMML);
     EXPECT_TRUE(dialog->markupBox()->isChecked());
     EXPECT_TRUE(dialog->zipBox()->isChecked());
-    EXPECT_EQ(dialog->destinations(), QStringList{u"My Documents"_qs});
+    EXPECT_EQ(dialog->destinations(), (QStringList{u"My Documents"_qs, u"Box.net"_qs, u"Dropbox"_qs}));
 
     chooseFormat(2);
     clickZip();
-    EXPECT_EQ(dialog->destinations(), QStringList{PopupExport::EXPORT_TO_GALLERY});
+    EXPECT_EQ(dialog->destinations(), (QStringList{PopupExport::EXPORT_TO_GALLERY, u"Box.net"_qs, u"Dropbox"_qs}));
     EXPECT_EQ(dialog->destination(), PopupExport::EXPORT_TO_GALLERY);
     clickZip();
     EXPECT_EQ(dialog->destination(), u"My Documents"_qs);

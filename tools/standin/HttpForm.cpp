@@ -43,27 +43,28 @@ Fields decode(const QByteArray& encoded)
     return fields;
 }
 
-std::optional<FilePart> multipartFile(const QByteArray& contentType, const QByteArray& body, const QByteArray& field)
+QList<FilePart> multipartFiles(const QByteArray& contentType, const QByteArray& body, const QByteArray& field)
 {
+    QList<FilePart> parts;
     if (!contentType.trimmed().toLower().startsWith("multipart/form-data"))
-        return std::nullopt;
+        return parts;
     const QByteArray boundary = parameter(contentType, "boundary");
     if (boundary.isEmpty())
-        return std::nullopt;
+        return parts;
     const QByteArray delimiter = "--" + boundary;
     qsizetype at = body.indexOf(delimiter);
     while (at >= 0) {
         qsizetype partStart = at + delimiter.size();
         if (body.mid(partStart, 2) == "--")
-            return std::nullopt;
+            return parts;
         partStart = body.indexOf("\r\n", partStart);
         if (partStart < 0)
-            return std::nullopt;
+            return parts;
         partStart += 2;
         const qsizetype headersEnd = body.indexOf("\r\n\r\n", partStart);
         const qsizetype next = body.indexOf(QByteArray("\r\n" + delimiter), partStart);
         if (headersEnd < 0 || next < 0 || headersEnd > next)
-            return std::nullopt;
+            return parts;
         QByteArray disposition;
         for (const QByteArray& line : body.mid(partStart, headersEnd - partStart).split('\n')) {
             if (line.trimmed().toLower().startsWith("content-disposition:"))
@@ -73,11 +74,19 @@ std::optional<FilePart> multipartFile(const QByteArray& contentType, const QByte
             FilePart part;
             part.fileName = QString::fromUtf8(parameter(disposition, "filename"));
             part.data = body.mid(headersEnd + 4, next - headersEnd - 4);
-            return part;
+            parts.append(part);
         }
         at = next + 2;
     }
-    return std::nullopt;
+    return parts;
+}
+
+std::optional<FilePart> multipartFile(const QByteArray& contentType, const QByteArray& body, const QByteArray& field)
+{
+    const QList<FilePart> parts = multipartFiles(contentType, body, field);
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.first();
 }
 
 QByteArray cookie(const QByteArray& header, const QByteArray& name)

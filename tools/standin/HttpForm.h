@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,9 @@ struct FilePart {
     QString fileName;
     QByteArray data;
 };
+
+/// Every part with the given field name of a "multipart/form-data" body, in order.
+QList<FilePart> multipartFiles(const QByteArray& contentType, const QByteArray& body, const QByteArray& field);
 
 /// The part with the given field name of a "multipart/form-data" body, or nothing.
 std::optional<FilePart> multipartFile(const QByteArray& contentType, const QByteArray& body, const QByteArray& field);

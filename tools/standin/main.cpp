@@ -1,11 +1,14 @@
+#include "CloudStandin.h"
 #include "StandinServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTextStream>
 
-// Starts the stand-in document server on loopback and prints its base address as the first line of output.
+// Starts the stand-in document server on loopback and prints its base address as the first line of output. With
+// a cloud certificate the cloud and photo services answer on a second, https port, written to DATA/cloud-host.txt.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -26,8 +29,13 @@ int main(int argc, char** argv)
     const QCommandLineOption wait(QStringLiteral("upload-wait"),
         QStringLiteral("Seconds the application waits for an upload's answer."), QStringLiteral("seconds"),
         QStringLiteral("30"));
+    const QCommandLineOption cloudCertificate(QStringLiteral("cloud-cert"),
+        QStringLiteral("Also serve the cloud and photo services over https with this PEM certificate."),
+        QStringLiteral("file"));
+    const QCommandLineOption cloudKey(
+        QStringLiteral("cloud-key"), QStringLiteral("The PEM key of the cloud certificate."), QStringLiteral("file"));
     const QCommandLineOption verbose(QStringLiteral("verbose"), QStringLiteral("Print each endpoint served."));
-    parser.addOptions({port, common, controls, wait, verbose});
+    parser.addOptions({port, common, controls, wait, cloudCertificate, cloudKey, verbose});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -58,6 +66,16 @@ int main(int argc, char** argv)
     if (base.isEmpty()) {
         err << "plandra-standin: cannot listen on port " << parser.value(port) << Qt::endl;
         return 1;
+    }
+    CloudStandin cloud{CloudStandin::Keys()};
+    if (parser.isSet(cloudCertificate)) {
+        const QString host = cloud.start(parser.value(cloudCertificate), parser.value(cloudKey), 0, error);
+        QFile note(data + u"/cloud-host.txt");
+        if (host.isEmpty() || !note.open(QIODevice::WriteOnly) || note.write(host.toUtf8()) < 0) {
+            err << "plandra-standin: " << (error.isEmpty() ? QStringLiteral("cannot write cloud-host.txt") : error)
+                << Qt::endl;
+            return 1;
+        }
     }
     QTextStream(stdout) << base << Qt::endl;
     return app.exec();

@@ -6,12 +6,15 @@
 #include "components/BWStyleFactory.h"
 #include "components/CustomDropDown.h"
 #include "components/CustomPanelButton.h"
+#include "components/UserAlertsController.h"
 #include "export/WFExport.h"
 #include "storage/AIRWebController.h"
+#include "ui/export/BoxExport.h"
 #include "ui/ShellCommands.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -70,11 +73,17 @@ PopupExport::PopupExport(QWidget* parent)
     btnCancel->setParent(this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     setDefaultButton(btnExport);
+    boxExport = new BoxExport(this);
+    boxExport->hide();
 
     connect(ddFormat, &CustomDropDown::customDropDownSelected, this, &PopupExport::formatChosen);
     connect(chkZip, &QAbstractButton::clicked, this, &PopupExport::rebuildDestinations);
+    connect(ddDestination, &CustomDropDown::customDropDownSelected, this, &PopupExport::destinationChosen);
     connect(btnExport, &QAbstractButton::clicked, this, &PopupExport::exportDocument);
-    connect(btnCancel, &QAbstractButton::clicked, this, [this] { Q_EMIT closed(); });
+    connect(btnCancel, &QAbstractButton::clicked, this, [this] {
+        boxExport->removeAllItems();
+        Q_EMIT closed();
+    });
     rebuildDestinations();
 }
 
@@ -102,15 +111,47 @@ void PopupExport::formatChosen()
 
 void PopupExport::rebuildDestinations()
 {
-    // Unzipped pictures go to the gallery; everything else to the documents folder.
+    // Unzipped pictures go to the gallery; everything else to the documents folder; both may go to a cloud.
     const bool gallery = format() == FORMAT_IMAGE && !chkZip->isChecked();
-    arrDestinations = {gallery ? EXPORT_TO_GALLERY : QString::fromLatin1(Constants::EXPORT_TO_DOCUMENTS)};
+    arrDestinations = {gallery ? EXPORT_TO_GALLERY : QString::fromLatin1(Constants::EXPORT_TO_DOCUMENTS),
+        QString::fromLatin1(Constants::EXPORT_TO_BOXNET), QString::fromLatin1(Constants::EXPORT_TO_DROPBOX)};
     ddDestination->setDataProvider(rowsOf(arrDestinations));
     ddDestination->setSelectedIndex(0);
+    boxExport->removeDropBox();
+    boxExport->setExportTo(destination());
+    showCloudPane(false);
+}
+
+bool PopupExport::isCloudDestination() const
+{
+    return !BoxExport::serviceCodeOf(destination()).isEmpty();
+}
+
+void PopupExport::destinationChosen()
+{
+    boxExport->removeDropBox();
+    const bool cloud = isCloudDestination();
+    // The pane must be in place before a sign-in answers at once.
+    showCloudPane(cloud);
+    boxExport->setExportTo(destination());
+}
+
+void PopupExport::showCloudPane(bool shown)
+{
+    const int width
+        = int(AppSkin::units(shown ? Constants::INT_EXPORT_POP_BOX_WIDTH : Constants::INT_EXPORT_POP_WIDTH));
+    boxExport->setVisible(shown);
+    if (this->width() == width)
+        return;
+    resize(width, height());
+    if (ShellCommands::instance().isPopupOpen())
+        ShellCommands::instance().resizePopup();
 }
 
 QString PopupExport::busyText() const
 {
+    if (isCloudDestination())
+        return tr("Exporting files for %1...").arg(destination());
     const QString kind = format() == FORMAT_BMML ? QStringLiteral("Vezizuza") : format();
     const QString place
         = destination() == EXPORT_TO_GALLERY ? tr(" to your camera gallery") : tr(" to your documents folder");
@@ -121,6 +162,15 @@ void PopupExport::exportDocument()
 {
     if (engine)
         return;
+    if (isCloudDestination() && !boxExport->isAuthenticated()) {
+        if (!boxExport->isSetUp())
+            ShellCommands::instance().showUserAlert(
+                tr("Export"), tr("%1 is not set up in this installation.").arg(destination()));
+        else
+            ShellCommands::instance().showUserAlert(QStringLiteral("boxnetauthenticate"),
+                UserAlertsController::instance().getAlertMessage(QStringLiteral("boxnetauthenticate")) + destination());
+        return;
+    }
     ShellCommands::instance().showProgressBar(busyText(), [self = QPointer(this)] {
         if (self)
             self->startExport();
@@ -132,7 +182,7 @@ void PopupExport::startExport()
     engine = new WFExport(this);
     engine->setBoolZipExport(chkZip->isChecked());
     engine->setShowMarkupElements(chkMarkup->isChecked());
-    engine->setBoolBoxExport(false);
+    engine->setBoolBoxExport(isCloudDestination());
     engine->setWorkFolder(AIRWebController::workFolderPath());
     if (!strTargetFolder.isEmpty()) {
         engine->setDestinationFolder(strTargetFolder);
@@ -155,6 +205,11 @@ void PopupExport::exportComplete(const ExportResult& result)
         engine->deleteLater();
     }
     const bool success = result.succeeded();
+    if (success && isCloudDestination()) {
+        connect(boxExport, &BoxExport::boxExportComplete, this, &PopupExport::boxExportComplete, Qt::UniqueConnection);
+        boxExport->uploadFilesToBox(result.arrExportedFiles);
+        return;
+    }
     QString key = QStringLiteral("exportfailure");
     if (success)
         key = format() == FORMAT_IMAGE && !chkZip->isChecked() ? QStringLiteral("exportsuccessimage")
@@ -164,8 +219,18 @@ void PopupExport::exportComplete(const ExportResult& result)
     Q_EMIT closed();
 }
 
+void PopupExport::boxExportComplete(bool success)
+{
+    boxExport->disconnect(this);
+    boxExport->removeAllItems();
+    Q_EMIT exportFinished(success);
+    Q_EMIT closed();
+}
+
 void PopupExport::closePopup()
 {
+    boxExport->disconnect(this);
+    boxExport->removeAllItems();
     ddFormat->disconnect(this);
     chkZip->disconnect(this);
     btnExport->disconnect(this);
@@ -196,4 +261,18 @@ void PopupExport::resizeEvent(QResizeEvent* event)
     const int buttonWidth = int(AppSkin::units(70));
     btnExport->setGeometry(content.left() + column - buttonWidth, content.bottom() + 1 - row, buttonWidth, row);
     btnCancel->setGeometry(btnExport->x() - gap() - buttonWidth, btnExport->y(), buttonWidth, row);
+    const int paneLeft = content.left() + column + gap();
+    boxExport->setGeometry(paneLeft, content.top(), std::max(0, content.right() + 1 - paneLeft), content.height());
+}
+
+void PopupExport::paintEvent(QPaintEvent* event)
+{
+    CustomPanel::paintEvent(event);
+    if (!boxExport->isVisible())
+        return;
+    // The divider between the options and the cloud pane.
+    QPainter painter(this);
+    const int x = boxExport->x() - gap() / 2;
+    painter.setPen(QPen(QColor(255, 255, 255, 70), std::max(1, int(AppSkin::units(1)))));
+    painter.drawLine(x, boxExport->y(), x, boxExport->geometry().bottom());
 }

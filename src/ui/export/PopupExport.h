@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class BoxExport;
 class CustomDropDown;
 class CustomPanelButton;
 class QCheckBox;
@@ -14,8 +15,10 @@ class WFExport;
 struct ExportResult;
 
 /// The "Export" dialog: the format (BMML, PDF or pictures), whether markup elements show, whether the files
-/// are zipped, and where they go (the documents folder, or the gallery for unzipped pictures). Export runs
-/// the export engine behind the busy overlay, tells the outcome in a notification and closes the dialog.
+/// are zipped, and where they go (the documents folder, or the gallery for unzipped pictures, Box.net or
+/// Dropbox). Export runs the export engine behind the busy overlay, tells the outcome in a notification and
+/// closes the dialog. For a cloud destination the dialog widens to show its cloud pane, which signs in,
+/// browses the remote folders and uploads the exported files into the folder being browsed.
 class PopupExport final : public CustomPanel {
     Q_OBJECT
 
@@ -39,6 +42,9 @@ public:
     QCheckBox* zipBox() const { return chkZip; }
     CustomDropDown* formatList() const { return ddFormat; }
     CustomDropDown* destinationList() const { return ddDestination; }
+    BoxExport* cloudPane() const { return boxExport; }
+    /// Whether the chosen destination is Box.net or Dropbox.
+    bool isCloudDestination() const;
 
     /// Where the files go instead of the documents folder or the gallery; for tests.
     void setTargetFolder(const QString& folder) { strTargetFolder = folder; }
@@ -54,10 +60,15 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void formatChosen();
     void rebuildDestinations();
+    void destinationChosen();
+    /// Shows the pane for a cloud destination and widens the dialog, or hides it and narrows the dialog.
+    void showCloudPane(bool shown);
+    void boxExportComplete(bool success);
     void startExport();
     void exportComplete(const ExportResult& result);
     QString busyText() const;
@@ -70,6 +81,7 @@ private:
     CustomDropDown* ddDestination = nullptr;
     CustomPanelButton* btnExport = nullptr;
     CustomPanelButton* btnCancel = nullptr;
+    BoxExport* boxExport = nullptr;
     QStringList arrDestinations;
     QPointer<WFExport> engine;
     QString strTargetFolder;
