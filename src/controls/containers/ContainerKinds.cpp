@@ -333,6 +333,52 @@ void WFContainer::setXmlData(const XmlNode& source)
     element.removeAttribute(u"isContainer");
 }
 
+WFContainer::~WFContainer() = default;
+
+bool WFContainer::acceptAdvancedProperty(const QString& name, const QVariant& value)
+{
+    if (!bar.take(name, propertyBool(value), propertyInt(value)))
+        return WFContainerBase::acceptAdvancedProperty(name, value);
+    invalidateProperties();
+    return true;
+}
+
+void WFContainer::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
+{
+    WFContainerBase::setWFAdvancedProperty(name, value, type);
+    if (bar.take(name, valueText(value) == u"true", propertyInt(value)))
+        invalidateProperties();
+}
+
+void WFContainer::partAdded(const QString& name, QGraphicsItem* part)
+{
+    WFContainerBase::partAdded(name, part);
+    if (name == u"scrollbar") {
+        bar.setHolder(dynamic_cast<UIComponent*>(part));
+        invalidateProperties();
+    }
+}
+
+void WFContainer::partRemoved(const QString& name, QGraphicsItem* part)
+{
+    if (name == u"scrollbar")
+        bar.setHolder(nullptr);
+    WFContainerBase::partRemoved(name, part);
+}
+
+void WFContainer::commitProperties()
+{
+    WFContainerBase::commitProperties();
+    if (bar.commit(styleName()) && skin())
+        skin()->invalidateDisplayList();
+}
+
+void WFContainer::removeAllItems()
+{
+    bar.drop();
+    WFContainerBase::removeAllItems();
+}
+
 void WFContainer::styleChanged(const QString& name)
 {
     WFContainerBase::styleChanged(name);
@@ -346,30 +392,57 @@ WFContainerSkin::WFContainerSkin(QGraphicsItem* parent)
     setHasContents(true);
 }
 
+void WFContainerSkin::createChildren()
+{
+    WFContainerBaseSkin::createChildren();
+    if (UIComponent* slot = scrollbar()) {
+        slot->setEdges(0, 0, SkinUtil::kFree, 0);
+        slot->setTouchable(false);
+    }
+}
+
+void WFContainerSkin::updateDisplayList(double width, double height)
+{
+    WFContainerBaseSkin::updateDisplayList(width, height);
+    if (UIComponent* slot = scrollbar()) {
+        slot->setHeight(height);
+        if (auto* canvas = dynamic_cast<WFContainer*>(hostComponent()); canvas && canvas->scrollBar())
+            canvas->scrollBar()->setHeight(height);
+    }
+    update();
+}
+
 void WFContainerSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const QRectF rect(0, 0, width(), height());
     const QString border = hostComponent() ? hostComponent()->styleText(u"borderStyle"_qs) : QString();
     const bool rounded = border == u"roundedSolid" || border == u"roundedDotted";
     const BGValues values = SkinUtil::getBGValues(this);
-    const double radius = rounded ? std::max(6.0, Numbers::finite(values.cornerRadius, 0) / 2) : 0;
+    const double cornerRadius = std::max(0.0, Numbers::finite(values.cornerRadius, 0));
+    const double radius = rounded ? std::max(6.0, cornerRadius / 2) : 0;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QColor fill = ColorUtil::toQColor(values.backgroundColor, values.backgroundAlpha);
     painter->fillPath(radius > 0 ? SketchPen(Qt::black, 0).roundedRect(rect.adjusted(1, 1, -1, -1), radius)
                                  : SketchPen(Qt::black, 0).rect(rect.adjusted(1, 1, -1, -1)),
         fill);
-    if (border == u"square" || rounded) {
-        SketchPen pen(ColorUtil::toQColor(values.borderColor, values.borderAlpha));
+    const QColor line = ColorUtil::toQColor(values.borderColor, values.borderAlpha);
+    if (border == u"roundedDotted") {
+        // Dashes 5 long with gaps of 8 around a box whose corners lie 4 inside the fill's, 2 thick, so
+        // inset by half the line to show all of it.
+        constexpr double kThickness = 2;
+        SketchPen pen(line, kThickness);
         const QPainterPath traced
-            = rounded ? pen.roundedRect(rect.adjusted(1, 1, -1, -1), radius) : pen.rect(rect.adjusted(1, 1, -1, -1));
-        if (border == u"roundedDotted") {
-            QPen dotted = pen.pen();
-            dotted.setStyle(Qt::DotLine);
-            painter->strokePath(traced, dotted);
-        } else {
-            pen.stroke(*painter, traced);
-        }
+            = pen.roundedRect(rect.adjusted(kThickness / 2, kThickness / 2, -kThickness / 2, -kThickness / 2),
+                std::max(0.0, cornerRadius - 4));
+        QPen dashed = pen.pen();
+        dashed.setCapStyle(Qt::FlatCap);
+        dashed.setDashPattern({5 / kThickness, 8 / kThickness});
+        painter->strokePath(traced, dashed);
+    } else if (border == u"square" || rounded) {
+        SketchPen pen(line);
+        pen.stroke(*painter,
+            rounded ? pen.roundedRect(rect.adjusted(1, 1, -1, -1), radius) : pen.rect(rect.adjusted(1, 1, -1, -1)));
     }
     painter->restore();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/WFBase.h"
+#include "controls/scroll/BuiltInScrollBar.h"
 #include "skinning/BaseSkins.h"
 
 class ControlFactory;
@@ -75,27 +76,45 @@ private:
     QString strLabel;
 };
 
-/// "Canvas": a box with a background and a border chosen by `borderStyle`. It holds no nested controls: its
-/// element loses `isContainer`, and nested elements that a file brings stay in the document, neither built nor
-/// shown.
+/// "Canvas": a box with a background, a border chosen by `borderStyle` and an optional vertical scroll bar at
+/// the right ("vScrollBar", "vScrollBarPosition"). It holds no nested controls: its element loses
+/// `isContainer`, and nested elements that a file brings stay in the document, neither built nor shown.
 class WFContainer : public WFContainerBase {
     Q_OBJECT
 public:
     using WFContainerBase::WFContainerBase;
+    ~WFContainer() override;
     void setXmlData(const XmlNode& element) override;
+    void setWFAdvancedProperty(
+        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
+    void removeAllItems() override;
+
+    bool vScrollBar() const { return bar.isOn(); }
+    int vScrollBarPosition() const { return bar.position(); }
+    WFVScrollBar* scrollBar() const { return qobject_cast<WFVScrollBar*>(bar.bar()); }
 
 protected:
     bool buildsNestedControls() const override { return false; }
+    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
+    void partAdded(const QString& name, QGraphicsItem* part) override;
+    void partRemoved(const QString& name, QGraphicsItem* part) override;
+    void commitProperties() override;
     void styleChanged(const QString& name) override;
+
+private:
+    BuiltInScrollBar bar{false};
 };
 
-/// The Canvas look: the background, and a square, rounded or rounded dotted sketched border.
+/// The Canvas look: the background, a square, rounded or rounded dashed sketched border, and the scroll bar
+/// slot along the whole right edge.
 class WFContainerSkin : public WFContainerBaseSkin {
     Q_OBJECT
 public:
     explicit WFContainerSkin(QGraphicsItem* parent = nullptr);
 
 protected:
+    void createChildren() override;
+    void updateDisplayList(double width, double height) override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
