@@ -377,3 +377,66 @@ TEST_F(Tables, PickerCellsNameTheirRealAttributeAfterAColumnIsDeleted)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Tables, TheTouchedCellIsTintedAndOutlinedAndPreviewShowsTheHoveredCell)
+{
+    // The theme gives the selection and roll-over colours; no theme gives a caret colour.
+    auto* table = show<WFDataGrid>(parseControl(
+        tableXml(kThreeColumns, u"width=\"240\" height=\"120\""_qs, u"selectedIndex=\"-1\""_qs)
+            .replace(u"<style/>"_qs, u"<style backgroundColor=\"0xFFFFFF\" caretColor=\"0xFF0000\"/>"_qs)));
+    ASSERT_TRUE(table);
+    CustomDataGrid* grid = table->grid();
+    const QRgb selection = SkinUtil::colorValue(table->getStyle(u"selectionColor"_qs));
+    const QRgb rollOver = SkinUtil::colorValue(table->getStyle(u"rollOverColor"_qs));
+    ASSERT_NE(selection, rollOver);
+    const auto render = [&] {
+        QImage image(int(grid->width()), int(grid->height()), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        grid->paint(&painter, nullptr, nullptr);
+        return image;
+    };
+    const auto send = [&](const char* type, const QPointF& local) {
+        const QPointF at = grid->mapToScene(local);
+        grid->dispatchEvent(UIEvent(
+            QString::fromLatin1(type), true, false, QVariantMap{{u"stageX"_qs, at.x()}, {u"stageY"_qs, at.y()}}));
+    };
+    const auto rgb = [](const QImage& image, const QPoint& at) { return image.pixel(at) & 0xFFFFFF; };
+    const QRectF row = grid->rowBounds(1);
+    const QRectF cell(grid->columnWidths().value(0), row.y(), grid->columnWidths().value(1), row.height());
+    const QRectF first(0, grid->rowBounds(0).y(), grid->columnWidths().value(0), grid->rowBounds(0).height());
+    // Points inside the cells clear of their texts.
+    const QPoint inside(int(cell.right()) - 4, int(cell.bottom()) - 3);
+    const QPoint insideFirst(int(first.right()) - 4, int(first.bottom()) - 3);
+    const auto caretRows = [&](const QImage& image) {
+        int red = 0;
+        for (int y = int(cell.top()) - 1; y <= int(cell.bottom()) + 1; ++y)
+            red += rgb(image, QPoint(int(cell.center().x()), y)) == 0xFF0000u;
+        return red;
+    };
+
+    send(PointerEvents::CLICK, cell.center());
+    QImage image = render();
+    const QColor tint = QColor::fromRgb(image.pixel(inside));
+    const QColor full = QColor::fromRgb(selection);
+    EXPECT_NE(rgb(image, inside), 0xFFFFFFu) << "the touched cell is tinted in the editor";
+    EXPECT_NEAR(tint.red(), 255 - 0.2 * (255 - full.red()), 3) << "faintly";
+    EXPECT_EQ(caretRows(image), 2) << "the caret outlines the cell at its top and bottom";
+
+    table->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+    send(PointerEvents::CLICK, cell.center());
+    send(PointerEvents::MOUSE_MOVE, first.center());
+    image = render();
+    EXPECT_EQ(rgb(image, inside), selection & 0xFFFFFF) << "the touched cell in full in preview";
+    EXPECT_EQ(rgb(image, insideFirst), rollOver & 0xFFFFFF) << "the hovered cell takes the roll-over colour";
+
+    table->setMode(WFConstants::STR_APP_STATE_NORMAL);
+    send(PointerEvents::MOUSE_MOVE, first.center());
+    image = render();
+    EXPECT_EQ(rgb(image, insideFirst), 0xFFFFFFu) << "hovering shows nothing in the editor";
+    EXPECT_EQ(caretRows(image), 0) << "leaving preview forgets the touched cell";
+}
+
+} // namespace

@@ -378,15 +378,7 @@ void CustomDataGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     // The table's selected row, across the whole grid.
     if (const QRectF band = rowBounds(intActualSelected); !band.isEmpty())
         painter->fillRect(QRectF(band.x(), band.y(), width(), band.height()), selection);
-    if (cellRow >= 0 && cellColumn >= 0) {
-        QColor cell = selection;
-        cell.setAlphaF(isPreview(strMode) ? 1.0f : 0.2f);
-        painter->fillRect(cellRect(cellRow, cellColumn), cell);
-    }
-    if (editor) {
-        painter->fillRect(
-            cellRect(editRow, editColumn), colorOf(SkinUtil::colorValue(getStyle(u"backgroundColor"_qs))));
-    }
+    paintIndicators(painter, selection);
 
     for (size_t c = 0; c < headerCells.size(); ++c) {
         if (editor && editRow < 0 && editColumn == int(c))
@@ -428,6 +420,31 @@ void CustomDataGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
             pen.drawLine(*painter, QPointF(0, y), QPointF(width(), y));
         }
     }
+}
+
+void CustomDataGrid::paintIndicators(QPainter* painter, const QColor& selection) const
+{
+    const bool preview = isPreview(strMode);
+    // Hovering shows only in preview, where the hovered cell takes the roll-over colour in full.
+    if (preview && hoverRow >= 0 && hoverColumn >= 0)
+        painter->fillRect(
+            cellRect(hoverRow, hoverColumn), colorOf(SkinUtil::colorValue(getStyle(u"rollOverColor"_qs))));
+    if (cellRow >= 0 && cellColumn >= 0) {
+        painter->fillRect(cellRect(cellRow, cellColumn), colorOf(selection.rgb(), preview ? 1 : 0.2));
+        // The caret outlines the touched cell inside its edges, so neighbours and separators keep theirs.
+        const QRectF caret = cellRect(cellRow, cellColumn).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (caret.width() > 0 && caret.height() > 0) {
+            painter->save();
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(QPen(colorOf(SkinUtil::colorValue(getStyle(u"caretColor"_qs))), 1));
+            painter->drawRect(caret);
+            painter->restore();
+        }
+    }
+    // Under an open editor the cell is filled in the table's background, hiding what it showed.
+    if (editor)
+        painter->fillRect(
+            cellRect(editRow, editColumn), colorOf(SkinUtil::colorValue(getStyle(u"backgroundColor"_qs))));
 }
 
 QString CustomDataGrid::shownText() const

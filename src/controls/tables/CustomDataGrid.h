@@ -18,7 +18,9 @@
 using GridRow = QHash<QString, QString>;
 
 /// The live grid of a table: a header row, rows as tall as their wrapped texts, single-cell selection and the
-/// table's selected row painted in its selection colour.
+/// table's selected row painted in its selection colour. The touched cell is tinted in the selection colour (in
+/// full in preview, faintly in the editor) and outlined by the caret in "caretColor"; in preview the hovered cell
+/// takes "rollOverColor".
 ///
 /// Columns take the widths that a typical row needs (autosize), or share the grid's width by what their texts
 /// need, until the user drags a separator. Header and cell texts are plain text; a header shows one line. While
@@ -114,6 +116,8 @@ private:
     int rowAt(double y) const;
     int separatorAt(const QPointF& local) const;
     QRectF cellRect(int row, int column) const;
+    /// Hover (preview only), selection and caret of the touched cell, and the editor's cell.
+    void paintIndicators(QPainter* painter, const QColor& selection) const;
     void onPress(UIEvent& event);
     void onMove(UIEvent& event);
     void onRelease(UIEvent& event);

@@ -95,7 +95,8 @@ void WFDataGridBase::resetDataGridStyles()
         return;
     SkinUtil::updateBGStyles(datagrid, this);
     SkinUtil::updateTextStyles(datagrid, this);
-    for (const QString& name : {u"fontStyle"_qs, u"textDecoration"_qs, u"borderColor"_qs, u"themeName"_qs})
+    for (const QString& name :
+        {u"fontStyle"_qs, u"textDecoration"_qs, u"borderColor"_qs, u"caretColor"_qs, u"themeName"_qs})
         datagrid->setStyle(name, getStyle(name));
     datagrid->setHeaderHeight(intHeaderHeight);
     datagrid->setHasHeader(boolHasHeader);
@@ -313,7 +314,7 @@ void WFDataGridBase::styleChanged(const QString& name)
     WFBase::styleChanged(name);
     if (datagrid
         && (name.isEmpty() || SkinUtil::isThemeStyleChange(name) || name == u"fontStyle" || name == u"textDecoration"
-            || name == u"borderColor"))
+            || name == u"borderColor" || name == u"caretColor"))
         resetDataGridStyles();
 }
 
