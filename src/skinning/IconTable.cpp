@@ -13,15 +13,18 @@
 
 namespace {
 
-enum class Tone { Bar, Section };
+/// Where an icon stands: on the blue bars, on the light sections, or over a screen's controls as a marker.
+enum class Tone { Bar, Section, Marker };
 
-/// One application icon drawn from a glyph, optionally with a second, small glyph at its lower right.
+/// One application icon drawn from a glyph, optionally with a second, small glyph at its lower right. A marker
+/// is a white glyph on a disc of `disc` with a white rim, so it shows on white screens and on dark controls.
 struct GlyphIcon {
     const char* name;
     const char* glyph;
     Tone tone = Tone::Section;
     const char* badge = nullptr;
     int size = 24;
+    QRgb disc = 0;
 };
 
 // Names that mean the same share a glyph (a new document, help, exit, share, delete); nothing else does.
@@ -139,8 +142,8 @@ constexpr GlyphIcon kGlyphIcons[] = {
     {.name = "preview_icon", .glyph = "play-btn", .tone = Tone::Bar},
     {.name = "preview_discussion", .glyph = "chat-left-text", .tone = Tone::Bar},
     {.name = "preview_hyperlink", .glyph = "link-45deg", .tone = Tone::Bar},
-    {.name = "preview_comment", .glyph = "chat-square-dots", .tone = Tone::Bar},
-    {.name = "preview_event", .glyph = "lightning-charge", .tone = Tone::Bar},
+    {.name = "preview_comment", .glyph = "chat-square-dots", .tone = Tone::Marker, .size = 27, .disc = 0xFFE8A317},
+    {.name = "preview_event", .glyph = "lightning-charge", .tone = Tone::Marker, .size = 27, .disc = 0xFF3374C8},
     {.name = "preview_markup", .glyph = "sticky", .tone = Tone::Bar},
     {.name = "preview_screen", .glyph = "window", .tone = Tone::Bar},
     {.name = "preview_components", .glyph = "puzzle", .tone = Tone::Bar},
@@ -172,12 +175,20 @@ constexpr GlyphIcon kGlyphIcons[] = {
 
 QColor toneColor(Tone tone)
 {
-    return tone == Tone::Bar ? ApplicationPictures::kOnBar : ApplicationPictures::kOnSection;
+    return tone == Tone::Section ? ApplicationPictures::kOnSection : ApplicationPictures::kOnBar;
 }
 
 QColor surfaceOf(Tone tone)
 {
-    return tone == Tone::Bar ? QColor(0x33, 0x74, 0xC8) : QColor(0xF3, 0xF4, 0xF5);
+    switch (tone) {
+    case Tone::Bar:
+        return QColor(0x33, 0x74, 0xC8);
+    case Tone::Section:
+        return QColor(0xF3, 0xF4, 0xF5);
+    case Tone::Marker:
+        break;
+    }
+    return Qt::white;
 }
 
 /// Renderers of the compiled-in glyphs, one per glyph and colour, made on first use.
@@ -251,6 +262,21 @@ void paintBadged(
     painter.drawImage(square, layer);
 }
 
+void paintMarker(QPainter& painter, const QRectF& target, const QString& glyph, const QColor& color, QRgb disc)
+{
+    const QRectF square = squareIn(target);
+    const qreal side = square.width();
+    const qreal rim = std::max(qreal(1), side * 0.07);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, rim));
+    painter.setBrush(QColor::fromRgba(disc));
+    painter.drawEllipse(square.adjusted(rim / 2, rim / 2, -rim / 2, -rim / 2));
+    painter.restore();
+    const qreal inset = side * 0.25;
+    glyphRenderers().get(glyph, color)->render(&painter, square.adjusted(inset, inset, -inset, -inset));
+}
+
 } // namespace
 
 QString IconTable::glyphPath(const QString& glyph)
@@ -272,7 +298,11 @@ void IconTable::registerGlyphIcons(PictureRegistry& registry)
         Picture picture;
         picture.naturalSize = QSizeF(icon.size, icon.size);
         picture.surface = surfaceOf(icon.tone);
-        if (badge.isEmpty()) {
+        if (icon.tone == Tone::Marker) {
+            const QRgb disc = icon.disc;
+            picture.paint
+                = [glyph, color, disc](QPainter& p, const QRectF& r) { paintMarker(p, r, glyph, color, disc); };
+        } else if (badge.isEmpty()) {
             picture.paint = [glyph, color](QPainter& p, const QRectF& r) { paintGlyph(p, r, glyph, color); };
         } else {
             picture.paint

@@ -112,3 +112,30 @@ TEST(PictureRegistry, HigherLayersAddAndReplacePictures)
     registry.add(u"SkinTest"_qs, solid(Qt::blue));
     EXPECT_EQ(registry.pixmap(u"SkinTest"_qs).toImage().pixelColor(0, 0), QColor(Qt::blue));
 }
+
+TEST(PictureRegistry, PreviewMarkersShowOnWhiteAndOnBlackScreens)
+{
+    Services services;
+    const PictureRegistry& registry = PictureRegistry::instance();
+    for (const QString& name : {u"preview_comment"_qs, u"preview_event"_qs}) {
+        for (const QColor& screen : {QColor(Qt::white), QColor(Qt::black)}) {
+            QImage image(27, 27, QImage::Format_ARGB32);
+            image.fill(screen);
+            QPainter painter(&image);
+            ASSERT_TRUE(registry.paint(name, painter, QRectF(0, 0, 27, 27))) << qPrintable(name);
+            painter.end();
+            // A good part of the marker stands out from the screen under it.
+            int differing = 0;
+            for (int y = 0; y < 27; ++y) {
+                for (int x = 0; x < 27; ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    if (std::abs(pixel.red() - screen.red()) + std::abs(pixel.green() - screen.green())
+                            + std::abs(pixel.blue() - screen.blue())
+                        > 150)
+                        ++differing;
+                }
+            }
+            EXPECT_GT(differing, 27 * 27 / 4) << qPrintable(name) << qPrintable(screen.name());
+        }
+    }
+}
