@@ -117,7 +117,7 @@ const ButtonLook kButtonLooks[] = {
     {.name = "PropEditIconButton", .cornerRule = CornerRule::StyleTimesScale, .cornerUnits = 4,
      .up = solid(0xFFFFFF, 0.4), .down = solid(0xFFFFFF, 1), .disabled = solid(0xFFFFFF, 0),
      .selectedAsUnselected = true, .fillFromStyle = true, .placement = Placement::IconCentredX,
-     .iconShadow = ShadowKind::S1},
+     .iconShadow = ShadowKind::S1, .disabledIconAlpha = 0.5},
     {.name = "PropEditToggleButton", .shape = Shape::Full, .cornerRule = CornerRule::StylePixels, .cornerUnits = 0,
      .up = solid(Colors::appDarkBlue, 0), .down = solid(Colors::appDarkBlue, 1),
      .selected = solid(Colors::appDarkBlue, 1), .disabled = solid(Colors::appDarkBlue, 0),

@@ -64,6 +64,26 @@ TEST(AppSkin, StylesOverrideTheLooksDefaults)
     EXPECT_EQ(centre(paint("PropEditIconButton", AppSkin::State::Down, styles)).rgba(), qRgb(0x18, 0x4B, 0x8F));
 }
 
+TEST(AppSkin, ADisabledBarIconButtonShowsItsIconDimmed)
+{
+    // A white square for an icon, on the transparent bar that the screens give these buttons.
+    const AppSkin::Content content{
+        .icon = {.size = {20, 20}, .draw = [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::white); }}};
+    const AppSkin::Styles styles{.backgroundColor = QColor::fromRgb(0x184B8F), .backgroundAlpha = 0};
+    const auto iconAlpha = [&](AppSkin::State state) {
+        QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        AppSkin::paintButton(painter, QRectF(0, 0, 60, 40), u"PropEditIconButton", state, content, styles);
+        painter.end();
+        return image.pixelColor(30, 20).alpha();
+    };
+    const int enabled = iconAlpha(AppSkin::State::Up);
+    EXPECT_EQ(enabled, 255);
+    EXPECT_LT(iconAlpha(AppSkin::State::Disabled), enabled * 3 / 4);
+    EXPECT_GT(iconAlpha(AppSkin::State::Disabled), 0);
+}
+
 TEST(AppSkin, DropDownArrowSitsAtTheRightEdge)
 {
     // At factor 1 the arrow of a 200 wide button starts at 200 - 2 * 8 - 1 and is 8 wide.
