@@ -411,6 +411,13 @@ bool Editor::isTargetContainer(const UIComponent* view)
     return element && element.attribute(u"isContainer") == u"true";
 }
 
+QPointF Editor::nestedPosition(const UIComponent* container, const QPointF& inContainer)
+{
+    if (const auto* nesting = dynamic_cast<const IContainerControl*>(container))
+        return inContainer - QPointF(nesting->gapLeft(), nesting->gapTop());
+    return inContainer;
+}
+
 bool Editor::isTextEditInProgress() const
 {
     return !frame->targetsID().isEmpty() && frame->isTargetTextEdit();
@@ -746,7 +753,7 @@ void Editor::addAtTap(UIComponent* reported, const QPointF& pixels)
     if (view && view != uiCurrentPage && isTargetContainer(view)) {
         const XmlNode picked = selectedControl.deepCopy();
         QPointer<UIComponent> container = view;
-        const QPointF local = view->mapFromScene(canvasWidget->mapToScene(pixels.toPoint()));
+        const QPointF local = nestedPosition(view, view->mapFromScene(canvasWidget->mapToScene(pixels.toPoint())));
         host().askYesNo(QStringLiteral("insertnestedobject"), [this, picked, container, local, pagePoint](bool yes) {
             if (!yes || !container) {
                 buildControlSource(picked, pagePoint);

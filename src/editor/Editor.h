@@ -103,6 +103,9 @@ public:
     QList<QRectF> getControlBounds(const QList<UIComponent*>& views) const;
     static bool isTargetLocked(const UIComponent* view);
     static bool isTargetContainer(const UIComponent* view);
+    /// A point in a container's own coordinates as a position in the layer of its nested controls, which
+    /// begins `gapLeft`, `gapTop` inside it (a field set's body starts 6 below its top).
+    static QPointF nestedPosition(const UIComponent* container, const QPointF& inContainer);
     bool isTextEditInProgress() const;
     void updateTransformToolBounds();
 

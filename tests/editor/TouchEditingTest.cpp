@@ -16,14 +16,15 @@ QPointingDevice* touchScreen()
     return device;
 }
 
-/// Real touch events on the canvas of a rendered document: a button, a tabbed container and a group of two
-/// labels, all within the 400 x 300 page units that the canvas shows at scale factor 2.
+/// Real touch events on the canvas of a rendered document: a button, a tabbed container, a field set and a
+/// group of two labels, all within the 400 x 300 page units that the canvas shows at scale factor 2.
 class TouchEditing : public DocumentEditing {
 protected:
     TouchEditing()
         : DocumentEditing(uR"(<page id="p1" name="Home"><controls>
             <control name="Button" id="a"><transform x="20" y="20" width="80" height="30" isAutoSize="false"/></control>
             <control name="Tabs Bar" id="box" isContainer="true"><data><label>One</label><label>Two</label></data><transform x="200" y="20" width="150" height="120"/><components><container name="One"/><container name="Two"/></components></control>
+            <control name="FieldSet" id="set" isContainer="true"><data><label>Set</label></data><transform x="200" y="145" width="150" height="50"/><components/></control>
             <control name="Group" id="g" isGroup="true"><transform x="20" y="150" width="160" height="30"/><groupcontrols>
               <control name="Label" id="g1"><transform x="20" y="150" width="60" height="30" xgroup="0" ygroup="0"/></control>
               <control name="Label" id="g2"><transform x="120" y="150" width="60" height="30" xgroup="100" ygroup="0"/></control>
@@ -136,6 +137,24 @@ TEST_P(TouchEditing, MovesSnapToTheGridAndDropIntoAContainer)
     EXPECT_EQ(host.questions, QStringList{u"insertnestedobject"_qs});
     EXPECT_EQ(control(u"a"_qs).attribute(u"parentID"), u"box");
     EXPECT_EQ(ControlTree::enclosingContainer(control(u"a"_qs)).attribute(u"id"), u"box");
+}
+
+TEST_P(TouchEditing, AControlTappedIntoAFieldSetStandsWhereTapped)
+{
+    host.answerYes = true;
+    editor().setXmlSelectedControl(picked());
+    tap({260, 170});
+    EXPECT_EQ(host.questions, QStringList{u"insertnestedobject"_qs});
+    ASSERT_EQ(buttons().size(), 1);
+    const XmlNode added = buttons()[0];
+    EXPECT_EQ(added.attribute(u"parentID"), u"set");
+    // The body, and with it the nested controls, begins 6 below the field set's top.
+    const XmlNode transform = added.firstElement(u"transform");
+    EXPECT_EQ(transform.attribute(u"x"), u"60");
+    EXPECT_EQ(transform.attribute(u"y"), u"19");
+    const QList<UIComponent*> selected = editor().getSelectedAssets();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(shown()->mapFromItem(selected.first(), QPointF(0, 0)), QPointF(260, 170));
 }
 
 TEST_P(TouchEditing, ADoubleTapEntersAGroupAndTapsInTurnElsewhereDoNot)

@@ -241,16 +241,9 @@ void TransformOperations::moveComplete(const QPointF& pointer)
     NestingRecord insert;
     insert.parentControlID = container->id();
     insert.arrTargetsID = ids;
-    UIComponent* inner = container;
-    for (QGraphicsItem* child : container->childItems()) {
-        auto* part = dynamic_cast<UIComponent*>(child);
-        if (part && part->id() == u"uiComponents")
-            inner = part;
-    }
     const QPointF origin = page ? page->mapFromItem(container, QPointF(0, 0)) : container->pos();
-    const QPointF innerOffset = inner == container ? QPointF(0, 0) : inner->pos();
     for (const QPointF& p : positions)
-        insert.arrTargetBoundsAfterMove.append(p - origin - innerOffset);
+        insert.arrTargetBoundsAfterMove.append(Editor::nestedPosition(container, p - origin));
     editor.host().askYesNo(QStringLiteral("insertnestedobject"), [this, ids, positions, insert](bool yes) {
         runMove(ids, yes ? insert.arrTargetBoundsAfterMove : positions,
             yes ? std::optional<NestingRecord>(insert) : std::nullopt);
