@@ -186,4 +186,23 @@ TEST_F(PaneContainers, TabsTappedInPreviewLeaveTheDocumentAsItWas)
     }
 }
 
+TEST_F(PaneContainers, AControlAddedWithoutAPageGoesIntoTheShownPaneAtItsDrawnPlace)
+{
+    auto* accordion = showContainer<WFAccordion>(u"Accordion"_qs, u"x=\"100\" y=\"50\" width=\"200\" height=\"240\""_qs,
+        u"selectedIndex=\"2\""_qs, {u"A"_qs, u"B"_qs, u"C"_qs, u"D"_qs}, {QString(), QString(), QString(), QString()});
+    ASSERT_TRUE(accordion);
+    XmlNode element = parseControl(button(u"n"_qs, 10, 20));
+    WFBase* view = ControlFactory::instance().makeView(element);
+    ASSERT_TRUE(view);
+    SkinUtil::applyTheme(view);
+    accordion->addComponent(view, -1, true);
+    accordion->validateNow();
+    const XmlNode pane = accordion->xmlData().firstElement(u"components").elements().at(2);
+    EXPECT_EQ(element.parent(), pane);
+    EXPECT_EQ(element.attribute(u"listChildIndex"), u"2");
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(actual(accordion, u"n"_qs, u"actualY"), u"160");
+    EXPECT_EQ(view->scenePos(), QPointF(110, 160));
+}
+
 } // namespace
