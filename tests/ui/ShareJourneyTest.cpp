@@ -294,8 +294,15 @@ TEST_F(ShareForms, OptionsClearTheFormAfterSendingAndBuildThePostAddresses)
     ShareOptions options;
     options.resize(300, 190);
     options.setDocId(QStringLiteral("D7"));
+    options.show();
     options.showMailForm();
     EXPECT_TRUE(options.isMailFormShown());
+    // Resized while the form slides in, and again once it is in: the form ends in view.
+    options.resize(420, 260);
+    QWidget* strip = options.mailForm()->parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip->x() == -420; }, 2000));
+    options.resize(360, 260);
+    EXPECT_EQ(options.mailForm()->mapTo(&options, QPoint(0, 0)), QPoint(0, 0));
     options.mailForm()->addressField()->setText(QStringLiteral("ann@example.org"));
     options.mailForm()->messageArea()->setPlainText(QStringLiteral("Look"));
     options.mailForm()->send();

@@ -157,9 +157,12 @@ void ShareOptions::placeSides()
         y += button->height() + pad;
     }
     form->setGeometry(w, 0, w, h);
-    // The side that is showing stays in view whatever the new size.
-    if (!slideEffect || slideEffect->state() != QAbstractAnimation::Running)
-        strip->move(mailShown ? -w : 0, 0);
+    // The side that is showing stays in view whatever the new size; a slide under way ends there too.
+    const QPoint shown(mailShown ? -w : 0, 0);
+    if (slideEffect && slideEffect->state() == QAbstractAnimation::Running)
+        slideEffect->setEndValue(shown);
+    else
+        strip->move(shown);
 }
 
 void ShareOptions::paintEvent(QPaintEvent*)
