@@ -199,7 +199,11 @@ void CustomDropDown::placeList()
     const int n = int(rows.size());
     const int h = std::max(rowHeight(), rowHeight() * std::min(intRowCount, n));
     const int top = below + h <= window()->height() ? below : origin.y() - h;
-    const QRect listRect(origin.x(), top, width(), h + 1);
+    // A list is never narrower than its look allows; a drop-down at the window's right edge opens its list
+    // leftwards so that no row runs out of the window.
+    const int w = std::max(width(), uiList ? uiList->minimumWidth() : 0);
+    const int left = std::max(0, std::min(origin.x(), window()->width() - kShadowMargin - w));
+    const QRect listRect(left, top, w, h + 1);
     const QRect inWindow = listRect.adjusted(-kShadowMargin, 0, kShadowMargin, kShadowMargin);
     uiPopup->setGeometry(QRect(layer->mapFrom(window(), inWindow.topLeft()), inWindow.size()));
 }

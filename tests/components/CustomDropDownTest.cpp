@@ -180,3 +180,16 @@ TEST_F(DropDownFixture, ClosesWithoutChoiceOnItsButtonOutsideOrAResize)
     EXPECT_FALSE(dropDown->isOpen());
     EXPECT_EQ(selected.size(), 0);
 }
+
+TEST_F(DropDownFixture, ANarrowDropDownAtTheRightEdgeKeepsItsWholeListInTheWindow)
+{
+    dropDown->setDataProvider({"All", "Controls"});
+    dropDown->setGeometry(800 - 60, 100, 60, 40);
+    dropDown->setOpen(true);
+    AppSkinList* list = dropDown->list();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->width(), std::max(60, list->minimumWidth()));
+    const QRect inWindow(list->mapTo(window.get(), QPoint(0, 0)), list->size());
+    EXPECT_TRUE(window->rect().contains(inWindow)) << inWindow.x() << " " << inWindow.width();
+    EXPECT_GT(list->minimumWidth(), 60);
+}
