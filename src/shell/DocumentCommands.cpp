@@ -274,7 +274,9 @@ void DocumentCommands::documentXMLLoaded(const OpenResult& result)
     CreateLayout& layout = CreateLayout::instance();
     if (!result.ok()) {
         // A package that could not be read leaves the open document as it was.
-        if (result.msg == QLatin1String("docNotAvailable"))
+        if (result.request)
+            layout.checkValidateResponse(result.request->type, result.request->message);
+        else if (result.msg == QLatin1String("docNotAvailable"))
             layout.showUserAlert(QStringLiteral("documentdeleted"), {});
         else if (result.msg == QLatin1String("noPermission"))
             layout.showUserAlert(QStringLiteral("requestpermission"), {});

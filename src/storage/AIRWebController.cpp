@@ -641,7 +641,9 @@ void AIRWebController::initOpenFile(const QString& docId, bool local, const QStr
     Q_EMIT docLoadInit();
     ManageModel& session = ManageModel::instance();
     if (!local) {
-        if (session.strDocName.isEmpty() || !fileExists(session.strDocName)) {
+        // A package of the same name stands in for the server document only when it is that document.
+        if (session.strDocName.isEmpty() || !fileExists(session.strDocName)
+            || packageDocId(listPath(session.strDocName)) != docId) {
             const StorageResult made = setTemporaryFolder(workFolderPath());
             if (!made.ok()) {
                 failOpen(AIRWebConstants::STR_DOC_NOT_AVAILABLE, made.error);
@@ -693,7 +695,9 @@ void AIRWebController::finishOpen(const QString& docId)
             if (!outcome.ok()) {
                 const bool refused
                     = outcome.request.xmlResult && outcome.request.xmlResult.attribute(u"code") == u"IGN028";
-                failOpen(refused ? AIRWebConstants::STR_NO_READ_PERMISSION : AIRWebConstants::STR_DOC_NOT_AVAILABLE);
+                const bool noReply = !outcome.request.xmlResult && !outcome.request.type.isEmpty();
+                failOpen(refused ? AIRWebConstants::STR_NO_READ_PERMISSION : AIRWebConstants::STR_DOC_NOT_AVAILABLE, {},
+                    noReply ? std::optional(outcome.request) : std::nullopt);
                 return;
             }
             if (!permissions.isRead && !permissions.isPublic) {
@@ -732,15 +736,29 @@ void AIRWebController::partsLoaded(const DocumentPartMap& parts)
         .xmlData = parts,
         .content = parsed.content,
         .comments = parsed.comments,
-        .manifest = parsed.manifest});
+        .manifest = parsed.manifest,
+        .request = {}});
 }
 
-void AIRWebController::failOpen(const QString& msg, const QString& text)
+QString AIRWebController::packageDocId(const QString& packagePath)
+{
+    const ZipReadResult read = AIRWebUtils::readPackage(packagePath);
+    const QByteArray details = read.ok() ? read.data(AIRWebConstants::FILE_DOC_INFO) : QByteArray();
+    const XmlNode record = details.isEmpty() ? XmlNode() : parseXml(details).root;
+    if (!record)
+        return {};
+    if (const XmlNode document = record.firstElement(u"document"))
+        return document.attribute(u"id");
+    return record.firstElement(u"docId").text();
+}
+
+void AIRWebController::failOpen(const QString& msg, const QString& text, const std::optional<RequestResult>& request)
 {
     OpenResult result;
     result.result = QStringLiteral("Fault");
     result.msg = msg;
     result.errorText = text;
+    result.request = request;
     Q_EMIT docXMLLoaded(result);
 }
 

@@ -26,6 +26,9 @@ struct OpenResult {
     XmlNode content;
     XmlNode comments;
     XmlNode manifest;
+    /// The request that failed without any reply from the server (no connection, a time-out); the caller
+    /// reports it as such rather than as a missing document.
+    std::optional<RequestResult> request;
 
     bool ok() const { return result == QLatin1String("Success"); }
 };
@@ -207,7 +210,9 @@ private:
     void openPackage(const QString& docId, const QString& file, const QString& name);
     void finishOpen(const QString& docId);
     void partsLoaded(const DocumentPartMap& parts);
-    void failOpen(const QString& msg, const QString& text = {});
+    void failOpen(const QString& msg, const QString& text = {}, const std::optional<RequestResult>& request = {});
+    /// The server id that a package's details record names, or empty.
+    static QString packageDocId(const QString& packagePath);
     StorageResult replaceWorkFolder(const QList<ZipEntry>& entries);
     DocumentPartMap loadLocalFiles() const;
     DocumentPartMap partsFromEntries(const QList<ZipEntry>& entries) const;

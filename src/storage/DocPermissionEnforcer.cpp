@@ -75,6 +75,9 @@ void DocPermissionEnforcer::detailsArrived(const RequestResult& reply, const Xml
         const XmlNode tsRef = first ? first.firstElement(u"tsRef") : XmlNode();
         serverUpdate = tsRef && tsRef.text() != timestamp;
     }
+    // Without the server nothing newer can be fetched, so the local copy is the one to show.
+    if (!reachable)
+        serverUpdate = false;
 
     xmlDocInfo = root;
     if (const XmlNode document = root.firstElement(u"document"))

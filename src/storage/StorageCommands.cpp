@@ -86,8 +86,61 @@ bool StorageCommands::refuseTakenName(const QString& name, const SaveArgs& args)
     return true;
 }
 
+namespace {
+
+bool isPendingMark(const QString& action)
+{
+    static const QStringList marks{QStringLiteral("insert"), QStringLiteral("moved"), QStringLiteral("update"),
+        QStringLiteral("delete"), QStringLiteral("append")};
+    return marks.contains(action);
+}
+
+/// Clears the pending online marks of the nodes; a node that waits to be deleted goes at once.
+void dropPendingMarks(const QList<XmlNode>& nodes)
+{
+    for (XmlNode node : nodes) {
+        const QString action = node.attribute(u"action");
+        if (!isPendingMark(action))
+            continue;
+        if (action == u"delete")
+            node.detach();
+        else
+            node.removeAttribute(u"action");
+    }
+}
+
+QList<XmlNode> markedDescendants(const XmlNode& root)
+{
+    QList<XmlNode> found;
+    if (!root)
+        return found;
+    for (const XmlNode& child : root.elements()) {
+        if (child.hasAttribute(u"action"))
+            found.append(child);
+        found.append(markedDescendants(child));
+    }
+    return found;
+}
+
+/// A document the server has never had goes up whole, so marks left from an earlier life (a copy saved
+/// from an online document) would insert its screens a second time on the next save.
+void stripForWholeUpload(const WFControlModel& model)
+{
+    const XmlNode content = model.xmlContent;
+    if (content) {
+        dropPendingMarks(content.firstElement(u"pages").elements(u"page"));
+        dropPendingMarks(content.firstElement(u"masterComponents").elements());
+    }
+    dropPendingMarks(markedDescendants(model.xmlComments));
+    dropPendingMarks(markedDescendants(model.xmlDocManifest));
+}
+
+} // namespace
+
 void StorageCommands::save(const SaveArgs& args, const QString& name, bool saveToWeb)
 {
+    if (saveToWeb && ManageModel::instance().strDocId.isEmpty())
+        stripForWholeUpload(WFControlModel::instance());
     WFControlModel& model = WFControlModel::instance();
     const DataHelper& helper = DataHelper::instance();
     QList<PackagePart> parts{PackagePart::ofXml(QStringLiteral("content.xml"), model.xmlContent),

@@ -3,9 +3,11 @@
 #include "base/XmlIO.h"
 #include "launcher/StandinProcess.h"
 #include "model/DocumentChangeSet.h"
+#include "model/WFControlModel.h"
 #include "storage/DataController.h"
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/ServerStorage.h"
+#include "storage/StorageCommands.h"
 #include "storage/ValidateLogin.h"
 
 #include <QSignalSpy>
@@ -178,4 +180,31 @@ TEST_F(ServerTest, UploadsThenSavesChangesThatASecondDeviceOpens)
     ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(pages.at(1).attribute(u"name"), u"Checkout");
     EXPECT_TRUE(QFile::exists(QDir(controller->temporaryFolder()).filePath(QStringLiteral("content.xml"))));
+}
+
+TEST_F(ServerTest, AFirstUploadCarriesNoMarksOfAnEarlierLife)
+{
+    ASSERT_FALSE(account(true, QStringLiteral("eve@example.org"), QStringLiteral("pw")).has_value());
+    const OpenResult document = open();
+    ASSERT_TRUE(document.ok());
+    WFControlModel& model = WFControlModel::instance();
+    model.setDocument(document.content, document.comments, document.manifest);
+    model.hasDocChanges = true;
+    // A copy saved from an online document keeps the marks it had there.
+    XmlNode pages = model.xmlContent.firstElement(u"pages");
+    pages.firstElement(u"page").setAttribute(QStringLiteral("action"), QStringLiteral("insert"));
+    XmlNode gone = parseXml(QByteArray(R"(<page id="_TQBK_gone" name="Gone" action="delete"/>)")).root;
+    pages.appendChild(gone);
+
+    StorageCommands commands(*controller);
+    saved.reset();
+    commands.initSaveDocument(
+        {.proceed = true, .saveAs = false, .saveToWeb = true, .callback = {}, .name = QStringLiteral("Copy")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 15000));
+    ASSERT_TRUE(*saved);
+    EXPECT_EQ(pages.elements(u"page").size(), 1);
+    EXPECT_FALSE(pages.firstElement(u"page").hasAttribute(u"action"));
+    const QByteArray uploaded = bytesOf(QDir(controller->temporaryFolder()).filePath(QStringLiteral("content.xml")));
+    EXPECT_FALSE(uploaded.contains("action=")) << uploaded.constData();
+    EXPECT_FALSE(uploaded.contains("Gone"));
 }
