@@ -385,11 +385,12 @@ TEST_F(PropertiesPanel, ItsSectionsNeverBecomeWindowsOfTheirOwn)
 {
     // A section shown before the panel places it would take the activation from the application's window,
     // and with it the keyboard focus of every field and dialog.
+    panel.reset();
     WindowShows spy;
     QApplication::instance()->installEventFilter(&spy);
     {
-        Properties another;
-        another.setTargets({editor().pageView()});
+        Properties fresh;
+        fresh.setTargets({editor().pageView()});
     }
     QApplication::instance()->removeEventFilter(&spy);
     EXPECT_TRUE(spy.shown.isEmpty()) << spy.shown.join(u' ').toStdString();

@@ -143,15 +143,16 @@ bool Gesture::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != zone)
         return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (pressHandlerArmed && mouse->button() == Qt::LeftButton)
             onPlacedPress(mouse->position());
         break;
+    }
     case QEvent::MouseMove:
         if (followingPointer && ink)
-            ink->lineTo(mouse->position());
+            ink->lineTo(static_cast<QMouseEvent*>(event)->position());
         break;
     default:
         break;

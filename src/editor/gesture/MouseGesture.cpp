@@ -75,8 +75,12 @@ bool MouseGesture::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != zone)
         return false;
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (!listening || mouse->button() != Qt::LeftButton)
