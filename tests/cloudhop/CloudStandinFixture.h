@@ -50,6 +50,24 @@ public:
         return QString::fromUtf8(reply->readAll());
     }
 
+    /// Writes a configuration naming these settings into that file.
+    bool writeConfig(const QString& path) const
+    {
+        const std::pair<const char*, const QString*> fields[]
+            = {{"boxnetkey", &settings.boxNetKey}, {"boxnetapihost", &settings.boxNetApiHost},
+                {"boxnetuploadhost", &settings.boxNetUploadHost}, {"dropboxkey", &settings.dropBoxKey},
+                {"dropboxsecret", &settings.dropBoxSecret}, {"dropboxapihost", &settings.dropBoxApiHost},
+                {"dropboxcontenthost", &settings.dropBoxContentHost}, {"dropboxwebhost", &settings.dropBoxWebHost},
+                {"flickrkey", &settings.flickrKey}, {"flickrapihost", &settings.flickrApiHost},
+                {"flickrphotohost", &settings.flickrPhotoHost}, {"cloudtrust", &settings.trustedCertificates}};
+        QString text = QStringLiteral("<tessaroot><appurl/><resourceversion>1.0</resourceversion>");
+        for (const auto& [name, value] : fields)
+            text += QStringLiteral("<%1>%2</%1>").arg(QLatin1String(name), value->toHtmlEscaped());
+        text += QStringLiteral("</tessaroot>");
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
+    }
+
     QStringList requestLog() { return control(QStringLiteral("log")).split(u'\n', Qt::SkipEmptyParts); }
     QStringList uploads() { return control(QStringLiteral("uploads")).split(u'\n', Qt::SkipEmptyParts); }
 

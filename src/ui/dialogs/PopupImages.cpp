@@ -2,6 +2,8 @@
 
 #include "base/Constants.h"
 #include "base/GUID.h"
+#include "base/ManageModel.h"
+#include "cloudhop/CloudSettings.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
 #include "components/BWStyleFactory.h"
@@ -16,8 +18,11 @@
 #include "ui/dialogs/DialogParts.h"
 #include "ui/dialogs/GalleryChooser.h"
 #include "ui/dialogs/ImageAssetThumbnailHolder.h"
+#include "ui/dialogs/PhotoSearch.h"
+#include "ui/ShellCommands.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,6 +32,8 @@ namespace {
 constexpr QRgb kGridColor = 0x27282B;
 constexpr qreal kGridAlpha = 0.6;
 constexpr int kDocumentThumb = 100;
+constexpr int kPhotoThumb = 70;
+constexpr int kSearchByTags = 0;
 
 /// The picture from the device, fitted into the grid's place with its proportions kept.
 class FilePreview final : public QWidget {
@@ -71,8 +78,33 @@ PopupImages::PopupImages(QWidget* parent)
     ddlSource->setAccessibleName(tr("Picture source"));
     ddlSource->button()->setObjectName(QStringLiteral("btnSource"));
     ddlSource->button()->setAccessibleName(tr("Picture source"));
-    ddlSource->setDataProvider({tr("Images"), tr("File")});
-    ddlSource->setRowCount(2);
+    // The photo search is offered by the online switch as it stands when the dialog is made.
+    boolFlickrOffered = ManageModel::instance().isWebPlanEnabled;
+    QVariantList sources{tr("Images"), tr("File")};
+    if (boolFlickrOffered)
+        sources.append(tr("Flickr"));
+    ddlSource->setDataProvider(sources);
+    ddlSource->setRowCount(int(sources.size()));
+
+    txtSearch = BWDisplayUtils::createTextInput(0, 0);
+    txtSearch->setParent(this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch->setAccessibleName(tr("Search text"));
+    txtSearch->setStyleSheet(
+        QStringLiteral("QLineEdit { color: white; background: #3A3B3F; border: 1px solid #55565A; }"));
+    ddlSearchKind = new CustomDropDown(this);
+    ddlSearchKind->setObjectName(QStringLiteral("ddlSearchKind"));
+    ddlSearchKind->setAccessibleName(tr("Search kind"));
+    ddlSearchKind->setDataProvider({tr("Search by tags"), tr("Search by id")});
+    ddlSearchKind->setRowCount(2);
+    ddlSearchKind->setSelectedIndex(kSearchByTags);
+    btnSearch = DialogParts::button(this, tr("Search"), "btnSearch");
+    lblLoading = BWDisplayUtils::createLabel(tr("Loading..."), QStringLiteral("font20"), 0, 0);
+    lblLoading->setParent(this);
+    lblLoading->setObjectName(QStringLiteral("lblLoading"));
+    lblLoading->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    lblLoading->setAlignment(Qt::AlignCenter);
+    lblLoading->hide();
 
     btnGallery = DialogParts::button(this, tr("Camera Gallery"), "btnCameraGallery");
     btnCamera = DialogParts::button(this, tr("Camera"), "btnCamera");
@@ -117,6 +149,8 @@ PopupImages::PopupImages(QWidget* parent)
     connect(uiGallery, &GalleryChooser::dismissed, uiGallery, &QWidget::hide);
     connect(uiGrid, &ImageAssetThumbnailHolder::listItemToggled, this, &PopupImages::updateInsertButton);
     connect(btnInsert, &QAbstractButton::clicked, this, &PopupImages::insert);
+    connect(btnSearch, &QAbstractButton::clicked, this, &PopupImages::searchPhotos);
+    connect(txtSearch, &QLineEdit::returnPressed, this, &PopupImages::searchPhotos);
     connect(btnCancel, &QAbstractButton::clicked, this, [this] {
         stopListening();
         Q_EMIT closed();
@@ -128,21 +162,33 @@ PopupImages::~PopupImages() = default;
 
 void PopupImages::setType(int index)
 {
-    if (index != INDEX_IMAGES && index != INDEX_FILE)
+    if (index != INDEX_IMAGES && index != INDEX_FILE && !(index == INDEX_FLICKR && boolFlickrOffered))
         return;
+    if (index == INDEX_FLICKR && !ManageModel::instance().isNetStatus)
+        ShellCommands::instance().showUserAlert(QStringLiteral("nointernetconnection"), {});
     intType = index;
     ddlSource->setSelectedIndex(index);
     uiGrid->removeAllItems();
+    // Thumbnails of an earlier search must not join the grid of another source.
+    if (uiPhotoSearch)
+        uiPhotoSearch->newGeneration();
+    lblLoading->hide();
+    boolFetching = false;
     const bool file = index == INDEX_FILE;
+    const bool flickr = index == INDEX_FLICKR;
     btnGallery->setVisible(file);
     btnCamera->setVisible(file);
+    txtSearch->setVisible(flickr);
+    ddlSearchKind->setVisible(flickr);
+    btnSearch->setVisible(flickr);
     uiPreview->setVisible(file && !preview.isNull());
     if (!file) {
         uiGallery->close();
         uiGallery->hide();
         camera->cancel();
-        fillDocumentPictures();
     }
+    if (index == INDEX_IMAGES)
+        fillDocumentPictures();
     updateInsertButton();
 }
 
@@ -205,8 +251,117 @@ bool PopupImages::isSizeErrorShown() const
     return lblSizeError->isVisibleTo(this);
 }
 
+PhotoSearch& PopupImages::photoSearch()
+{
+    if (!uiPhotoSearch) {
+        uiPhotoSearch = new PhotoSearch(CloudSettings::fromConfig(), this);
+        connect(uiPhotoSearch, &PhotoSearch::photosArrived, this, [this](const QList<PhotoSearch::Photo>& photos) {
+            if (photos.isEmpty()) {
+                lblLoading->hide();
+                ShellCommands::instance().showUserAlert(QStringLiteral("imageflickrnomatch"), {});
+                updateInsertButton();
+                return;
+            }
+            if (intType != INDEX_FLICKR)
+                return;
+            QList<QUrl> thumbnails;
+            QList<QUrl> pictures;
+            for (const PhotoSearch::Photo& photo : photos) {
+                thumbnails.append(photo.thumbnail());
+                pictures.append(photo.picture());
+            }
+            showPhotos(thumbnails, pictures);
+        });
+        connect(uiPhotoSearch, &PhotoSearch::userArrived, this, [this](const std::optional<QString>& userId) {
+            if (userId) {
+                uiPhotoSearch->publicPhotos(*userId);
+            } else {
+                lblLoading->hide();
+                ShellCommands::instance().showUserAlert(QStringLiteral("imageflickrusernotfound"), {});
+            }
+            updateInsertButton();
+        });
+    }
+    return *uiPhotoSearch;
+}
+
+bool PopupImages::isLoadingShown() const
+{
+    return lblLoading->isVisibleTo(this);
+}
+
+void PopupImages::searchPhotos()
+{
+    if (intType != INDEX_FLICKR)
+        return;
+    lblLoading->show();
+    lblLoading->raise();
+    const QString text = txtSearch->text().trimmed();
+    if (text.isEmpty()) {
+        ShellCommands::instance().showUserAlert(QStringLiteral("imageflickrempty"), {});
+        lblLoading->hide();
+        return;
+    }
+    const CloudSettings settings = CloudSettings::fromConfig();
+    if (!settings.isFlickrSetUp()) {
+        // The key and hosts are settings of the installation; without them nothing is asked.
+        lblLoading->hide();
+        ShellCommands::instance().showUserAlert(
+            tr("Notification"), tr("The photo search is not set up in this installation."));
+        return;
+    }
+    PhotoSearch& client = photoSearch();
+    // A new search makes the answers of the one before it stale.
+    client.newGeneration();
+    if (ddlSearchKind->selectedIndex() == kSearchByTags)
+        client.search(text);
+    else
+        client.findUser(text);
+}
+
+void PopupImages::showPhotos(const QList<QUrl>& thumbnails, const QList<QUrl>& pictures)
+{
+    uiGrid->setThumbSize(kPhotoThumb, kPhotoThumb);
+    uiGrid->removeAllItems();
+    lblLoading->show();
+    lblLoading->raise();
+    for (qsizetype i = 0; i < thumbnails.size(); ++i) {
+        const QString key = pictures.at(i).toString(QUrl::FullyEncoded);
+        uiPhotoSearch->loadPicture(thumbnails.at(i), [this, key](const QImage& thumbnail) {
+            lblLoading->hide();
+            if (!thumbnail.isNull()) {
+                uiGrid->addThumbnail(thumbnail, key);
+                uiGrid->addEvents();
+            }
+            updateInsertButton();
+        });
+    }
+    updateInsertButton();
+}
+
+void PopupImages::insertPhoto()
+{
+    const WFPropertyIcon* chosen = uiGrid->uiPropertyIcon();
+    fileBytes.reset();
+    boolFetching = true;
+    updateInsertButton();
+    photoSearch().loadPicture(QUrl(chosen->data()), [this](const QImage& picture) {
+        boolFetching = false;
+        if (picture.isNull()) {
+            updateInsertButton();
+            return;
+        }
+        applyPicture(picture, QStringLiteral("Pictures/") + GUID::create() + QStringLiteral(".png"), true);
+    });
+}
+
 void PopupImages::updateInsertButton()
 {
+    btnInsert->setText(boolFetching ? tr("Loading...") : tr("Insert selected image"));
+    if (boolFetching) {
+        btnInsert->setEnabled(false);
+        return;
+    }
     bool ready = false;
     if (intType == INDEX_FILE) {
         ready = !preview.isNull();
@@ -225,6 +380,10 @@ void PopupImages::insert()
         const WFPropertyIcon* chosen = uiGrid->uiPropertyIcon();
         fileBytes.reset();
         applyPicture(chosen->bmpd(), chosen->data(), false);
+        return;
+    }
+    if (intType == INDEX_FLICKR) {
+        insertPhoto();
         return;
     }
     applyPicture(preview, QStringLiteral("Pictures/") + GUID::create() + QStringLiteral(".png"), true);
@@ -269,6 +428,12 @@ void PopupImages::stopListening()
     uiGrid->removeEvents();
     camera->disconnect(this);
     camera->cancel();
+    btnSearch->disconnect(this);
+    txtSearch->disconnect(this);
+    if (uiPhotoSearch) {
+        uiPhotoSearch->disconnect(this);
+        uiPhotoSearch->newGeneration();
+    }
 }
 
 void PopupImages::closePopup()
@@ -291,6 +456,9 @@ void PopupImages::resizeEvent(QResizeEvent* event)
     ddlSource->setGeometry(content.left(), top, DialogParts::scaled(80), row);
     btnGallery->setGeometry(ddlSource->geometry().right() + 1 + gap(), top, DialogParts::scaled(100), row);
     btnCamera->setGeometry(btnGallery->geometry().right() + 1 + gap(), top, DialogParts::scaled(60), row);
+    txtSearch->setGeometry(ddlSource->geometry().right() + 1 + gap(), top, DialogParts::scaled(180), row);
+    ddlSearchKind->setGeometry(txtSearch->geometry().right() + 1 + gap(), top, DialogParts::scaled(120), row);
+    btnSearch->setGeometry(ddlSearchKind->geometry().right() + 1 + gap(), top, DialogParts::scaled(60), row);
 
     const int gridTop = top + row + gap();
     const int gridBottom = height() - (gap() + row + paddingBottom());
@@ -298,6 +466,8 @@ void PopupImages::resizeEvent(QResizeEvent* event)
     uiGrid->setGeometry(grid);
     uiPreview->setGeometry(grid);
     uiGallery->setGeometry(grid);
+    lblLoading->setGeometry(
+        grid.left(), grid.center().y() - DialogParts::scaled(25) / 2, grid.width(), DialogParts::scaled(25));
 
     const int insertWidth = DialogParts::scaled(145);
     const int cancelWidth = DialogParts::scaled(65);

@@ -14,14 +14,17 @@ class CustomPanelButton;
 class DeviceCamera;
 class GalleryChooser;
 class ImageAssetThumbnailHolder;
+class PhotoSearch;
 class QLabel;
+class QLineEdit;
 
 /// "Search for photos": how a picture enters the document. It comes from the pictures the document holds
 /// ("Images") or from the device ("File": a still from the camera, or a picture of the gallery). The chosen
 /// picture is stored in the document's image store, listed in the manifest and applied through one undoable
 /// operation: to the control named by `strTargetName`, or, without a name, as the background picture of the
-/// screens in `arrTargetsID`. Every opening starts on "File". The photo search joins the sources as
-/// `INDEX_FLICKR` once a search service exists; until then it is not offered.
+/// screens in `arrTargetsID`. Every opening starts on "File". With the online switch on when the dialog is
+/// made, a photo search ("Flickr") is a third source; its thumbnails arrive later, and those of an earlier
+/// search or source are dropped.
 class PopupImages final : public CustomPanel {
     Q_OBJECT
 
@@ -42,7 +45,7 @@ public:
     QStringList arrTargetsID;
 
     int type() const { return intType; }
-    /// Switches the source, by its index in `INDEX_IMAGES`, `INDEX_FILE`.
+    /// Switches the source, by its index in `INDEX_IMAGES`, `INDEX_FILE` and, when offered, `INDEX_FLICKR`.
     void setType(int index);
 
     /// A picture from the device arrives: refused over the size limit, otherwise shown and held.
@@ -55,6 +58,12 @@ public:
     GalleryChooser* gallery() const { return uiGallery; }
     CustomPanelButton* insertButton() const { return btnInsert; }
     CustomPanelButton* cameraButton() const { return btnCamera; }
+    QLineEdit* searchField() const { return txtSearch; }
+    CustomDropDown* searchKindDropDown() const { return ddlSearchKind; }
+    bool isLoadingShown() const;
+
+    /// Runs the photo search as Enter in the search field and "Search" do.
+    void searchPhotos();
 
     void closePopup() override;
 
@@ -70,6 +79,9 @@ private:
     void insert();
     void applyPicture(const QImage& pixels, const QString& path, bool external);
     void stopListening();
+    PhotoSearch& photoSearch();
+    void showPhotos(const QList<QUrl>& thumbnails, const QList<QUrl>& pictures);
+    void insertPhoto();
 
     int intType = INDEX_FILE;
     std::optional<QByteArray> fileBytes;
@@ -85,6 +97,13 @@ private:
     QLabel* lblSizeError = nullptr;
     CustomPanelButton* btnCancel = nullptr;
     CustomPanelButton* btnInsert = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    CustomDropDown* ddlSearchKind = nullptr;
+    CustomPanelButton* btnSearch = nullptr;
+    QLabel* lblLoading = nullptr;
+    PhotoSearch* uiPhotoSearch = nullptr;
+    bool boolFlickrOffered = false;
+    bool boolFetching = false;
     QTimer errorTimer;
     DeviceCamera* camera = nullptr;
 };
