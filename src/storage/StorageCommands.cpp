@@ -6,7 +6,9 @@
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "storage/AIRWebController.h"
+#include "storage/DataController.h"
 #include "storage/DocPermissionEnforcer.h"
+#include "storage/ManageConstants.h"
 #include "storage/ValidateLogin.h"
 
 #include <memory>
@@ -16,6 +18,8 @@ StorageCommands::StorageCommands(AIRWebController& controller, QObject* parent)
     , storage(controller)
 {
 }
+
+StorageCommands::~StorageCommands() = default;
 
 QString StorageCommands::fallbackName() const
 {
@@ -289,12 +293,42 @@ void StorageCommands::menu_SaveComments()
     const QList<PackagePart> parts{PackagePart::ofXml(QStringLiteral("comments.xml"), model.xmlComments)};
     if (model.isWebEnabled && ManageModel::instance().isNetStatus) {
         storage.updateFolderContent(parts);
+        postComments();
         return;
     }
     const StorageResult written = storage.updateLocalFileData(parts);
     // Another document owns the package of that name: the comments wait in the work folder for a save.
     if (written.nameTaken)
         model.hasDocChanges = true;
+}
+
+void StorageCommands::postComments()
+{
+    if (commentsRequest) {
+        commentsAgain = true;
+        return;
+    }
+    commentsAgain = false;
+    const ManageModel& session = ManageModel::instance();
+    const UpdateXmlResult update
+        = DataHelper::instance().getUpdateXML(session.strUserName, ValidateLogin::instance().timestamp, true);
+    if (update.changeSet.root().descendants(u"action").isEmpty())
+        return;
+    const DocumentChangeSet changes = update.changeSet;
+    commentsRequest = std::make_unique<DataController>();
+    connect(commentsRequest.get(), &DataController::result, this, [this, changes](const RequestResult& record) {
+        commentsRequest.release()->deleteLater();
+        if (!record.ok()) {
+            changes.restorePendingActions();
+            Q_EMIT saveRefused(record);
+        }
+        if (commentsAgain)
+            postComments();
+    });
+    commentsRequest->send(session.appBaseURL + ManageConstants::STR_URL_SAVE_COMMENTS
+            + ServerQuery().add(QStringLiteral("timeStamp"), TimeStamp::getTimeStamp()).text(),
+        FormFields{{QStringLiteral("docId"), session.strDocId},
+            {QStringLiteral("resourceInfo"), QString::fromUtf8(changes.toXml())}});
 }
 
 void StorageCommands::openNewDocument(const QString& name)

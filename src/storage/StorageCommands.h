@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AIRWebController;
+class DataController;
 
 /// The storage side of the document commands New, Save, Save As, the comments save and the reset that
 /// ends a document. The screen controller calls it, shows what it asks for (the name prompt, the busy
@@ -23,6 +25,7 @@ class StorageCommands final : public QObject {
 
 public:
     explicit StorageCommands(AIRWebController& storage, QObject* parent = nullptr);
+    ~StorageCommands() override;
 
     /// The document name the title field shows, restored when a save does not go ahead; empty for none.
     void setTitleName(std::function<QString()> source) { titleName = std::move(source); }
@@ -76,6 +79,9 @@ private:
     bool refuseTakenName(const QString& name, const SaveArgs& args);
     void save(const SaveArgs& args, const QString& name, bool saveToWeb);
     void finishSave(bool ok, const std::optional<RequestResult>& failure, const std::function<void()>& callback);
+    /// Posts the pending comment changes of the online document; one post at a time, and a failed one keeps
+    /// its marks for the next.
+    void postComments();
 
     AIRWebController& storage;
     std::function<QString()> titleName;
@@ -84,4 +90,6 @@ private:
     std::function<void()> undoManifestMarks;
     QMetaObject::Connection completeListener;
     QMetaObject::Connection failedListener;
+    std::unique_ptr<DataController> commentsRequest;
+    bool commentsAgain = false;
 };

@@ -208,3 +208,47 @@ TEST_F(ServerTest, AFirstUploadCarriesNoMarksOfAnEarlierLife)
     EXPECT_FALSE(uploaded.contains("action=")) << uploaded.constData();
     EXPECT_FALSE(uploaded.contains("Gone"));
 }
+
+TEST_F(ServerTest, ACommentPostThatFailsKeepsItsMarksForTheNext)
+{
+    ASSERT_FALSE(account(true, QStringLiteral("flo@example.org"), QStringLiteral("pw")).has_value());
+    const OpenResult document = open();
+    ASSERT_TRUE(document.ok());
+    WFControlModel& model = WFControlModel::instance();
+    model.setDocument(document.content, document.comments, document.manifest);
+    model.hasDocChanges = true;
+    StorageCommands commands(*controller);
+    saved.reset();
+    commands.initSaveDocument(
+        {.proceed = true, .saveAs = false, .saveToWeb = true, .callback = {}, .name = QStringLiteral("Reviewed")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 15000));
+    ASSERT_TRUE(*saved);
+    model.isWebEnabled = true;
+    const QString docId = ManageModel::instance().strDocId;
+
+    XmlNode page = parseXml(QByteArray(R"(<page id="WirefolioDefaultID" action="insert">)"
+                                       R"(<thread refID="t1"><comment>Bigger, please</comment></thread></page>)"))
+                       .root;
+    model.xmlComments.appendChild(page);
+    standin.control(QStringLiteral("fail?endpoint=updateDocComments.do&times=1"));
+    QSignalSpy refused(&commands, &StorageCommands::saveRefused);
+    commands.menu_SaveComments();
+    ASSERT_TRUE(refused.wait(15000));
+    EXPECT_EQ(page.attribute(u"action"), u"insert");
+
+    commands.menu_SaveComments();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.hasAttribute(u"action"); }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return standin.control(QStringLiteral("count?endpoint=updateDocComments.do")).trimmed() == "2"; },
+        15000));
+    EXPECT_EQ(refused.size(), 1);
+
+    QTemporaryDir other;
+    ManageModel::instance().setAppStorageDirectory(other.path());
+    controller->setTemporaryFolder({});
+    opened.reset();
+    controller->initOpenFile(docId, false, {}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.has_value(); }, 15000));
+    ASSERT_TRUE(opened->ok());
+    EXPECT_EQ(opened->comments.firstElement(u"page").firstElement(u"thread").attribute(u"refID"), u"t1");
+}
