@@ -1,5 +1,6 @@
 // The editor canvas showing a screen of 1,000 visible buttons at 1280x800, drawn in software: one frame of
-// dragging a selected button, of panning and of pinching, each the input event and the repaint it causes.
+// dragging a selected button, of panning and of pinching, each the input event and the repaint it causes; and,
+// to tell where a frame's time goes, a whole repaint, a one-pixel repaint and one guide-wide strip.
 #include "base/ManageModel.h"
 #include "base/Services.h"
 #include "base/XmlIO.h"
@@ -106,6 +107,25 @@ void RepaintWhole(benchmark::State& state)
         f.surface()->repaint();
 }
 BENCHMARK(RepaintWhole)->Unit(benchmark::kMillisecond);
+
+// The fixed cost of a paint that touches the screen at a single pixel.
+void RepaintPixel(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    const QPoint at = f.pixelOf(QPointF(1, 1)).toPoint();
+    for (auto _ : state)
+        f.surface()->repaint(QRect(at, QSize(1, 1)));
+}
+BENCHMARK(RepaintPixel)->Unit(benchmark::kMillisecond);
+
+// What one guide line of a drag costs: a thin strip across the whole canvas and every control along it.
+void RepaintStrip(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state)
+        f.surface()->repaint(QRect(640, 0, 5, 800));
+}
+BENCHMARK(RepaintStrip)->Unit(benchmark::kMillisecond);
 
 void DragFrame(benchmark::State& state)
 {
