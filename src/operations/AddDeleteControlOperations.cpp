@@ -132,12 +132,14 @@ std::optional<DocumentOperation::Finish> AddControlOperation::run()
         const int at = arrDelIndex[i];
         if (WFControlModel::isParentContainer(element) && innerComponentData) {
             const XmlNode container = findControl(page, innerComponentData->containerID);
-            const XmlNode list = container ? containerList(container, innerComponentData->index) : XmlNode();
+            const int pane
+                = innerComponentData->index < 0 && container ? selectedPane(container) : innerComponentData->index;
+            const XmlNode list = container ? containerList(container, pane) : XmlNode();
             if (!list)
                 continue;
             insertAt(list, element, at);
             if (list.name() == u"container")
-                element.setAttribute(QStringLiteral("listChildIndex"), QString::number(innerComponentData->index));
+                element.setAttribute(QStringLiteral("listChildIndex"), QString::number(pane));
         } else if (!strNestedControlID.isEmpty()) {
             const XmlNode members = DataHelper::memberList(scope);
             if (!members)

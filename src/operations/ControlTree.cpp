@@ -136,7 +136,16 @@ XmlNode containerList(XmlNode container, int pane)
     const QList<XmlNode> panes = components.elements(u"container");
     if (panes.isEmpty())
         return components;
+    // No pane named: the one the container shows.
+    if (pane < 0)
+        pane = selectedPane(container);
     return pane >= 0 && pane < panes.size() ? panes[pane] : XmlNode();
+}
+
+int selectedPane(const XmlNode& container)
+{
+    const QString selected = container.firstElement(u"advancedproperties").attribute(u"selectedIndex");
+    return selected.isEmpty() ? 0 : int(Numbers::parseInt(selected));
 }
 
 XmlNode transformOf(XmlNode element)

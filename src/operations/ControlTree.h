@@ -31,6 +31,8 @@ XmlNode enclosingContainer(XmlNode element);
 int paneIndexOf(XmlNode element);
 /// The list into which a container takes a nested control: its `components`, or the pane at the index.
 XmlNode containerList(XmlNode container, int pane);
+/// The pane a tabbed container shows: its `selectedIndex`, the first without one.
+int selectedPane(const XmlNode& container);
 
 double number(XmlNode element, QStringView attribute);
 void setNumber(XmlNode element, const QString& attribute, double value);

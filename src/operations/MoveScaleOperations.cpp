@@ -35,13 +35,6 @@ QList<QPointF> readPoints(PayloadReader& reader, const QJsonArray& array, const 
 }
 
 /// The pane a control dropped onto a tabbed container goes into: the pane it shows.
-int shownPane(const XmlNode& container)
-{
-    XmlNode properties = container.firstElement(u"advancedproperties");
-    const QString selected = properties.attribute(u"selectedIndex");
-    return selected.isEmpty() ? 0 : int(Numbers::parseInt(selected));
-}
-
 void stripPlace(XmlNode element)
 {
     for (const QString& name : {QStringLiteral("delIndex"), QStringLiteral("listChildIndex")})
@@ -165,7 +158,7 @@ bool MoveOperation::reparent(const Targets& targets, Finish& finish)
     XmlNode newGroup;
     if (!objInsertData->parentControlID.isEmpty()) {
         const XmlNode container = findControl(targets.page, objInsertData->parentControlID);
-        list = container ? containerList(container, shownPane(container)) : XmlNode();
+        list = container ? containerList(container, selectedPane(container)) : XmlNode();
     } else if (!objInsertData->strNestedControlID.isEmpty()) {
         newGroup = findControl(targets.page, objInsertData->strNestedControlID);
         list = DataHelper::memberList(newGroup);

@@ -19,7 +19,7 @@ const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
   <control name="Label" id="m1"><transform x="200" y="200" width="50" height="20" minwidth="5" minheight="5" xgroup="0" ygroup="0"/></control>
   <control name="Label" id="m2"><transform x="260" y="230" width="40" height="40" minwidth="5" minheight="5" xgroup="60" ygroup="30"/></control>
  </groupcontrols></control>
- <control name="TabBar" id="tabs" isContainer="true"><transform x="10" y="300" width="300" height="200"/><components>
+ <control name="TabBar" id="tabs" isContainer="true"><transform x="10" y="300" width="300" height="200"/><advancedproperties selectedIndex="1"/><components>
   <container name="One"><control name="Button" id="t1" isInnerComponent="true" parentID="tabs" listChildIndex="0"><transform x="5" y="5" width="50" height="20"/></control></container>
   <container name="Two"><control name="Button" id="t2" isInnerComponent="true" parentID="tabs" listChildIndex="1"><transform x="5" y="5" width="50" height="20"/></control><control name="Button" id="t3" isInnerComponent="true" parentID="tabs" listChildIndex="1"><transform x="5" y="40" width="50" height="20"/></control></container>
  </components></control>
@@ -154,6 +154,17 @@ TEST_F(ControlOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
                     ContainerInsertData{.containerID = "tabs", .index = 1, .isOperation = true});
             },
             [](ControlOperations& t) { EXPECT_EQ(t.control("n2").attribute(u"listChildIndex"), "1"); }},
+        {"add a control into the pane shown when none is named",
+            [] {
+                return std::make_shared<AddControlOperation>(0,
+                    QList<XmlNode>{parseDocument(
+                        R"(<control name="Label" id="n3" isInnerComponent="true" parentID="tabs"><transform x="9" y="9" width="10" height="10"/></control>)")},
+                    ContainerInsertData{.containerID = "tabs", .index = -1, .isOperation = true});
+            },
+            [](ControlOperations& t) {
+                EXPECT_EQ(t.control("n3").attribute(u"listChildIndex"), "1");
+                EXPECT_EQ(t.control("n3").parent().attribute(u"name"), "Two");
+            }},
         {"lock two controls",
             [] {
                 return std::make_shared<LockControlOperation>(0, QStringList{"b1", "b2"}, true);
