@@ -4,6 +4,7 @@
 #include "cloudhop/CloudHop.h"
 #include "cloudhop/CloudHopConstants.h"
 #include "cloudhop/OAuthHelper.h"
+#include "cloudhop/SecureRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,29 @@ TEST_F(CloudHopTest, AClearedClientAnswersNothing)
     QCoreApplication::processEvents();
     EXPECT_TRUE(loaded.isEmpty());
     EXPECT_TRUE(OAuthHelper::instance().boxAouthToken.isEmpty());
+}
+
+TEST_F(CloudHopTest, RedirectsAreFollowedOnlyToTheSameHttpsHost)
+{
+    SecureRequests requests;
+    requests.trustCertificatesOf(settings.trustedCertificates);
+    const auto fetch = [&](const QString& to) {
+        std::unique_ptr<QNetworkReply> reply(requests.get(SecureRequests::address(
+            host, QStringLiteral("/_control/cloud/redirect?to=") + SecureRequests::encode(to))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        EXPECT_TRUE(reply->isFinished() || finished.wait(10000));
+        return std::pair{
+            reply->error(), reply->error() == QNetworkReply::NoError ? QString::fromUtf8(reply->readAll()) : QString()};
+    };
+    const auto [sameError, sameBody] = fetch(QStringLiteral("https://%1/api/1.0/auth/page").arg(host));
+    EXPECT_EQ(sameError, QNetworkReply::NoError);
+    EXPECT_TRUE(sameBody.contains(u"Allow")) << sameBody.toStdString();
+    const QString away[] = {QStringLiteral("http://%1/api/1.0/auth/page").arg(host),
+        QStringLiteral("https://localhost:%1/api/1.0/auth/page").arg(host.section(u':', 1))};
+    for (const QString& target : away)
+        EXPECT_NE(fetch(target).first, QNetworkReply::NoError) << target.toStdString();
+    EXPECT_EQ(requestLog(), QStringList{u"GET /api/1.0/auth/page"_qs}) << "only the same host was reached";
+    EXPECT_EQ(requests.get(QUrl(QStringLiteral("http://%1/").arg(host))), nullptr) << "plain http is never spoken";
 }
 
 TEST(OAuthHelper, HeaderHoldsOnlyTheOauthPairsEncoded)

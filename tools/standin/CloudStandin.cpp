@@ -170,6 +170,8 @@ bool CloudStandin::handleRequest(const QHttpServerRequest& httpRequest, QTcpSock
     responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.httpStatus));
     responder.writeHeader("Content-Type", reply.contentType);
     responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+    if (reply.httpStatus == 302)
+        responder.writeHeader("Location", request.query.value(QStringLiteral("to")).toUtf8());
     responder.writeBody(reply.body);
     return true;
 }
@@ -202,6 +204,8 @@ CloudStandin::Reply CloudStandin::control(const QString& command, const QHash<QS
         reply.body = lines.join(u'\n').toUtf8();
     } else if (command == u"fail-upload") {
         failNext.insert(query.value(QStringLiteral("service")), query.value(QStringLiteral("status")));
+    } else if (command == u"redirect") {
+        reply.httpStatus = 302;
     } else if (command == u"reset") {
         log.clear();
         uploads.clear();
