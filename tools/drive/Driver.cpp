@@ -4,6 +4,7 @@
 #include "toolkit/UIComponent.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -109,6 +110,38 @@ QList<ShownItem> shownItems(QWidget* window)
     return found;
 }
 
+// A row of a list with its text and where it is in the window: lists draw their rows rather than making
+// widgets of them.
+struct ShownRow {
+    QString text;
+    QRect rect;
+    const QWidget* viewport;
+};
+
+QList<ShownRow> shownRows(QWidget* window)
+{
+    QList<ShownRow> found;
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (!isShown(view) || !view->model())
+            continue;
+        const QRect port = view->viewport()->rect();
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            const QRect shown = view->visualRect(index).intersected(port);
+            if (shown.isEmpty())
+                continue;
+            QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                text = index.data(Qt::AccessibleTextRole).toString();
+            if (!text.isEmpty())
+                found.append(
+                    {text, QRect(view->viewport()->mapTo(window, shown.topLeft()), shown.size()), view->viewport()});
+        }
+    }
+    return found;
+}
+
 QRect windowRect(const QWidget* widget, const QWidget* window)
 {
     const QRect visible = widget->visibleRegion().boundingRect();
@@ -161,6 +194,9 @@ Driver::Target Driver::resolve(const QStringList& words, const QList<bool>& quot
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (!isShown(widget) || !reads(widgetText(widget), word, exact))
                     continue;
+                // What was typed into a field names nothing to tap: the field is found by its name.
+                if (const auto* field = qobject_cast<const QLineEdit*>(widget); field && !field->isReadOnly())
+                    continue;
                 const QPoint centre = windowRect(widget, window).center();
                 QWidget* hit = window->childAt(centre);
                 if (hit == widget || (hit && widget->isAncestorOf(hit)))
@@ -171,6 +207,16 @@ Driver::Target Driver::resolve(const QStringList& words, const QList<bool>& quot
             for (const ShownItem& shown : shownItems(window)) {
                 if (reads(itemText(shown.item), word, exact))
                     return {.point = shown.rect.center(), .error = {}};
+            }
+            for (const ShownRow& shown : shownRows(window)) {
+                if (!reads(shown.text, word, exact))
+                    continue;
+                const QPoint centre = shown.rect.center();
+                QWidget* hit = window->childAt(centre);
+                if (hit == shown.viewport || (hit && shown.viewport->isAncestorOf(hit)))
+                    return {.point = centre, .error = {}};
+                if (!covered)
+                    covered = centre;
             }
             // Something covers it: the touch lands on whatever is on top, as a finger's would.
             if (covered)
@@ -399,6 +445,8 @@ QStringList Driver::shownTexts() const
         if (!text.isEmpty())
             texts.append(text);
     }
+    for (const ShownRow& shown : shownRows(window))
+        texts.append(shown.text);
     return texts;
 }
 
