@@ -3,6 +3,7 @@
 #include "base/ManageModel.h"
 #include "base/Services.h"
 #include "base/TimeStamp.h"
+#include "cloudhop/OAuthHelper.h"
 #include "components/UserAlertsController.h"
 #include "model/WFControlModel.h"
 #include "shell/CreateLayout.h"
@@ -20,6 +21,8 @@ OnlineCommands::OnlineCommands(CreateLayout& owner, AIRWebController& controller
     , serverStorage(std::make_unique<ServerStorage>(controller))
 {
     ValidateLogin::instance().setCredentialStore(&keyring);
+    // The cloud services' tokens are kept in the same keyring as the account's password.
+    OAuthHelper::instance().setCredentialStore(&keyring);
     controller.setOnlineStorage(serverStorage.get());
     RevisionSources::instance().install(this);
 }
@@ -33,6 +36,8 @@ OnlineCommands::~OnlineCommands()
         storage->setOnlineStorage(nullptr);
     if (ValidateLogin* account = services.find<ValidateLogin>())
         account->setCredentialStore(nullptr);
+    if (OAuthHelper* tokens = services.find<OAuthHelper>())
+        tokens->setCredentialStore(nullptr);
 }
 
 void OnlineCommands::fillDocListCommands(DocListCommands& commands)
