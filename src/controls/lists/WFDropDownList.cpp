@@ -4,6 +4,7 @@
 #include "controls/lists/ListRows.h"
 #include "model/vocab/WFConstants.h"
 #include "skinning/CustomLabel.h"
+#include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
 #include "skinning/SkinUtil.h"
 #include "skinning/ThemePiece.h"
@@ -31,9 +32,13 @@ public:
     {
         setHasContents(true);
         setPaintMargin(2);
-        piece = SkinUtil::getSkinDefinitionClass(SkinUtil::themePieceName(u"SkinDropDownListButton"_qs));
-        piece->setParentItem(this);
-        piece->setEdges(0, 0, 0, 0);
+        // Only a theme that has the picture uses it; the sketch theme draws the button below.
+        const QString name = SkinUtil::themePieceName(u"SkinDropDownListButton"_qs);
+        if (PictureRegistry::instance().find(name)) {
+            piece = SkinUtil::getSkinDefinitionClass(name);
+            piece->setParentItem(this);
+            piece->setEdges(0, 0, 0, 0);
+        }
     }
 
     QString state = u"up"_qs;
