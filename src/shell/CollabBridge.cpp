@@ -41,7 +41,7 @@ void documentRenderingComplete()
     collab.startBlazeDS();
     collab.sendDocOpen();
     // The notice is posted for the server's own records; its reply is not awaited.
-    auto* notice = new DataController;
+    auto* notice = DataController::forOneRequest();
     QObject::connect(notice, &DataController::result, notice, &QObject::deleteLater);
     notice->send(session.appBaseURL + AIRWebConstants::URL_DOCALERT,
         FormFields{{QStringLiteral("docId"), session.strDocId}, {QStringLiteral("action"), QStringLiteral("DocOpen")},

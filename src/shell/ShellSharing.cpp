@@ -23,7 +23,7 @@ namespace {
 /// The sharing panels' requests go through the application's request layer, one controller per request.
 void postThroughDataController(const QString& url, const ShareForm& form, ShareServer::Done done)
 {
-    auto* request = new DataController;
+    auto* request = DataController::forOneRequest();
     QObject::connect(request, &DataController::result, request, [request, done](const RequestResult& record) {
         request->deleteLater();
         done(record);

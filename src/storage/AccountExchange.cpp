@@ -16,7 +16,7 @@ using Done = std::function<void(std::optional<RequestResult>)>;
 /// Sends one request on a controller that lives until its result has been handled.
 void post(const QString& url, std::function<void(const RequestResult&)> handle)
 {
-    auto* request = new DataController;
+    auto* request = DataController::forOneRequest();
     QObject::connect(request, &DataController::result, request, [request, handle](const RequestResult& record) {
         request->deleteLater();
         handle(record);

@@ -71,6 +71,10 @@ public:
     explicit DataController(QObject* parent = nullptr);
     ~DataController() override;
 
+    /// A controller for one request that deletes itself once its result is handled. Until then it belongs to
+    /// the shared network access, so a request still open when the application ends goes with it.
+    static DataController* forOneRequest() { return new DataController(&ServerNetwork::instance().manager()); }
+
     /// Starts the request. A given kind becomes the object's kind for this and later requests.
     void send(const QString& url, const std::optional<FormFields>& form = std::nullopt,
         std::optional<ResultKind> kind = std::nullopt);

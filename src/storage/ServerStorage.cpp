@@ -25,7 +25,7 @@ namespace {
 void post(const QString& url, const std::optional<FormFields>& form, DataController::ResultKind kind,
     std::function<void(const RequestResult&, const QByteArray& body)> handle)
 {
-    auto* request = new DataController;
+    auto* request = DataController::forOneRequest();
     QObject::connect(request, &DataController::result, request, [request, handle](const RequestResult& record) {
         request->deleteLater();
         handle(record, request->strResult());
