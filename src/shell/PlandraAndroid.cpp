@@ -13,6 +13,7 @@
 #include "shell/CreateLayout.h"
 #include "shell/SplashView.h"
 #include "skinning/Fonts.h"
+#include "ui/workspace/LibraryPictures.h"
 #include "ui/workspace/NormalView.h"
 
 #include <QApplication>
@@ -97,6 +98,7 @@ void Base::initApp()
     connect(&layout, &CreateLayout::startupFailed, this, &Base::showStartupFailure, Qt::UniqueConnection);
     connect(storage.get(), &AIRWebController::quitRequested, qApp, [] { QApplication::quit(); });
     // The editing workspace: made hidden at start-up, below every other full screen for the whole run.
+    LibraryPictures::registerPalettePictures();
     auto* workspace = new NormalView;
     workspace->setStorage(storage.get());
     layout.setEditorView(workspace);
