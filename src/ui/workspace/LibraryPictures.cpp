@@ -285,12 +285,18 @@ void LibraryPictures::registerPalettePictures()
             row = XmlNode::element(QStringLiteral("control"));
             row.setAttribute(QStringLiteral("name"), kind);
         }
-        // Drawn from the template only: the defaults fallback would ask for this very picture again.
-        const QImage natural = drawnFromTemplate(row, QSize(100, 70) * AppSkin::scale());
-        if (natural.isNull())
-            continue;
+        // Nothing is drawn until the picture is asked for: the size comes from the template's own box, fitted
+        // to the library's picture band. Drawn from the template only: the defaults fallback would ask for this
+        // very picture again.
+        const XmlNode box = row.firstElement(u"transform");
+        QSizeF natural(
+            std::max(1.0, box.attribute(u"width").toDouble()), std::max(1.0, box.attribute(u"height").toDouble()));
+        if (box.isNull())
+            natural = QSizeF(100, 70);
+        if (natural.width() > 100 || natural.height() > 70)
+            natural.scale(QSizeF(100, 70), Qt::KeepAspectRatio);
         Picture picture;
-        picture.naturalSize = QSizeF(natural.size()) / AppSkin::scale();
+        picture.naturalSize = natural;
         picture.paint = [row](QPainter& painter, const QRectF& target) {
             const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
             const QSize band = (target.size() * ratio).toSize().expandedTo(QSize(1, 1));
