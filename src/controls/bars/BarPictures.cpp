@@ -58,7 +58,7 @@ void registerAll(PictureRegistry& registry)
 {
     registry.add(kPiecePrefix + u"SkinRatingButton"_qs, PictureDrawings::stretched(QSizeF(17, 17), {}, starOutline));
     registry.add(kPiecePrefix + u"SkinRatingButtonFill"_qs, PictureDrawings::stretched(QSizeF(17, 17), {}, starFill));
-    registry.add(u"wf_linkbar_separator"_qs, PictureDrawings::stretched(QSizeF(2, 16), {}, separator));
+    registry.add(u"wf_linkbar_separator_sketchtheme"_qs, PictureDrawings::stretched(QSizeF(2, 16), {}, separator));
 }
 
 } // namespace BarPictures

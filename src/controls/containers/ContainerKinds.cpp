@@ -1,6 +1,7 @@
 #include "controls/containers/ContainerKinds.h"
 
 #include "controls/containers/Accordion.h"
+#include "controls/containers/TabDrawings.h"
 #include "controls/containers/TabNavigator.h"
 #include "controls/containers/VerticalTabNavigator.h"
 
@@ -11,6 +12,7 @@
 #include "model/vocab/WFControlEventConstants.h"
 #include "model/WFControlModel.h"
 #include "skinning/ColorUtil.h"
+#include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
 #include "skinning/SkinUtil.h"
 #include "toolkit/StyleManager.h"
@@ -489,6 +491,7 @@ void install(ControlFactory& factory)
     factory.registerKinds(kContainerKinds);
     for (const RowSkin& row : kRowSkins)
         StyleManager::instance().registerSkin(QString::fromLatin1(row.skinClass), row.create);
+    TabDrawings::registerAll(PictureRegistry::instance());
 }
 
 } // namespace ContainerKinds

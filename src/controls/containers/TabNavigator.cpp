@@ -1,6 +1,7 @@
 #include "controls/containers/TabNavigator.h"
 
 #include "base/Numbers.h"
+#include "controls/containers/TabDrawings.h"
 #include "controls/lists/ListRows.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/SketchPen.h"
@@ -159,8 +160,8 @@ void WFTabNavigatorSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem
     const bool bottom = host && host->tabPosition() == u"bottom";
     const QString border = host ? host->styleText(u"borderStyle"_qs) : QString();
     if (border == u"none") {
-        const double y = bottom ? body.bottom() : body.top();
-        pen.drawLine(*painter, QPointF(body.left(), y), QPointF(body.right(), y));
+        const QLineF line = TabDrawings::seam(body, bottom ? Qt::BottomEdge : Qt::TopEdge);
+        pen.drawLine(*painter, line.p1(), line.p2());
     } else {
         pen.drawRoundedRect(*painter, body.adjusted(0, bottom ? 1 : 0, 0, bottom ? 0 : -1), radius);
     }

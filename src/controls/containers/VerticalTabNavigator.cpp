@@ -1,6 +1,7 @@
 #include "controls/containers/VerticalTabNavigator.h"
 
 #include "base/Numbers.h"
+#include "controls/containers/TabDrawings.h"
 #include "controls/lists/ListRows.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/SketchPen.h"
@@ -189,8 +190,8 @@ void WFVerticalTabNavigatorSkin::paint(QPainter* painter, const QStyleOptionGrap
     painter->drawRoundedRect(body, radius, radius);
     SketchPen pen(ColorUtil::toQColor(values.borderColor, values.borderAlpha));
     if (host && host->styleText(u"borderStyle"_qs) == u"none") {
-        const double x = right ? body.right() - 1 : body.left() + 1;
-        pen.drawLine(*painter, QPointF(x, body.top()), QPointF(x, body.bottom()));
+        const QLineF line = TabDrawings::seam(body, right ? Qt::RightEdge : Qt::LeftEdge);
+        pen.drawLine(*painter, line.p1(), line.p2());
     } else {
         pen.drawRoundedRect(*painter, body.adjusted(1, 0, -1, 0), radius);
     }
@@ -238,19 +239,8 @@ void WFTabNavigatorButtonSideSkin::paint(QPainter* painter, const QStyleOptionGr
     const double radius = std::min(std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2, height() / 2);
     // The tab's outline stays opaque whatever the border alpha: only the body fades.
     const SketchPen pen(ColorUtil::toQColor(values.borderColor, 1));
-    const QRectF edge = box.adjusted(1, 1, -1, -1);
-    const double inner = boolLeft ? edge.left() : edge.right();
-    const double outer = boolLeft ? box.right() : box.left();
-    const double turn = boolLeft ? radius : -radius;
-    QPainterPath outline;
-    outline.moveTo(outer, edge.top());
-    outline.lineTo(inner + turn, edge.top());
-    outline.quadTo(inner, edge.top(), inner, edge.top() + radius);
-    outline.lineTo(inner, edge.bottom() - radius);
-    outline.quadTo(inner, edge.bottom(), inner + turn, edge.bottom());
-    outline.lineTo(outer, edge.bottom());
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    pen.drawPath(*painter, outline);
+    pen.drawPath(*painter, TabDrawings::sideTab(box, radius, boolLeft));
     painter->restore();
 }

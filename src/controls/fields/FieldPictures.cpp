@@ -55,7 +55,7 @@ void registerAll(PictureRegistry& registry)
     registry.add(kPiecePrefix + u"SkinNumericStepperDecrementButton"_qs,
         PictureDrawings::stretched(
             QSizeF(19, 12), {}, [](QPainter& p, const QRectF& r) { stepperButton(p, r, false); }));
-    registry.add(u"wf_search"_qs,
+    registry.add(u"wf_search_sketchtheme"_qs,
         PictureDrawings::scaled(QSizeF(14, 14), {}, [](QPainter& p) { magnifier(p, QRectF(0, 0, 14, 14)); }));
 }
 

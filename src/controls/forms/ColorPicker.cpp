@@ -219,13 +219,17 @@ void WFCustomColorPicker::setSelectedAlpha(double value)
 
 void WFCustomColorPicker::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QRectF box(0, 0, width(), height());
     QColor fill = QColor::fromRgb(QRgb(color));
     fill.setAlphaF(std::clamp(std::isfinite(alpha) ? alpha : 1.0, 0.0, 1.0));
-    painter->fillRect(box, Qt::white);
-    painter->fillRect(box, fill);
-    painter->setPen(QPen(QColor(0xCC, 0xCC, 0xCC), 2));
-    painter->drawRect(box.adjusted(1, 1, -1, -1));
+    drawSwatch(*painter, QRectF(0, 0, width(), height()), fill);
+}
+
+void WFCustomColorPicker::drawSwatch(QPainter& painter, const QRectF& box, const QColor& fill)
+{
+    painter.fillRect(box, Qt::white);
+    painter.fillRect(box, fill);
+    painter.setPen(QPen(QColor(0xCC, 0xCC, 0xCC), 2));
+    painter.drawRect(box.adjusted(1, 1, -1, -1));
 }
 
 void WFCustomColorPicker::addEvents()

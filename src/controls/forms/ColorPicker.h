@@ -85,6 +85,8 @@ public:
     void removeColorPicker();
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    /// The swatch over white, framed in light grey; the sketch theme's colour picker picture is an empty one.
+    static void drawSwatch(QPainter& painter, const QRectF& box, const QColor& fill);
 
 Q_SIGNALS:
     void colorChanged();

@@ -1,6 +1,7 @@
 #include "controls/forms/FormPictures.h"
 
 #include "controls/devices/PictureGrid.h"
+#include "controls/forms/ColorPicker.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
 
@@ -81,6 +82,10 @@ void registerAll(PictureRegistry& registry)
         antialiasedPicture(kCursorSize, [](QPainter& painter, const QRectF& box) {
             const Grid grid{box, kCursorSize};
             sandClock(painter, QRectF(grid(2, 2), grid(16, 22)));
+        }));
+    registry.add(u"plandra.wfcomponents.skins.sketchtheme.SkinColorPicker"_qs,
+        antialiasedPicture(QSizeF(20, 20), [](QPainter& painter, const QRectF& box) {
+            WFCustomColorPicker::drawSwatch(painter, box, Qt::transparent);
         }));
 }
 

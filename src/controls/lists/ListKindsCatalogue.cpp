@@ -3,6 +3,7 @@
 #include "controls/lists/ListRows.h"
 #include "controls/lists/ListSkins.h"
 #include "controls/lists/WFDropDownList.h"
+#include "skinning/PictureRegistry.h"
 #include "toolkit/StyleManager.h"
 
 namespace {
@@ -76,6 +77,7 @@ void install(ControlFactory& factory)
     factory.registerKinds(kListKinds);
     StyleManager::instance().registerSkin(u"WFTreeButtonSkin"_qs, makeSkin<WFTreeButtonSkin>);
     StyleManager::instance().registerSkin(u"WFIPhoneMenuButtonSkin"_qs, makeSkin<WFIPhoneMenuButtonSkin>);
+    WFDropDownList::registerPictures(PictureRegistry::instance());
 }
 
 } // namespace ListKinds

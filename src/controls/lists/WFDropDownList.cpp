@@ -1,13 +1,14 @@
 #include "controls/lists/WFDropDownList.h"
 
 #include "base/Numbers.h"
+#include "controls/devices/PictureGrid.h"
 #include "controls/lists/ListRows.h"
 #include "model/vocab/WFConstants.h"
+#include "skinning/ColorUtil.h"
 #include "skinning/CustomLabel.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
 #include "skinning/SkinUtil.h"
-#include "skinning/ThemePiece.h"
 #include "skinning/WikiTextHook.h"
 #include "toolkit/UIDataGroup.h"
 #include "toolkit/UIScene.h"
@@ -23,8 +24,7 @@ namespace {
 constexpr double kRowHeight = 25;
 constexpr int kShownRows = 6;
 
-/// The open button: the state fill with the theme's corners, then the theme's drop-down picture, or where the
-/// theme has none a sketched box with an arrow at the right.
+/// The open button: the state fill with the theme's corners under a sketched box with an arrow at the right.
 class OpenButton final : public UIComponent {
 public:
     explicit OpenButton(QGraphicsItem* parent)
@@ -32,13 +32,6 @@ public:
     {
         setHasContents(true);
         setPaintMargin(2);
-        // Only a theme that has the picture uses it; the sketch theme draws the button below.
-        const QString name = SkinUtil::themePieceName(u"SkinDropDownListButton"_qs);
-        if (PictureRegistry::instance().find(name)) {
-            piece = SkinUtil::getSkinDefinitionClass(name);
-            piece->setParentItem(this);
-            piece->setEdges(0, 0, 0, 0);
-        }
     }
 
     QString state = u"up"_qs;
@@ -48,20 +41,8 @@ public:
         const QRectF rect(0, 0, width(), height());
         const UIComponent* skin = parentComponent();
         const BGValues values = SkinUtil::drawComponentBG(*painter, skin ? skin : this, state, rect);
-        if (piece && piece->isResolved())
-            return;
-        const SketchPen pen(ColorUtil::toQColor(values.borderColor));
-        pen.drawRoundedRect(*painter, rect.adjusted(1, 1, -1, -1), 3);
-        const double cx = rect.width() - 14;
-        const double cy = rect.height() / 2;
-        QPolygonF arrow({QPointF(cx - 5, cy - 2.5), QPointF(cx + 5, cy - 2.5), QPointF(cx, cy + 3.5)});
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(ColorUtil::toQColor(values.borderColor));
-        painter->drawPolygon(arrow);
+        WFDropDownList::drawOpenButton(*painter, rect, ColorUtil::toQColor(values.borderColor));
     }
-
-private:
-    ThemePiece* piece = nullptr;
 };
 
 /// The popup's box: white, framed by a sketched line.
@@ -135,6 +116,25 @@ QString WFDropDownList::closedText() const
     const QList<XmlNode> items = dataProvider();
     const int index = selectedIndex();
     return index >= 0 && index < items.size() ? itemLabel(items.at(index)) : QString();
+}
+
+void WFDropDownList::drawOpenButton(QPainter& painter, const QRectF& rect, const QColor& ink)
+{
+    const SketchPen pen(ink);
+    pen.drawRoundedRect(painter, rect.adjusted(1, 1, -1, -1), 3);
+    const double cx = rect.right() - 14;
+    const double cy = rect.center().y();
+    const QPolygonF arrow({QPointF(cx - 5, cy - 2.5), QPointF(cx + 5, cy - 2.5), QPointF(cx, cy + 3.5)});
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
+    painter.drawPolygon(arrow);
+}
+
+void WFDropDownList::registerPictures(PictureRegistry& registry)
+{
+    registry.add(u"plandra.wfcomponents.skins.sketchtheme.SkinDropDownListButton"_qs,
+        antialiasedPicture(QSizeF(100, 22),
+            [](QPainter& painter, const QRectF& target) { drawOpenButton(painter, target, Qt::black); }));
 }
 
 void WFDropDownList::setSelectedIndex(int index)

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class CustomLabel;
+class PictureRegistry;
 
 /// "Dropdown List": the closed control shows the text of the item at `selectedIndex`; in preview its open button
 /// shows the popup list of every item, and a press on a row selects it and closes the popup. Nothing of it
@@ -27,6 +28,10 @@ public:
     void setMode(const QString& mode) override;
     /// The text the closed control shows.
     QString closedText() const;
+    /// The open button's sketched box and arrow in one colour, over the button's state fill.
+    static void drawOpenButton(QPainter& painter, const QRectF& rect, const QColor& ink);
+    /// Registers the sketch theme's drop-down button: the open button's drawing in black.
+    static void registerPictures(PictureRegistry& registry);
 
 protected:
     QString getCurrentSkinState() const override;
