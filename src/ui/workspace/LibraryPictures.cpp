@@ -86,10 +86,15 @@ QImage drawnFromTemplate(const XmlNode& row, const QSize& band)
     return image;
 }
 
+const QString kMasterPicture = QStringLiteral("wf_mastercomponent");
+
 QImage fromDefaultsPicture(const XmlNode& row, const QSize& band)
 {
     const QString kind = QUrl::fromPercentEncoding(row.attribute(u"name").toUtf8());
-    const QString name = DataHelper::instance().getDefaultProperty(kind, QStringLiteral("icon"));
+    // A document's master components share one picture: their members belong to the document, not the library.
+    const QString name = row.attribute(u"isMasterComponent") == u"true"
+        ? kMasterPicture
+        : DataHelper::instance().getDefaultProperty(kind, QStringLiteral("icon"));
     const AppSkin::Icon icon = name.isEmpty() ? AppSkin::Icon{} : AppSkin::picture(name);
     if (!icon)
         return {};
@@ -272,6 +277,80 @@ XmlNode templateRow(const QString& kind)
     return {};
 }
 
+/// The row's picture, drawn only when it is asked for. The size comes from the template's own box, fitted to
+/// the library's picture band. Drawn from the template only: the defaults fallback would ask for this very
+/// picture again.
+Picture drawnWhenAsked(const XmlNode& row)
+{
+    const XmlNode box = row.firstElement(u"transform");
+    QSizeF natural(
+        std::max(1.0, box.attribute(u"width").toDouble()), std::max(1.0, box.attribute(u"height").toDouble()));
+    if (box.isNull())
+        natural = QSizeF(100, 70);
+    if (natural.width() > 100 || natural.height() > 70)
+        natural.scale(QSizeF(100, 70), Qt::KeepAspectRatio);
+    Picture picture;
+    picture.naturalSize = natural;
+    picture.paint = [row](QPainter& painter, const QRectF& target) {
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        const QSize band = (target.size() * ratio).toSize().expandedTo(QSize(1, 1));
+        static QHash<QString, QImage> cache;
+        const QString key
+            = row.attribute(u"name") + u'|' + QString::number(band.width()) + u'x' + QString::number(band.height());
+        auto found = cache.find(key);
+        if (found == cache.end())
+            found = cache.insert(key, drawnFromTemplate(row, band));
+        const QImage& image = *found;
+        if (image.isNull())
+            return;
+        QSizeF size = QSizeF(image.size());
+        size.scale(target.size(), Qt::KeepAspectRatio);
+        const QRectF at(target.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        painter.drawImage(at, image);
+    };
+    return picture;
+}
+
+/// The library's template of the kind placed at (x, y), or null when the library has none.
+XmlNode placedTemplate(const QString& kind, double x, double y, double width, double height)
+{
+    const XmlNode row = templateRow(kind);
+    if (!row)
+        return {};
+    XmlNode placed = row.deepCopy();
+    XmlNode box = placed.firstElement(u"transform");
+    box.setAttribute(QStringLiteral("x"), QString::number(x));
+    box.setAttribute(QStringLiteral("y"), QString::number(y));
+    box.setAttribute(QStringLiteral("width"), QString::number(width));
+    box.setAttribute(QStringLiteral("height"), QString::number(height));
+    box.setAttribute(QStringLiteral("isAutoSize"), QStringLiteral("false"));
+    return placed;
+}
+
+/// The picture of every master component: a stack of two boxes, as of a component used again and again, the
+/// front one holding a title and a button.
+XmlNode masterTemplate()
+{
+    XmlNode group = XmlNode::element(QStringLiteral("composite"));
+    group.setAttribute(QStringLiteral("name"), kMasterPicture);
+    XmlNode box = XmlNode::element(QStringLiteral("transform"));
+    box.setAttribute(QStringLiteral("width"), QStringLiteral("100"));
+    box.setAttribute(QStringLiteral("height"), QStringLiteral("70"));
+    group.appendChild(box);
+    XmlNode members = XmlNode::element(QStringLiteral("groupcontrols"));
+    group.appendChild(members);
+    XmlNode title = placedTemplate(QStringLiteral("Label"), 10, 20, 70, 20);
+    if (title)
+        title.firstElement(u"data").firstElement(u"label").setText(QStringLiteral("Master"));
+    const XmlNode parts[] = {placedTemplate(QStringLiteral("Canvas"), 12, 0, 88, 58),
+        placedTemplate(QStringLiteral("Canvas"), 0, 12, 88, 58), title,
+        placedTemplate(QStringLiteral("Button"), 10, 42, 60, 22)};
+    for (const XmlNode& part : parts)
+        if (part)
+            members.appendChild(part);
+    return group;
+}
+
 } // namespace
 
 void LibraryPictures::registerPalettePictures()
@@ -285,35 +364,8 @@ void LibraryPictures::registerPalettePictures()
             row = XmlNode::element(QStringLiteral("control"));
             row.setAttribute(QStringLiteral("name"), kind);
         }
-        // Nothing is drawn until the picture is asked for: the size comes from the template's own box, fitted
-        // to the library's picture band. Drawn from the template only: the defaults fallback would ask for this
-        // very picture again.
-        const XmlNode box = row.firstElement(u"transform");
-        QSizeF natural(
-            std::max(1.0, box.attribute(u"width").toDouble()), std::max(1.0, box.attribute(u"height").toDouble()));
-        if (box.isNull())
-            natural = QSizeF(100, 70);
-        if (natural.width() > 100 || natural.height() > 70)
-            natural.scale(QSizeF(100, 70), Qt::KeepAspectRatio);
-        Picture picture;
-        picture.naturalSize = natural;
-        picture.paint = [row](QPainter& painter, const QRectF& target) {
-            const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-            const QSize band = (target.size() * ratio).toSize().expandedTo(QSize(1, 1));
-            static QHash<QString, QImage> cache;
-            const QString key
-                = row.attribute(u"name") + u'|' + QString::number(band.width()) + u'x' + QString::number(band.height());
-            auto found = cache.find(key);
-            if (found == cache.end())
-                found = cache.insert(key, drawnFromTemplate(row, band));
-            const QImage& image = *found;
-            if (image.isNull())
-                return;
-            QSizeF size = QSizeF(image.size());
-            size.scale(target.size(), Qt::KeepAspectRatio);
-            const QRectF at(target.center() - QPointF(size.width() / 2, size.height() / 2), size);
-            painter.drawImage(at, image);
-        };
-        registry.add(name, std::move(picture));
+        registry.add(name, drawnWhenAsked(row));
     }
+    if (!registry.contains(kMasterPicture))
+        registry.add(kMasterPicture, drawnWhenAsked(masterTemplate()));
 }
