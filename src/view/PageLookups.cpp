@@ -1,0 +1,122 @@
+#include "view/Page.h"
+
+#include "controls/core/ControlAbilities.h"
+#include "model/WFControlModel.h"
+#include "view/WFGroupControl.h"
+
+#include <algorithm>
+
+int Page::numTotalControls() const
+{
+    return holder ? holder->numChildren() : 0;
+}
+
+int Page::maxLayerIndex() const
+{
+    if (groupEditor)
+        return groupEditor->numTotalControls() - 1;
+    return numTotalControls() - 1;
+}
+
+UIComponent* Page::getChildByID(const QString& id) const
+{
+    if (id.isEmpty())
+        return nullptr;
+    for (UIComponent* view : ViewItems::controlChildren(holder)) {
+        if (ViewItems::elementOf(view).attribute(u"id") == id)
+            return view;
+        if (auto* group = qobject_cast<WFGroupControl*>(view)) {
+            if (UIComponent* found = group->getChildByID(id))
+                return found;
+        } else if (auto* container = dynamic_cast<IContainerControl*>(view)) {
+            if (UIComponent* found = container->getChildByID(id))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QList<UIComponent*> Page::getChildrenByID(const QStringList& ids) const
+{
+    QList<UIComponent*> found;
+    for (const QString& id : ids) {
+        if (UIComponent* view = getChildByID(id))
+            found.append(view);
+    }
+    return found;
+}
+
+QList<UIComponent*> Page::getMasterChildrenByID(const QString& masterId) const
+{
+    QList<UIComponent*> found;
+    for (UIComponent* view : ViewItems::controlChildren(holder)) {
+        if (ViewItems::elementOf(view).attribute(u"masterid") == masterId)
+            found.append(view);
+        else if (auto* group = qobject_cast<WFGroupControl*>(view))
+            found.append(group->getMasterChildrenByID(masterId));
+    }
+    return found;
+}
+
+QList<UIComponent*> Page::getAllObjects() const
+{
+    if (groupEditor)
+        return groupEditor->getAllObjects();
+    return ViewItems::controlChildren(holder);
+}
+
+QList<UIComponent*> Page::getObjectsUnderRectangle(const QRectF& rect, const QGraphicsItem* space) const
+{
+    if (groupEditor)
+        return groupEditor->getObjectsUnderRectangle(rect, space);
+    QList<UIComponent*> found;
+    for (UIComponent* view : ViewItems::controlChildren(holder)) {
+        const QRectF bounds = QRectF(0, 0, view->width(), view->height());
+        const QRectF mapped = space ? view->mapRectToItem(space, bounds) : view->mapRectToScene(bounds);
+        if (rect.contains(mapped))
+            found.append(view);
+    }
+    return found;
+}
+
+UIComponent* Page::getContainerAtPoint(
+    const QPointF& point, const QList<UIComponent*>* views, const QString& groupID) const
+{
+    if (!groupID.isEmpty()) {
+        auto* group = qobject_cast<WFGroupControl*>(getChildByID(groupID));
+        return group ? group->getContainerAtPoint(mapToScene(point), views ? *views : QList<UIComponent*>()) : nullptr;
+    }
+    UIComponent* found = nullptr;
+    for (UIComponent* view : ViewItems::controlChildren(holder)) {
+        if (ViewItems::elementOf(view).attribute(u"isContainer") != u"true")
+            continue;
+        if (views && views->contains(view))
+            continue;
+        if (view->mapRectToItem(this, QRectF(0, 0, view->width(), view->height())).contains(point))
+            found = view;
+    }
+    return found;
+}
+
+QRectF Page::getContentRect() const
+{
+    QRectF area;
+    const auto grow = [&area](const QRectF& r) {
+        if (r.width() <= 0 || r.height() <= 0)
+            return;
+        area = area.isNull() ? r : area.united(r);
+    };
+    const WFControlModel& model = WFControlModel::instance();
+    if (getWFStyle(u"bgFillStyle"_qs) == u"Image" && model.isImageStored(getWFStyle(u"imagePath"_qs))) {
+        const QImage& picture = model.arrAllImages.value(getWFStyle(u"imagePath"_qs)).bmpd;
+        grow(QRectF(0, 0, picture.width(), picture.height()));
+    }
+    for (UIComponent* view : ViewItems::controlChildren(holder))
+        grow(QRectF(view->x(), view->y(), view->width(), view->height()));
+    QRectF result(std::max(0.0, area.x() - 10), std::max(0.0, area.y() - 10), area.width() + 10, area.height() + 10);
+    if (width() > 0)
+        result.setWidth(std::min(result.width(), width()));
+    if (height() > 0)
+        result.setHeight(std::min(result.height(), height()));
+    return result;
+}
