@@ -202,3 +202,28 @@ void Editor::showProperties(bool show)
         targets = {uiCurrentPage.data()};
     host().showProperties(show, targets);
 }
+
+void Editor::doAutosizeOperation(bool autoSize)
+{
+    // Switching automatic size is an edit like any other, so it needs the edit right.
+    if (!host().isEditPermission() || frame->targetsID().isEmpty() || !controlEdits)
+        return;
+    controlEdits->setAutoSize(currentPageNumber(), frame->targetsID(), autoSize);
+}
+
+void Editor::doDelete()
+{
+    if (!host().isEditPermission() || isTextEditInProgress() || frame->targetsID().isEmpty() || !controlEdits)
+        return;
+    const XmlNode first = frame->targetsXml().value(0);
+    std::optional<ContainerTarget> container;
+    if (first && WFControlModel::isParentContainer(first)) {
+        const QString parentId = first.attribute(u"parentID");
+        container = ContainerTarget{parentId, -1, true};
+        const QList<UIComponent*> found = controlViewsById({parentId});
+        if (auto* list = found.isEmpty() ? nullptr : dynamic_cast<IListControl*>(found.first()))
+            container->index = list->selectedIndex();
+    }
+    controlEdits->deleteControls(currentPageNumber(), frame->targetsID(), container, strNestedScopeID());
+    clearSelection();
+}
