@@ -1,10 +1,7 @@
 #include "view/WFGroupControl.h"
 
-#include "controls/core/ControlAbilities.h"
-#include "model/vocab/WFConstants.h"
 #include "model/WFControlModel.h"
 #include "skinning/SkinUtil.h"
-#include "view/MasterComponent.h"
 #include "view/Page.h"
 #include "view/ViewSupport.h"
 
@@ -19,53 +16,22 @@ QList<UIComponent*> WFGroupControl::getGroupChildren() const
 
 UIComponent* WFGroupControl::getChildByID(const QString& id) const
 {
-    for (UIComponent* view : getGroupChildren()) {
-        if (ViewItems::elementOf(view).attribute(u"id") == id)
-            return view;
-        if (auto* group = qobject_cast<WFGroupControl*>(view)) {
-            if (UIComponent* found = group->getChildByID(id))
-                return found;
-        } else if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            if (UIComponent* found = container->getChildByID(id))
-                return found;
-        }
-    }
-    return nullptr;
+    return ViewSupport::findById(getGroupChildren(), id);
 }
 
 QList<UIComponent*> WFGroupControl::getMasterChildrenByID(const QString& masterId) const
 {
-    QList<UIComponent*> found;
-    for (UIComponent* view : getGroupChildren()) {
-        if (ViewItems::elementOf(view).attribute(u"masterid") == masterId)
-            found.append(view);
-        else if (auto* group = qobject_cast<WFGroupControl*>(view))
-            found.append(group->getMasterChildrenByID(masterId));
-    }
-    return found;
+    return ViewSupport::masterInstances(getGroupChildren(), masterId);
 }
 
 void WFGroupControl::updateMasterChildren(const QString& masterId)
 {
-    for (UIComponent* view : getGroupChildren()) {
-        auto* master = qobject_cast<MasterComponent*>(view);
-        if (master && ViewItems::elementOf(view).attribute(u"masterid") == masterId)
-            master->updateMasterReference();
-        else if (auto* group = qobject_cast<WFGroupControl*>(view))
-            group->updateMasterChildren(masterId);
-    }
+    ViewSupport::updateMasterInstances(getGroupChildren(), masterId);
 }
 
 void WFGroupControl::deleteControlXML(const QString& id)
 {
-    const XmlNode members = xmlControls();
-    if (!members)
-        return;
-    QList<XmlNode> found;
-    for (const XmlNode& child : members.elements()) {
-        if (child.attribute(u"id") == id)
-            found.append(child);
-    }
+    const QList<XmlNode> found = ViewSupport::elementsWithId(xmlControls(), id, false);
     if (found.size() == 1)
         found.first().detach();
 }
@@ -91,41 +57,18 @@ bool WFGroupControl::deleteControl(const QString& id)
         resetDimensions();
         return true;
     }
-    for (UIComponent* view : getGroupChildren()) {
-        if (auto* group = qobject_cast<WFGroupControl*>(view)) {
-            if (group->deleteControl(id))
-                return true;
-        } else if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            if (container->deleteControl(id))
-                return true;
-        }
-    }
-    return false;
+    return ViewSupport::deleteInside(getGroupChildren(), id);
 }
 
 void WFGroupControl::showHideMarkupComponents(bool visible)
 {
-    for (UIComponent* view : getGroupChildren()) {
-        if (auto* group = qobject_cast<WFGroupControl*>(view))
-            group->showHideMarkupComponents(visible);
-        else if (ViewItems::elementOf(view).name() == WFConstants::STR_MARKUP)
-            view->setVisible(visible);
-    }
+    ViewSupport::showMarkup(getGroupChildren(), visible);
 }
 
 void WFGroupControl::showHideCommentsIcon(bool show)
 {
-    if (!page)
-        return;
-    for (UIComponent* view : getGroupChildren()) {
-        page->setCommentsIcon(view, show);
-        if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            for (UIComponent* nested : container->getAllObjects())
-                page->setCommentsIcon(nested, show);
-        } else if (auto* group = qobject_cast<WFGroupControl*>(view)) {
-            group->showHideCommentsIcon(show);
-        }
-    }
+    if (page)
+        ViewSupport::showCommentMarkers(*page, getGroupChildren(), show);
 }
 
 QList<UIComponent*> WFGroupControl::getAllObjects() const
@@ -139,13 +82,7 @@ QList<UIComponent*> WFGroupControl::getObjectsUnderRectangle(const QRectF& rect,
 {
     if (editedChild)
         return editedChild->getObjectsUnderRectangle(rect, space);
-    QList<UIComponent*> found;
-    for (UIComponent* view : getGroupChildren()) {
-        const QRectF bounds(0, 0, view->width(), view->height());
-        if (rect.contains(space ? view->mapRectToItem(space, bounds) : view->mapRectToScene(bounds)))
-            found.append(view);
-    }
-    return found;
+    return ViewSupport::viewsInside(getGroupChildren(), rect, space);
 }
 
 UIComponent* WFGroupControl::getContainerAtPoint(const QPointF& point, const QList<UIComponent*>& views) const

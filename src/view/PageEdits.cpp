@@ -1,6 +1,5 @@
 #include "view/Page.h"
 
-#include "controls/core/ControlAbilities.h"
 #include "model/WFControlModel.h"
 #include "skinning/SkinUtil.h"
 #include "view/MasterComponent.h"
@@ -8,38 +7,16 @@
 #include "view/WFGroupControl.h"
 
 #include <algorithm>
-#include <functional>
 
 using ViewSupport::controlOf;
 using ViewSupport::rebind;
 using ViewSupport::transformNumber;
 
-namespace {
-
-/// The elements with that id among the children of a node, or at any depth below it.
-QList<XmlNode> elementsWithId(const XmlNode& root, const QString& id, bool nested)
-{
-    QList<XmlNode> found;
-    std::function<void(const XmlNode&)> visit = [&](const XmlNode& node) {
-        for (const XmlNode& child : node.elements()) {
-            if (child.attribute(u"id") == id)
-                found.append(child);
-            if (nested)
-                visit(child);
-        }
-    };
-    if (root && !id.isEmpty())
-        visit(root);
-    return found;
-}
-
-} // namespace
-
 void Page::deleteControlXML(const QString& id, bool nested)
 {
     if (!controls)
         return;
-    const QList<XmlNode> found = elementsWithId(controls, id, nested);
+    const QList<XmlNode> found = ViewSupport::elementsWithId(controls, id, nested);
     if (found.size() == 1 && found.first().parent())
         found.first().detach();
 }
@@ -69,15 +46,7 @@ void Page::deleteControl(const QString& id, bool nested)
         top->deleteLater();
         return;
     }
-    for (UIComponent* view : ViewItems::controlChildren(holder)) {
-        if (auto* group = qobject_cast<WFGroupControl*>(view)) {
-            if (group->deleteControl(id))
-                return;
-        } else if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            if (container->deleteControl(id))
-                return;
-        }
-    }
+    ViewSupport::deleteInside(ViewItems::controlChildren(holder), id);
 }
 
 XmlNode Page::findContainerElement(const QString& id) const
@@ -167,13 +136,7 @@ void Page::addUnGroupedChildren(UIComponent* view, int index, int)
 
 void Page::updateMasterChildren(const QString& masterId)
 {
-    for (UIComponent* view : ViewItems::controlChildren(holder)) {
-        auto* master = qobject_cast<MasterComponent*>(view);
-        if (master && ViewItems::elementOf(view).attribute(u"masterid") == masterId)
-            master->updateMasterReference();
-        else if (auto* group = qobject_cast<WFGroupControl*>(view))
-            group->updateMasterChildren(masterId);
-    }
+    ViewSupport::updateMasterInstances(ViewItems::controlChildren(holder), masterId);
 }
 
 void Page::deLinkMasterChildren(const QString& masterId)

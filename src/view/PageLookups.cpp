@@ -1,7 +1,7 @@
 #include "view/Page.h"
 
-#include "controls/core/ControlAbilities.h"
 #include "model/WFControlModel.h"
+#include "view/ViewSupport.h"
 #include "view/WFGroupControl.h"
 
 #include <algorithm>
@@ -22,18 +22,7 @@ UIComponent* Page::getChildByID(const QString& id) const
 {
     if (id.isEmpty())
         return nullptr;
-    for (UIComponent* view : ViewItems::controlChildren(holder)) {
-        if (ViewItems::elementOf(view).attribute(u"id") == id)
-            return view;
-        if (auto* group = qobject_cast<WFGroupControl*>(view)) {
-            if (UIComponent* found = group->getChildByID(id))
-                return found;
-        } else if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            if (UIComponent* found = container->getChildByID(id))
-                return found;
-        }
-    }
-    return nullptr;
+    return ViewSupport::findById(ViewItems::controlChildren(holder), id);
 }
 
 QList<UIComponent*> Page::getChildrenByID(const QStringList& ids) const
@@ -48,14 +37,7 @@ QList<UIComponent*> Page::getChildrenByID(const QStringList& ids) const
 
 QList<UIComponent*> Page::getMasterChildrenByID(const QString& masterId) const
 {
-    QList<UIComponent*> found;
-    for (UIComponent* view : ViewItems::controlChildren(holder)) {
-        if (ViewItems::elementOf(view).attribute(u"masterid") == masterId)
-            found.append(view);
-        else if (auto* group = qobject_cast<WFGroupControl*>(view))
-            found.append(group->getMasterChildrenByID(masterId));
-    }
-    return found;
+    return ViewSupport::masterInstances(ViewItems::controlChildren(holder), masterId);
 }
 
 QList<UIComponent*> Page::getAllObjects() const
@@ -69,14 +51,7 @@ QList<UIComponent*> Page::getObjectsUnderRectangle(const QRectF& rect, const QGr
 {
     if (groupEditor)
         return groupEditor->getObjectsUnderRectangle(rect, space);
-    QList<UIComponent*> found;
-    for (UIComponent* view : ViewItems::controlChildren(holder)) {
-        const QRectF bounds = QRectF(0, 0, view->width(), view->height());
-        const QRectF mapped = space ? view->mapRectToItem(space, bounds) : view->mapRectToScene(bounds);
-        if (rect.contains(mapped))
-            found.append(view);
-    }
-    return found;
+    return ViewSupport::viewsInside(ViewItems::controlChildren(holder), rect, space);
 }
 
 UIComponent* Page::getContainerAtPoint(

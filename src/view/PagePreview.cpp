@@ -104,15 +104,7 @@ void Page::runAction(const ActionClickData& action)
 
 void Page::showHideCommentsIcon(bool show)
 {
-    for (UIComponent* view : ViewItems::controlChildren(holder)) {
-        setCommentsIcon(view, show);
-        if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            for (UIComponent* nested : container->getAllObjects())
-                setCommentsIcon(nested, show);
-        } else if (auto* group = qobject_cast<WFGroupControl*>(view)) {
-            group->showHideCommentsIcon(show);
-        }
-    }
+    ViewSupport::showCommentMarkers(*this, ViewItems::controlChildren(holder), show);
 }
 
 void Page::showHideEventsIcon(bool show)
@@ -144,12 +136,7 @@ void Page::showHideTooltips(bool show)
 void Page::showHideMarkupComponents(bool forced, bool value)
 {
     const bool visible = forced ? value : WFControlModel::instance().isMarkupVisible;
-    for (UIComponent* view : ViewItems::controlChildren(holder)) {
-        if (auto* group = qobject_cast<WFGroupControl*>(view))
-            group->showHideMarkupComponents(visible);
-        else if (ViewItems::elementOf(view).name() == WFConstants::STR_MARKUP)
-            view->setVisible(visible);
-    }
+    ViewSupport::showMarkup(ViewItems::controlChildren(holder), visible);
 }
 
 void Page::setCommentsIcon(UIComponent* view, bool show)

@@ -2,10 +2,14 @@
 
 #include "base/XmlNode.h"
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringView>
 
 class IWFControl;
+class Page;
+class QGraphicsItem;
 class PageHost;
 class UIComponent;
 
@@ -24,5 +28,26 @@ void setNumber(XmlNode node, const QString& name, double value);
 double transformNumber(const XmlNode& element, QStringView name);
 /// Binds a view to an element again: a group keeps its child views.
 void rebind(UIComponent* view, const XmlNode& element);
+
+/// The elements with that id among the children of a node, or at any depth below it.
+QList<XmlNode> elementsWithId(const XmlNode& root, const QString& id, bool nested);
+
+// Walks over the control views of one level (the screen's top level, a group's children) that the screen and
+// group views share. Groups are entered; containers answer for their own nested controls where they can.
+
+/// The view with that id among the views or inside them, depth first in order; null when none.
+UIComponent* findById(const QList<UIComponent*>& views, const QString& id);
+/// The instances of that master among the views and inside their groups.
+QList<UIComponent*> masterInstances(const QList<UIComponent*>& views, const QString& masterId);
+/// Rebuilds the instances of that master among the views and inside their groups from the master.
+void updateMasterInstances(const QList<UIComponent*>& views, const QString& masterId);
+/// Deletes the control with that id inside one of the views (a group or a container); true when found.
+bool deleteInside(const QList<UIComponent*>& views, const QString& id);
+/// The views whose rectangle, mapped into the space (the scene when null), lies inside the rectangle.
+QList<UIComponent*> viewsInside(const QList<UIComponent*>& views, const QRectF& rect, const QGraphicsItem* space);
+/// Shows or hides the markup controls among the views and inside their groups.
+void showMarkup(const QList<UIComponent*>& views, bool visible);
+/// Gives or takes the comment markers of the views, of the controls in their containers and inside their groups.
+void showCommentMarkers(Page& page, const QList<UIComponent*>& views, bool show);
 
 } // namespace ViewSupport
