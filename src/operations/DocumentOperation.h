@@ -69,6 +69,14 @@ protected:
     virtual void writeFields(OperationPayload& payload) const = 0;
 
     static OperationCanvas* canvas() { return OperationServices::instance().canvas; }
+
+    /// Runs another operation, published and unrecorded: how an undo or redo applies its inverse.
+    template <class Op, class... Args> static void runPublished(Args&&... args)
+    {
+        auto inner = std::make_shared<Op>(std::forward<Args>(args)...);
+        inner->isCollaboration = true;
+        inner->doOperation();
+    }
 };
 
 /// The base of operations on controls of one screen, addressed by screen index and control ids.

@@ -1,6 +1,5 @@
 #include "operations/GroupOperations.h"
 
-#include "base/Numbers.h"
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
 #include "operations/AddDeleteControlOperations.h"
@@ -13,17 +12,7 @@ namespace {
 
 XmlNode parseGroup(const QString& text)
 {
-    if (text.isEmpty() || text.size() > PayloadReader::kMaxXmlText)
-        return {};
-    const XmlParseResult parsed = parseXml(text, {.keepWhitespace = false});
-    if (!parsed.ok() || parsed.root.name() != u"control" || !parsed.root.firstElement(u"groupcontrols"))
-        return {};
-    return parsed.root;
-}
-
-bool isInner(const XmlNode& element)
-{
-    return element.attribute(u"isInnerComponent") == u"true" && !element.attribute(u"parentID").isEmpty();
+    return GroupLikeOperation::parseGroupLike(text, u"groupcontrols");
 }
 
 /// Members take offsets from their group, and so do the members of nested groups from theirs.
@@ -42,19 +31,11 @@ void writeOffsets(const XmlNode& group)
     }
 }
 
-template <class Op, class... Args> void runPublished(Args&&... args)
-{
-    auto inner = std::make_shared<Op>(std::forward<Args>(args)...);
-    inner->isCollaboration = true;
-    inner->doOperation();
-}
-
 } // namespace
 
 GroupControlsOperation::GroupControlsOperation(int intPageNumber, QString strCreateGroupXml, QString strNestedControlID)
-    : ControlOperation(intPageNumber, {})
+    : GroupLikeOperation(intPageNumber, {}, std::move(strNestedControlID))
     , strCreateGroupXml(std::move(strCreateGroupXml))
-    , strNestedControlID(std::move(strNestedControlID))
 {
 }
 
@@ -62,9 +43,7 @@ std::shared_ptr<DocumentOperation> GroupControlsOperation::fromPayload(PayloadRe
 {
     const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
     const QString group = reader.text(QStringLiteral("strCreateGroupXml"));
-    const QString scope = reader.has(QStringLiteral("strNestedControlID"))
-        ? reader.text(QStringLiteral("strNestedControlID"))
-        : QString();
+    const QString scope = scopeField(reader);
     if (!parseGroup(group))
         reader.fail(QStringLiteral("strCreateGroupXml is not a group"));
     return std::make_shared<GroupControlsOperation>(page, group, scope);
@@ -77,9 +56,8 @@ QString GroupControlsOperation::name() const
 
 void GroupControlsOperation::writeFields(OperationPayload& payload) const
 {
-    payload.fields
-        = {{QStringLiteral("intPageNumber"), intPageNumber}, {QStringLiteral("strCreateGroupXml"), strAddedGroupXml},
-            {QStringLiteral("strNestedControlID"), strNestedControlID.isEmpty() ? QJsonValue() : strNestedControlID}};
+    payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
+        {QStringLiteral("strCreateGroupXml"), strAddedGroupXml}, {QStringLiteral("strNestedControlID"), scopeValue()}};
 }
 
 QStringList GroupControlsOperation::targetIds() const
@@ -123,40 +101,14 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
             finish.changes.removed.append(id);
         }
     }
-    XmlNode frame = transformOf(group);
-    if (!frame) {
-        frame = XmlNode::element(QStringLiteral("transform"));
-        group.appendChild(frame);
-    }
-    setNumber(frame, QStringLiteral("width"), box.width());
-    setNumber(frame, QStringLiteral("height"), box.height());
-    setNumber(frame, QStringLiteral("x"), box.x());
-    setNumber(frame, QStringLiteral("y"), box.y());
+    setFrame(group, box);
     writeOffsets(group);
 
-    XmlNode list;
-    if (isInner(group)) {
-        if (const XmlNode container = findControl(targets.page, group.attribute(u"parentID")))
-            list = containerList(container, int(Numbers::parseInt(group.attribute(u"listChildIndex"), -1)));
-    } else if (!members.isEmpty() && inner == members.size() && !containerId.isEmpty()) {
-        group.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
-        group.setAttribute(QStringLiteral("parentID"), containerId);
-        if (const XmlNode container = findControl(targets.page, containerId))
-            list = containerList(container, -1);
-    }
-    if (!list && scope) {
-        list = DataHelper::memberList(scope);
-        const QRectF outer = rectOf(scope);
-        setNumber(frame, QStringLiteral("xgroup"), box.x() - outer.x());
-        setNumber(frame, QStringLiteral("ygroup"), box.y() - outer.y());
-    }
-    if (!list)
-        list = controlsOf(targets.page);
+    const bool allInner = !members.isEmpty() && inner == members.size();
+    const XmlNode list = listFor(targets, group, box, allInner, containerId, scope);
     strAddedGroupXml = writeXmlString(group);
     strAddedGroupID = group.attribute(u"id");
-    list.appendChild(group);
-    if (scope && list == DataHelper::memberList(scope))
-        fitGroup(scope);
+    appendTo(list, group, scope);
     finish.changes.added.append(strAddedGroupID);
     finish.selection = QStringList{strAddedGroupID};
     return true;
@@ -177,9 +129,8 @@ void GroupControlsOperation::redo()
 
 UnGroupControlsOperation::UnGroupControlsOperation(
     int intPageNumber, QString strGroupControlID, QString strNestedControlID)
-    : ControlOperation(intPageNumber, {strGroupControlID})
+    : GroupLikeOperation(intPageNumber, {strGroupControlID}, std::move(strNestedControlID))
     , strGroupControlID(std::move(strGroupControlID))
-    , strNestedControlID(std::move(strNestedControlID))
 {
 }
 
@@ -187,9 +138,7 @@ std::shared_ptr<DocumentOperation> UnGroupControlsOperation::fromPayload(Payload
 {
     const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
     const QString id = reader.text(QStringLiteral("strGroupControlID"));
-    const QString scope = reader.has(QStringLiteral("strNestedControlID"))
-        ? reader.text(QStringLiteral("strNestedControlID"))
-        : QString();
+    const QString scope = scopeField(reader);
     return std::make_shared<UnGroupControlsOperation>(page, id, scope);
 }
 
@@ -200,9 +149,8 @@ QString UnGroupControlsOperation::name() const
 
 void UnGroupControlsOperation::writeFields(OperationPayload& payload) const
 {
-    payload.fields
-        = {{QStringLiteral("intPageNumber"), intPageNumber}, {QStringLiteral("strGroupControlID"), strGroupControlID},
-            {QStringLiteral("strNestedControlID"), strNestedControlID.isEmpty() ? QJsonValue() : strNestedControlID}};
+    payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
+        {QStringLiteral("strGroupControlID"), strGroupControlID}, {QStringLiteral("strNestedControlID"), scopeValue()}};
 }
 
 bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
@@ -222,9 +170,7 @@ bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
                 .containerID = container.attribute(u"id"), .index = paneIndexOf(group), .isOperation = true};
         emptyPlace = place;
     }
-    finish.changes.added = dissolveGroup(group);
-    finish.changes.removed.append(strGroupControlID);
-    finish.selection = QStringList{};
+    dissolve(group, finish);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operations/DocumentOperation.h"
+#include "operations/GroupLikeOperation.h"
 #include "view/Page.h"
 
 #include <optional>
@@ -8,7 +8,7 @@
 /// Replaces controls of one screen by a group around them: the group element comes with copies of its members,
 /// takes their bounding box and gives them offsets from it. A group of inner components of a container stays
 /// in that container; otherwise it goes on top of the screen or of the open scope. Undo ungroups it.
-class GroupControlsOperation final : public ControlOperation {
+class GroupControlsOperation final : public GroupLikeOperation {
 public:
     GroupControlsOperation(int intPageNumber, QString strCreateGroupXml, QString strNestedControlID = {});
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
@@ -17,7 +17,6 @@ public:
     void redo() override;
 
     QString strCreateGroupXml;
-    QString strNestedControlID;
     /// The group as it was created, and its id.
     QString strAddedGroupXml;
     QString strAddedGroupID;
@@ -30,7 +29,7 @@ private:
 
 /// Dissolves a group or master instance: its direct members take its place in its parent list, at their
 /// screen positions, and the group goes. Undo groups them again.
-class UnGroupControlsOperation final : public ControlOperation {
+class UnGroupControlsOperation final : public GroupLikeOperation {
 public:
     UnGroupControlsOperation(int intPageNumber, QString strGroupControlID, QString strNestedControlID = {});
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
@@ -39,7 +38,6 @@ public:
     void redo() override;
 
     QString strGroupControlID;
-    QString strNestedControlID;
     QString strExistingGroupXml;
 
 private:

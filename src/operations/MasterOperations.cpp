@@ -1,6 +1,5 @@
 #include "operations/MasterOperations.h"
 
-#include "base/Numbers.h"
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
@@ -14,31 +13,9 @@ namespace {
 
 const QString kMasterInMaster = QStringLiteral("masterinmaster");
 
-/// A master element as the canvas or a payload hands it over: a control with members under `masterControls`.
 XmlNode parseMaster(const QString& text)
 {
-    if (text.isEmpty() || text.size() > PayloadReader::kMaxXmlText)
-        return {};
-    const XmlParseResult parsed = parseXml(text, {.keepWhitespace = false});
-    if (!parsed.ok() || parsed.root.name() != u"control" || !parsed.root.firstElement(u"masterControls"))
-        return {};
-    return parsed.root;
-}
-
-bool isInner(const XmlNode& element)
-{
-    return element.attribute(u"isInnerComponent") == u"true" && !element.attribute(u"parentID").isEmpty();
-}
-
-QString scopeField(PayloadReader& reader)
-{
-    const QString key = QStringLiteral("strNestedControlID");
-    return reader.has(key) ? reader.text(key) : QString();
-}
-
-QJsonValue optionalText(const QString& text)
-{
-    return text.isEmpty() ? QJsonValue() : QJsonValue(text);
+    return GroupLikeOperation::parseGroupLike(text, u"masterControls");
 }
 
 /// The instances of the master anywhere on the screen, in document order.
@@ -67,20 +44,12 @@ template <class Change> void onEveryScreen(Change change)
     }
 }
 
-template <class Op, class... Args> void runPublished(Args&&... args)
-{
-    auto inner = std::make_shared<Op>(std::forward<Args>(args)...);
-    inner->isCollaboration = true;
-    inner->doOperation();
-}
-
 } // namespace
 
 MasterControlAddOperation::MasterControlAddOperation(
     int intPageNumber, QString strMasterSourceXml, QString strNestedControlID)
-    : ControlOperation(intPageNumber, {})
+    : GroupLikeOperation(intPageNumber, {}, std::move(strNestedControlID))
     , strMasterSourceXml(std::move(strMasterSourceXml))
-    , strNestedControlID(std::move(strNestedControlID))
 {
 }
 
@@ -103,7 +72,7 @@ void MasterControlAddOperation::writeFields(OperationPayload& payload) const
 {
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
         {QStringLiteral("strMasterSourceXml"), strAddedMasterSourceXml},
-        {QStringLiteral("strNestedControlID"), optionalText(strNestedControlID)}};
+        {QStringLiteral("strNestedControlID"), scopeValue()}};
 }
 
 QStringList MasterControlAddOperation::targetIds() const
@@ -162,15 +131,7 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
         return false;
     const QString linkedId = source.attribute(u"linkedmastercreateid");
     source.removeAttribute(u"linkedmastercreateid");
-    XmlNode frame = transformOf(source);
-    if (!frame) {
-        frame = XmlNode::element(QStringLiteral("transform"));
-        source.appendChild(frame);
-    }
-    setNumber(frame, QStringLiteral("width"), box.width());
-    setNumber(frame, QStringLiteral("height"), box.height());
-    setNumber(frame, QStringLiteral("x"), box.x());
-    setNumber(frame, QStringLiteral("y"), box.y());
+    setFrame(source, box);
 
     DataHelper& helper = DataHelper::instance();
     helper.addMasterControl(source);
@@ -180,30 +141,10 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
         instance.setAttribute(QStringLiteral("id"), linkedId);
     DataHelper::updateNestedChildrenPosition(instance, true);
 
-    XmlNode list;
-    if (isInner(instance)) {
-        if (const XmlNode container = findControl(targets.page, instance.attribute(u"parentID")))
-            list = containerList(container, int(Numbers::parseInt(instance.attribute(u"listChildIndex"), -1)));
-    } else if (inner == found && !containerId.isEmpty()) {
-        instance.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
-        instance.setAttribute(QStringLiteral("parentID"), containerId);
-        if (const XmlNode container = findControl(targets.page, containerId))
-            list = containerList(container, -1);
-    }
-    if (!list && scope) {
-        list = DataHelper::memberList(scope);
-        const QRectF outer = rectOf(scope);
-        XmlNode t = transformOf(instance);
-        setNumber(t, QStringLiteral("xgroup"), box.x() - outer.x());
-        setNumber(t, QStringLiteral("ygroup"), box.y() - outer.y());
-    }
-    if (!list)
-        list = controlsOf(targets.page);
+    const XmlNode list = listFor(targets, instance, box, inner == found, containerId, scope);
     strAddedMasterSourceXml = writeXmlString(instance);
     strAddedControlID = instance.attribute(u"id");
-    list.appendChild(instance);
-    if (scope && list == DataHelper::memberList(scope))
-        fitGroup(scope);
+    appendTo(list, instance, scope);
     // The stored source becomes the instance as placed, so that every later instance shows the same.
     helper.updateMasterComponentSource(instance);
     finish.changes.added.append(strAddedControlID);
@@ -232,9 +173,8 @@ void MasterControlAddOperation::redo()
 
 MasterControlUngroupOperation::MasterControlUngroupOperation(
     int intPageNumber, QString strControlID, QString strNestedControlID)
-    : ControlOperation(intPageNumber, {strControlID})
+    : GroupLikeOperation(intPageNumber, {strControlID}, std::move(strNestedControlID))
     , strControlID(std::move(strControlID))
-    , strNestedControlID(std::move(strNestedControlID))
 {
 }
 
@@ -254,7 +194,7 @@ QString MasterControlUngroupOperation::name() const
 void MasterControlUngroupOperation::writeFields(OperationPayload& payload) const
 {
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber}, {QStringLiteral("strControlID"), strControlID},
-        {QStringLiteral("strNestedControlID"), optionalText(strNestedControlID)}};
+        {QStringLiteral("strNestedControlID"), scopeValue()}};
 }
 
 bool MasterControlUngroupOperation::apply(const Targets& targets, Finish& finish)
@@ -264,9 +204,7 @@ bool MasterControlUngroupOperation::apply(const Targets& targets, Finish& finish
     if (instance.attribute(u"isMasterComponent") != u"true" || !DataHelper::memberList(instance))
         return false;
     strExistingControlXml = writeXmlString(instance);
-    finish.changes.added = dissolveGroup(instance);
-    finish.changes.removed.append(strControlID);
-    finish.selection = QStringList{};
+    dissolve(instance, finish);
     return true;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "operations/DocumentOperation.h"
+#include "operations/GroupLikeOperation.h"
 
 /// Turns controls of one screen into a new master: the source is stored under `masterComponents` and an
 /// instance takes the controls' place, with their ids. Given an instance element instead of a new source
 /// (redo, the undo of a break-apart, replays) it stores that content under the instance's `masterid` and
 /// re-creates the instance with its id. Undo breaks the instance apart; the source stays.
-class MasterControlAddOperation final : public ControlOperation {
+class MasterControlAddOperation final : public GroupLikeOperation {
 public:
     MasterControlAddOperation(int intPageNumber, QString strMasterSourceXml, QString strNestedControlID = {});
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
@@ -15,7 +15,6 @@ public:
     void redo() override;
 
     QString strMasterSourceXml;
-    QString strNestedControlID;
     /// The instance as it was placed, and its id.
     QString strAddedMasterSourceXml;
     QString strAddedControlID;
@@ -28,7 +27,7 @@ private:
 
 /// Breaks one master instance apart into plain controls at its place; the source and the other instances
 /// stay. Undo makes it an instance again.
-class MasterControlUngroupOperation final : public ControlOperation {
+class MasterControlUngroupOperation final : public GroupLikeOperation {
 public:
     MasterControlUngroupOperation(int intPageNumber, QString strControlID, QString strNestedControlID = {});
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
@@ -37,7 +36,6 @@ public:
     void redo() override;
 
     QString strControlID;
-    QString strNestedControlID;
     QString strExistingControlXml;
 
 private:

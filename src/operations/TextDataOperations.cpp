@@ -102,13 +102,6 @@ XmlNode groupToRemeasure(const QList<XmlNode>& changed)
     return changed.isEmpty() ? XmlNode() : enclosingGroup(changed.first());
 }
 
-template <class Op, class... Args> void runPublished(Args&&... args)
-{
-    auto inner = std::make_shared<Op>(std::forward<Args>(args)...);
-    inner->isCollaboration = true;
-    inner->doOperation();
-}
-
 } // namespace
 
 QJsonObject ColumnData::toJson() const
