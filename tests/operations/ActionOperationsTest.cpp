@@ -18,20 +18,6 @@ const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
 </controls></page>
 </pages><masterComponents/></wfcontent>)");
 
-XmlNode replayOnCopy(const QString& document, const OperationPayload& payload)
-{
-    Services copy;
-    WFControlModel& model = WFControlModel::instance();
-    model.setDocument(parseDocument(document), parseDocument(QStringLiteral("<wfcomments/>")),
-        parseDocument(QStringLiteral("<manifest/>")));
-    for (const XmlNode& page : model.xmlPages.elements(u"page"))
-        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
-    model.setIsDocumentRendered(true);
-    QString error;
-    EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
-    return model.xmlContent.deepCopy();
-}
-
 QString advanced(const XmlNode& control, QStringView name)
 {
     return control.firstElement(u"advancedproperties").attribute(name);
@@ -90,26 +76,7 @@ TEST_F(ActionOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
     };
     for (const auto& [what, make, check] : cases) {
         SCOPED_TRACE(what);
-        open(kDocument);
-        const XmlNode before = snapshot();
-        std::shared_ptr<DocumentOperation> operation = make();
-        operation->isUndoable = true;
-        operation->isCollaboration = true;
-        operation->doOperation();
-        operation.reset();
-        const XmlNode after = snapshot();
-        EXPECT_FALSE(after.sameContentAs(before));
-        check(*this);
-        ASSERT_EQ(publisher.sent.size(), 1);
-        const OperationPayload published = publisher.sent.first();
-
-        manager.undo();
-        EXPECT_SAME_XML(content(), before);
-        manager.redo();
-        EXPECT_SAME_XML(content(), after);
-        manager.undo();
-        EXPECT_SAME_XML(content(), before);
-        EXPECT_SAME_XML(replayOnCopy(kDocument, published), after);
+        expectUndoRedoAndReplay(kDocument, make, [&] { check(*this); });
     }
 }
 

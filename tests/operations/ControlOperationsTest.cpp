@@ -30,21 +30,6 @@ const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
 
 using Make = std::function<std::shared_ptr<DocumentOperation>()>;
 
-/// Opens the document in a second, fresh application, replays the payload there and gives its content.
-XmlNode replayOnCopy(const QString& document, const OperationPayload& payload)
-{
-    Services copy;
-    WFControlModel& model = WFControlModel::instance();
-    model.setDocument(parseDocument(document), parseDocument(QStringLiteral("<wfcomments/>")),
-        parseDocument(QStringLiteral("<manifest/>")));
-    for (const XmlNode& page : model.xmlPages.elements(u"page"))
-        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
-    model.setIsDocumentRendered(true);
-    QString error;
-    EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
-    return model.xmlContent.deepCopy();
-}
-
 } // namespace
 
 class ControlOperations : public OperationTest { };
@@ -176,29 +161,8 @@ TEST_F(ControlOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        open(kDocument);
-        publisher.sent.clear();
-        const XmlNode before = snapshot();
-        std::shared_ptr<DocumentOperation> operation = c.make();
-        operation->isUndoable = true;
-        operation->isCollaboration = true;
-        operation->doOperation();
-        operation.reset();
-        const XmlNode after = snapshot();
-        EXPECT_FALSE(after.sameContentAs(before));
-        c.check(*this);
-        ASSERT_EQ(publisher.sent.size(), 1);
-        const OperationPayload published = publisher.sent.first();
-
-        manager.undo();
-        EXPECT_SAME_XML(content(), before);
-        manager.redo();
-        EXPECT_SAME_XML(content(), after);
-        manager.undo();
-        EXPECT_SAME_XML(content(), before);
+        expectUndoRedoAndReplay(kDocument, c.make, [&] { c.check(*this); });
         EXPECT_GE(publisher.sent.size(), 4) << "undo and redo publish like the edit";
-
-        EXPECT_SAME_XML(replayOnCopy(kDocument, published), after);
     }
 }
 

@@ -31,20 +31,6 @@ const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
  </masterControls><notes name="Nav"/></control>
 </masterComponents></wfcontent>)");
 
-XmlNode replayOnCopy(const QString& document, const OperationPayload& payload)
-{
-    Services copy;
-    WFControlModel& model = WFControlModel::instance();
-    model.setDocument(parseDocument(document), parseDocument(QStringLiteral("<wfcomments/>")),
-        parseDocument(QStringLiteral("<manifest/>")));
-    for (const XmlNode& page : model.xmlPages.elements(u"page"))
-        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
-    model.setIsDocumentRendered(true);
-    QString error;
-    EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
-    return model.xmlContent.deepCopy();
-}
-
 class MasterOperations : public OperationTest {
 protected:
     XmlNode source(const QString& id) const { return helper.getMasterComponentXML(id, false); }

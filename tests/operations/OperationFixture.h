@@ -4,11 +4,16 @@
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
+#include "operations/DocumentOperation.h"
 #include "operations/OperationCanvas.h"
 #include "operations/OperationPayload.h"
+#include "operations/OperationRegistry.h"
 #include "operations/UndoRedoManager.h"
 
 #include <QPainter>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -70,11 +75,33 @@ public:
     QList<OperationPayload> sent;
 };
 
+#define EXPECT_SAME_XML(a, b)                                                                                          \
+    EXPECT_TRUE((a).sameContentAs(b)) << qPrintable(writeXmlString(a)) << "\n" << qPrintable(writeXmlString(b))
+
 inline XmlNode parseDocument(const QString& text)
 {
     const XmlParseResult result = parseXml(text, {.keepWhitespace = false});
     EXPECT_TRUE(result.ok()) << qPrintable(result.errorString);
     return result.root;
+}
+
+/// Opens the document in a second, fresh application, replays the payload there and gives its content; `inspect`
+/// may look at the copy's model before it goes.
+inline XmlNode replayOnCopy(
+    const QString& document, const OperationPayload& payload, const std::function<void(WFControlModel&)>& inspect = {})
+{
+    Services copy;
+    WFControlModel& model = WFControlModel::instance();
+    model.setDocument(parseDocument(document), parseDocument(QStringLiteral("<wfcomments/>")),
+        parseDocument(QStringLiteral("<manifest/>")));
+    for (const XmlNode& page : model.xmlPages.elements(u"page"))
+        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
+    model.setIsDocumentRendered(true);
+    QString error;
+    EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+    if (inspect)
+        inspect(model);
+    return model.xmlContent.deepCopy();
 }
 
 /// A fresh application with one rendered document, a fake canvas and a fake publisher.
@@ -97,6 +124,38 @@ public:
         OperationServices::instance().publisher = &publisher;
     }
 
+    /// Opens the document and runs the operation recorded and published; it must change the document, and `check`
+    /// looks at the result. Then undo must give back the document as it was (as `adjustUndone` leaves it), redo the
+    /// result, and the one payload replayed on a fresh copy of the document the same result.
+    void expectUndoRedoAndReplay(const QString& document,
+        const std::function<std::shared_ptr<DocumentOperation>()>& make, const std::function<void()>& check,
+        const std::function<void(XmlNode&)>& adjustUndone = {})
+    {
+        open(document);
+        XmlNode before = snapshot();
+        std::shared_ptr<DocumentOperation> operation = make();
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+        operation.reset();
+        const XmlNode after = snapshot();
+        EXPECT_FALSE(after.sameContentAs(before));
+        if (check)
+            check();
+        ASSERT_EQ(publisher.sent.size(), 1);
+        const OperationPayload published = publisher.sent.first();
+        if (adjustUndone)
+            adjustUndone(before);
+
+        manager.undo();
+        EXPECT_SAME_XML(content(), before);
+        manager.redo();
+        EXPECT_SAME_XML(content(), after);
+        manager.undo();
+        EXPECT_SAME_XML(content(), before);
+        EXPECT_SAME_XML(replayOnCopy(document, published), after);
+    }
+
     XmlNode content() const { return model.xmlContent; }
     XmlNode snapshot() const { return model.xmlContent.deepCopy(); }
     XmlNode control(const QString& id) const { return model.getControlXML(id); }
@@ -112,6 +171,3 @@ public:
     FakeCanvas canvas;
     FakePublisher publisher;
 };
-
-#define EXPECT_SAME_XML(a, b)                                                                                          \
-    EXPECT_TRUE((a).sameContentAs(b)) << qPrintable(writeXmlString(a)) << "\n" << qPrintable(writeXmlString(b))

@@ -25,18 +25,10 @@ public:
     /// Opens the document in a second, fresh application and replays the payload there.
     XmlNode replayOnCopy(const OperationPayload& payload, const QString& path = {})
     {
-        Services copy;
-        WFControlModel& other = WFControlModel::instance();
-        other.setDocument(parseDocument(kDocument), parseDocument(QStringLiteral("<wfcomments/>")),
-            parseDocument(QStringLiteral("<manifest/>")));
-        for (const XmlNode& page : other.xmlPages.elements(u"page"))
-            DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
-        other.setIsDocumentRendered(true);
-        QString error;
-        EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
-        if (!path.isEmpty())
-            receivedPicture = other.arrAllImages.value(path).bmpd;
-        return other.xmlContent.deepCopy();
+        return ::replayOnCopy(kDocument, payload, [&](WFControlModel& other) {
+            if (!path.isEmpty())
+                receivedPicture = other.arrAllImages.value(path).bmpd;
+        });
     }
     QImage receivedPicture;
 };
@@ -63,27 +55,13 @@ TEST_F(StyleOperations, ControlsAndScreensUndoRedoAndReplayExactly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        open(kDocument);
-        XmlNode before = snapshot();
-        auto operation = std::make_shared<StyleChangeOperation>(0, c.ids, c.records, c.type);
-        operation->isUndoable = true;
-        operation->isCollaboration = true;
-        operation->doOperation();
-        operation.reset();
-        const XmlNode after = snapshot();
-        EXPECT_FALSE(after.sameContentAs(before));
-        ASSERT_EQ(publisher.sent.size(), 1);
-        const OperationPayload published = publisher.sent.first();
-        if (c.keepsPath)
-            before.firstElement(u"pages").firstElement(u"page").firstElement(u"style").setAttribute(
-                "imagePath", "Pictures/bg.png");
-        manager.undo();
-        EXPECT_SAME_XML(content(), before);
-        manager.redo();
-        EXPECT_SAME_XML(content(), after);
-        manager.undo();
-        EXPECT_SAME_XML(content(), before);
-        EXPECT_SAME_XML(replayOnCopy(published), after);
+        expectUndoRedoAndReplay(
+            kDocument, [&] { return std::make_shared<StyleChangeOperation>(0, c.ids, c.records, c.type); }, {},
+            [&](XmlNode& before) {
+                if (c.keepsPath)
+                    before.firstElement(u"pages").firstElement(u"page").firstElement(u"style").setAttribute(
+                        "imagePath", "Pictures/bg.png");
+            });
     }
     open(kDocument);
     auto colour = std::make_shared<StyleChangeOperation>(

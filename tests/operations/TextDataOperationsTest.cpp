@@ -25,20 +25,6 @@ const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
 
 using Make = std::function<std::shared_ptr<DocumentOperation>()>;
 
-XmlNode replayOnCopy(const QString& document, const OperationPayload& payload)
-{
-    Services copy;
-    WFControlModel& model = WFControlModel::instance();
-    model.setDocument(parseDocument(document), parseDocument(QStringLiteral("<wfcomments/>")),
-        parseDocument(QStringLiteral("<manifest/>")));
-    for (const XmlNode& page : model.xmlPages.elements(u"page"))
-        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
-    model.setIsDocumentRendered(true);
-    QString error;
-    EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
-    return model.xmlContent.deepCopy();
-}
-
 QString dataText(const XmlNode& control)
 {
     return writeXmlString(control.firstElement(u"data"));
@@ -164,34 +150,14 @@ TEST_F(TextDataOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        open(kDocument);
-        const XmlNode before = snapshot();
-        std::shared_ptr<DocumentOperation> operation = c.make();
-        operation->isUndoable = true;
-        operation->isCollaboration = true;
-        operation->doOperation();
-        operation.reset();
-        const XmlNode after = snapshot();
-        EXPECT_FALSE(after.sameContentAs(before));
-        c.check(*this);
-        ASSERT_EQ(publisher.sent.size(), 1);
-        const OperationPayload published = publisher.sent.first();
-
-        manager.undo();
-        XmlNode expectedBefore = before;
-        if (c.resetsSelection) {
-            expectedBefore = before.deepCopy();
-            XmlNode(ControlTree::findControl(expectedBefore.firstElement(u"pages").firstElement(u"page"), "l1")
-                        .firstElement(u"advancedproperties"))
-                .setAttribute("selectedIndex", "0");
-        }
-        EXPECT_SAME_XML(content(), expectedBefore);
-        manager.redo();
-        EXPECT_SAME_XML(content(), after);
-        manager.undo();
-        EXPECT_SAME_XML(content(), expectedBefore);
-
-        EXPECT_SAME_XML(replayOnCopy(kDocument, published), after);
+        expectUndoRedoAndReplay(
+            kDocument, c.make, [&] { c.check(*this); },
+            [&](XmlNode& before) {
+                if (c.resetsSelection)
+                    XmlNode(ControlTree::findControl(before.firstElement(u"pages").firstElement(u"page"), "l1")
+                                .firstElement(u"advancedproperties"))
+                        .setAttribute("selectedIndex", "0");
+            });
     }
 }
 
