@@ -29,6 +29,11 @@ XmlNode childOf(XmlNode page, const QString& name)
 
 } // namespace
 
+DocumentOperation::Recording OneScreenOperation::recording() const
+{
+    return screenRecording(intPageNumber);
+}
+
 ReorderPageOperation::ReorderPageOperation(int intExistingIndex, int intChangedIndex)
     : intExistingIndex(intExistingIndex)
     , intChangedIndex(intChangedIndex)
@@ -80,7 +85,7 @@ std::optional<DocumentOperation::Finish> ReorderPageOperation::run()
 }
 
 RenamePageOperation::RenamePageOperation(int intPageNumber, QString strChangedName)
-    : intPageNumber(intPageNumber)
+    : OneScreenOperation(intPageNumber)
     , strChangedName(std::move(strChangedName))
 {
 }
@@ -94,11 +99,6 @@ std::shared_ptr<DocumentOperation> RenamePageOperation::fromPayload(PayloadReade
 QString RenamePageOperation::name() const
 {
     return CollabConstants::OPERATION_RENAME_PAGE;
-}
-
-DocumentOperation::Recording RenamePageOperation::recording() const
-{
-    return screenRecording(intPageNumber);
 }
 
 void RenamePageOperation::writeFields(OperationPayload& payload) const
@@ -121,7 +121,7 @@ std::optional<DocumentOperation::Finish> RenamePageOperation::run()
 }
 
 PageDescriptionOperation::PageDescriptionOperation(int intPageNumber, QString strNotesProp, QString strCurrentValue)
-    : intPageNumber(intPageNumber)
+    : OneScreenOperation(intPageNumber)
     , strNotesProp(std::move(strNotesProp))
     , strCurrentValue(std::move(strCurrentValue))
 {
@@ -139,11 +139,6 @@ std::shared_ptr<DocumentOperation> PageDescriptionOperation::fromPayload(Payload
 QString PageDescriptionOperation::name() const
 {
     return CollabConstants::OPERATION_PAGE_NOTES_OPERATION;
-}
-
-DocumentOperation::Recording PageDescriptionOperation::recording() const
-{
-    return screenRecording(intPageNumber);
 }
 
 void PageDescriptionOperation::writeFields(OperationPayload& payload) const

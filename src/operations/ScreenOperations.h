@@ -2,6 +2,21 @@
 
 #include "operations/DocumentOperation.h"
 
+/// The base of the operations that change one screen in place, named by its index: recording marks that screen
+/// as updated and the document as changed.
+class OneScreenOperation : public DocumentOperation {
+public:
+    Recording recording() const override;
+
+    int intPageNumber;
+
+protected:
+    explicit OneScreenOperation(int intPageNumber)
+        : intPageNumber(intPageNumber)
+    {
+    }
+};
+
 /// Moves a screen to another position; the canvas then shows it there. Undo and redo swap the indices.
 class ReorderPageOperation final : public DocumentOperation {
 public:
@@ -20,14 +35,12 @@ private:
 };
 
 /// Renames a screen. Undo and redo swap.
-class RenamePageOperation final : public DocumentOperation {
+class RenamePageOperation final : public OneScreenOperation {
 public:
     RenamePageOperation(int intPageNumber, QString strChangedName);
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
     QString name() const override;
-    Recording recording() const override;
 
-    int intPageNumber;
     QString strChangedName;
 
 private:
@@ -39,14 +52,12 @@ private:
 };
 
 /// Sets the status, purpose or description of a screen's notes. Undo and redo swap.
-class PageDescriptionOperation final : public DocumentOperation {
+class PageDescriptionOperation final : public OneScreenOperation {
 public:
     PageDescriptionOperation(int intPageNumber, QString strNotesProp, QString strCurrentValue);
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
     QString name() const override;
-    Recording recording() const override;
 
-    int intPageNumber;
     QString strNotesProp;
     QString strCurrentValue;
 
