@@ -68,6 +68,7 @@ struct KindSetting {
     /// Export: the value taken when the attribute is empty; a setting with one is always written.
     QStringView fallback = {};
 };
+using KindSettings = std::initializer_list<KindSetting>;
 
 /// How the BMML `text` property is read into the rows of `data`.
 enum class TextGrammar {
@@ -172,8 +173,8 @@ struct KindForm {
     bool noTextStyle = false;
     /// Exported with a height of -1, as BMML sizes it.
     bool autoHeight = false;
-    std::initializer_list<KindSetting> imports = {};
-    std::initializer_list<KindSetting> exports = {};
+    KindSettings imports = {};
+    KindSettings exports = {};
 };
 
 /// The kinds whose text is a list of items: lists, menus, trees, tables, tabs, accordions and pickers.

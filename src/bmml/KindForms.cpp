@@ -10,6 +10,23 @@ using W = TextWriting;
 
 constexpr KindPairs kPanelStyle = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}};
 
+/// The fill and the text size, as most filled kinds read them.
+constexpr KindSettings kFillAndSizeImports = {{u"color", P::Style, u"backgroundColor"},
+    {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"}};
+/// The fill, the colour as a number.
+constexpr KindSettings kFillExports
+    = {{u"color", P::Style, u"backgroundColor", V::ColorNumber}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"}};
+/// The text colour, size and alignment.
+constexpr KindSettings kTextImports
+    = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}, {u"align", P::Text, u"textAlign"}};
+/// The text colour, written even when empty.
+constexpr KindSettings kTextColorExports = {{u"color", P::Text, u"color", V::Copy, true}};
+/// The enabled state.
+constexpr KindSettings kEnabledExports = {{u"state", P::Advanced, u"enabled", V::EnabledExact}};
+/// A white panel with a black border.
+constexpr KindPairs kBorderedPanelStyle
+    = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}, {u"borderColor", u"0x000000"}};
+
 const KindForm kKinds[] = {
     // Windows, containers and annotations.
     {.type = u"TitleWindow",
@@ -17,7 +34,7 @@ const KindForm kKinds[] = {
         .kind = u"Window",
         .rows = {{u"Window Name", {}, u"title"}},
         .pages = KindPages::Empty,
-        .style = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}},
+        .style = kPanelStyle,
         .advanced = {{u"headerHeight", u"25"}, {u"controlBarHeight", u"25"}, {u"isCloseVisible", u"false"},
             {u"isMaximizeVisible", u"false"}, {u"isMinimizeVisible", u"false"}, {u"isDragVisible", u"false"},
             {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}},
@@ -51,20 +68,18 @@ const KindForm kKinds[] = {
         .rows = {{u"Button"}},
         .pages = KindPages::Empty,
         .standardText = true,
-        .style = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}, {u"borderColor", u"0x000000"}},
+        .style = kBorderedPanelStyle,
         .advanced = {{u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}},
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}}},
+        .imports = kFillAndSizeImports,
+        .exports = kFillExports},
     {.type = u"Canvas",
         .element = u"layout",
         .kind = u"Canvas",
         .rows = {{u""}},
         .pages = KindPages::Empty,
-        .style = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}, {u"borderColor", u"0x000000"}},
+        .style = kBorderedPanelStyle,
         .advanced = {{u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}, {u"borderStyle", u"square"}},
         .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
             {u"borderColor", P::Style, u"borderColor"}, {u"borderStyle", P::Advanced, u"borderStyle"},
@@ -113,10 +128,8 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Bulleted,
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}}},
+        .imports = kFillAndSizeImports,
+        .exports = kFillExports},
     {.type = u"CallOut",
         .element = u"markup",
         .kind = u"Callout",
@@ -126,10 +139,8 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}}},
+        .imports = kFillAndSizeImports,
+        .exports = kFillExports},
     {.type = u"Tooltip",
         .element = u"control",
         .kind = u"Tool tip",
@@ -202,8 +213,8 @@ const KindForm kKinds[] = {
         .text = {{u"textAlign", u"left"}},
         .reading = G::Paragraph,
         .writing = W::JoinedOrStar,
-        .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}, {u"align", P::Text, u"textAlign"}},
-        .exports = {{u"color", P::Text, u"color", V::Copy, true}}},
+        .imports = kTextImports,
+        .exports = kTextColorExports},
     {.type = u"Title",
         .element = u"control",
         .kind = u"Title",
@@ -213,8 +224,8 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Stripped,
         .writing = W::Joined,
-        .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}, {u"align", P::Text, u"textAlign"}},
-        .exports = {{u"color", P::Text, u"color", V::Copy, true}}},
+        .imports = kTextImports,
+        .exports = kTextColorExports},
     {.type = u"SubTitle",
         .element = u"control",
         .kind = u"SubTitle",
@@ -225,8 +236,8 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Stripped,
         .writing = W::Joined,
-        .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}, {u"align", P::Text, u"textAlign"}},
-        .exports = {{u"color", P::Text, u"color", V::Copy, true}}},
+        .imports = kTextImports,
+        .exports = kTextColorExports},
     {.type = u"Link",
         .element = u"control",
         .kind = u"Link",
@@ -238,7 +249,7 @@ const KindForm kKinds[] = {
         .reading = G::Whole,
         .writing = W::Joined,
         .imports = {{u"size", P::Text, u"fontSize"}, {u"state", P::Advanced, u"enabled", V::EnabledExact}},
-        .exports = {{u"state", P::Advanced, u"enabled", V::EnabledExact}}},
+        .exports = kEnabledExports},
     {.type = u"TextInput",
         .element = u"control",
         .kind = u"TextInput",
@@ -297,7 +308,7 @@ const KindForm kKinds[] = {
         .reading = G::Whole,
         .writing = W::Joined,
         .imports = {{u"size", P::Text, u"fontSize"}, {u"state", P::Advanced, u"enabled", V::EnabledExact}},
-        .exports = {{u"state", P::Advanced, u"enabled", V::EnabledExact}}},
+        .exports = kEnabledExports},
     {.type = u"ComboBox",
         .element = u"control",
         .kind = u"Dropdown List",
@@ -310,7 +321,7 @@ const KindForm kKinds[] = {
         .reading = G::Lines,
         .writing = W::SelectedRow,
         .imports = {{u"size", P::Text, u"fontSize"}, {u"state", P::Advanced, u"enabled", V::EnabledContains}},
-        .exports = {{u"state", P::Advanced, u"enabled", V::EnabledExact}}},
+        .exports = kEnabledExports},
 
     // Buttons, choices and icons with text.
     {.type = u"Button",
@@ -351,7 +362,7 @@ const KindForm kKinds[] = {
         .rows = {{u""}},
         .standardText = true,
         .text = {{u"textAlign", u"center"}},
-        .style = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}, {u"borderColor", u"0x000000"}},
+        .style = kBorderedPanelStyle,
         .advanced = {{u"shapeType", u"circle"}, {u"icon", u""}, {u"deleteicon", u""}, {u"iconSize", u""}},
         .reading = G::Whole,
         .writing = W::Joined,

@@ -8,8 +8,12 @@ using G = TextGrammar;
 using W = TextWriting;
 
 constexpr KindPairs kList = {{u"isList", u"true"}};
-constexpr KindPairs kPanelStyle
+/// A white panel, and one with a black border.
+constexpr KindPairs kPanelStyle = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}};
+constexpr KindPairs kBorderedPanelStyle
     = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}, {u"borderColor", u"0x000000"}};
+/// The selected item.
+constexpr KindSettings kSelectedIndexExports = {{u"selectedIndex", P::Advanced, u"selectedIndex"}};
 
 const KindForm kListKinds[] = {
     // Item lists and menus.
@@ -48,21 +52,21 @@ const KindForm kListKinds[] = {
             {u"Toggle Item", {{u"prefixIcon", u"CheckMarkIcon"}}}, {u"Disabled Item", {{u"enabled", u"false"}}},
             {u"Exit", {{u"suffixLabel", u"CTRL+Q"}}}},
         .standardText = true,
-        .style = kPanelStyle,
+        .style = kBorderedPanelStyle,
         .advanced = {{u"selectedIndex", u"-1"}},
         .unmeasuredWidth = 150,
         .reading = G::Menu,
         .writing = W::Menu,
         .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
             {u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex", V::Number}},
-        .exports = {{u"selectedIndex", P::Advanced, u"selectedIndex"}}},
+        .exports = kSelectedIndexExports},
     {.type = u"MenuBar",
         .element = u"menu",
         .kind = u"Menu Bar",
         .marks = kList,
         .rows = {{u"File"}, {u"Edit"}, {u"View"}, {u"Help"}},
         .standardText = true,
-        .style = kPanelStyle,
+        .style = kBorderedPanelStyle,
         .advanced = {{u"selectedIndex", u"-1"}, {u"borderStyle", u"square"}, {u"icon", u""}, {u"iconSize", u""},
             {u"deleteicon", u""}},
         .autoSize = true,
@@ -104,7 +108,7 @@ const KindForm kListKinds[] = {
         .reading = G::CheckBoxGroup,
         .writing = W::CheckBoxGroup,
         .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}},
-        .exports = {{u"selectedIndex", P::Advanced, u"selectedIndex"}}},
+        .exports = kSelectedIndexExports},
     {.type = u"RadioButtonGroup",
         .element = u"control",
         .kind = u"RadioButtonGroup",
@@ -139,7 +143,7 @@ const KindForm kListKinds[] = {
         .reading = G::BreadCrumbs,
         .writing = W::Commas,
         .imports = {{u"size", P::Text, u"fontSize"}},
-        .exports = {{u"selectedIndex", P::Advanced, u"selectedIndex"}}},
+        .exports = kSelectedIndexExports},
     {.type = u"ButtonBar",
         .element = u"menu",
         .kind = u"Button Bar/Tab Bar",
@@ -151,7 +155,7 @@ const KindForm kListKinds[] = {
         .reading = G::Commas,
         .writing = W::Commas,
         .imports = {{u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex"}},
-        .exports = {{u"selectedIndex", P::Advanced, u"selectedIndex"}}},
+        .exports = kSelectedIndexExports},
     {.type = u"TagCloud",
         .element = u"control",
         .kind = u"Tag Cloud",
@@ -189,7 +193,7 @@ const KindForm kListKinds[] = {
             {u"just like", {{u"indent", u"1"}, {u"prefixIcon", u"DownTriangleIcon"}}},
             {u"this", {{u"indent", u"2"}, {u"prefixIcon", u"FileIcon"}}}},
         .standardText = true,
-        .style = kPanelStyle,
+        .style = kBorderedPanelStyle,
         .advanced = {{u"selectedIndex", u"-1"}, {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"},
             {u"borderStyle", u"square"}},
         .reading = G::Tree,
@@ -255,7 +259,7 @@ const KindForm kListKinds[] = {
         .rows = {{u"One"}, {u"Two"}, {u"Three"}, {u"Four"}},
         .pages = KindPages::OnePerLabel,
         .standardText = true,
-        .style = kPanelStyle,
+        .style = kBorderedPanelStyle,
         .advanced = {{u"selectedIndex", u"-1"}, {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"-1"},
             {u"tabPosition", u"top"}, {u"tabHPosition", u"left"}, {u"borderStyle", u"square"}},
         .transform = {{u"isAutoSize", u"false"}},
@@ -278,7 +282,7 @@ const KindForm kListKinds[] = {
         .rows = {{u"First Tab"}, {u"Second Tab"}, {u"Third Tab"}, {u"Fourth Tab"}},
         .pages = KindPages::OnePerLabel,
         .standardText = true,
-        .style = kPanelStyle,
+        .style = kBorderedPanelStyle,
         .advanced = {{u"selectedIndex", u"-1"}, {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"-1"},
             {u"tabPosition", u"left"}, {u"borderStyle", u"square"}},
         .reading = G::TabsByLine,
@@ -299,7 +303,7 @@ const KindForm kListKinds[] = {
         .rows = {{u"Item One"}, {u"Item Two"}, {u"Item Three"}, {u"Item Four"}},
         .pages = KindPages::OnePerLabel,
         .standardText = true,
-        .style = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}},
+        .style = kPanelStyle,
         .advanced = {{u"selectedIndex", u"0"}, {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}},
         .autoSize = true,
         .reading = G::Accordion,
