@@ -3,9 +3,9 @@
 #include "base/XmlIO.h"
 #include "cloudhop/CloudHopConstants.h"
 #include "cloudhop/OAuthHelper.h"
+#include "cloudhop/SystemBrowser.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -17,6 +17,8 @@
 namespace {
 
 using C = CloudHopConstants;
+
+constexpr int kPollIntervalMs = 2000;
 
 QString lastSegment(const QString& path)
 {
@@ -40,9 +42,16 @@ CloudHop::CloudHop(const QString& appType, CloudSettings given, QObject* parent)
     : QObject(parent)
     , strAppType(appType)
     , settings(std::move(given))
-    , openBrowser([](const QUrl& page) { return QDesktopServices::openUrl(page); })
+    , requests(this)
+    , openBrowser([](const QUrl& page) { return SystemBrowser::open(page); })
 {
     requests.trustCertificatesOf(settings.trustedCertificates);
+    pollTimer.setSingleShot(true);
+    pollTimer.setInterval(kPollIntervalMs);
+    connect(&pollTimer, &QTimer::timeout, this, [this] {
+        if (!cleared && boolWaiting && !pending)
+            requestToken(true);
+    });
 }
 
 CloudHop::~CloudHop()
@@ -115,6 +124,7 @@ void CloudHop::ticketArrived(QNetworkReply* reply)
     startWaiting();
     if (openBrowser)
         openBrowser(page);
+    requestToken(true);
 }
 
 void CloudHop::startWaiting()
@@ -135,17 +145,19 @@ void CloudHop::stopWaiting()
     boolWaiting = false;
     disconnect(activation);
     activation = {};
+    pollTimer.stop();
 }
 
 void CloudHop::applicationActivated()
 {
     if (cleared || !boolWaiting)
         return;
-    requestToken();
+    requestToken(false);
 }
 
-void CloudHop::requestToken()
+void CloudHop::requestToken(bool quiet)
 {
+    pollTimer.stop();
     QNetworkReply* reply = nullptr;
     if (isBoxNet()) {
         reply = requests.get(SecureRequests::address(settings.boxNetApiHost,
@@ -159,6 +171,7 @@ void CloudHop::requestToken()
         Q_EMIT loginComplete(C::STR_FAULT);
         return;
     }
+    boolQuietRequest = quiet;
     track(reply, &CloudHop::tokenArrived);
 }
 
@@ -166,7 +179,9 @@ void CloudHop::tokenArrived(QNetworkReply* reply)
 {
     if (transferFailed(reply) || !OAuthHelper::instance().storedAouthToken(strAppType, reply->readAll())) {
         // Keep waiting: a user who authorises on a later visit to the browser is signed in on that return.
-        Q_EMIT loginComplete(C::STR_FAULT);
+        pollTimer.start();
+        if (!boolQuietRequest)
+            Q_EMIT loginComplete(C::STR_FAULT);
         return;
     }
     stopWaiting();

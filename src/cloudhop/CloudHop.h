@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -18,6 +19,10 @@ class QNetworkReply;
 /// The client of one cloud service ("boxNet" or "dropBox"): signs the user in through the system browser,
 /// lists the sub-folders of one remote folder at a time and uploads exported files into a folder in one
 /// multipart request. One request is under way at a time; a newer one drops the older one's reply.
+///
+/// While a sign-in waits for the browser the client asks for the token at once and then every few seconds, quietly,
+/// besides asking on each return to the application: the desktop does not always tell that the user came back.
+/// Only the answer to a return reports a failure.
 ///
 /// A listing is a `folders` element (`id`, `name`; empty for the root) with one `folder` child (`id`, `name`)
 /// per sub-folder; a null node means none could be read. After `clear` the client answers nothing.
@@ -34,6 +39,8 @@ public:
 
     /// Opens authorisation pages; the system browser unless replaced.
     void setBrowser(Browser browser) { openBrowser = std::move(browser); }
+    /// How long the client waits between two quiet token requests.
+    void setPollInterval(int milliseconds) { pollTimer.setInterval(milliseconds); }
 
     /// Starts the sign-in. With a saved token `loginComplete` is emitted before this returns.
     void init(const QString& boxNetKey, const QString& dropBoxKey, const QString& dropBoxSecret);
@@ -54,7 +61,8 @@ private:
     bool isBoxNet() const;
     void requestTicket();
     void ticketArrived(QNetworkReply* reply);
-    void requestToken();
+    /// A quiet request reports only a success.
+    void requestToken(bool quiet);
     void tokenArrived(QNetworkReply* reply);
     void listingArrived(QNetworkReply* reply);
     void uploadArrived(QNetworkReply* reply);
@@ -82,6 +90,8 @@ private:
     XmlNode lastListing;
     QPointer<QNetworkReply> pending;
     QMetaObject::Connection activation;
+    QTimer pollTimer;
     bool boolWaiting = false;
+    bool boolQuietRequest = false;
     bool cleared = false;
 };

@@ -9,6 +9,7 @@
 
 SecureRequests::SecureRequests(QObject* parent)
     : QObject(parent)
+    , network(this)
 {
 }
 

@@ -15,7 +15,8 @@ class QNetworkRequest;
 
 /// Requests to the outside services. They carry keys and tokens, so only https with a verified peer is
 /// spoken, a redirect is followed only to the same https host and port, and nothing of a request is logged.
-/// Certificates named by the settings are trusted beside the system's.
+/// Certificates named by the settings are trusted beside the system's. The replies are children of this object, so
+/// whoever owns it can tell that a request is under way.
 class SecureRequests final : public QObject {
     Q_OBJECT
 

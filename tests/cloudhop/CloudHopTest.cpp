@@ -5,9 +5,11 @@
 #include "cloudhop/CloudHopConstants.h"
 #include "cloudhop/OAuthHelper.h"
 #include "cloudhop/SecureRequests.h"
+#include "cloudhop/SystemBrowser.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -96,6 +98,27 @@ TEST_F(CloudHopTest, BoxNetSignsInOnTheReturnAfterAuthorisingAndKeepsTheToken)
     EXPECT_EQ(atOnce.first().at(0).toString(), C::STR_SUCCESS);
     EXPECT_EQ(requestLog().size(), asked);
     EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(CloudHopTest, ASignInSettlesWithoutAReturnToTheApplicationAndQuietlyUntilThen)
+{
+    for (const QString& appType : {C::STR_APP_TYPE_BOXNET, C::STR_APP_TYPE_DROPBOX}) {
+        OAuthHelper::instance().clear();
+        auto hop = client(appType);
+        hop->setPollInterval(20);
+        QSignalSpy login(hop.get(), &CloudHop::loginComplete);
+        hop->init(settings.boxNetKey, settings.dropBoxKey, settings.dropBoxSecret);
+        // The service is asked again and again while the user has not decided, and no failure is told.
+        const auto asked
+            = [&] { return requestLog().filter(QRegularExpression(u"auth_token|access_token"_qs)).size(); };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return asked() >= 3; }, 10000)) << appType.toStdString();
+        EXPECT_TRUE(login.isEmpty());
+        ASSERT_EQ(control(QStringLiteral("authorize")), u"ok");
+        ASSERT_TRUE(login.wait(10000));
+        EXPECT_EQ(login.size(), 1);
+        EXPECT_EQ(login.first().at(0).toString(), C::STR_SUCCESS);
+        control(QStringLiteral("reset"));
+    }
 }
 
 TEST_F(CloudHopTest, BoxNetListsFoldersAndUploadsEveryFileAsOnePart)
@@ -204,6 +227,20 @@ TEST_F(CloudHopTest, RedirectsAreFollowedOnlyToTheSameHttpsHost)
         EXPECT_NE(fetch(target).first, QNetworkReply::NoError) << target.toStdString();
     EXPECT_EQ(requestLog(), QStringList{u"GET /api/1.0/auth/page"_qs}) << "only the same host was reached";
     EXPECT_EQ(requests.get(QUrl(QStringLiteral("http://%1/").arg(host))), nullptr) << "plain http is never spoken";
+}
+
+TEST(SystemBrowser, ReadsTheBrowserListAsXdgOpenDoes)
+{
+    const QString page = QStringLiteral("https://h/a?b=c&d=e f");
+    const std::pair<QString, QStringList> cases[] = {
+        {QStringLiteral("firefox"), {QStringLiteral("firefox"), page}},
+        {QStringLiteral("\"/opt/my browser/run\" --new-window %s:lynx"),
+            {QStringLiteral("/opt/my browser/run"), QStringLiteral("--new-window"), page}},
+        {QStringLiteral("open --url=%s"), {QStringLiteral("open"), QStringLiteral("--url=") + page}},
+        {QStringLiteral(""), {}},
+    };
+    for (const auto& [list, expected] : cases)
+        EXPECT_EQ(SystemBrowser::command(list, page), expected) << list.toStdString();
 }
 
 TEST(OAuthHelper, HeaderHoldsOnlyTheOauthPairsEncoded)

@@ -69,7 +69,7 @@ protected:
         hop.setBrowser([](const QUrl&) { return true; });
         QSignalSpy login(&hop, &CloudHop::loginComplete);
         hop.init(settings.boxNetKey, settings.dropBoxKey, settings.dropBoxSecret);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return requestLog().size() == 1; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !requestLog().isEmpty(); }, 10000));
         control(QStringLiteral("authorize"));
         hop.applicationActivated();
         ASSERT_TRUE(login.wait(10000));

@@ -99,7 +99,8 @@ void BoxExport::startSignIn()
             tr("Export"), tr("%1 is not set up in this installation.").arg(strExportTo));
         return;
     }
-    client = std::make_unique<CloudHop>(code, settings);
+    // A child of the pane, so that its requests count as the window's work under way.
+    client = std::make_unique<CloudHop>(code, settings, this);
     connect(client.get(), &CloudHop::loginComplete, this, &BoxExport::loginComplete);
     client->init(settings.boxNetKey, settings.dropBoxKey, settings.dropBoxSecret);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/ManageModel.h"
+#include "cloudhop/SystemBrowser.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
 #include "components/AppStage.h"
@@ -10,7 +11,6 @@
 #include "ui/share/MailForm.h"
 #include "ui/share/ShareConstants.h"
 
-#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -121,13 +121,13 @@ void ShareOptions::closeMailForm()
 
 void ShareOptions::postOnTwitter()
 {
-    QDesktopServices::openUrl(QUrl(twitterAddress(strDocId)));
+    SystemBrowser::open(QUrl(twitterAddress(strDocId)));
     Q_EMIT closed();
 }
 
 void ShareOptions::postOnFacebook()
 {
-    QDesktopServices::openUrl(QUrl(facebookAddress(strDocId)));
+    SystemBrowser::open(QUrl(facebookAddress(strDocId)));
     Q_EMIT closed();
 }
 
