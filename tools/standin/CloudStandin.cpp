@@ -12,8 +12,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -162,18 +165,81 @@ bool CloudStandin::handleRequest(const QHttpServerRequest& httpRequest, QTcpSock
     request.contentType = httpRequest.value("content-type");
     request.body = httpRequest.body();
 
-    const Reply reply
-        = request.path.startsWith(u"/_control/cloud/") ? control(request.path.mid(16), request.query) : serve(request);
+    if (request.path.startsWith(u"/_control/cloud/")) {
+        QHttpServerResponder responder = makeResponder(httpRequest, socket);
+        answer(responder, request, control(request.path.mid(16), request.query));
+        return true;
+    }
     if (!request.path.startsWith(u"/_control/"))
         log.append(QString::fromLatin1(request.method) + u' ' + request.rawTarget);
+    if (const QString code = waitingSignIn(request); !code.isEmpty()) {
+        hold(code, httpRequest, socket, std::move(request));
+        return true;
+    }
     QHttpServerResponder responder = makeResponder(httpRequest, socket);
+    answer(responder, request, serve(request));
+    return true;
+}
+
+void CloudStandin::answer(QHttpServerResponder& responder, const Request& request, const Reply& reply)
+{
     responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.httpStatus));
     responder.writeHeader("Content-Type", reply.contentType);
     responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
     if (reply.httpStatus == 302)
         responder.writeHeader("Location", request.query.value(QStringLiteral("to")).toUtf8());
     responder.writeBody(reply.body);
-    return true;
+}
+
+struct CloudStandin::Held {
+    QString code;
+    QHttpServerResponder responder;
+    QPointer<QTcpSocket> socket;
+    Request request;
+};
+
+QString CloudStandin::waitingSignIn(const Request& request) const
+{
+    if (browserWaitMs <= 0)
+        return {};
+    if (request.path == u"/api/1.0/rest" && request.query.value(QStringLiteral("action")) == u"get_auth_token") {
+        const QString ticket = request.query.value(QStringLiteral("ticket"));
+        return boxTickets.contains(ticket) && boxTickets.value(ticket).isEmpty() ? ticket : QString();
+    }
+    if (request.path == u"/1/oauth/access_token") {
+        const QString token = request.oauth.value(QStringLiteral("oauth_token"));
+        return dropRequests.contains(token) && !dropAuthorised.contains(token) ? token : QString();
+    }
+    return {};
+}
+
+void CloudStandin::hold(const QString& code, const QHttpServerRequest& httpRequest, QTcpSocket* socket, Request request)
+{
+    // The service answers once the user has decided in the browser, or after the wait with what it knows then.
+    auto waiting = std::make_shared<Held>(Held{.code = code,
+        .responder = makeResponder(httpRequest, socket),
+        .socket = socket,
+        .request = std::move(request)});
+    held.append(waiting);
+    QTimer::singleShot(browserWaitMs, this, [this, weak = std::weak_ptr<Held>(waiting)] {
+        if (const std::shared_ptr<Held> due = weak.lock()) {
+            held.removeOne(due);
+            if (due->socket)
+                answer(due->responder, due->request, serve(due->request));
+        }
+    });
+}
+
+void CloudStandin::release(const QString& code)
+{
+    const QList<std::shared_ptr<Held>> waiting = held;
+    for (const std::shared_ptr<Held>& each : waiting) {
+        if (each->code != code)
+            continue;
+        held.removeOne(each);
+        if (each->socket)
+            answer(each->responder, each->request, serve(each->request));
+    }
 }
 
 CloudStandin::Reply CloudStandin::control(const QString& command, const QHash<QString, QString>& query)
@@ -199,13 +265,24 @@ CloudStandin::Reply CloudStandin::control(const QString& command, const QHash<QS
     } else if (command == u"uploads") {
         QStringList lines;
         for (const Upload& upload : uploads)
-            lines.append(
-                QStringLiteral("%1 %2 %3 %4").arg(upload.service, upload.folder, upload.fileName).arg(upload.size));
+            lines.append(QStringLiteral("%1 %2 %3 %4")
+                             .arg(upload.service, upload.folder, upload.fileName)
+                             .arg(upload.data.size()));
         reply.body = lines.join(u'\n').toUtf8();
+    } else if (command == u"file") {
+        reply = {.body = "no such file", .contentType = "text/plain; charset=utf-8", .httpStatus = 404};
+        for (const Upload& upload : uploads) {
+            if (upload.service == query.value(QStringLiteral("service"))
+                && upload.folder == query.value(QStringLiteral("folder"))
+                && upload.fileName == query.value(QStringLiteral("name")))
+                reply = {.body = upload.data, .contentType = "application/octet-stream"};
+        }
     } else if (command == u"fail-upload") {
         failNext.insert(query.value(QStringLiteral("service")), query.value(QStringLiteral("status")));
     } else if (command == u"redirect") {
         reply.httpStatus = 302;
+    } else if (command == u"browser-wait") {
+        browserWaitMs = query.value(QStringLiteral("ms")).toInt();
     } else if (command == u"reset") {
         log.clear();
         uploads.clear();
@@ -222,14 +299,22 @@ CloudStandin::Reply CloudStandin::serve(const Request& request)
         return boxRest(request);
     if (request.path.startsWith(u"/api/1.0/upload/") && request.method == "POST")
         return boxUpload(request);
+    if (request.path.startsWith(u"/api/1.0/auth/") && request.path.endsWith(u"/allow"))
+        return allow(request.path.mid(14).chopped(6));
     if (request.path.startsWith(u"/api/1.0/auth/"))
-        return authorisationPage(request.path.mid(14));
+        return authorisationPage(request.path + QStringLiteral("/allow"), request.path.mid(14));
     if (request.path == u"/1/oauth/request_token")
         return dropBoxRequestToken(request);
     if (request.path == u"/1/oauth/access_token" && request.method == "POST")
         return dropBoxAccessToken(request);
-    if (request.path == u"/1/oauth/authorize")
-        return authorisationPage(request.query.value(QStringLiteral("oauth_token")));
+    if (request.path == u"/1/oauth/authorize/allow")
+        return allow(request.query.value(QStringLiteral("oauth_token")));
+    if (request.path == u"/1/oauth/authorize") {
+        const QString token = request.query.value(QStringLiteral("oauth_token"));
+        return authorisationPage(QStringLiteral("/1/oauth/authorize/allow?oauth_token=")
+                + QString::fromLatin1(QUrl::toPercentEncoding(token)),
+            token);
+    }
     if (request.path.startsWith(u"/1/metadata/dropbox"))
         return dropBoxMetadata(request);
     if (request.path.startsWith(u"/1/files/dropbox") && request.method == "POST")
@@ -241,11 +326,39 @@ CloudStandin::Reply CloudStandin::serve(const Request& request)
     return {.body = "not found", .contentType = "text/plain", .httpStatus = 404};
 }
 
-CloudStandin::Reply CloudStandin::authorisationPage(const QString& code)
+CloudStandin::Reply CloudStandin::authorisationPage(const QString& allowAddress, const QString& code)
 {
-    return {.body = QStringLiteral("<html><body><p>Allow Plandra to use your files? (%1)</p></body></html>")
-                        .arg(escaped(code))
+    return {.body = QStringLiteral("<html><body><p>Allow Plandra to use your files? (%1)</p>"
+                                   "<p><a id=\"allow\" href=\"%2\">Allow</a></p></body></html>")
+                        .arg(escaped(code), escaped(allowAddress))
                         .toUtf8(),
+        .contentType = "text/html; charset=utf-8"};
+}
+
+CloudStandin::Reply CloudStandin::allow(const QString& code)
+{
+    bool known = false;
+    if (auto ticket = boxTickets.find(code); ticket != boxTickets.end()) {
+        known = true;
+        if (ticket->isEmpty()) {
+            *ticket = QStringLiteral("boxtoken%1").arg(++counter);
+            boxTokens.append(*ticket);
+        }
+    } else if (dropRequests.contains(code)) {
+        known = true;
+        if (!dropAuthorised.contains(code)) {
+            const QString token = QStringLiteral("droptoken%1").arg(++counter);
+            dropAuthorised.insert(code, token);
+            dropSecrets.insert(token, QStringLiteral("dropsecret%1").arg(counter));
+        }
+    }
+    if (!known)
+        return {.body = "<html><body><p>This sign-in is not known.</p></body></html>",
+            .contentType = "text/html; charset=utf-8",
+            .httpStatus = 404};
+    release(code);
+    return {
+        .body = "<html><body><p>Plandra may now use your files. You can return to the application.</p></body></html>",
         .contentType = "text/html; charset=utf-8"};
 }
 
@@ -313,7 +426,7 @@ CloudStandin::Reply CloudStandin::boxUpload(const Request& request)
         return status(QStringLiteral("upload_some_files_failed"));
     for (const HttpForm::FilePart& file : files) {
         uploads.append({QStringLiteral("boxNet"), parts.at(1),
-            QString::fromUtf8(QByteArray::fromPercentEncoding(file.fileName.toUtf8())), file.data.size()});
+            QString::fromUtf8(QByteArray::fromPercentEncoding(file.fileName.toUtf8())), file.data});
     }
     return status(QStringLiteral("upload_ok"));
 }
@@ -395,7 +508,7 @@ CloudStandin::Reply CloudStandin::dropBoxUpload(const Request& request)
     const QList<HttpForm::FilePart> files = HttpForm::multipartFiles(request.contentType, request.body, "file");
     for (const HttpForm::FilePart& file : files) {
         uploads.append({QStringLiteral("dropBox"), folder,
-            QString::fromUtf8(QByteArray::fromPercentEncoding(file.fileName.toUtf8())), file.data.size()});
+            QString::fromUtf8(QByteArray::fromPercentEncoding(file.fileName.toUtf8())), file.data});
     }
     return {.body = "{\"size\": \"0 bytes\"}", .contentType = "application/json"};
 }

@@ -7,12 +7,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QHttpServerResponder;
 
 /// Stand-ins of the two cloud storage services and of the photo search, on one https port of loopback. Every
-/// host setting of the application points at it. Sign-ins are completed without a browser through
-/// "/_control/cloud/authorize"; "/_control/cloud/log" tells what was asked and "/_control/cloud/uploads" what
-/// was stored. It speaks only what the application asks of the services.
+/// host setting of the application points at it. A sign-in is completed by the "Allow" link of the
+/// authorisation page, or without a browser through "/_control/cloud/authorize"; "/_control/cloud/log" tells
+/// what was asked and "/_control/cloud/uploads" what was stored. It speaks only what the application asks of
+/// the services.
 class CloudStandin final : public QAbstractHttpServer {
     Q_OBJECT
 
@@ -55,7 +58,7 @@ private:
         QString service;
         QString folder;
         QString fileName;
-        qint64 size = 0;
+        QByteArray data;
     };
 
     Reply serve(const Request& request);
@@ -68,8 +71,16 @@ private:
     Reply dropBoxUpload(const Request& request);
     Reply photoRest(const Request& request);
     Reply photoPicture(const Request& request);
-    Reply authorisationPage(const QString& code);
+    Reply authorisationPage(const QString& allowAddress, const QString& code);
+    Reply allow(const QString& code);
     bool dropBoxSigned(const Request& request, bool accessToken) const;
+    /// The ticket or request token that a token request waits on while it is not yet authorised, else empty.
+    QString waitingSignIn(const Request& request) const;
+    void hold(const QString& code, const QHttpServerRequest& httpRequest, QTcpSocket* socket, Request request);
+    void release(const QString& code);
+    void answer(QHttpServerResponder& responder, const Request& request, const Reply& reply);
+
+    struct Held;
 
     Keys keys;
     QHash<QString, QString> boxTickets; ///< ticket -> the token once authorised, else empty
@@ -82,4 +93,7 @@ private:
     QStringList log;
     QList<Upload> uploads;
     int counter = 0;
+    /// How long a token request of a sign-in not yet authorised waits for the browser's "Allow"; 0 answers at once.
+    int browserWaitMs = 0;
+    QList<std::shared_ptr<Held>> held;
 };
