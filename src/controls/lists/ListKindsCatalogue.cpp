@@ -18,26 +18,31 @@ template <class Skin> UISkin* makeSkin()
     return new Skin;
 }
 
+template <const WFListKindSkin::Form& form> UISkin* formSkin()
+{
+    return new WFListKindSkin(form);
+}
+
 const ControlKind kListKinds[] = {
     {.className = "WFList", .create = make<WFList>, .skinClass = "WFListSkin", .createSkin = makeSkin<WFListSkin>},
     {.className = "WFCheckBoxGroup",
         .create = make<WFCheckBoxGroup>,
         .skinClass = "WFCheckBoxGroupSkin",
-        .createSkin = makeSkin<WFCheckBoxGroupSkin>},
+        .createSkin = formSkin<ListForms::checkBoxGroup>},
     {.className = "WFRadioButtonGroup",
         .create = make<WFRadioButtonGroup>,
         .skinClass = "WFRadioButtonGroupSkin",
-        .createSkin = makeSkin<WFRadioButtonGroupSkin>},
+        .createSkin = formSkin<ListForms::radioButtonGroup>},
     {.className = "WFMenuBar",
         .create = make<WFMenuBar>,
         .skinClass = "WFMenuBarSkin",
         .createSkin = makeSkin<WFMenuBarSkin>},
-    {.className = "WFMenu", .create = make<WFMenu>, .skinClass = "WFMenuSkin", .createSkin = makeSkin<WFMenuSkin>},
-    {.className = "WFTree", .create = make<WFTree>, .skinClass = "WFTreeSkin", .createSkin = makeSkin<WFTreeSkin>},
+    {.className = "WFMenu", .create = make<WFMenu>, .skinClass = "WFMenuSkin", .createSkin = formSkin<ListForms::menu>},
+    {.className = "WFTree", .create = make<WFTree>, .skinClass = "WFTreeSkin", .createSkin = formSkin<ListForms::tree>},
     {.className = "WFIPhoneMenu",
         .create = make<WFIPhoneMenu>,
         .skinClass = "WFIPhoneMenuSkin",
-        .createSkin = makeSkin<WFIPhoneMenuSkin>},
+        .createSkin = formSkin<ListForms::phoneMenu>},
     {.className = "WFTabBar",
         .create = make<WFTabBar>,
         .skinClass = "WFTabBarSkin",
@@ -45,11 +50,11 @@ const ControlKind kListKinds[] = {
     {.className = "WFAlphaNumericHorizontal",
         .create = make<WFAlphaNumericHorizontal>,
         .skinClass = "WFAlphaNumericHorizontalSkin",
-        .createSkin = makeSkin<WFAlphaNumericHorizontalSkin>},
+        .createSkin = formSkin<ListForms::indexAcross>},
     {.className = "WFAlphaNumericVertical",
         .create = make<WFAlphaNumericVertical>,
         .skinClass = "WFAlphaNumericVerticalSkin",
-        .createSkin = makeSkin<WFAlphaNumericVerticalSkin>},
+        .createSkin = formSkin<ListForms::indexDown>},
     {.className = "WFLinkBarButton",
         .create = make<WFLinkBarButton>,
         .skinClass = "WFLinkBarButtonSkin",

@@ -218,6 +218,11 @@ void WFListKindSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     paintBand(*painter, rect);
 }
 
+WFBase* WFListKindSkin::makeRow() const
+{
+    return form.row ? form.row(hostComponent()) : nullptr;
+}
+
 // List.
 
 WFListSkin::WFListSkin(QGraphicsItem* parent)
@@ -251,14 +256,11 @@ double WFListSkin::slotTop() const
     return list && list->hasHeader() ? 30 : 0;
 }
 
-// Check box and radio button groups.
+// The kinds that need nothing but their form.
 
-WFCheckBoxGroupSkin::WFCheckBoxGroupSkin(QGraphicsItem* parent)
-    : WFListKindSkin({.background = Background::None, .border = Border::None}, parent)
-{
-}
+namespace {
 
-WFBase* WFCheckBoxGroupSkin::makeRow() const
+WFBase* checkBoxRow(const UIComponent*)
 {
     auto* row = new WFListRow;
     row->setSkinChange(u"WFCheckBoxSkin"_qs);
@@ -271,12 +273,7 @@ WFBase* WFCheckBoxGroupSkin::makeRow() const
     return row;
 }
 
-WFRadioButtonGroupSkin::WFRadioButtonGroupSkin(QGraphicsItem* parent)
-    : WFListKindSkin({.background = Background::None, .border = Border::None}, parent)
-{
-}
-
-WFBase* WFRadioButtonGroupSkin::makeRow() const
+WFBase* radioButtonRow(const UIComponent*)
 {
     auto* row = new WFListRow;
     row->setSkinChange(u"WFRadioButtonSkin"_qs);
@@ -288,14 +285,7 @@ WFBase* WFRadioButtonGroupSkin::makeRow() const
     return row;
 }
 
-// Menu and tree.
-
-WFMenuSkin::WFMenuSkin(QGraphicsItem* parent)
-    : WFListKindSkin({}, parent)
-{
-}
-
-WFBase* WFMenuSkin::makeRow() const
+WFBase* menuRow(const UIComponent*)
 {
     auto* row = new WFMenuButton;
     row->setSkinChange(u"WFMenuButtonSkin"_qs);
@@ -303,18 +293,75 @@ WFBase* WFMenuSkin::makeRow() const
     return row;
 }
 
-WFTreeSkin::WFTreeSkin(QGraphicsItem* parent)
-    : WFListKindSkin({}, parent)
-{
-}
-
-WFBase* WFTreeSkin::makeRow() const
+WFBase* treeRow(const UIComponent*)
 {
     auto* row = new WFMenuButton;
     row->setSkinChange(u"WFTreeButtonSkin"_qs);
     row->minimumHeight = 24;
     return row;
 }
+
+WFBase* phoneMenuRow(const UIComponent*)
+{
+    auto* row = new WFMenuButton;
+    row->setSkinChange(u"WFIPhoneMenuButtonSkin"_qs);
+    row->paddingLeft = 5;
+    row->paddingRight = 5;
+    row->paddingTop = 5;
+    row->paddingBottom = 5;
+    row->minimumHeight = 30;
+    row->setIsNativeCheckReq(false);
+    return row;
+}
+
+WFBase* indexAcrossRow(const UIComponent*)
+{
+    auto* row = new WFLinkBarButton;
+    row->setSkinChange(u"WFLinkBarButtonSkin"_qs);
+    row->setHeight(25);
+    return row;
+}
+
+WFBase* indexDownRow(const UIComponent*)
+{
+    auto* row = new WFLinkBarButton;
+    row->setSkinChange(u"WFLinkBarButtonSkin"_qs);
+    row->setIsAutoSize(true);
+    return row;
+}
+
+using Background = WFListKindSkin::Background;
+using Border = WFListKindSkin::Border;
+
+} // namespace
+
+namespace ListForms {
+
+const WFListKindSkin::Form checkBoxGroup{.background = Background::None, .border = Border::None, .row = checkBoxRow};
+const WFListKindSkin::Form radioButtonGroup{
+    .background = Background::None, .border = Border::None, .row = radioButtonRow};
+const WFListKindSkin::Form menu{.row = menuRow};
+const WFListKindSkin::Form tree{.row = treeRow};
+const WFListKindSkin::Form phoneMenu{.background = Background::Opaque, .border = Border::Drawn, .row = phoneMenuRow};
+const WFListKindSkin::Form indexAcross{.top = qQNaN(),
+    .bottom = qQNaN(),
+    .layout = UIGroup::Layout::Row,
+    .gap = 14,
+    .background = Background::None,
+    .border = Border::None,
+    .padding = QMarginsF(5, 0, 5, 0),
+    .align = u"middle"_qs,
+    .row = indexAcrossRow};
+const WFListKindSkin::Form indexDown{.top = qQNaN(),
+    .bottom = qQNaN(),
+    .gap = 14,
+    .background = Background::None,
+    .border = Border::None,
+    .padding = QMarginsF(5, 5, 5, 5),
+    .align = u"center"_qs,
+    .row = indexDownRow};
+
+} // namespace ListForms
 
 // Menu bar.
 
@@ -566,25 +613,7 @@ void WFTreeButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*,
     SkinUtil::drawComponentBG(*painter, this, currentState(), QRectF(0, 0, width(), height()));
 }
 
-// Phone menu.
-
-WFIPhoneMenuSkin::WFIPhoneMenuSkin(QGraphicsItem* parent)
-    : WFListKindSkin({.background = Background::Opaque, .border = Border::Drawn}, parent)
-{
-}
-
-WFBase* WFIPhoneMenuSkin::makeRow() const
-{
-    auto* row = new WFMenuButton;
-    row->setSkinChange(u"WFIPhoneMenuButtonSkin"_qs);
-    row->paddingLeft = 5;
-    row->paddingRight = 5;
-    row->paddingTop = 5;
-    row->paddingBottom = 5;
-    row->minimumHeight = 30;
-    row->setIsNativeCheckReq(false);
-    return row;
-}
+// Phone menu rows.
 
 WFIPhoneMenuButtonSkin::WFIPhoneMenuButtonSkin(QGraphicsItem* parent)
     : WFToggleButtonBaseSkin(parent)
@@ -791,49 +820,6 @@ void WFTabBarButtonSkin::stateChanged(const QString& previous, const QString& cu
 void WFTabBarButtonSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     SkinUtil::drawComponentBG(*painter, this, currentState(), QRectF(0, 0, width(), height()));
-}
-
-// Index strips.
-
-WFAlphaNumericHorizontalSkin::WFAlphaNumericHorizontalSkin(QGraphicsItem* parent)
-    : WFListKindSkin({.top = qQNaN(),
-                         .bottom = qQNaN(),
-                         .layout = UIGroup::Layout::Row,
-                         .gap = 14,
-                         .background = Background::None,
-                         .border = Border::None,
-                         .padding = QMarginsF(5, 0, 5, 0),
-                         .align = u"middle"_qs},
-        parent)
-{
-}
-
-WFBase* WFAlphaNumericHorizontalSkin::makeRow() const
-{
-    auto* row = new WFLinkBarButton;
-    row->setSkinChange(u"WFLinkBarButtonSkin"_qs);
-    row->setHeight(25);
-    return row;
-}
-
-WFAlphaNumericVerticalSkin::WFAlphaNumericVerticalSkin(QGraphicsItem* parent)
-    : WFListKindSkin({.top = qQNaN(),
-                         .bottom = qQNaN(),
-                         .gap = 14,
-                         .background = Background::None,
-                         .border = Border::None,
-                         .padding = QMarginsF(5, 5, 5, 5),
-                         .align = u"center"_qs},
-        parent)
-{
-}
-
-WFBase* WFAlphaNumericVerticalSkin::makeRow() const
-{
-    auto* row = new WFLinkBarButton;
-    row->setSkinChange(u"WFLinkBarButtonSkin"_qs);
-    row->setIsAutoSize(true);
-    return row;
 }
 
 // Link rows.

@@ -31,6 +31,8 @@ public:
         /// How rows stand across the layout: "justify", "left", "center", "middle" ...
         QString align = u"justify"_qs;
         bool clip = true;
+        /// Makes a row for the host; skins that make their rows themselves leave it unset.
+        WFBase* (*row)(const UIComponent* host) = nullptr;
     };
     explicit WFListKindSkin(const Form& form, QGraphicsItem* parent = nullptr);
 
@@ -42,8 +44,8 @@ public:
 protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
-    /// A new row for the row group, with its skin and settings.
-    virtual WFBase* makeRow() const = 0;
+    /// A new row for the row group, with its skin and settings: by default the form's.
+    virtual WFBase* makeRow() const;
     /// The row group; the tab bar shares its width out among its tabs.
     virtual UIDataGroup* makeRowGroup() { return new UIDataGroup(this); }
     /// Paints over the background, under the rows.
@@ -69,51 +71,18 @@ protected:
     double slotTop() const override;
 };
 
-class WFCheckBoxGroupSkin : public WFListKindSkin {
-    Q_OBJECT
-public:
-    explicit WFCheckBoxGroupSkin(QGraphicsItem* parent = nullptr);
-
-protected:
-    WFBase* makeRow() const override;
-};
-
-class WFRadioButtonGroupSkin : public WFListKindSkin {
-    Q_OBJECT
-public:
-    explicit WFRadioButtonGroupSkin(QGraphicsItem* parent = nullptr);
-
-protected:
-    WFBase* makeRow() const override;
-};
-
-class WFMenuSkin : public WFListKindSkin {
-    Q_OBJECT
-public:
-    explicit WFMenuSkin(QGraphicsItem* parent = nullptr);
-
-protected:
-    WFBase* makeRow() const override;
-};
-
-class WFTreeSkin : public WFListKindSkin {
-    Q_OBJECT
-public:
-    explicit WFTreeSkin(QGraphicsItem* parent = nullptr);
-
-protected:
-    WFBase* makeRow() const override;
-};
-
-/// The phone menu: an opaque rounded box, with a 2-pixel border box while "borderStyle" is "square".
-class WFIPhoneMenuSkin : public WFListKindSkin {
-    Q_OBJECT
-public:
-    explicit WFIPhoneMenuSkin(QGraphicsItem* parent = nullptr);
-
-protected:
-    WFBase* makeRow() const override;
-};
+/// The forms of the list kinds whose skin is the shared one: the check box and radio button groups, the menu,
+/// the tree, the phone menu (an opaque rounded box, with a 2-pixel border box while "borderStyle" is
+/// "square") and the index strips across and down.
+namespace ListForms {
+extern const WFListKindSkin::Form checkBoxGroup;
+extern const WFListKindSkin::Form radioButtonGroup;
+extern const WFListKindSkin::Form menu;
+extern const WFListKindSkin::Form tree;
+extern const WFListKindSkin::Form phoneMenu;
+extern const WFListKindSkin::Form indexAcross;
+extern const WFListKindSkin::Form indexDown;
+} // namespace ListForms
 
 /// The tab bar: tabs side by side from the left, as tall as the bar, overlapping by 1 pixel.
 class WFTabBarSkin : public WFListKindSkin {
@@ -124,24 +93,6 @@ public:
 protected:
     WFBase* makeRow() const override;
     UIDataGroup* makeRowGroup() override;
-};
-
-class WFAlphaNumericHorizontalSkin : public WFListKindSkin {
-    Q_OBJECT
-public:
-    explicit WFAlphaNumericHorizontalSkin(QGraphicsItem* parent = nullptr);
-
-protected:
-    WFBase* makeRow() const override;
-};
-
-class WFAlphaNumericVerticalSkin : public WFListKindSkin {
-    Q_OBJECT
-public:
-    explicit WFAlphaNumericVerticalSkin(QGraphicsItem* parent = nullptr);
-
-protected:
-    WFBase* makeRow() const override;
 };
 
 /// The menu bar: its rows side by side after the host's icon, which stands 15 from the left.
