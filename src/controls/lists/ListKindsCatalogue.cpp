@@ -1,6 +1,7 @@
 #include "controls/core/ControlFactory.h"
 #include "controls/lists/ListKinds.h"
 #include "controls/lists/ListRows.h"
+#include "controls/lists/ListRowSkins.h"
 #include "controls/lists/ListSkins.h"
 #include "controls/lists/WFDropDownList.h"
 #include "skinning/PictureRegistry.h"
