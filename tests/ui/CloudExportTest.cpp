@@ -1,17 +1,14 @@
 #ifdef PLANDRA_TEST_STANDIN
 
-#include "editor/EditorFixture.h"
+#include "ExportDocument.h"
 
 #include "cloudhop/CloudStandinFixture.h"
 #include "ShellStandIn.h"
 
-#include "base/ManageModel.h"
 #include "cloudhop/CloudHop.h"
 #include "cloudhop/CloudHopConstants.h"
 #include "components/AppSkinList.h"
 #include "components/CustomDropDown.h"
-#include "editor/EditorOperations.h"
-#include "model/DataHelper.h"
 #include "ui/export/BoxExport.h"
 #include "ui/export/PopupExport.h"
 
@@ -40,21 +37,7 @@ protected:
     CloudExport()
     {
         qputenv("PLANDRA_CONFIG", config.filePath(QStringLiteral("config.xml")).toUtf8());
-        ManageModel::instance().arrDocFileExtensions = {u"wfp"_qs, u"bmml"_qs};
-        ManageModel::instance().strDocName = u"Shop.wfp"_qs;
-        WFControlModel& model = WFControlModel::instance();
-        model.setDocument(parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"
-                                       u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
-                                       u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\"/></control>"
-                                       u"</controls><style backgroundColor=\"0xffffff\"/></page></pages>"
-                                       u"<masterComponents/></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        OperationServices::instance().canvas = &Editor::instance().operationCanvas();
-        DataHelper::instance().addPage(
-            Editor::instance().operationCanvas().createScreenView(model.xmlPages.firstElement(u"page")));
-        model.setIsDocumentRendered(true);
-        Editor::instance().widget()->resize(800, 600);
-        Editor::instance().changeViewPage(0, std::nullopt, true);
+        openShopWithAButton();
         dialog = new PopupExport;
         shell.setPopup(dialog, PopupExport::WIDTH, PopupExport::HEIGHT, std::nullopt, true);
         dialog->resize(int(AppSkin::units(PopupExport::WIDTH)), int(AppSkin::units(PopupExport::HEIGHT)));

@@ -1,16 +1,6 @@
+#include "DriveJourney.h"
+
 #include "base/XmlIO.h"
-#include "platform/Zip.h"
-
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -124,17 +114,6 @@ tap "Done"
 expect "File saved successfully"
 )";
 
-QByteArray translucentPicture()
-{
-    QImage picture(120, 80, QImage::Format_ARGB32);
-    picture.fill(QColor(0, 128, 255, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
 struct Package {
     XmlNode content;
     QHash<QString, QByteArray> entries;
@@ -142,12 +121,8 @@ struct Package {
 
 Package readPackage(const QTemporaryDir& home, const char* name)
 {
-    const ZipReadResult zip
-        = Zip::readFile(home.filePath(QStringLiteral("Documents/Plandra wireframes/%1.wfp").arg(QLatin1String(name))));
-    EXPECT_TRUE(zip.ok()) << name;
     Package package;
-    for (const ZipEntry& entry : zip.entries)
-        package.entries.insert(entry.name, entry.data);
+    package.entries = DriveJourney::packageEntries(home, QLatin1String(name));
     package.content = parseXml(package.entries.value(QStringLiteral("content.xml"))).root;
     return package;
 }
@@ -172,37 +147,18 @@ XmlNode child(const XmlNode& controls, QStringView kind)
 
 TEST(MockupJourney, BuildsTwoScreensByTouchStoresWhatWasGivenAndUndoesBackToOneEmptyScreen)
 {
-    const QString driver = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plandra-drive"));
-    if (!QFileInfo(driver).isExecutable())
+    if (!DriveJourney::isBuilt())
         GTEST_SKIP() << "plandra-drive is not built";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
-    const QByteArray photo = translucentPicture();
-    QFile picture(home.filePath(QStringLiteral("Pictures/photo.png")));
-    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-    picture.write(photo);
-    picture.close();
+    const QByteArray photo = DriveJourney::translucentPicture();
+    ASSERT_TRUE(DriveJourney::putPicture(home, QStringLiteral("photo.png"), photo));
 
     QByteArray script(kBuild);
     for (int i = 0; i < kUndoTaps; ++i)
         script += "tap #btnUndo\n";
     script += kKeepUndone;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("PLANDRA_SCREEN"), QStringLiteral("800x1280"));
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setWorkingDirectory(home.path());
-    run.start(driver, {});
-    ASSERT_TRUE(run.waitForStarted());
-    run.write(script);
-    run.closeWriteChannel();
-    ASSERT_TRUE(run.waitForFinished(240000));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(DriveJourney::run(home, script, 240000, QStringLiteral("800x1280")));
 
     const Package built = readPackage(home, "Shop");
     const QList<XmlNode> pages = built.content.firstElement(u"pages").elements(u"page");

@@ -1,15 +1,6 @@
-#include "base/XmlIO.h"
-#include "platform/Zip.h"
-#include "support/TestSupport.h"
+#include "DriveJourney.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
+#include "base/XmlIO.h"
 
 #include <gtest/gtest.h>
 
@@ -64,46 +55,11 @@ tap "Done"
 expect "File saved successfully"
 )";
 
-QByteArray translucentPicture()
-{
-    QImage picture(120, 80, QImage::Format_ARGB32);
-    picture.fill(QColor(0, 128, 255, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
-}
-
-QString driver()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plandra-drive"));
-}
-
 /// Runs the script with that home folder and answers the entries of the package "Shop" that it saved.
 QHash<QString, QByteArray> runAndReadShop(const QTemporaryDir& home, const char* text)
 {
-    QFile script(home.filePath(QStringLiteral("journey.drive")));
-    EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(text);
-    script.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setWorkingDirectory(home.path());
-    run.start(driver(), {script.fileName()});
-    EXPECT_TRUE(run.waitForFinished(120000));
-    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
-    const ZipReadResult package = Zip::readFile(home.filePath(QStringLiteral("Documents/Plandra wireframes/Shop.wfp")));
-    EXPECT_TRUE(package.ok()) << qPrintable(package.error);
-    QHash<QString, QByteArray> entries;
-    for (const ZipEntry& entry : package.entries)
-        entries.insert(entry.name, entry.data);
-    return entries;
+    EXPECT_TRUE(DriveJourney::run(home, text));
+    return DriveJourney::packageEntries(home, QStringLiteral("Shop"));
 }
 
 /// The first control of that kind on the first screen of the package, or null.
@@ -123,16 +79,12 @@ XmlNode firstControl(const QHash<QString, QByteArray>& entries, QStringView kind
 
 TEST(PictureJourney, APictureFromThePicturesFolderIsCroppedAndSavedWithItsOwnBytes)
 {
-    if (!QFileInfo(driver()).isExecutable())
+    if (!DriveJourney::isBuilt())
         GTEST_SKIP() << "plandra-drive is not built";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Pictures")));
-    const QByteArray photo = translucentPicture();
-    QFile picture(home.filePath(QStringLiteral("Pictures/photo.png")));
-    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
-    picture.write(photo);
-    picture.close();
+    const QByteArray photo = DriveJourney::translucentPicture();
+    ASSERT_TRUE(DriveJourney::putPicture(home, QStringLiteral("photo.png"), photo));
 
     const QHash<QString, QByteArray> entries = runAndReadShop(home, kScript);
     const XmlNode image = firstControl(entries, u"Image");
@@ -147,7 +99,7 @@ TEST(PictureJourney, APictureFromThePicturesFolderIsCroppedAndSavedWithItsOwnByt
 
 TEST(PictureJourney, AnIconOfTheLibraryIsChosenForAnIconControlAndListedInTheManifest)
 {
-    if (!QFileInfo(driver()).isExecutable())
+    if (!DriveJourney::isBuilt())
         GTEST_SKIP() << "plandra-drive is not built";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());

@@ -1,11 +1,8 @@
-#include "editor/EditorFixture.h"
+#include "ExportDocument.h"
 
 #include "ShellStandIn.h"
 
-#include "base/ManageModel.h"
 #include "components/CustomDropDown.h"
-#include "editor/EditorOperations.h"
-#include "model/DataHelper.h"
 #include "ui/export/PopupExport.h"
 
 #include <QCheckBox>
@@ -20,21 +17,7 @@ class ExportDialog : public ControlFixture {
 protected:
     ExportDialog()
     {
-        ManageModel::instance().arrDocFileExtensions = {u"wfp"_qs, u"bmml"_qs};
-        ManageModel::instance().strDocName = u"Shop.wfp"_qs;
-        WFControlModel& model = WFControlModel::instance();
-        model.setDocument(parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"
-                                       u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
-                                       u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\"/></control>"
-                                       u"</controls><style backgroundColor=\"0xffffff\"/></page></pages>"
-                                       u"<masterComponents/></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        OperationServices::instance().canvas = &Editor::instance().operationCanvas();
-        DataHelper::instance().addPage(
-            Editor::instance().operationCanvas().createScreenView(model.xmlPages.firstElement(u"page")));
-        model.setIsDocumentRendered(true);
-        Editor::instance().widget()->resize(800, 600);
-        Editor::instance().changeViewPage(0, std::nullopt, true);
+        openShopWithAButton();
         dialog = new PopupExport;
         dialog->setTargetFolder(out.path());
         shell.setPopup(dialog, PopupExport::WIDTH, PopupExport::HEIGHT, std::nullopt, true);

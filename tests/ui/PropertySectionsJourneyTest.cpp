@@ -1,13 +1,6 @@
+#include "DriveJourney.h"
+
 #include "base/XmlIO.h"
-#include "platform/Zip.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,32 +44,16 @@ expect "File saved successfully"
 
 TEST(PropertySectionsJourney, StoresWhatTheAdvancedDataAndNotesSectionsWereGivenByTouch)
 {
-    const QString driver = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plandra-drive"));
-    if (!QFileInfo(driver).isExecutable())
+    if (!DriveJourney::isBuilt())
         GTEST_SKIP() << "plandra-drive is not built";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // A tall screen keeps every section of a Button's panel in view.
-    environment.insert(QStringLiteral("PLANDRA_SCREEN"), QStringLiteral("800x1280"));
-    QProcess run;
-    run.setProcessEnvironment(environment);
-    run.setWorkingDirectory(home.path());
-    run.start(driver, {});
-    ASSERT_TRUE(run.waitForStarted());
-    run.write(kScript);
-    run.closeWriteChannel();
-    ASSERT_TRUE(run.waitForFinished(120000));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(DriveJourney::run(home, kScript, 120000, QStringLiteral("800x1280")));
 
-    const ZipReadResult package
-        = Zip::readFile(home.filePath(QStringLiteral("Documents/Plandra wireframes/Props.wfp")));
-    ASSERT_TRUE(package.ok());
-    const XmlNode content = parseXml(package.data(QStringLiteral("content.xml"))).root;
+    const QHash<QString, QByteArray> package = DriveJourney::packageEntries(home, QStringLiteral("Props"));
+    ASSERT_FALSE(package.isEmpty());
+    const XmlNode content = parseXml(package.value(QStringLiteral("content.xml"))).root;
     QList<XmlNode> buttons;
     for (const XmlNode& control : content.descendants(u"control")) {
         if (control.attribute(u"name") == u"Button")

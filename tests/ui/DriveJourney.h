@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/Zip.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+/// What the journey tests share: the drive tool beside the test, run on a script with a fresh home folder, a
+/// picture in that folder, and the packages the run saved there.
+namespace DriveJourney {
+
+inline QString driver()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plandra-drive"));
+}
+
+/// Whether the drive tool was built; the journeys skip without it.
+inline bool isBuilt()
+{
+    return QFileInfo(driver()).isExecutable();
+}
+
+/// Runs the drive tool with that home folder on the script, given on standard input; with a screen ("800x1280")
+/// the device screen has that size. Success, or the tool's output.
+inline ::testing::AssertionResult run(
+    const QTemporaryDir& home, const QByteArray& script, int timeoutMs = 120000, const QString& screen = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!screen.isEmpty())
+        environment.insert(QStringLiteral("PLANDRA_SCREEN"), screen);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(home.path());
+    process.start(driver(), {});
+    if (!process.waitForStarted())
+        return ::testing::AssertionFailure() << "the drive tool did not start";
+    process.write(script);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs))
+        return ::testing::AssertionFailure() << "the journey did not end";
+    if (process.exitCode() != 0)
+        return ::testing::AssertionFailure() << process.readAllStandardOutput().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+/// A 120x80 picture in translucent blue, as PNG bytes.
+inline QByteArray translucentPicture()
+{
+    QImage picture(120, 80, QImage::Format_ARGB32);
+    picture.fill(QColor(0, 128, 255, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// Puts the bytes into the home folder's Pictures under that name.
+inline ::testing::AssertionResult putPicture(const QTemporaryDir& home, const QString& name, const QByteArray& bytes)
+{
+    if (!QDir(home.path()).mkpath(QStringLiteral("Pictures")))
+        return ::testing::AssertionFailure() << "no Pictures folder";
+    QFile picture(home.filePath(QStringLiteral("Pictures/") + name));
+    if (!picture.open(QIODevice::WriteOnly) || picture.write(bytes) != bytes.size())
+        return ::testing::AssertionFailure() << "the picture was not written";
+    return ::testing::AssertionSuccess();
+}
+
+/// The entries of the package that the run saved under that name; none when it cannot be read.
+inline QHash<QString, QByteArray> packageEntries(const QTemporaryDir& home, const QString& name)
+{
+    const ZipReadResult zip
+        = Zip::readFile(home.filePath(QStringLiteral("Documents/Plandra wireframes/%1.wfp").arg(name)));
+    EXPECT_TRUE(zip.ok()) << qPrintable(name) << ": " << qPrintable(zip.error);
+    QHash<QString, QByteArray> entries;
+    for (const ZipEntry& entry : zip.entries)
+        entries.insert(entry.name, entry.data);
+    return entries;
+}
+
+} // namespace DriveJourney
