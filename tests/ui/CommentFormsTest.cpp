@@ -3,8 +3,11 @@
 #include "ui/comments/CommentForms.h"
 #include "ui/comments/CommentsPanel.h"
 
+#include "base/Constants.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace {
@@ -54,6 +57,39 @@ TEST_F(CommentForms, IdentityFormNamesWhatIsMissingAndTakesAValidIdentity)
     EXPECT_EQ(CommentsToolBar::instance().userMailID(), u"ada@example.com");
     EXPECT_EQ(CommentsToolBar::instance().userName(), u"Ada");
     EXPECT_TRUE(form.userNameField()->toPlainText().isEmpty());
+}
+
+TEST_F(CommentForms, PanelFitsTheIdentityFormWithNoBandAboveItsButtons)
+{
+    CommentsPanel panel;
+    panel.setType(u"new"_qs);
+    panel.resize(300, 300);
+    panel.show();
+    CommentsLogin* form = panel.loginForm();
+    ASSERT_TRUE(form);
+    const auto* submit = form->findChild<QPushButton*>(u"btnLoginSubmit"_qs);
+    ASSERT_TRUE(submit);
+    const int pad = Constants::INT_PAD_10;
+    const auto below = [](const QWidget* widget) { return widget->geometry().bottom() + 1; };
+    EXPECT_EQ(submit->y(), below(form->emailField()) + pad) << "the buttons follow the fields";
+    EXPECT_EQ(below(form), panel.height());
+    EXPECT_EQ(form->height(), below(submit) + Constants::INT_PAD_5);
+
+    for (const char16_t* mail : {u"", u"not an address"}) {
+        form->userNameField()->setPlainText(u"Ada"_qs);
+        form->emailField()->setPlainText(QString::fromUtf16(mail));
+        form->submit();
+        const QLabel* error = form->errorLabel();
+        EXPECT_EQ(error->y(), below(form->emailField()) + pad);
+        EXPECT_GE(error->height(), error->heightForWidth(error->width())) << "the error shows whole";
+        EXPECT_EQ(submit->y(), below(error) + pad);
+        EXPECT_EQ(below(form), panel.height());
+    }
+
+    form->emailField()->setPlainText(u"ada@example.com"_qs);
+    form->submit();
+    EXPECT_FALSE(panel.loginForm());
+    EXPECT_EQ(panel.height(), 300) << "the new-thread form gets the height the host gave";
 }
 
 TEST_F(CommentForms, NewThreadFormStoresAFilledThreadAndClosesOnAnEmptyOne)

@@ -89,11 +89,13 @@ void CommentsLogin::submit()
     if (name.isEmpty() || mail.isEmpty()) {
         lblError->setText(name.isEmpty() ? tr("Please enter a user name") : tr("Please enter an E-mail ID"));
         lblError->show();
+        Q_EMIT naturalHeightChanged();
         return;
     }
     if (!StringUtils::validateEmailReg(mail)) {
         lblError->setText(tr("Invalid E-Mail ID") + QLatin1Char('\n') + tr("This is not a valid e-mail address."));
         lblError->show();
+        Q_EMIT naturalHeightChanged();
         return;
     }
     btnSubmit->disconnect(this);
@@ -106,6 +108,17 @@ void CommentsLogin::submit()
     txtUserName->clear();
     txtEmail->clear();
     Q_EMIT commentsUserNameUpdated();
+}
+
+int CommentsLogin::naturalHeight(int width) const
+{
+    const int pad5 = Constants::INT_PAD_5;
+    const int pad10 = Constants::INT_PAD_10;
+    const int row = Constants::INT_PROP_BUTTON_SIZE;
+    int height = pad5 + row + pad10 + row + pad10;
+    if (!lblError->isHidden())
+        height += lblError->heightForWidth(width - 2 * pad5) + pad10;
+    return height + btnSubmit->height() + pad5;
 }
 
 void CommentsLogin::removeAllItems()

@@ -32,6 +32,12 @@ QLabel* makeLabel(QWidget* parent, Qt::Alignment align)
     return label;
 }
 
+// The message keeps the margin of its left edge at its right, so that no line runs into the panel's border.
+int messageWidthFor(int itemWidth)
+{
+    return std::max(1, itemWidth - 2 * Constants::INT_PAD_5);
+}
+
 } // namespace
 
 CommentItem::CommentItem(QWidget* parent)
@@ -75,7 +81,7 @@ void CommentItem::setDataProvider(const XmlNode& value)
     if (!value)
         return;
     entry = value;
-    lblName->setText(entry.attribute(u"userName"));
+    lblName->setToolTip(entry.attribute(u"userName"));
     const bool signedIn = ValidateLogin::instance().isLoggedIn;
     boolEditPermission = signedIn
         && (DocPermissionEnforcer::instance().isOwner
@@ -104,14 +110,16 @@ void CommentItem::layoutParts(int w)
     lblDate->setGeometry(dateRight - dateWidth, top, dateWidth, lineHeight);
     lblName->setGeometry(
         Constants::INT_PAD_5, top, std::max(0, lblDate->x() - Constants::INT_PAD_2 - Constants::INT_PAD_5), lineHeight);
-    const int messageWidth = std::max(1, w - Constants::INT_PAD_5);
+    // A long address ends in an ellipsis on its line; the whole of it is the tip.
+    lblName->setText(lblName->fontMetrics().elidedText(entry.attribute(u"userName"), Qt::ElideRight, lblName->width()));
+    const int messageWidth = messageWidthFor(w);
     const int messageTop = lblName->geometry().bottom() + 1 + Constants::INT_PAD_5;
     lblMessage->setGeometry(Constants::INT_PAD_5, messageTop, messageWidth, lblMessage->heightForWidth(messageWidth));
 }
 
 int CommentItem::heightForWidth(int w) const
 {
-    const int messageWidth = std::max(1, w - Constants::INT_PAD_5);
+    const int messageWidth = messageWidthFor(w);
     const int messageTop = Constants::INT_PAD_2 + units(20) + Constants::INT_PAD_5;
     return std::max(units(55), messageTop + lblMessage->heightForWidth(messageWidth) + Constants::INT_PAD_5);
 }

@@ -202,6 +202,7 @@ void CommentsPanel::setType(const QString& mode)
             uiLogin->disconnect(this);
             applyMode();
         });
+        connect(uiLogin, &CommentsLogin::naturalHeightChanged, this, &CommentsPanel::layoutParts);
     }
     removeNewComment();
     removeEntries();
@@ -285,7 +286,8 @@ void CommentsPanel::setDataProvider(const XmlNode& value)
         return;
     anchorStep();
     const QString title = thread.attribute(u"title");
-    lblTitlePop->setText(title.isEmpty() ? tr("Add Comment") : title);
+    strTitle = title.isEmpty() ? tr("Add Comment") : title;
+    showTitle();
     if (thread.hasAttribute(u"id") && page)
         currentControl = page->getChildByID(thread.attribute(u"id"));
     if (contComments)
@@ -567,6 +569,10 @@ void CommentsPanel::removeLogin()
     uiLogin->hide();
     uiLogin->deleteLater();
     uiLogin = nullptr;
+    if (intFullHeight > 0)
+        resize(width(), intFullHeight);
+    intFullHeight = 0;
+    intLoginHeight = 0;
 }
 
 void CommentsPanel::removeNewComment()
@@ -615,8 +621,20 @@ void CommentsPanel::closePopup()
 void CommentsPanel::layoutParts()
 {
     const int w = width();
-    const int h = height();
+    int h = height();
     const int header = headerHeight();
+    // The identity form is short: the panel takes its height while it shows, so no empty band stands
+    // above its buttons, and takes back the height its host gave it when the form goes.
+    if (uiLogin) {
+        const int wanted = header + uiLogin->naturalHeight(w);
+        if (h != wanted) {
+            if (h != intLoginHeight)
+                intFullHeight = h;
+            intLoginHeight = wanted;
+            resize(w, wanted);
+            h = wanted;
+        }
+    }
     const int button = Constants::INT_PROP_BUTTON_SIZE;
     const int lineY = (header - button + 1) / 2;
     spDrag->setGeometry(0, 0, w, header);
@@ -626,6 +644,7 @@ void CommentsPanel::layoutParts()
     const int titleX = btnDrag->geometry().right() + 1 + Constants::INT_PAD_5;
     lblTitlePop->setGeometry(
         titleX, (header - button) / 2, std::max(0, btnDelete->x() - titleX - Constants::INT_PAD_5), button);
+    showTitle();
     spDrag->raise();
     btnDrag->raise();
     btnDelete->raise();
@@ -645,6 +664,13 @@ void CommentsPanel::layoutParts()
         contComments->setGeometry(1, header, w - 2, std::max(0, listBottom - header));
     drawLine();
     update();
+}
+
+void CommentsPanel::showTitle()
+{
+    // A long title ends in an ellipsis on its one line; the whole of it is the tip.
+    lblTitlePop->setToolTip(strTitle);
+    lblTitlePop->setText(lblTitlePop->fontMetrics().elidedText(strTitle, Qt::ElideRight, lblTitlePop->width()));
 }
 
 void CommentsPanel::resizeEvent(QResizeEvent*)

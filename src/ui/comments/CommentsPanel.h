@@ -92,6 +92,7 @@ private:
     void removeNewComment();
     void removeEntries();
     void layoutParts();
+    void showTitle();
     QRectF pageBounds() const;
     QPoint previewOrigin() const;
     int threadIndex() const;
@@ -106,6 +107,9 @@ private:
     std::optional<QPointF> ptArrowDrop;
     QString strDropTargetName;
     bool cameThroughLogin = false;
+    QString strTitle = tr("Add Comment");
+    int intFullHeight = 0;
+    int intLoginHeight = 0;
 
     QLabel* lblTitlePop = nullptr;
     QWidget* spDrag = nullptr;
