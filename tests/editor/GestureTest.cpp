@@ -313,6 +313,32 @@ public:
         }
     }
 
+    /// A box with that many lines across it, one way or the other.
+    Strokes boxWithRows(const QRectF& r, int count)
+    {
+        Strokes strokes{box(r)};
+        rows(strokes, r, count);
+        return strokes;
+    }
+    Strokes boxWithColumns(const QRectF& r, int count)
+    {
+        Strokes strokes{box(r)};
+        columns(strokes, r, count);
+        return strokes;
+    }
+
+    /// A tab standing on a line from the origin: the tab goes out across and back, then the line runs on along,
+    /// drawn from either end.
+    Strokes tabOnALine(const QPointF& origin, const QPointF& along, const QPointF& across)
+    {
+        const double depth = uniform(30, 60);
+        const double tab = uniform(60, 120);
+        const double rest = uniform(150, 300);
+        const Stroke s{origin, origin + across * depth, origin + across * depth + along * tab, origin + along * tab,
+            origin + along * tab + along * rest};
+        return Strokes{coin() ? s : Stroke(s.rbegin(), s.rend())};
+    }
+
     QRectF rect(double w1, double w2, double h1, double h2)
     {
         return {uniform(150, 300), uniform(100, 200), uniform(w1, w2), uniform(h1, h2)};
@@ -336,13 +362,7 @@ Stroke line(const QPointF& from, double length, double degrees)
 const std::vector<HelpGesture>& helpGestures()
 {
     static const std::vector<HelpGesture> gestures = {
-        {"accordion_gest", "Accordion",
-            [](StrokeMaker& m) {
-                const QRectF r = m.rect(120, 220, 150, 260);
-                Strokes s{m.box(r)};
-                m.rows(s, r, 2);
-                return s;
-            }},
+        {"accordion_gest", "Accordion", [](StrokeMaker& m) { return m.boxWithRows(m.rect(120, 220, 150, 260), 2); }},
         {"arrow_gest", "Arrow",
             [](StrokeMaker& m) {
                 return Strokes{line({500, 300}, m.uniform(120, 400), (m.coin() ? 0 : 180) + m.uniform(-8, 8))};
@@ -368,12 +388,7 @@ const std::vector<HelpGesture>& helpGestures()
                 return Strokes{m.box({300, 200, side + m.uniform(-5, 5), side})};
             }},
         {"buttonbar_gest", "Button Bar/Tab Bar",
-            [](StrokeMaker& m) {
-                const QRectF r = m.rect(200, 400, 50, 100);
-                Strokes s{m.box(r)};
-                m.columns(s, r, 2);
-                return s;
-            }},
+            [](StrokeMaker& m) { return m.boxWithColumns(m.rect(200, 400, 50, 100), 2); }},
         {"canvas_gest", "Canvas",
             [](StrokeMaker& m) {
                 const double side = m.uniform(140, 350);
@@ -428,13 +443,7 @@ const std::vector<HelpGesture>& helpGestures()
                 const QPointF top = c + QPointF(-t * 0.6, -t);
                 return Strokes{m.box(r), {top, top + QPointF(0, 2 * t), c + QPointF(t * 0.8, 0), top}};
             }},
-        {"menubar_gest", "Menu Bar",
-            [](StrokeMaker& m) {
-                const QRectF r = m.rect(250, 450, 40, 80);
-                Strokes s{m.box(r)};
-                m.columns(s, r, 3);
-                return s;
-            }},
+        {"menubar_gest", "Menu Bar", [](StrokeMaker& m) { return m.boxWithColumns(m.rect(250, 450, 40, 80), 3); }},
         {"paragragh_gest", "Paragraph",
             [](StrokeMaker& m) {
                 const double w = m.uniform(150, 350);
@@ -459,12 +468,7 @@ const std::vector<HelpGesture>& helpGestures()
             }},
         {"tabbar_gest", "Tabs Bar",
             [](StrokeMaker& m) {
-                const double h = m.uniform(30, 60);
-                const double tab = m.uniform(60, 120);
-                const double rest = m.uniform(150, 300);
-                const Stroke s{
-                    {200, 300}, {200, 300 - h}, {200 + tab, 300 - h}, {200 + tab, 300}, {200 + tab + rest, 300}};
-                return Strokes{m.coin() ? s : Stroke(s.rbegin(), s.rend())};
+                return m.tabOnALine({200, 300}, {1, 0}, {0, -1});
             }},
         {"table_gest", "Table/DataGrid",
             [](StrokeMaker& m) {
@@ -481,21 +485,10 @@ const std::vector<HelpGesture>& helpGestures()
                 const double x = r.left() + m.uniform(12, 25);
                 return Strokes{m.box(r), {{x, r.top() + r.height() * 0.12}, {x, r.bottom() - r.height() * 0.12}}};
             }},
-        {"vmenubar_gest", "Menu",
-            [](StrokeMaker& m) {
-                const QRectF r = m.rect(60, 120, 200, 350);
-                Strokes s{m.box(r)};
-                m.rows(s, r, 3);
-                return s;
-            }},
+        {"vmenubar_gest", "Menu", [](StrokeMaker& m) { return m.boxWithRows(m.rect(60, 120, 200, 350), 3); }},
         {"vtabbar_gest", "Vertical TabNavigator",
             [](StrokeMaker& m) {
-                const double w = m.uniform(30, 60);
-                const double tab = m.uniform(60, 120);
-                const double rest = m.uniform(150, 300);
-                const Stroke s{
-                    {200, 100}, {200 + w, 100}, {200 + w, 100 + tab}, {200, 100 + tab}, {200, 100 + tab + rest}};
-                return Strokes{m.coin() ? s : Stroke(s.rbegin(), s.rend())};
+                return m.tabOnALine({200, 100}, {0, 1}, {1, 0});
             }},
         {"window_gest", "Window",
             [](StrokeMaker& m) {
