@@ -88,6 +88,9 @@ std::shared_ptr<DocumentOperation> MoveOperation::fromPayload(PayloadReader& rea
         = readPoints(reader, reader.array(QStringLiteral("arrCurrMoveCoords")), QStringLiteral("arrCurrMoveCoords"));
     const bool select = reader.flag(QStringLiteral("boolUpdateTransformTool"), true);
     std::optional<ReparentRecord> insert = ReparentRecord::read(reader, QStringLiteral("objInsertData"));
+    // Coordinate i belongs to control i; a peer's list of another length would move only some of them.
+    if (!insert && coords.size() != ids.size())
+        reader.fail(QStringLiteral("arrCurrMoveCoords does not match arrControlsID"));
     return std::make_shared<MoveOperation>(ids, coords, page, select, insert);
 }
 
@@ -229,6 +232,8 @@ std::shared_ptr<DocumentOperation> ScaleOperation::fromPayload(PayloadReader& re
             reader.fail(what + QStringLiteral(" holds a negative size"));
         rects.append(rect);
     }
+    if (rects.size() != ids.size())
+        reader.fail(QStringLiteral("arrCurrScaleCoords does not match arrControlsID"));
     const bool select = reader.flag(QStringLiteral("boolUpdateTransformTool"), true);
     return std::make_shared<ScaleOperation>(ids, rects, page, select);
 }

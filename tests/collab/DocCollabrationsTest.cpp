@@ -32,7 +32,10 @@
 namespace {
 
 const QString kDocument = QStringLiteral(
-    R"(<wfcontent><pages><page id="A" name="One"><controls/></page><page id="B" name="Two"><controls/></page></pages>)"
+    R"(<wfcontent><pages><page id="A" name="One"><controls>)"
+    R"(<control name="Label" id="c1"><transform x="5" y="5" width="30" height="20" minwidth="5" minheight="5"/></control>)"
+    R"(<control name="Label" id="c2"><transform x="50" y="5" width="30" height="20" minwidth="5" minheight="5"/></control>)"
+    R"(</controls></page><page id="B" name="Two"><controls/></page></pages>)"
     R"(<masterComponents/></wfcontent>)");
 
 MessagingMessage fromPeer(const QString& action, const QString& docId = QStringLiteral("D1"),
@@ -163,8 +166,16 @@ TEST_F(Collaboration, DropsForeignMalformedAndUnsafeMessagesWithoutChange)
     MessagingMessage stylePicture = operation(QStringLiteral("StyleChangeOperation"),
         {{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, QJsonArray{}}, {u"arrChange"_qs, QJsonArray{styled}}});
 
-    const MessagingMessage dropped[] = {otherDoc, mine, misnamed, noData, badField, numberSender, comment,
-        picture(u"/etc/passwd"_qs), picture(u"Pictures/../../secret.png"_qs), picture(u"C:/x.png"_qs),
+    // Coordinate i belongs to control i: lists of other lengths would move or size only some of them.
+    const QJsonArray both{u"c1"_qs, u"c2"_qs};
+    MessagingMessage shortMove = operation(QStringLiteral("MoveOperation"),
+        {{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, both},
+            {u"arrCurrMoveCoords"_qs, QJsonArray{QJsonObject{{u"x"_qs, 90}, {u"y"_qs, 90}}}}});
+    MessagingMessage shortScale = operation(QStringLiteral("ScaleOperation"),
+        {{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, both}, {u"arrCurrScaleCoords"_qs, QJsonArray{rect}}});
+
+    const MessagingMessage dropped[] = {otherDoc, mine, misnamed, noData, badField, numberSender, comment, shortMove,
+        shortScale, picture(u"/etc/passwd"_qs), picture(u"Pictures/../../secret.png"_qs), picture(u"C:/x.png"_qs),
         picture(u"file:///x.png"_qs), stylePicture};
     const XmlNode before = snapshot();
     for (const MessagingMessage& message : dropped)
