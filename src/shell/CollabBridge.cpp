@@ -6,10 +6,15 @@
 #include "shell/ShellPreview.h"
 #include "storage/AIRWebConstants.h"
 #include "storage/DataController.h"
+#include "ui/comments/CommentsToolBar.h"
+#include "ui/share/ShareConstants.h"
 
 ShellCollabHost::ShellCollabHost(ShellPreview& previews)
     : previews(previews)
 {
+    // The sharing settings are read by now; the public account is one of them.
+    DocCollabrations::instance().strPublicUserId = ShareConstants::STR_USER_PUBLIC_ID;
+    CommentsToolBar::instance().setPublicUserId(ShareConstants::STR_USER_PUBLIC_ID);
 }
 
 void ShellCollabHost::collaboratePreview(int intPageNumber, int intCount)

@@ -7,6 +7,7 @@ class ShellPreview;
 /// What the collaboration service asks of the screen controller: following another user's preview.
 class ShellCollabHost final : public CollabHost {
 public:
+    /// Also hands the public account's user name, a setting, to collaboration and the comments toolbar.
     explicit ShellCollabHost(ShellPreview& previews);
 
     void collaboratePreview(int intPageNumber, int intCount) override;

@@ -6,6 +6,10 @@
 #include "operations/OperationCanvas.h"
 #include "shell/CreateLayout.h"
 #include "shell/PlandraAndroid.h"
+#include "ui/comments/CommentsToolBar.h"
+#include "ui/share/ShareConstants.h"
+
+#include <QFile>
 
 #include <QTest>
 
@@ -66,4 +70,32 @@ TEST_F(CollaborationHooks, AnOnlineDocumentDrawnWithTheNetworkUpConnectsUntilItI
         EXPECT_FALSE(collab.isConnected()) << what << " sends DocClose and ends the connection";
         EXPECT_FALSE(collab.boolLiveUpdate) << what;
     }
+}
+
+TEST(CollaborationSettings, ThePublicAccountOfTheConfigurationReachesCollaborationAndTheCommentsToolbar)
+{
+    IsolatedHome home;
+    const QString config = home.path() + QStringLiteral("/config.xml");
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<tessaroot><appurl></appurl><resourceversion>1.0</resourceversion>"
+               "<publicuser>anyone@example.org</publicuser></tessaroot>");
+    file.close();
+    const QByteArray saved = qgetenv("PLANDRA_CONFIG");
+    const QString shippedPublicUser = ShareConstants::STR_USER_PUBLIC_ID;
+    qputenv("PLANDRA_CONFIG", config.toUtf8());
+    {
+        PlandraAndroid app;
+        app.start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+        EXPECT_EQ(DocCollabrations::instance().strPublicUserId, u"anyone@example.org");
+        EXPECT_EQ(CommentsToolBar::instance().publicUserId(), u"anyone@example.org");
+        CommentsToolBar::instance().setUserMailID(QStringLiteral("anyone@example.org"));
+        EXPECT_TRUE(CommentsToolBar::instance().userMailID().isEmpty()) << "the public account comments as nobody";
+    }
+    ShareConstants::STR_USER_PUBLIC_ID = shippedPublicUser;
+    if (saved.isEmpty())
+        qunsetenv("PLANDRA_CONFIG");
+    else
+        qputenv("PLANDRA_CONFIG", saved);
 }
