@@ -101,6 +101,11 @@ void DocCollabrations::stopBlazeDS()
     client.release()->deleteLater();
 }
 
+QString DocCollabrations::channelId() const
+{
+    return client ? client->channelId() : QString();
+}
+
 MessagingMessage DocCollabrations::message(const QString& action) const
 {
     MessagingMessage built;

@@ -49,6 +49,8 @@ public:
     void startBlazeDS();
     void stopBlazeDS();
     bool isConnected() const { return client != nullptr; }
+    /// The id of the messaging channel in use, empty while none is open.
+    QString channelId() const;
     /// The document the connection was opened for.
     QString connectedDocId() const { return strConnectedDocId; }
 

@@ -30,6 +30,10 @@ public:
     /// Answers one frame that a polling client posted.
     QByteArray poll(const QByteArray& request);
 
+    /// Whether the streaming channel takes connections; tests turn it off to leave clients only the polling one.
+    bool acceptsStreams() const { return streamsOpen; }
+    void setAcceptsStreams(bool open) { streamsOpen = open; }
+
 private:
     struct Client {
         QString id;
@@ -55,4 +59,5 @@ private:
     DocumentStore& store;
     QHash<QString, Client> clients;
     QList<QWebSocket*> sockets;
+    bool streamsOpen = true;
 };

@@ -129,7 +129,7 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 
     // Accepting the upgrade hands the connection to the broker through `newWebSocketConnection`.
     if (path == u"/messaging/stream")
-        return request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+        return broker.acceptsStreams() && request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
     if (path == u"/messaging/poll") {
         Reply reply;
         reply.contentType = "application/cbor";
@@ -337,6 +337,8 @@ StandinServer::Reply StandinServer::control(const QString& command, const HttpFo
             done = store.setPublic(id, isTrue(query.value(QStringLiteral("public"))));
         if (!done)
             reply.body = "no such user or document";
+    } else if (command == u"messaging") {
+        broker.setAcceptsStreams(query.value(QStringLiteral("stream")) != u"off");
     } else if (command == u"reset") {
         faults.clear();
     } else if (command == u"count") {

@@ -1,0 +1,467 @@
+// Users of one online document, each in an application process of their own, on one stand-in server: they take
+// turns with every kind of replayed edit and end with the same document.
+
+#ifdef PLANDRA_HAVE_STANDIN
+
+#include "base/XmlIO.h"
+#include "launcher/StandinProcess.h"
+#include "platform/messaging/MessagingClient.h"
+#include "StandinClient.h"
+
+#include <QCborArray>
+#include <QCborValue>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebSocket>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPassword = QStringLiteral("secret pass");
+const QString kPicture = QStringLiteral("Pictures/shared-picture.png");
+
+/// One application process, signed in as one user, worked line by line.
+class Peer {
+public:
+    Peer(QString name, const QString& folder, const QString& config)
+        : name(std::move(name))
+        , home(folder + u'/' + this->name)
+    {
+        QDir().mkpath(home + u"/home");
+        QFile::setPermissions(home, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home + u"/home");
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + u"/home/data");
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + u"/home/config");
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+        environment.insert(QStringLiteral("PLANDRA_CONFIG"), config);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(PLANDRA_COLLAB_PEER), {});
+        started = readAnswer(60000) == u"ready";
+    }
+
+    ~Peer()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    /// Runs one command; its report, or a failure of the test that names the user and the command.
+    QString run(const QString& line, int timeoutMs = 60000)
+    {
+        process.write(line.toUtf8() + '\n');
+        const QString answer = readAnswer(timeoutMs);
+        if (answer.startsWith(u"ok"))
+            return answer.mid(3);
+        ADD_FAILURE() << qPrintable(name) << ": " << qPrintable(line) << " -> " << qPrintable(answer);
+        return {};
+    }
+
+    void runAll(const QStringList& lines)
+    {
+        for (const QString& line : lines)
+            run(line);
+    }
+
+    /// A value of the state report, such as "replayed".
+    QString state(const QString& key)
+    {
+        for (const QString& pair : run(QStringLiteral("state")).split(u' ')) {
+            if (pair.section(u'=', 0, 0) == key)
+                return pair.section(u'=', 1);
+        }
+        return {};
+    }
+    int count(const QString& key) { return state(key).toInt(); }
+
+    /// The open document as its content.xml, without what only the sender's next save needs: the marks of
+    /// the screens that have changes to send.
+    XmlNode document()
+    {
+        const QString file = home + u"/content.xml";
+        run(u"dump "_qs + file);
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return {};
+        XmlNode root = parseXml(in.readAll(), {.keepWhitespace = false}).root;
+        for (XmlNode page : root.descendants(u"page"))
+            page.removeAttribute(u"action");
+        return root;
+    }
+
+    void signIn(const QString& email)
+    {
+        runAll({u"expect \"Mockups\""_qs, u"tap #btnWeb"_qs, u"expect \"Register here >>\""_qs, u"tap #txtUserName"_qs,
+            u"type \""_qs + email + u'"', u"tap #txtPassword"_qs, u"type \""_qs + kPassword + u'"',
+            u"tap #btnSignIn"_qs});
+    }
+
+    /// Opens the online document from the list and waits for its messaging channel.
+    void open(const QString& documentName)
+    {
+        runAll({u"tap \"Online mockups\""_qs, u"expect \""_qs + documentName + u'"', u"tap \""_qs + documentName + u'"',
+            u"tap \"Open\""_qs, u"await-channel"_qs});
+    }
+
+    const QString name;
+    bool started = false;
+
+private:
+    QString readAnswer(int timeoutMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!deadline.hasExpired()) {
+            while (process.canReadLine()) {
+                const QString line = QString::fromUtf8(process.readLine()).trimmed();
+                if (line == u"ready" || line.startsWith(u"ok") || line.startsWith(u"error"))
+                    return line;
+            }
+            if (process.state() == QProcess::NotRunning)
+                return QStringLiteral("error: the process ended");
+            process.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 500)));
+        }
+        return QStringLiteral("error: no answer within %1 ms").arg(timeoutMs);
+    }
+
+    QString home;
+    QProcess process;
+};
+
+struct Options {
+    bool pollOnly = false;
+    /// The screens from this step on (and for five steps) are edited by the first user alone while the second
+    /// follows in the preview; -1 for never.
+    int previewFrom = -1;
+    bool viewer = false;
+};
+
+/// A stand-in server with three accounts and a document of the first, shared with the second (who may edit)
+/// and the third (who may only view).
+class SharedEditing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(server.baseAddress().isEmpty());
+        config = folder.path() + u"/config.xml";
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<tessaroot><appurl>%1</appurl>"
+                                  "<resourceversion>1.0</resourceversion></tessaroot>\n")
+                       .arg(server.baseAddress())
+                       .toUtf8());
+        file.close();
+        StandinTest::Client accounts(server.baseAddress());
+        for (const QString& email : {kOwner, kEditor, kViewer})
+            sessions.insert(email, accounts.join(email, kPassword));
+        ASSERT_FALSE(sessions.value(kViewer).isEmpty());
+    }
+
+    /// The owner makes the document and saves it online; the others get their rights; everybody opens it.
+    void openEverywhere(const Options& options)
+    {
+        if (options.pollOnly) {
+            ASSERT_EQ(server.control(QStringLiteral("messaging?stream=off")), "ok");
+        }
+        peers.push_back(std::make_unique<Peer>(QStringLiteral("owner"), folder.path(), config));
+        peers.push_back(std::make_unique<Peer>(QStringLiteral("editor"), folder.path(), config));
+        if (options.viewer)
+            peers.push_back(std::make_unique<Peer>(QStringLiteral("viewer"), folder.path(), config));
+        for (const auto& peer : peers)
+            ASSERT_TRUE(peer->started) << qPrintable(peer->name);
+        Peer& owner = *peers[0];
+        owner.signIn(kOwner);
+        owner.runAll({u"tap \"Create new mockup\""_qs, u"expect \"Untitled\""_qs, u"tap #btnFileMenu"_qs,
+            u"tap \"Save Online\""_qs, u"expect \"Enter a name for the new file\""_qs, u"type \"Shared\""_qs,
+            u"tap \"Done\""_qs, u"expect \"File saved successfully\""_qs});
+        docId = owner.state(QStringLiteral("open"));
+        ASSERT_FALSE(docId.isEmpty());
+        owner.runAll({u"tap #btnFileMenu"_qs, u"tap \"Close\""_qs, u"expect \"Mockups\""_qs});
+        ASSERT_EQ(server.control(u"grant?docId=%1&email=%2&read=true&edit=true"_qs.arg(docId, kEditor)), "ok");
+        ASSERT_EQ(server.control(u"grant?docId=%1&email=%2&read=true"_qs.arg(docId, kViewer)), "ok");
+
+        const QString emails[] = {kOwner, kEditor, kViewer};
+        for (size_t i = 0; i < peers.size(); ++i) {
+            if (i > 0)
+                peers[i]->signIn(emails[i]);
+            peers[i]->open(QStringLiteral("Shared"));
+            ASSERT_FALSE(HasFailure()) << qPrintable(peers[i]->name);
+        }
+        for (const auto& peer : peers) {
+            peer->run(QStringLiteral("await-live"));
+            EXPECT_EQ(peer->state(QStringLiteral("doc")), docId) << qPrintable(peer->name);
+            EXPECT_EQ(peer->state(QStringLiteral("channel")), options.pollOnly ? u"poll" : u"stream")
+                << qPrintable(peer->name);
+        }
+    }
+
+    /// Runs a command that publishes one operation, then waits until every other user has replayed it.
+    void publishFrom(size_t doer, const QString& line)
+    {
+        peers[doer]->run(line);
+        ++offered[doer];
+        ASSERT_EQ(peers[doer]->count(QStringLiteral("offered")), offered[doer])
+            << qPrintable(peers[doer]->name) << " published nothing for " << qPrintable(line);
+        for (size_t i = 0; i < peers.size(); ++i) {
+            if (i == doer)
+                continue;
+            ++replayed[i];
+            peers[i]->run(u"await %1"_qs.arg(replayed[i]));
+        }
+    }
+
+    /// The two editing users take turns with every step; the undo and redo buttons are used on the way.
+    void takeTurns(const Options& options)
+    {
+        Peer& owner = *peers[0];
+        const QStringList steps = owner.run(QStringLiteral("steps")).split(u' ');
+        ASSERT_EQ(steps.size(), 30);
+        size_t last = 0;
+        for (int i = 0; i < steps.size(); ++i) {
+            const bool inPreview = options.previewFrom >= 0 && i >= options.previewFrom && i < options.previewFrom + 5;
+            if (inPreview && i == options.previewFrom) {
+                peers[1]->run(QStringLiteral("tap #btnPreview"));
+                EXPECT_EQ(peers[1]->state(QStringLiteral("preview")), u"1");
+            }
+            if (options.previewFrom >= 0 && i == options.previewFrom + 5)
+                peers[1]->run(QStringLiteral("tap #btnExitPreview"));
+            last = inPreview ? 0 : size_t(i % 2);
+            publishFrom(last, u"step "_qs + steps[i]);
+            if (steps[i] == u"LockControlOperation")
+                publishFrom(last, QStringLiteral("tap #btnUndo"));
+            if (steps[i] == u"TextChangeOperation") {
+                publishFrom(last, QStringLiteral("tap #btnUndo"));
+                publishFrom(last, QStringLiteral("tap #btnRedo"));
+            }
+            ASSERT_FALSE(HasFailure()) << "at " << qPrintable(steps[i]);
+        }
+        // An operation that went back to its sender would arrive before this one.
+        publishFrom(1 - last, QStringLiteral("step RenameFirstScreen"));
+    }
+
+    /// Every user holds the same document and picture, replayed exactly what the others sent and sent only
+    /// their own edits.
+    void expectSameEverywhere()
+    {
+        const XmlNode expected = peers[0]->document();
+        ASSERT_FALSE(expected.isNull());
+        const QString picture = peers[0]->run(u"picture "_qs + kPicture);
+        EXPECT_TRUE(picture.startsWith(u"3x2 ")) << qPrintable(picture);
+        for (size_t i = 0; i < peers.size(); ++i) {
+            Peer& peer = *peers[i];
+            if (i > 0) {
+                const XmlNode found = peer.document();
+                EXPECT_TRUE(found.sameContentAs(expected)) << qPrintable(peer.name) << "\n"
+                                                           << qPrintable(writeXmlString(found)) << "\n"
+                                                           << qPrintable(writeXmlString(expected));
+                EXPECT_EQ(peer.run(u"picture "_qs + kPicture), picture) << qPrintable(peer.name);
+            }
+            EXPECT_EQ(peer.count(QStringLiteral("replayed")), replayed[i]) << qPrintable(peer.name);
+            EXPECT_EQ(peer.count(QStringLiteral("offered")), offered[i]) << qPrintable(peer.name);
+        }
+    }
+
+    MessagingMessage operation(const QString& userId, const QString& action, const QCborMap& data) const
+    {
+        MessagingMessage message;
+        message.destination = QStringLiteral("Mockup");
+        message.headers.insert(QStringLiteral("docId"), docId);
+        message.body.insert(QStringLiteral("action"), action);
+        message.body.insert(QStringLiteral("docId"), docId);
+        message.body.insert(QStringLiteral("userId"), userId);
+        QCborMap named = data;
+        named.insert(QStringLiteral("name"), action);
+        message.body.insert(QStringLiteral("data"), named);
+        return message;
+    }
+
+    QString streamAddress() const { return QString(server.baseAddress()).replace(u"http://"_qs, u"ws://"_qs); }
+
+    const QString kOwner = QStringLiteral("ann@example.org");
+    const QString kEditor = QStringLiteral("bob@example.org");
+    const QString kViewer = QStringLiteral("cy@example.org");
+
+    StandinProcess server;
+    QTemporaryDir folder;
+    QString config;
+    QHash<QString, QString> sessions;
+    QString docId;
+    std::vector<std::unique_ptr<Peer>> peers;
+    int replayed[3] = {};
+    int offered[3] = {};
+};
+
+TEST_F(SharedEditing, TwoUsersTakeTurnsWithEveryReplayedKindAndAViewerFollows)
+{
+    const Options options{.pollOnly = false, .previewFrom = -1, .viewer = true};
+    ASSERT_NO_FATAL_FAILURE(openEverywhere(options));
+    ASSERT_NO_FATAL_FAILURE(takeTurns(options));
+    expectSameEverywhere();
+
+    // The viewer's own edit goes nowhere: the editor refuses it, and the broker refuses what is sent anyway.
+    Peer& viewer = *peers[2];
+    const XmlNode before = viewer.document();
+    viewer.run(QStringLiteral("step DeletePageOperation"));
+    EXPECT_TRUE(viewer.document().sameContentAs(before));
+    EXPECT_EQ(viewer.count(QStringLiteral("offered")), 0);
+    MessagingClient forger({{QStringLiteral("stream"), streamAddress() + u"messaging/stream"_qs}}, sessions[kViewer]);
+    QSignalSpy refused(&forger, &MessagingClient::refused);
+    forger.start();
+    QCborMap rename;
+    rename.insert(QStringLiteral("intPageNumber"), 0);
+    rename.insert(QStringLiteral("strChangedName"), QStringLiteral("Forged"));
+    forger.publish(operation(kViewer, QStringLiteral("RenamePageOperation"), rename));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refused.isEmpty(); }, 10000));
+    EXPECT_EQ(refused.first().first().toString(), u"edit right");
+    forger.stop();
+    expectSameEverywhere();
+}
+
+TEST_F(SharedEditing, TheSameHoldsOverThePollingChannelWithOneUserInPreview)
+{
+    const Options options{.pollOnly = true, .previewFrom = 10, .viewer = false};
+    ASSERT_NO_FATAL_FAILURE(openEverywhere(options));
+    ASSERT_NO_FATAL_FAILURE(takeTurns(options));
+    expectSameEverywhere();
+}
+
+/// What is sent through the broker and is malformed, unsafe or refused changes no document.
+TEST_F(SharedEditing, MalformedMessagesThroughTheBrokerChangeNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(openEverywhere({.pollOnly = false, .previewFrom = -1, .viewer = false}));
+    publishFrom(1, QStringLiteral("step AddControlOperation"));
+    publishFrom(1, QStringLiteral("step AddPageOperation"));
+    Peer& owner = *peers[0];
+    const XmlNode before = owner.document();
+    ASSERT_FALSE(before.isNull());
+
+    // Another device of the editor's account, which may edit: only what it sends wrongly is at fault.
+    const QString stream = streamAddress() + u"messaging/stream"_qs;
+    MessagingClient device({{QStringLiteral("stream"), stream}}, sessions[kEditor]);
+    QSignalSpy refused(&device, &MessagingClient::refused);
+    QSignalSpy opened(&device, &MessagingClient::channelOpened);
+    device.start();
+    ASSERT_TRUE(opened.wait(10000));
+
+    const auto map = [](std::initializer_list<std::pair<QString, QCborValue>> entries) {
+        QCborMap built;
+        for (const auto& [key, value] : entries)
+            built.insert(key, value);
+        return built;
+    };
+    const QCborMap pixels = map({{u"ba"_qs, QByteArray(4, '\0')}, {u"bitmapWidth"_qs, 1}, {u"bitmapHeight"_qs, 1}});
+    const auto picture = [&](const QString& path) {
+        return operation(kEditor, u"ImageChangeOperation"_qs,
+            map({{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, QCborArray{u"img"_qs}},
+                {u"objChange"_qs,
+                    map({{u"path"_qs, path},
+                        {u"rect"_qs, map({{u"x"_qs, 0}, {u"y"_qs, 0}, {u"width"_qs, 1}, {u"height"_qs, 1}})}})},
+                {u"objImage"_qs, pixels}}));
+    };
+    const auto rename = [&](const QCborValue& index) {
+        return operation(
+            kEditor, u"RenamePageOperation"_qs, map({{u"intPageNumber"_qs, index}, {u"strChangedName"_qs, u"X"_qs}}));
+    };
+    MessagingMessage misnamed = rename(0);
+    misnamed.body.insert(u"action"_qs, u"ReorderPageOperation"_qs);
+    MessagingMessage notAMap = rename(0);
+    notAMap.body.insert(u"data"_qs, u"<page/>"_qs);
+    MessagingMessage numberAction = rename(0);
+    numberAction.body.insert(u"action"_qs, 7);
+    const MessagingMessage delivered[] = {
+        operation(kEditor, u"FormatDocumentOperation"_qs, {}),
+        picture(u"/tmp/outside.png"_qs),
+        picture(u"Pictures/../../outside.png"_qs),
+        picture(u"file:///tmp/outside.png"_qs),
+        rename(99),
+        rename(-1),
+        rename(u"zero"_qs),
+        rename(1e12),
+        operation(kEditor, u"ReorderPageOperation"_qs, map({{u"intExistingIndex"_qs, 0}, {u"intChangedIndex"_qs, 7}})),
+        operation(kEditor, u"DeleteDataPropertyItemOperation"_qs,
+            map({{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, QCborArray{u"t1"_qs}}, {u"numDelIndex"_qs, 99},
+                {u"strDeleteRowColumn"_qs, u"row"_qs}})),
+        operation(kEditor, u"MoveOperation"_qs,
+            map({{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, QCborArray{u"b1"_qs, u"b2"_qs}},
+                {u"arrCurrMoveCoords"_qs, QCborArray{map({{u"x"_qs, 1}, {u"y"_qs, 1}})}}})),
+        operation(kEditor, u"AddControlOperation"_qs,
+            map({{u"intPageNumber"_qs, 0}, {u"arrControlsXml"_qs, QCborArray{u"<control name=\"Button\""_qs}}})),
+        misnamed,
+        notAMap,
+        numberAction,
+    };
+    for (const MessagingMessage& message : delivered)
+        device.publish(message);
+
+    // What the broker itself turns away.
+    MessagingMessage otherDocument = rename(0);
+    otherDocument.body.insert(u"docId"_qs, u"elsewhere"_qs);
+    device.publish(otherDocument);
+    device.publish(operation(kOwner, u"RenamePageOperation"_qs, rename(0).body.value(u"data"_qs).toMap()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return refused.size() >= 2; }, 10000));
+    EXPECT_EQ(refused.at(0).first().toString(), u"document");
+    EXPECT_EQ(refused.at(1).first().toString(), u"sender");
+
+    MessagingClient prying({{QStringLiteral("stream"), stream}}, sessions[kEditor]);
+    QSignalSpy pryingRefused(&prying, &MessagingClient::refused);
+    prying.subscribe(u"Mockup"_qs, u"docId <> ''"_qs);
+    prying.start();
+    ASSERT_TRUE(pryingRefused.wait(10000));
+    EXPECT_EQ(pryingRefused.first().first().toString(), u"selector");
+    prying.stop();
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(server.baseAddress() + u"messaging/poll"_qs));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/cbor"));
+    QNetworkReply* reply = network.post(request, QByteArrayLiteral("\xff\x01not cbor"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    EXPECT_EQ(QCborValue::fromCbor(reply->readAll()).toMap().value(u"reason"_qs).toString(), u"malformed frame");
+    reply->deleteLater();
+    QWebSocket raw;
+    QSignalSpy rawAnswer(&raw, &QWebSocket::binaryMessageReceived);
+    raw.open(QUrl(stream));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::ConnectedState; }, 10000));
+    raw.sendBinaryMessage(QByteArrayLiteral("\xa1\x63op"));
+    ASSERT_TRUE(rawAnswer.wait(10000));
+    EXPECT_EQ(
+        QCborValue::fromCbor(rawAnswer.first().first().toByteArray()).toMap().value(u"op"_qs).toString(), u"error");
+    raw.close();
+
+    // A last, sound rename tells when everything before it has been handled.
+    device.publish(operation(
+        kEditor, u"RenamePageOperation"_qs, map({{u"intPageNumber"_qs, 1}, {u"strChangedName"_qs, u"Probe"_qs}})));
+    XmlNode after;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            after = owner.document();
+            return after.descendants(u"page").value(1).attribute(u"name") == u"Probe";
+        },
+        15000));
+    device.stop();
+    XmlNode expected = before.deepCopy();
+    expected.descendants(u"page")[1].setAttribute(u"name"_qs, u"Probe"_qs);
+    EXPECT_TRUE(after.sameContentAs(expected)) << qPrintable(writeXmlString(after)) << "\n"
+                                               << qPrintable(writeXmlString(expected));
+    for (const QString& path :
+        {u"/tmp/outside.png"_qs, u"Pictures/../../outside.png"_qs, u"file:///tmp/outside.png"_qs})
+        EXPECT_EQ(owner.run(u"picture \""_qs + path + u'"'), u"none") << qPrintable(path);
+    EXPECT_TRUE(peers[1]->document().sameContentAs(before)) << "a device ignores what its own account sends";
+}
+
+} // namespace
+
+#endif
