@@ -2,7 +2,9 @@
 
 #include "base/ManageModel.h"
 #include "model/WFControlModel.h"
+#include "shell/CreateLayout.h"
 #include "shell/EditorBridge.h"
+#include "shell/OnlineCommands.h"
 #include "shell/ShellPreview.h"
 #include "storage/AIRWebConstants.h"
 #include "storage/DataController.h"
@@ -63,5 +65,10 @@ void collaborateDocClose()
 
 void ShellEditorHost::documentRenderingComplete()
 {
+    OnlineCommands* online = CreateLayout::instance().online();
+    if (online)
+        online->stampContentVersion();
     CollabHooks::documentRenderingComplete();
+    if (online && WFControlModel::instance().isWebEnabled && ManageModel::instance().isNetStatus)
+        online->getRevisionHistory();
 }

@@ -215,6 +215,10 @@ void CreateLayout::runFileCommand(FileCommand command)
         if (onlineCommands)
             onlineCommands->menu_SaveOnline();
         break;
+    case FileCommand::PurgeRevisions:
+        if (onlineCommands)
+            onlineCommands->purgeRevisionHistory();
+        break;
     case FileCommand::Close:
         documents->menu_Close();
         break;

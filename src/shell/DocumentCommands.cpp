@@ -9,6 +9,7 @@
 #include "shell/CollabBridge.h"
 #include "shell/CreateLayout.h"
 #include "shell/DocumentImport.h"
+#include "shell/OnlineCommands.h"
 #include "shell/PlandraAndroid.h"
 #include "storage/AIRWebController.h"
 #include "storage/StorageCommands.h"
@@ -62,6 +63,8 @@ void DocumentCommands::setStorage(AIRWebController* controller)
     connect(commands, &StorageCommands::saveSucceeded, this, [&layout] {
         layout.enforcePermissions();
         layout.updateDocName();
+        if (OnlineCommands* online = layout.online())
+            online->getRevisionHistory();
     });
     connect(commands, &StorageCommands::saveRefused, this, [&layout](const RequestResult& failure) {
         if (!layout.checkValidateResponse(failure.type, failure.message))
@@ -227,6 +230,8 @@ void DocumentCommands::resetDocument()
     Editor::instance().clear();
     if (NormalView* workspace = NormalView::instance())
         workspace->clear();
+    if (OnlineCommands* online = CreateLayout::instance().online())
+        online->clearRevisionCounts();
 }
 
 void DocumentCommands::resetApplication()
@@ -341,8 +346,13 @@ void DocumentCommands::showEditorView(bool render)
         workspace->raise();
         workspace->activate();
     }
-    if (render)
+    if (render) {
+        OnlineCommands* online = layout.online();
+        if (online)
+            online->renderingStarted();
         Editor::instance().initDocumentRendering();
-    else
+        if (online)
+            online->screensBuilt();
+    } else
         layout.hideProgressBar();
 }

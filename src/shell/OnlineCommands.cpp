@@ -1,16 +1,22 @@
 #include "shell/OnlineCommands.h"
 
+#include "base/Constants.h"
 #include "base/ManageModel.h"
 #include "base/Services.h"
 #include "base/TimeStamp.h"
 #include "cloudhop/OAuthHelper.h"
+#include "components/CustomAlert.h"
 #include "components/UserAlertsController.h"
 #include "model/WFControlModel.h"
+#include "model/WFModel.h"
 #include "shell/CreateLayout.h"
 #include "storage/AIRWebConstants.h"
 #include "storage/DataController.h"
+#include "storage/ManageConstants.h"
 #include "storage/ValidateLogin.h"
 #include "ui/browser/DocListCommands.h"
+#include "ui/props/Properties.h"
+#include "ui/props/RevisionProperties.h"
 
 #include <QPointer>
 
@@ -154,4 +160,145 @@ void OnlineCommands::fetchRevisions(
     });
     request->send(ManageModel::instance().appBaseURL + AIRWebConstants::URL_GET_DOC_RESOURCE + query.text(),
         std::nullopt, DataController::ResultKind::String);
+}
+
+// The content version.
+
+void OnlineCommands::renderingStarted()
+{
+    stampAwaited = true;
+    builtContent = {};
+    builtManifest = {};
+}
+
+void OnlineCommands::screensBuilt()
+{
+    // When everything was loaded already, the stamp ran during the build itself.
+    if (!stampAwaited)
+        return;
+    const WFControlModel& model = WFControlModel::instance();
+    builtContent = model.xmlContent ? model.xmlContent.deepCopy() : XmlNode();
+    builtManifest = model.xmlDocManifest ? model.xmlDocManifest.deepCopy() : XmlNode();
+}
+
+void OnlineCommands::stampContentVersion()
+{
+    if (!std::exchange(stampAwaited, false))
+        return;
+    XmlNode content = std::exchange(builtContent, {});
+    XmlNode manifest = std::exchange(builtManifest, {});
+    WFControlModel& model = WFControlModel::instance();
+    const QString version = QString::fromLatin1(Constants::STR_XML_BW_VERSION);
+    if (!model.isWebEnabled || !ManageModel::instance().isNetStatus || !model.xmlContent
+        || model.xmlContent.hasAttribute(u"version"))
+        return;
+    model.xmlContent.setAttribute(QStringLiteral("version"), version);
+    // Someone who may only read never writes the server's copy.
+    if (!layout.isEditPermission())
+        return;
+    if (!content) {
+        // Completed while the views were being built: nothing can have been edited yet.
+        content = model.xmlContent.deepCopy();
+        manifest = model.xmlDocManifest ? model.xmlDocManifest.deepCopy() : XmlNode();
+    }
+    content.setAttribute(QStringLiteral("version"), version);
+    QList<PackagePart> parts{PackagePart::ofXml(QStringLiteral("content.xml"), content)};
+    if (manifest)
+        parts.append(PackagePart::ofXml(QStringLiteral("META-INF/manifest.xml"), manifest));
+    serverStorage->initDocumentGUIDSave(parts);
+}
+
+// Revision counts.
+
+void OnlineCommands::getRevisionHistory()
+{
+    revisionsRequest.reset();
+    xmlRevisions.reset();
+    const ManageModel& session = ManageModel::instance();
+    if (!session.isNetStatus || !WFControlModel::instance().isWebEnabled || session.strDocId.isEmpty())
+        return;
+    const QString docId = session.strDocId;
+    const ServerQuery query = ServerQuery()
+                                  .add(QStringLiteral("docId"), docId)
+                                  .add(QStringLiteral("fileName"), QStringLiteral("revisioncount.xml"))
+                                  .add(QStringLiteral("relativePath"), QStringLiteral("revisions"))
+                                  .add(QStringLiteral("v"), TimeStamp::getTimeStamp());
+    revisionsRequest = std::make_unique<DataController>();
+    connect(revisionsRequest.get(), &DataController::result, this,
+        [this, docId](const RequestResult& record) { revisionsLoaded(record, docId); });
+    revisionsRequest->send(session.appBaseURL + AIRWebConstants::URL_GET_DOC_RESOURCE + query.text());
+}
+
+void OnlineCommands::revisionsLoaded(const RequestResult& record, const QString& docId)
+{
+    revisionsRequest.release()->deleteLater();
+    // The answer of a document that has closed since belongs to nobody.
+    if (docId != ManageModel::instance().strDocId || !WFControlModel::instance().isDocOpen)
+        return;
+    xmlRevisions.reset();
+    if (record.ok() && record.xmlResult) {
+        const QList<XmlNode> counts = record.xmlResult.elements();
+        if (!counts.isEmpty())
+            xmlRevisions = counts;
+    }
+    showRevisionCounts(xmlRevisions);
+}
+
+void OnlineCommands::clearRevisionCounts()
+{
+    revisionsRequest.reset();
+    purgeRequest.reset();
+    xmlRevisions.reset();
+    showRevisionCounts(xmlRevisions);
+}
+
+void OnlineCommands::showRevisionCounts(const std::optional<QList<XmlNode>>& counts)
+{
+    Properties* panel = Properties::instance();
+    if (auto* section = panel ? qobject_cast<RevisionProperties*>(panel->section(Properties::Slot::Revision)) : nullptr)
+        section->setRevisionCounts(counts);
+    if (panel)
+        panel->updateRevisions();
+}
+
+void OnlineCommands::purgeRevisionHistory()
+{
+    layout.operationComplete();
+    const WFModel& texts = WFModel::instance();
+    if (!xmlRevisions || xmlRevisions->isEmpty()) {
+        const QString key = QStringLiteral("purgerevisionsempty");
+        CustomAlert::show(texts.alertMessage(key), texts.alertTitle(key), CustomAlert::OK, layout.appStage());
+        return;
+    }
+    const QString key = QStringLiteral("purgerevisions");
+    CustomAlert::show(texts.alertMessage(key), texts.alertTitle(key), CustomAlert::YES | CustomAlert::NO,
+        layout.appStage(), [this](int detail) {
+            if (detail != CustomAlert::YES)
+                return;
+            const ManageModel& session = ManageModel::instance();
+            const QString docId = session.strDocId;
+            layout.showProgressBar(tr("Deleting Revisions..."));
+            const ServerQuery query
+                = ServerQuery().add(QStringLiteral("docId"), docId).add(QStringLiteral("v"), TimeStamp::getTimeStamp());
+            purgeRequest = std::make_unique<DataController>();
+            connect(purgeRequest.get(), &DataController::result, this,
+                [this, docId](const RequestResult& record) { revisionsPurged(record, docId); });
+            purgeRequest->send(session.appBaseURL + ManageConstants::STR_URL_PURGE_DOC_REVISIONS + query.text());
+        });
+}
+
+void OnlineCommands::revisionsPurged(const RequestResult& record, const QString& docId)
+{
+    purgeRequest.release()->deleteLater();
+    layout.hideProgressBar();
+    if (!record.ok()) {
+        // The history is still on the server, so the counts still say what it holds.
+        if (!layout.checkValidateResponse(record.type, record.message))
+            layout.showUserAlert(QStringLiteral("serverfailure"), {});
+        return;
+    }
+    if (docId != ManageModel::instance().strDocId)
+        return;
+    xmlRevisions.reset();
+    showRevisionCounts(xmlRevisions);
 }

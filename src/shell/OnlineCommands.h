@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class AIRWebController;
 class CreateLayout;
@@ -46,12 +47,43 @@ public:
     void fetchRevisions(const QString& pageId, QObject* context,
         std::function<void(const RequestResult& result, const QString& text)> done) override;
 
+    /// The canvas starts building the screen views of an opened document.
+    void renderingStarted();
+    /// Every screen view of the document exists. The content as it stands now, with the ids the views gave,
+    /// is what the version stamp uploads, whatever the user edits while pictures are still arriving.
+    void screensBuilt();
+    /// The document is drawn and its pictures loaded. An online document whose content has no version yet
+    /// gets one, and with the edit right its content and manifest as they were built go to the server.
+    void stampContentVersion();
+
+    /// Asks the server how many revisions it keeps of each screen of the open online document, when the
+    /// server can be reached; the revision section shows the answer. The counts are none meanwhile, and
+    /// stay none after a failed request.
+    void getRevisionHistory();
+    /// The counts of the last answer: one element per screen with revisions, named by the screen's id and
+    /// holding the count; none when not known.
+    const std::optional<QList<XmlNode>>& revisionCounts() const { return xmlRevisions; }
+    /// The document closed: its counts go, and an answer still on its way is dropped.
+    void clearRevisionCounts();
+    /// The File menu's "Purge Revisions": after a confirmation the server deletes the document's whole
+    /// revision history. Only a purge that the server confirms drops the counts.
+    void purgeRevisionHistory();
+
 private:
     void connectOnline(std::function<void()> done);
+    void revisionsLoaded(const RequestResult& record, const QString& docId);
+    void revisionsPurged(const RequestResult& record, const QString& docId);
+    void showRevisionCounts(const std::optional<QList<XmlNode>>& counts);
 
     CreateLayout& layout;
     QPointer<AIRWebController> storage;
     KeychainStore keyring;
     std::unique_ptr<ServerStorage> serverStorage;
     std::function<void()> pending;
+    bool stampAwaited = false;
+    XmlNode builtContent;
+    XmlNode builtManifest;
+    std::optional<QList<XmlNode>> xmlRevisions;
+    std::unique_ptr<DataController> revisionsRequest;
+    std::unique_ptr<DataController> purgeRequest;
 };

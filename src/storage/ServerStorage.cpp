@@ -228,6 +228,10 @@ QList<PackagePart> ServerStorage::zipList(const QList<PackagePart>& parts)
 void ServerStorage::saveToServer(const SaveRequest& request, const QString& packageFile,
     std::function<void(std::optional<RequestResult> failure)> done)
 {
+    if (versionStamp) {
+        afterVersionStamp = [this, request, packageFile, done] { saveToServer(request, packageFile, done); };
+        return;
+    }
     ManageModel& session = ManageModel::instance();
     if (session.strDocId.isEmpty()) {
         firstUpload(request.name, packageFile, std::move(done));
@@ -251,6 +255,22 @@ void ServerStorage::saveToServer(const SaveRequest& request, const QString& pack
         done(failure);
     });
     pipeline->saveAllChanges(session.strDocId, changeSet, zipList(request.parts), copyList);
+}
+
+void ServerStorage::initDocumentGUIDSave(const QList<PackagePart>& parts)
+{
+    const QString docId = ManageModel::instance().strDocId;
+    if (parts.isEmpty() || docId.isEmpty() || versionStamp)
+        return;
+    versionStamp = std::make_unique<UpdateDocumentFilesZip>(docId);
+    const auto ended = [this] {
+        versionStamp.release()->deleteLater();
+        if (std::function<void()> next = std::exchange(afterVersionStamp, {}))
+            next();
+    };
+    connect(versionStamp.get(), &UpdateDocumentFilesZip::saveComplete, this, ended);
+    connect(versionStamp.get(), &UpdateDocumentFilesZip::saveFailed, this, ended);
+    versionStamp->initSave(parts);
 }
 
 void ServerStorage::firstUpload(

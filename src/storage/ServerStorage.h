@@ -10,6 +10,7 @@
 #include <memory>
 
 class AppsInfoController;
+class UpdateDocumentFilesZip;
 class DocumentListController;
 class FileUploader;
 class UpdateDocumentXML;
@@ -39,6 +40,11 @@ public:
     void saveToServer(const SaveRequest& request, const QString& packageFile,
         std::function<void(std::optional<RequestResult> failure)> done) override;
 
+    /// Uploads the parts as resource zips of the open server document, for the stamp of the content version;
+    /// the outcome is not reported. A save asked for meanwhile waits until the upload has ended, so that it
+    /// is never overtaken by the older content.
+    void initDocumentGUIDSave(const QList<PackagePart>& parts);
+
     /// The online list of a filter word and sort key; `done` gets the reply's `documents` element, or null with
     /// the failure's record.
     void listDocuments(const QString& filter, const QString& sortKey,
@@ -66,4 +72,6 @@ private:
     std::unique_ptr<DocumentListController> list;
     std::unique_ptr<FileUploader> uploader;
     std::unique_ptr<UpdateDocumentXML> pipeline;
+    std::unique_ptr<UpdateDocumentFilesZip> versionStamp;
+    std::function<void()> afterVersionStamp;
 };

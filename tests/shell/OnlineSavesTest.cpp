@@ -1,0 +1,344 @@
+#include "base/GUID.h"
+#include "base/ManageModel.h"
+#include "base/XmlIO.h"
+#include "components/BusyOverlay.h"
+#include "components/CustomAlert.h"
+#include "components/CustomPanelButton.h"
+#include "components/UserAlertsController.h"
+#include "editor/Editor.h"
+#include "IsolatedHome.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "operations/AddDeleteControlOperations.h"
+#include "operations/MoveScaleOperations.h"
+#include "operations/ScreenOperations.h"
+#include "operations/UndoRedoManager.h"
+#include "platform/Zip.h"
+#include "shell/CreateLayout.h"
+#include "shell/OnlineCommands.h"
+#include "shell/PlandraAndroid.h"
+#include "storage/DataController.h"
+#include "storage/ValidateLogin.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#ifdef PLANDRA_TEST_STANDIN
+#include "launcher/StandinProcess.h"
+#include "StandinClient.h"
+
+using namespace StandinTest;
+
+namespace {
+
+const QString kEmail = QStringLiteral("saver@example.org");
+const QString kPassword = QStringLiteral("saver pass 1");
+
+QByteArray package()
+{
+    const QByteArray content
+        = "<wfcontent><pages>"
+          "<page id=\"P1\" name=\"One\"><style bgFillStyle=\"Solid\"/><controls>"
+          "<control name=\"Button\" id=\"C1\"><transform x=\"10\" y=\"10\" width=\"80\" "
+          "height=\"30\" minwidth=\"5\" minheight=\"5\"/><data><label>Go</label></data>"
+          "<advancedproperties/></control></controls><pagenotes/></page>"
+          "<page id=\"P2\" name=\"Two\"><style bgFillStyle=\"Solid\"/><controls/><pagenotes/></page>"
+          "</pages><masterComponents/></wfcontent>";
+    return Zip::write(
+        {{QStringLiteral("content.xml"), content}, {QStringLiteral("comments.xml"), QByteArrayLiteral("<wfcomments/>")},
+            {QStringLiteral("META-INF/manifest.xml"), QByteArrayLiteral("<manifest/>")}})
+        .bytes;
+}
+
+void stripMarks(XmlNode node)
+{
+    node.removeAttribute(u"action");
+    for (const XmlNode& child : node.elements())
+        stripMarks(child);
+}
+
+/// The document as text, without the marks of changes still to send: what both sides must agree on.
+std::string comparable(const XmlNode& root)
+{
+    if (!root)
+        return {};
+    const XmlNode copy = root.deepCopy();
+    stripMarks(copy);
+    return writeXmlString(copy).toStdString();
+}
+
+std::string comparable(const QByteArray& stored)
+{
+    return comparable(parseXml(stored, {.keepWhitespace = false}).root);
+}
+
+/// One way for the server to let a save down, as its test controls say it.
+struct Fault {
+    const char* control;
+    bool expiresSession;
+};
+
+constexpr Fault kFaults[] = {
+    {"fail?endpoint=updateDocXMLResources.do", false},
+    {"fail?endpoint=updateDocXMLResources.do&status=2&code=IGN600", false},
+    {"fail?endpoint=saveDocResourceZip.do", false},
+    {"fail?endpoint=saveDocResourceZip.do&http=500", false},
+    {"drop?endpoint=updateDocXMLResources.do", false},
+    {"drop?endpoint=updateDocXMLResources.do&when=after", false},
+    {"drop?endpoint=saveDocResourceZip.do&when=after", false},
+    {"stall?endpoint=updateDocXMLResources.do&when=after&ms=2500", false},
+    {"stall?endpoint=saveDocResourceZip.do&ms=2500", false},
+    {"expire", true},
+};
+
+/// The running application, signed in to a fresh stand-in server with one online document open.
+class OnlineSaves : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(server.baseAddress().isEmpty());
+        ASSERT_TRUE(folder.isValid());
+        const QString config = folder.filePath(QStringLiteral("config.xml"));
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<tessaroot><appurl>" + server.baseAddress().toUtf8()
+            + "</appurl><resourceversion>1.0</resourceversion></tessaroot>");
+        file.close();
+        qputenv("PLANDRA_CONFIG", config.toUtf8());
+        // The application's state exists before any event loop runs, as it does in the application.
+        app = std::make_unique<PlandraAndroid>();
+
+        Client uploader(server.baseAddress());
+        const QString session = uploader.join(kEmail, kPassword);
+        const Response uploaded = uploader.upload(session, QStringLiteral("Plan"), package());
+        ASSERT_TRUE(uploaded.succeeded()) << uploaded.body.toStdString();
+        docId = uploaded.text("/*/doc/@id");
+        ASSERT_FALSE(docId.isEmpty());
+
+        app->start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+        ManageModel::instance().isWebPlanEnabled = true;
+        CreateLayout::instance().initApplication();
+        ASSERT_TRUE(QTest::qWaitFor([] { return ManageModel::instance().isNetStatus; }));
+        // A request that gets no answer gives up soon, so that a stalled server is met within the test.
+        ServerNetwork::instance().timeoutMs = 1000;
+    }
+
+    /// Opens the uploaded document from the server and waits until it is drawn and its revision counts were
+    /// asked for, the last step after drawing.
+    void open()
+    {
+        const int asked = served("getDocResource.do");
+        CreateLayout::instance().online()->openWebFile(docId);
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            const WFControlModel& model = WFControlModel::instance();
+            return model.isDocOpen && model.isWebEnabled && model.isDocumentRendered();
+        }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return served("getDocResource.do") > asked; }));
+    }
+
+    int served(const QString& endpoint) const
+    {
+        return server.control(QStringLiteral("count?endpoint=") + endpoint).toInt();
+    }
+
+    void TearDown() override
+    {
+        server.control(QStringLiteral("reset"));
+        app.reset();
+        qunsetenv("PLANDRA_CONFIG");
+    }
+
+    void signIn(const QString& email = kEmail)
+    {
+        ValidateLogin::instance().loginUser(email, kPassword);
+        ASSERT_TRUE(QTest::qWaitFor([] { return ValidateLogin::instance().isLoggedIn; }));
+    }
+
+    QByteArray storedContent() const
+    {
+        QFile file(server.dataFolder() + QStringLiteral("/docs/") + docId + QStringLiteral("/files/content.xml"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    /// Saves through the File menu's Save; true when storage reported success.
+    bool save()
+    {
+        AIRWebController* storage = CreateLayout::instance().airWebController();
+        QSignalSpy complete(storage, &AIRWebController::saveComplete);
+        QSignalSpy failed(storage, &AIRWebController::saveFailed);
+        CreateLayout::instance().commands().menu_Save();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return complete.count() + failed.count() > 0; }, 20000));
+        return complete.count() == 1 && failed.isEmpty();
+    }
+
+    /// One edit, chosen by the generator among what the document allows, through the operations as the
+    /// editor runs them.
+    void edit(std::mt19937& random)
+    {
+        const WFControlModel& model = WFControlModel::instance();
+        const int screens = int(model.xmlPages.elements(u"page").size());
+        const auto pick
+            = [&random](int count) { return int(std::uniform_int_distribution<int>(0, count - 1)(random)); };
+        const int screen = pick(screens);
+        const QList<XmlNode> controls
+            = DataHelper::instance().getPageByOrder(screen).firstElement(u"controls").elements(u"control");
+        const auto run = [](const std::shared_ptr<DocumentOperation>& operation) {
+            operation->isUndoable = true;
+            operation->isCollaboration = true;
+            operation->doOperation();
+        };
+        switch (pick(8)) {
+        case 0: {
+            XmlNode page = WFControlModel::makeFromTemplate(WFControlModel::strDefaultPage);
+            page.setAttribute(QStringLiteral("id"), GUID::create());
+            page.setAttribute(QStringLiteral("name"), QStringLiteral("Screen %1").arg(++added));
+            Editor::instance().createPage(page, true, true, {}, pick(screens + 1));
+            break;
+        }
+        case 1:
+            if (screens > 1)
+                Editor::instance().deletePage(screen, true, true);
+            break;
+        case 2:
+            if (screens > 1)
+                run(std::make_shared<ReorderPageOperation>(screen, pick(screens)));
+            break;
+        case 3:
+            run(std::make_shared<RenamePageOperation>(screen, QStringLiteral("Renamed %1").arg(++added)));
+            break;
+        case 4: {
+            const XmlNode control = parseXml(QStringLiteral("<control name=\"Button\" id=\"%1\"><transform x=\"%2\" "
+                                                            "y=\"40\" width=\"80\" height=\"30\" minwidth=\"5\" "
+                                                            "minheight=\"5\"/><data><label>B%3</label></data>"
+                                                            "<advancedproperties/></control>")
+                                                 .arg(GUID::create())
+                                                 .arg(20 * pick(20))
+                                                 .arg(++added))
+                                        .root;
+            run(std::make_shared<AddControlOperation>(screen, QList<XmlNode>{control}));
+            break;
+        }
+        case 5:
+            if (!controls.isEmpty())
+                run(std::make_shared<DeleteControlOperation>(
+                    screen, QStringList{controls.at(pick(int(controls.size()))).attribute(u"id")}));
+            break;
+        case 6:
+            if (!controls.isEmpty())
+                run(std::make_shared<MoveOperation>(
+                    QStringList{controls.at(pick(int(controls.size()))).attribute(u"id")},
+                    QList<QPointF>{QPointF(10 * pick(50), 10 * pick(50))}, screen));
+            break;
+        default:
+            UndoRedoManager::instance().undo();
+            break;
+        }
+    }
+
+    StandinProcess server;
+    IsolatedHome home;
+    QTemporaryDir folder;
+    std::unique_ptr<PlandraAndroid> app;
+    QString docId;
+    int added = 0;
+};
+
+} // namespace
+
+TEST_F(OnlineSaves, TheServerHoldsTheApplicationsDocumentAfterEverySaveThatSucceeds)
+{
+    signIn();
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return storedContent().contains("version=\"1.0\""); }))
+        << "an opened document without a version gets one on the server";
+    for (const unsigned seed : {7u, 2024u}) {
+        std::mt19937 random(seed);
+        int succeeded = 0;
+        for (int step = 0; step < 30; ++step) {
+            const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
+            edit(random);
+            if (!WFControlModel::instance().hasDocChanges)
+                continue;
+            const Fault* fault = nullptr;
+            if (std::uniform_int_distribution<int>(0, 2)(random) == 0)
+                fault = &kFaults[std::uniform_int_distribution<int>(0, int(std::size(kFaults)) - 1)(random)];
+            if (fault) {
+                ASSERT_EQ(server.control(QString::fromLatin1(fault->control)), "ok") << where;
+            }
+            const bool ok = save();
+            server.control(QStringLiteral("reset"));
+            if (fault && fault->expiresSession && !ok)
+                signIn();
+            if (!ok) {
+                EXPECT_TRUE(WFControlModel::instance().hasDocChanges) << where << ": a failed save leaves changes";
+                continue;
+            }
+            ++succeeded;
+            ASSERT_EQ(comparable(storedContent()), comparable(WFControlModel::instance().xmlContent)) << where;
+        }
+        EXPECT_GT(succeeded, 5) << "seed " << seed;
+    }
+}
+
+TEST_F(OnlineSaves, RevisionCountsFollowEachSaveAndOnlyAConfirmedPurgeDropsThem)
+{
+    signIn();
+    open();
+    OnlineCommands& online = *CreateLayout::instance().online();
+    const auto countOf = [&online](const QString& screenId) {
+        for (const XmlNode& count : online.revisionCounts().value_or(QList<XmlNode>())) {
+            if (count.name() == screenId)
+                return count.text().toInt();
+        }
+        return 0;
+    };
+    auto rename = std::make_shared<RenamePageOperation>(0, QStringLiteral("First"));
+    rename->isUndoable = true;
+    rename->isCollaboration = true;
+    rename->doOperation();
+    ASSERT_TRUE(save());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return countOf(QStringLiteral("P1")) == 1; }))
+        << "the counts are fetched again after the save";
+
+    const auto purge = [&online](int expectedButtons) {
+        online.purgeRevisionHistory();
+        CustomAlert* box = CustomAlert::current();
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->buttonFlags(), expectedButtons);
+        QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !BusyOverlay::instance().isShown(); }));
+    };
+    ASSERT_EQ(server.control(QStringLiteral("fail?endpoint=purgeDocRevisions.do")), "ok");
+    purge(CustomAlert::YES | CustomAlert::NO);
+    EXPECT_EQ(countOf(QStringLiteral("P1")), 1) << "the server still keeps what a failed purge did not delete";
+    EXPECT_NE(UserAlertsController::instance().toast(), nullptr) << "a failed purge says so";
+
+    purge(CustomAlert::YES | CustomAlert::NO);
+    EXPECT_FALSE(online.revisionCounts().has_value());
+    EXPECT_EQ(served("purgeDocRevisions.do"), 2);
+    purge(CustomAlert::OK);
+    EXPECT_EQ(served("purgeDocRevisions.do"), 2) << "with nothing to purge only the message shows";
+}
+
+TEST_F(OnlineSaves, AReaderOpeningADocumentWithoutAVersionLeavesTheServersCopyAlone)
+{
+    const QString reader = QStringLiteral("reader@example.org");
+    Client(server.baseAddress()).join(reader, kPassword);
+    ASSERT_EQ(server.control(QStringLiteral("grant?docId=%1&email=%2&read=true&edit=false&clone=false")
+                                 .arg(docId, QString::fromLatin1(QUrl::toPercentEncoding(reader)))),
+        "ok");
+    signIn(reader);
+    open();
+    EXPECT_EQ(WFControlModel::instance().xmlContent.attribute(u"version"), u"1.0");
+    EXPECT_FALSE(storedContent().contains("version=")) << "only the edit right writes the server's copy";
+    EXPECT_EQ(served("saveDocResourceZip.do"), 0);
+}
+
+#endif
