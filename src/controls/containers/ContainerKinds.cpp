@@ -1,16 +1,13 @@
 #include "controls/containers/ContainerKinds.h"
 
 #include "controls/containers/Accordion.h"
+#include "controls/containers/NestedViews.h"
 #include "controls/containers/TabDrawings.h"
 #include "controls/containers/TabNavigator.h"
 #include "controls/containers/VerticalTabNavigator.h"
 
-#include "base/GUID.h"
 #include "base/Numbers.h"
-#include "base/UIEvent.h"
 #include "controls/core/ControlFactory.h"
-#include "model/vocab/WFControlEventConstants.h"
-#include "model/WFControlModel.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
@@ -18,23 +15,11 @@
 #include "toolkit/StyleManager.h"
 
 #include <QPainter>
-#include <QVariantMap>
 
 namespace {
 
 const QString kComponents = u"components"_qs;
 const QString kTransform = u"transform"_qs;
-
-double number(const XmlNode& transform, QStringView name)
-{
-    return transform ? Numbers::parse(transform.attribute(name)) : 0;
-}
-
-void setNumber(XmlNode transform, const QString& name, double value)
-{
-    if (transform)
-        transform.setAttribute(name, Numbers::format(value));
-}
 
 } // namespace
 
@@ -48,9 +33,7 @@ WFNestedContainerBase::WFNestedContainerBase(QGraphicsItem* parent)
 
 XmlNode WFNestedContainerBase::elementOfView(const UIComponent* view)
 {
-    if (auto* control = dynamic_cast<const IWFControl*>(view))
-        return control->xmlData();
-    return {};
+    return NestedViews::elementOf(view);
 }
 
 XmlNode WFNestedContainerBase::componentsNode() const
@@ -64,22 +47,12 @@ void WFNestedContainerBase::setXmlData(const XmlNode& source)
     XmlNode element = xmlData();
     if (!element)
         return;
-    XmlNode transform = element.firstElement(kTransform);
-    if (!element.hasAttribute(u"isInnerComponent")) {
-        setNumber(transform, u"actualX"_qs, number(transform, u"x"));
-        setNumber(transform, u"actualY"_qs, number(transform, u"y"));
-    }
+    NestedViews::placeOutside(element);
     if (!element.hasAttribute(u"isContainer"))
         element.setAttribute(u"isContainer"_qs, u"true"_qs);
     if (!element.firstElement(kComponents))
         element.appendChild(XmlNode::element(kComponents));
-    boolInGroup = false;
-    for (XmlNode up = element.parent(); up; up = up.parent()) {
-        if (up.name() == u"groupcontrols" || up.name() == u"masterControls") {
-            boolInGroup = true;
-            break;
-        }
-    }
+    boolInGroup = NestedViews::isInGroup(element);
 }
 
 void WFNestedContainerBase::updateDisplayList(double width, double height)
@@ -101,35 +74,16 @@ void WFNestedContainerBase::requestNestedControls()
     if (!components)
         return;
     const QList<XmlNode> nested = components.elements();
-    for (int i = 0; i < nested.size(); ++i) {
-        XmlNode element = nested[i];
-        if (element.attribute(u"id").isEmpty())
-            element.setAttribute(u"id"_qs, GUID::create());
-        element.setAttribute(u"isInnerComponent"_qs, u"true"_qs);
-        QVariantMap data;
-        data.insert(u"xmlComponent"_qs, QVariant::fromValue(element));
-        data.insert(u"index"_qs, i);
-        data.insert(u"isOperation"_qs, false);
-        dispatchEvent(UIEvent(WFControlEventConstants::EVENT_ADD_INNER_COMPONENT, true, false, data));
-    }
+    for (int i = 0; i < nested.size(); ++i)
+        NestedViews::request(this, nested[i], i);
     setActualXY(xmlData());
 }
 
 void WFNestedContainerBase::setActualXY(const XmlNode& container)
 {
-    const XmlNode own = container.firstElement(kTransform);
     const XmlNode components = container.firstElement(kComponents);
-    if (!components)
-        return;
-    for (const XmlNode& element : components.elements()) {
-        XmlNode transform = element.firstElement(kTransform);
-        setNumber(transform, u"actualX"_qs, number(transform, u"x") + number(own, u"actualX") + intGapLeft);
-        setNumber(transform, u"actualY"_qs, number(transform, u"y") + number(own, u"actualY") + intGapTop);
-        if (element.attribute(u"isContainer") == u"true") {
-            if (auto* nested = dynamic_cast<IContainerControl*>(getControlInstance(element.attribute(u"id"))))
-                nested->setActualXY(element);
-        }
-    }
+    if (components)
+        NestedViews::placeAll(holder, components.elements(), container.firstElement(kTransform), intGapLeft, intGapTop);
 }
 
 void WFNestedContainerBase::setGaps(int left, int top)
@@ -148,25 +102,15 @@ void WFNestedContainerBase::setWFProperty(const QString& name, const QVariant& v
     WFBase::setWFProperty(name, value);
     if (name != u"x" && name != u"y")
         return;
-    XmlNode element = xmlData();
-    if (!element)
-        return;
-    if (!element.hasAttribute(u"isInnerComponent")) {
-        XmlNode transform = element.firstElement(kTransform);
-        setNumber(transform, u"actualX"_qs, number(transform, u"x"));
-        setNumber(transform, u"actualY"_qs, number(transform, u"y"));
+    if (const XmlNode element = xmlData()) {
+        NestedViews::placeOutside(element);
+        setActualXY(element);
     }
-    setActualXY(element);
 }
 
 UIComponent* WFNestedContainerBase::getControlInstance(const QString& id) const
 {
-    for (QGraphicsItem* item : holder->childItems()) {
-        auto* view = dynamic_cast<UIComponent*>(item);
-        if (view && elementOfView(view) && view->id() == id)
-            return view;
-    }
-    return nullptr;
+    return NestedViews::viewOf(holder, id);
 }
 
 void WFNestedContainerBase::addComponent(UIComponent* view, int, bool isOperation, int position)
@@ -181,125 +125,53 @@ void WFNestedContainerBase::addComponent(UIComponent* view, int, bool isOperatio
             components.insertBefore(element, siblings[position]);
         else
             components.appendChild(element);
-        const XmlNode own = xmlData().firstElement(kTransform);
-        XmlNode transform = element.firstElement(kTransform);
-        setNumber(transform, u"actualX"_qs, number(own, u"actualX") + intGapLeft + number(transform, u"x"));
-        setNumber(transform, u"actualY"_qs, number(own, u"actualY") + intGapTop + number(transform, u"y"));
+        NestedViews::placeInside(element, xmlData().firstElement(kTransform), intGapLeft, intGapTop);
     }
     element.setAttribute(u"parentID"_qs, id());
     const XmlNode transform = element.firstElement(kTransform);
-    view->setPos(number(transform, u"x"), number(transform, u"y"));
-    // Views stand in element order: before the first view whose element comes later.
-    const int at = components ? components.elements().indexOf(element) : -1;
-    int index = holder->numChildren();
-    for (int i = 0; at >= 0 && i < holder->numChildren(); ++i) {
-        auto* other = dynamic_cast<UIComponent*>(holder->childAt(i));
-        if (other && other != view && components.elements().indexOf(elementOfView(other)) > at) {
-            index = i;
-            break;
-        }
-    }
-    holder->addChildAt(view, index);
+    view->setPos(Numbers::parse(transform.attribute(u"x")), Numbers::parse(transform.attribute(u"y")));
+    NestedViews::insert(holder, view, components ? components.elements() : QList<XmlNode>());
     if (IWFControl* control = dynamic_cast<IWFControl*>(view))
         control->setMode(mode());
 }
 
 bool WFNestedContainerBase::deleteControl(const QString& id)
 {
-    if (UIComponent* view = getControlInstance(id)) {
-        XmlNode element = elementOfView(view);
-        element.removeAttribute(u"listChildIndex");
-        if (IWFControl* control = dynamic_cast<IWFControl*>(view))
-            control->removeAllItems();
-        holder->removeChild(view);
-        view->deleteLater();
-        return true;
-    }
-    for (QGraphicsItem* item : holder->childItems()) {
-        if (auto* container = dynamic_cast<IContainerControl*>(item); container && container->deleteControl(id))
-            return true;
-    }
-    return false;
+    return NestedViews::remove(holder, id);
 }
 
 UIComponent* WFNestedContainerBase::getChildByID(const QString& id) const
 {
-    for (QGraphicsItem* item : holder->childItems()) {
-        auto* view = dynamic_cast<UIComponent*>(item);
-        if (!view)
-            continue;
-        if (elementOfView(view).attribute(u"id") == id)
-            return view;
-        if (auto* container = dynamic_cast<IContainerControl*>(view)) {
-            if (UIComponent* found = container->getChildByID(id))
-                return found;
-        }
-    }
-    return nullptr;
+    return NestedViews::find(holder, id);
 }
 
 QList<UIComponent*> WFNestedContainerBase::getAllObjects() const
 {
-    QList<UIComponent*> views;
     const XmlNode components = componentsNode();
-    if (!components)
-        return views;
-    for (const XmlNode& element : components.elements()) {
-        UIComponent* view = getControlInstance(element.attribute(u"id"));
-        if (!view)
-            continue;
-        views.append(view);
-        if (auto* container = dynamic_cast<IContainerControl*>(view))
-            views.append(container->getAllObjects());
-    }
-    return views;
+    return components ? NestedViews::all(holder, components.elements()) : QList<UIComponent*>();
 }
 
 void WFNestedContainerBase::setEventsIcon(bool visible)
 {
-    const bool show = visible && WFControlModel::instance().isEventIndicator;
-    for (UIComponent* view : getAllObjects()) {
-        auto* control = dynamic_cast<IWFControl*>(view);
-        const XmlNode data = control ? control->xmlData().firstElement(u"data") : XmlNode();
-        if (!data)
-            continue;
-        for (const XmlNode& item : data.elements()) {
-            if (ActionUtil::hasValidAction(QList<XmlNode>{item})) {
-                control->setIsEventIconVisible(show);
-                break;
-            }
-        }
-    }
+    NestedViews::showEventIcons(getAllObjects(), visible);
 }
 
 void WFNestedContainerBase::resetStates()
 {
-    for (QGraphicsItem* item : holder->childItems()) {
-        if (auto* container = dynamic_cast<IContainerControl*>(item))
-            container->resetStates();
-        else if (auto* control = dynamic_cast<WFBase*>(item))
-            control->resetState();
-    }
+    NestedViews::resetStates(holder);
 }
 
 void WFNestedContainerBase::setMode(const QString& value)
 {
     WFBase::setMode(value);
-    for (QGraphicsItem* item : holder->childItems()) {
-        if (auto* control = dynamic_cast<IWFControl*>(item))
-            control->setMode(value);
-    }
+    NestedViews::setMode(holder, value);
 }
 
 void WFNestedContainerBase::setIsEditable(bool value)
 {
     WFBase::setIsEditable(value);
-    if (!boolInGroup)
-        return;
-    for (QGraphicsItem* item : holder->childItems()) {
-        if (auto* control = dynamic_cast<IWFControl*>(item))
-            control->setIsEditable(value);
-    }
+    if (boolInGroup)
+        NestedViews::setIsEditable(holder, value);
 }
 
 void WFContainerBase::setXmlData(const XmlNode& source)

@@ -55,7 +55,8 @@ protected:
 private:
     void requestPage(const XmlNode& page, int index);
     void renumberPages();
-    void placeInHolder(UIComponent* view, const XmlNode& element);
+    /// The nested elements of every page, page by page.
+    QList<XmlNode> pagedElements() const;
 
     int intGapLeft = 0;
     int intGapTop = 0;

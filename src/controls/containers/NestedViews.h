@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/XmlNode.h"
+
+#include <QList>
+#include <QString>
+
+class QGraphicsItem;
+class UIComponent;
+
+/// What every container does with the views nested in its holder and with their elements, wherever its
+/// element keeps them: in `components` itself or in one page element per tab or pane.
+///
+/// Page positions: a nested element's `actualX` is its `x` + the container's `actualX` + the container's left
+/// gap, and likewise for y, level by level; an element outside any container has its own `x` and `y`.
+namespace NestedViews {
+
+/// The element of a nested view; null for anything else.
+XmlNode elementOf(const QGraphicsItem* item);
+
+/// Gives a container's element its own position as page position, unless it is nested itself.
+void placeOutside(const XmlNode& element);
+/// Sets the nested element's page position inside the container whose transform is given.
+void placeInside(const XmlNode& element, const XmlNode& containerTransform, int gapLeft, int gapTop);
+/// Places every element inside the container, and what nested containers among them hold.
+void placeAll(const UIComponent* holder, const QList<XmlNode>& elements, const XmlNode& containerTransform, int gapLeft,
+    int gapTop);
+/// Whether the element stands inside a group or a master component.
+bool isInGroup(const XmlNode& element);
+
+/// Marks the element as nested, gives it an id when it has none and asks the screen, with the bubbling
+/// "addInnerComponent" from `container`, for its view in the pane `index`.
+void request(UIComponent* container, XmlNode element, int index);
+/// Puts the view into the holder before the first view whose element comes later in `order`.
+void insert(UIComponent* holder, UIComponent* view, const QList<XmlNode>& order);
+
+/// The holder's own view of that id.
+UIComponent* viewOf(const UIComponent* holder, const QString& id);
+/// The view of that id, in the holder or in any container nested below it.
+UIComponent* find(const UIComponent* holder, const QString& id);
+/// Removes and drops the view of that id, at any depth; false when there is none.
+bool remove(UIComponent* holder, const QString& id);
+/// The views of the elements, in their order, each followed by everything nested below it.
+QList<UIComponent*> all(const UIComponent* holder, const QList<XmlNode>& elements);
+
+/// Shows the event icon on each of the views whose items carry an action, while the indicator is on.
+void showEventIcons(const QList<UIComponent*>& views, bool visible);
+void resetStates(const UIComponent* holder);
+void setMode(const UIComponent* holder, const QString& mode);
+void setIsEditable(const UIComponent* holder, bool value);
+
+} // namespace NestedViews
