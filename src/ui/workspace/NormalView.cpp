@@ -7,6 +7,7 @@
 #include "ui/workspace/CustomSearch.h"
 
 #include "components/CustomDropDown.h"
+#include "components/PopupEffect.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "operations/UndoRedoManager.h"
@@ -51,6 +52,41 @@ protected:
     {
         QPainter(this).fillRect(rect(), QColor::fromRgb(Constants::COLOR_CONTAINER_BG));
     }
+};
+
+/// The soft shadow that the properties panel casts up and to the left over the canvas. It lies under the panel,
+/// takes no input and shows only while the panel does.
+class PanelShadow final : public QWidget {
+public:
+    explicit PanelShadow(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Distance 4 at 225 degrees, 0xB7B7B7 at alpha 0.2, blur 4.
+        shadow.offset = QPointF(AppSkin::units(-2.83), AppSkin::units(-2.83));
+        shadow.blur = AppSkin::units(4);
+        shadow.color = QColor(0xB7, 0xB7, 0xB7, 51);
+    }
+
+    /// Follows the panel: placed around it, just below it, shown with it.
+    void follow(const QWidget* panel)
+    {
+        panelRect = panel->geometry();
+        setGeometry(shadow.area(panelRect));
+        stackUnder(const_cast<QWidget*>(panel));
+        setVisible(panel->isVisible());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        shadow.paint(painter, panelRect.translated(-pos()), 1);
+    }
+
+private:
+    PopupShadow shadow;
+    QRect panelRect;
 };
 
 } // namespace
@@ -177,6 +213,8 @@ void NormalView::setPropertiesPanel(QWidget* panel)
         panel->raise();
         uiDimensionsViewer->raise();
         panel->hide();
+        if (!uiPropertiesShadow)
+            uiPropertiesShadow = new PanelShadow(this);
     }
     layoutParts();
 }
@@ -565,9 +603,12 @@ void NormalView::layoutParts()
         canvasX, top, std::max(0, rightEdge - canvasX - pad2), std::max(0, int(toolbarY) - top - pad2));
     if (uiCanvasView)
         uiCanvasView->setGeometry(canvasRect);
-    if (uiProperties)
+    if (uiProperties) {
         uiProperties->setGeometry(
             canvasRect.right() + 1 - int(280 * s) - int(1 * s), top, int(280 * s), canvasRect.height());
+        if (uiPropertiesShadow)
+            static_cast<PanelShadow*>(uiPropertiesShadow)->follow(uiProperties);
+    }
     uiDimensionsViewer->setGeometry(
         canvasRect.x() + (canvasRect.width() - int(220 * s)) / 2, top, int(220 * s), int(40 * s));
     if (uiPropToolBar) {

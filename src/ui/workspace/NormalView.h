@@ -128,6 +128,7 @@ private:
     PageList* uiPageList = nullptr;
     QPointer<QWidget> uiPropToolBar;
     QPointer<QWidget> uiProperties;
+    QWidget* uiPropertiesShadow = nullptr;
     QLabel* uiDimensionsViewer = nullptr;
     QWidget* uiModalBG = nullptr;
     int intCategoryIndex = 0;
