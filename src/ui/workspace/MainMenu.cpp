@@ -80,6 +80,9 @@ MainMenu::MainMenu(QWidget* parent)
     txtDocName->setObjectName(QStringLiteral("txtDocName"));
     txtDocName->setAccessibleName(tr("Document name"));
     txtDocName->setAlignment(Qt::AlignCenter);
+    // Only a tap starts a rename: the field never takes the focus when the workspace shows, which would
+    // select the name and send typing meant for the canvas into it.
+    txtDocName->setFocusPolicy(Qt::ClickFocus);
     txtDocName->setFrame(false);
     txtDocName->setFont(AppSkin::font(Constants::INT_FONT_18));
     txtDocName->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: white; }"));
