@@ -31,7 +31,7 @@ struct GlyphIcon {
 // The glyph names are read by the build, which compiles in just these glyphs.
 constexpr GlyphIcon kGlyphIcons[] = {
     // Main menu, File and View menus, screens list.
-    {.name = "addpage_icon", .glyph = "plus-lg", .tone = Tone::Bar},
+    {.name = "addpage_icon", .glyph = "plus-lg"},
     {.name = "editpageoptions_icon", .glyph = "pencil-square", .tone = Tone::Bar},
     {.name = "useralert_info", .glyph = "info-circle", .tone = Tone::Bar},
     {.name = "app_close", .glyph = "x-square", .tone = Tone::Bar},

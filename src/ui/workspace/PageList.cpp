@@ -306,8 +306,10 @@ void PageList::renamePage(int index)
         txtRename->setStyleSheet(QStringLiteral("QLineEdit { color: #393939; background: white; }"));
         connect(txtRename, &QLineEdit::editingFinished, this, &PageList::finishRename);
     }
+    // The field lies over the name alone, so that the row's colour and its drag handle still show.
     const QRect row = uiList->visualRect(model->index(index, 0));
-    txtRename->setGeometry(row.adjusted(int(AppSkin::units(5)), 0, 0, 0));
+    const int handle = static_cast<PageRowDelegate*>(rowDelegate)->handles ? PageRowDelegate::handleWidth() : 0;
+    txtRename->setGeometry(row.adjusted(int(AppSkin::units(5)), 0, -int(AppSkin::units(2)) - handle, 0));
     txtRename->setText(rows.at(index).label);
     txtRename->show();
     txtRename->setFocus();
