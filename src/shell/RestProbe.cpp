@@ -1,5 +1,6 @@
 #include "shell/RestProbe.h"
 
+#include "components/AppSkinContainer.h"
 #include "components/AppSkinList.h"
 #include "components/BusyOverlay.h"
 #include "shell/CreateLayout.h"
@@ -12,11 +13,16 @@
 
 namespace {
 
-// Lists glide after a fling and scenes wait for the fingers of a pinch, both without an animation object.
+// Lists and containers glide after a fling and scenes wait for the fingers of a pinch, both without an animation
+// object.
 bool anyMoving(const QObject* root)
 {
     for (const AppSkinList* list : root->findChildren<AppSkinList*>()) {
         if (list->isScrolling())
+            return true;
+    }
+    for (const AppSkinContainer* container : root->findChildren<AppSkinContainer*>()) {
+        if (container->isScrolling())
             return true;
     }
     for (const SceneHost* host : root->findChildren<SceneHost*>()) {

@@ -4,6 +4,7 @@
 #include "base/ManageModel.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
+#include "components/AppSkinContainer.h"
 #include "components/MockupUtils.h"
 #include "editor/Editor.h"
 #include "model/DataHelper.h"
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -59,7 +61,7 @@ Properties::Properties(QWidget* parent)
     , lblHeader(new QLabel(QStringLiteral("Properties"), this))
     , btnClose(MockupUtils::createPropEditIconButton(AppSkin::picture(QStringLiteral("comment_panel_inside_delete")),
           this, Constants::INT_PROP_BUTTON_SIZE, Constants::INT_PROP_BUTTON_SIZE, QStringLiteral("btnCloseProperties")))
-    , uiStack(new QScrollArea(this))
+    , uiStack(new AppSkinContainer(QString(), this))
     , uiStackContent(new QWidget)
     , uiTransform(new TransformProperties(uiStackContent))
 {
@@ -291,10 +293,17 @@ void Properties::invalidateDataPropertiesSize()
     layoutSections();
 }
 
+/// The sections' width: the stack's, less a gutter on the right in which the scroll bar lies over nothing.
+int Properties::sectionWidth() const
+{
+    const int gutter = std::max(5 * scale(), uiStack->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    return std::max(0, uiStack->viewport()->width() - gutter);
+}
+
 void Properties::layoutSections()
 {
     const int s = scale();
-    const int width = uiStack->viewport()->width();
+    const int width = sectionWidth();
     int y = Constants::INT_PROPERTIES_HGAP;
     for (const auto& [slot, section] : sections) {
         const int height = section->sectionHeight();
@@ -302,7 +311,7 @@ void Properties::layoutSections()
         if (height > 0)
             y += height + 5 * s;
     }
-    uiStackContent->resize(width, y + Constants::INT_PROPERTIES_VGAP);
+    uiStackContent->resize(uiStack->viewport()->width(), y + Constants::INT_PROPERTIES_VGAP);
 }
 
 void Properties::resizeEvent(QResizeEvent* event)
@@ -312,7 +321,7 @@ void Properties::resizeEvent(QResizeEvent* event)
     const int button = Constants::INT_PROP_BUTTON_SIZE;
     btnClose->setGeometry(width() - button, 0, button, button);
     lblHeader->setGeometry(10 * s, 0, width() - button - 15 * s, 40 * s);
-    uiStack->setGeometry(10 * s, button + 5 * s, width() - 15 * s, height() - button - 10 * s);
+    uiStack->setGeometry(10 * s, button + 5 * s, width() - 10 * s - 1, height() - button - 10 * s);
     layoutSections();
 }
 

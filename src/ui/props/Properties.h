@@ -106,6 +106,7 @@ private:
     bool isUnchanged(const QList<UIComponent*>& views) const;
     void collect(const XmlNode& element);
     void computeFlags();
+    int sectionWidth() const;
     void layoutSections();
     void refreshSection(Slot slot);
 
