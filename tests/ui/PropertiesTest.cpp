@@ -18,6 +18,10 @@
 #include "ui/props/TransformProperties.h"
 
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
 
 namespace {
 
@@ -456,6 +460,37 @@ TEST_F(PropertiesPanel, TheImageSectionTilesAndSketchesAPictureControlOnly)
     EXPECT_EQ(recorded(), before + 3);
     select({id, u"a"_qs});
     EXPECT_FALSE(image->isOpen());
+}
+
+TEST_F(PropertiesPanel, AFingerScrollsTheSectionsWhoseEdgesStayClearOfTheScrollBar)
+{
+    panel->resize(Constants::INT_PROPERTIES_PANEL_WIDTH, 300);
+    panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+    select({u"a"_qs});
+    auto* stack = panel->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(stack);
+    QScrollBar* bar = stack->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "a button's sections are taller than 300 pixels";
+
+    const int barWidth = stack->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (const QWidget* section : stack->widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!section->isVisible())
+            continue;
+        EXPECT_LE(section->geometry().right() + barWidth, stack->viewport()->width())
+            << section->metaObject()->className();
+    }
+
+    QWindow* window = panel->windowHandle();
+    const QPoint start = stack->viewport()->mapTo(panel.get(), QPoint(20, stack->viewport()->height() - 20));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    for (int step = 1; step <= 10; ++step) {
+        QTest::qWait(16);
+        QTest::mouseMove(window, start - QPoint(0, 15 * step));
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start - QPoint(0, 150));
+    EXPECT_GE(bar->value(), 100);
+    EXPECT_EQ(recorded(), 0u) << "a scroll is not a tap";
 }
 
 } // namespace

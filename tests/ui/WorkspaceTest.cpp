@@ -458,6 +458,33 @@ TEST_F(TitleFieldTest, RenamesOnlyTheOpenDocumentsOwnPackage)
     EXPECT_EQ(menu.txtDocName->text(), u"Plan2");
 }
 
+TEST_F(TitleFieldTest, TakesTheKeyboardFromATapOnly)
+{
+    ASSERT_TRUE(open().ok());
+    WFControlModel::instance().isDocOpen = true;
+    QWidget window;
+    window.resize(1280, 800);
+    auto* menu = new MainMenu(&window);
+    menu->setStorage(controller.get());
+    menu->setGeometry(0, 0, 1280, Constants::INT_MAINMENU_HEIGHT);
+    menu->setDocName(QString::fromLatin1(Constants::STR_DEFAULT_DOC_NAME));
+    menu->showDocMenu(true);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(100, 300, 200, 30);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // Showing the window and moving the focus along never lands on the name, nor selects it.
+    for (int step = 0; step < 12; ++step) {
+        EXPECT_FALSE(menu->txtDocName->hasFocus()) << step;
+        EXPECT_TRUE(menu->txtDocName->selectedText().isEmpty()) << step;
+        QTest::keyClick(&window, Qt::Key_Tab);
+    }
+    QTest::mouseClick(menu->txtDocName, Qt::LeftButton);
+    EXPECT_TRUE(menu->txtDocName->hasFocus());
+}
+
 TEST_F(TitleFieldTest, LeavingTheTitleForAnotherFieldLeavesThatFieldTheKeyboard)
 {
     ASSERT_TRUE(open().ok());
