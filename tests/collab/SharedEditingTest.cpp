@@ -337,6 +337,15 @@ TEST_F(SharedEditing, TheSameHoldsOverThePollingChannelWithOneUserInPreview)
     ASSERT_NO_FATAL_FAILURE(openEverywhere(options));
     ASSERT_NO_FATAL_FAILURE(takeTurns(options));
     expectSameEverywhere();
+
+    // Once the other user has left, edits stay with the one who makes them.
+    peers[1]->runAll({u"tap #btnFileMenu"_qs, u"tap \"Close\""_qs,
+        u"expect \"Do you want to save the changes to this file?\""_qs, u"tap \"No\""_qs, u"expect \"Mockups\""_qs});
+    Peer& owner = *peers[0];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return owner.state(QStringLiteral("live")) == u"0"; }, 15000));
+    owner.run(QStringLiteral("step RenameFirstScreen"));
+    EXPECT_EQ(owner.document().descendants(u"page").value(0).attribute(u"name"), u"Last word 2");
+    EXPECT_EQ(owner.count(QStringLiteral("offered")), offered[0]);
 }
 
 /// What is sent through the broker and is malformed, unsafe or refused changes no document.

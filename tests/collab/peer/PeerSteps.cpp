@@ -239,7 +239,12 @@ const QList<Step>& steps()
         {"RevisionRevertOperation", [] { return std::make_shared<RevisionRevertOperation>(kRevision, 1); }, {}},
         {"ReorderPageOperation", [] { return std::make_shared<ReorderPageOperation>(1, 0); }, {}},
         {"DeletePageOperation", {}, [] { Editor::instance().deletePage(0, true, true); }},
-        {"RenameFirstScreen", [] { return std::make_shared<RenamePageOperation>(0, u"Last word"_qs); }, {}},
+        {"RenameFirstScreen",
+            [] {
+                static int count = 0;
+                return std::make_shared<RenamePageOperation>(0, QStringLiteral("Last word %1").arg(++count));
+            },
+            {}},
     };
     return table;
 }

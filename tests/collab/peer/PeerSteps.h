@@ -8,8 +8,8 @@
 /// step adds, and find what earlier steps made (a group, a master) in the document as it stands.
 namespace PeerSteps {
 
-/// The names of the steps in the order that they build on each other; one more, "RenameFirstScreen", renames the
-/// first screen at any time.
+/// The names of the steps in the order that they build on each other; one more, "RenameFirstScreen", gives the
+/// first screen a new name each time.
 QStringList names();
 /// Runs one step; empty when it ran, else why not.
 QString run(const QString& name);
