@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "controls/core/IWFControl.h"
 #include "editor/CanvasViewport.h"
+#include "editor/DragLayer.h"
 #include "editor/transform/ControlLimits.h"
 #include "model/WFControlModel.h"
 #include "toolkit/UIComponent.h"
@@ -73,6 +74,12 @@ TransformTool::TransformTool(CanvasViewport* viewportIn, std::function<bool()> p
     setFlag(ItemIgnoresTransformations);
     setZValue(1e6);
     setAcceptedMouseButtons(Qt::NoButton);
+}
+
+TransformTool::~TransformTool()
+{
+    if (layer)
+        layer->end();
 }
 
 QList<UIComponent*> TransformTool::targets() const
@@ -261,40 +268,60 @@ QString TransformTool::handleAt(const QPointF& holderPos) const
     return {};
 }
 
-void TransformTool::showGuides()
+QPen TransformTool::guidePen() const
 {
-    if (!guides.isEmpty())
-        return;
     QColor colour = QColor::fromRgb(kGuideColour);
     colour.setAlphaF(0.8);
-    QPen pen(colour, viewport->scaleFactor());
-    // Four thin lines rather than one large drawing, so that a drag step repaints only strips of the canvas.
-    for (int i = 0; i < 4; ++i) {
-        auto* line = new QGraphicsLineItem(this);
-        line->setPen(pen);
-        line->setFlag(ItemStacksBehindParent);
-        guides.append(line);
+    return QPen(colour, viewport->scaleFactor());
+}
+
+void TransformTool::showGuides()
+{
+    if (guidesShown)
+        return;
+    guidesShown = true;
+    if (DragLayer::isEnabled() && viewport->host()) {
+        if (!layer)
+            layer = new DragLayer(*viewport->host());
+        layer->begin(this);
+    } else {
+        // Four thin lines rather than one large drawing, so that a drag step repaints only strips of the canvas.
+        for (int i = 0; i < 4; ++i) {
+            auto* line = new QGraphicsLineItem(this);
+            line->setPen(guidePen());
+            line->setFlag(ItemStacksBehindParent);
+            guides.append(line);
+        }
     }
     resizeGuides();
 }
 
 void TransformTool::resizeGuides()
 {
-    if (guides.isEmpty())
+    if (!guidesShown)
         return;
     const double s = viewport->scaleFactor();
     const QSizeF canvas = viewport->canvasSize();
     const QPointF origin = -rect.topLeft() * s;
-    guides[0]->setLine(0, 0, 0, origin.y());
-    guides[1]->setLine(0, 0, origin.x(), 0);
-    guides[2]->setLine(0, 0, origin.x() + canvas.width(), 0);
-    guides[3]->setLine(0, 0, 0, origin.y() + canvas.height());
+    const QList<QLineF> lines = {
+        QLineF(0, 0, 0, origin.y()),
+        QLineF(0, 0, origin.x(), 0),
+        QLineF(0, 0, origin.x() + canvas.width(), 0),
+        QLineF(0, 0, 0, origin.y() + canvas.height()),
+    };
+    if (layer && layer->isActive())
+        layer->setGuides(lines, guidePen());
+    for (int i = 0; i < guides.size(); ++i)
+        guides[i]->setLine(lines[i]);
 }
 
 void TransformTool::removeGuides()
 {
+    if (layer)
+        layer->end();
     qDeleteAll(guides);
     guides.clear();
+    guidesShown = false;
 }
 
 QRectF TransformTool::boundingRect() const
@@ -308,7 +335,8 @@ QRectF TransformTool::boundingRect() const
 
 void TransformTool::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (ids.isEmpty())
+    // While the canvas draws the scene into its picture, it paints the frame over the picture itself.
+    if (ids.isEmpty() || (layer && layer->isRendering()))
         return;
     const double s = viewport->scaleFactor();
     const double w = rect.width() * s;

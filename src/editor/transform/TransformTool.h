@@ -5,6 +5,7 @@
 
 #include <QGraphicsObject>
 #include <QList>
+#include <QPen>
 #include <QPointer>
 #include <QRectF>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <functional>
 
 class CanvasViewport;
+class DragLayer;
 class QGraphicsLineItem;
 
 /// The selection frame: it holds the canvas's selection (views, ids and elements, all in z-order), outlines it in
@@ -32,6 +34,7 @@ public:
     static constexpr const char* SCALE_BOTTOM = "transformScaleBottom";
 
     explicit TransformTool(CanvasViewport* viewport, std::function<bool()> editPermission);
+    ~TransformTool() override;
 
     /// The whole selection change: sorts into z-order, measures, rebuilds the handles. Empty clears.
     void setTargets(const QList<UIComponent*>& views);
@@ -56,10 +59,12 @@ public:
     QStringList handleNames() const;
     QRgb outlineColour() const;
 
+    /// The guides of a move: a cross through the frame's top-left corner that spans the canvas. While they show,
+    /// the canvas draws them and the frame over a picture of the scene (`DragLayer`).
     void showGuides();
     void resizeGuides();
     void removeGuides();
-    bool hasGuides() const { return !guides.isEmpty(); }
+    bool hasGuides() const { return guidesShown; }
 
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -77,6 +82,7 @@ private:
     void rebuildHandles();
     void setTargetsEditable(bool value);
     void place();
+    QPen guidePen() const;
 
     CanvasViewport* viewport;
     std::function<bool()> editPermission;
@@ -85,6 +91,9 @@ private:
     QList<XmlNode> elements;
     QRectF rect;
     QStringList handles;
+    bool guidesShown = false;
+    QPointer<DragLayer> layer;
+    /// The guides as items of the scene, when the canvas draws no picture.
     QList<QGraphicsLineItem*> guides;
     bool boolEditable = false;
 };

@@ -1,0 +1,182 @@
+#include "editor/DragLayer.h"
+
+#include "toolkit/SceneHost.h"
+
+#include <QEvent>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QStyleOptionGraphicsItem>
+
+namespace {
+
+bool layerEnabled = true;
+
+// The view widens what an item changed by 2 pixels for antialiasing after rounding it to whole pixels; one more
+// keeps every pixel that the view will ask for inside what is drawn again into the picture.
+constexpr int kAntialiasMargin = 3;
+
+} // namespace
+
+DragLayer::DragLayer(SceneHost& hostIn)
+    : QObject(&hostIn)
+    , host(hostIn)
+{
+}
+
+DragLayer::~DragLayer() = default;
+
+void DragLayer::setEnabled(bool enabled)
+{
+    layerEnabled = enabled;
+}
+
+bool DragLayer::isEnabled()
+{
+    return layerEnabled;
+}
+
+void DragLayer::begin(QGraphicsItem* frameIn)
+{
+    if (active || !frameIn || !host.scene())
+        return;
+    frame = frameIn;
+    active = true;
+    guides.clear();
+    QWidget* surface = host.viewport();
+    surface->installEventFilter(this);
+    // Once anything listens to `changed`, the scene tells its views what changed through that signal too, and
+    // connects them to it itself only the first time; so the canvas is connected here, and cut off again in
+    // `end`, where the scene goes back to telling the view directly (with the signal connected, a scroll
+    // repaints the whole canvas).
+    connections = {
+        connect(host.scene(), &QGraphicsScene::changed, &host, &QGraphicsView::updateScene),
+        connect(host.scene(), &QGraphicsScene::changed, this, &DragLayer::sceneChanged),
+        connect(&host, &SceneHost::scrolled, this, &DragLayer::renderWhole),
+        connect(&host, &SceneHost::zoomChanged, this, &DragLayer::renderWhole),
+    };
+    renderWhole();
+    // The frame leaves the scene's paint from now on: draw it once over the picture.
+    surface->update(frame->deviceTransform(host.viewportTransform()).mapRect(frame->boundingRect()).toAlignedRect());
+}
+
+void DragLayer::end()
+{
+    if (!active)
+        return;
+    for (const QMetaObject::Connection& connection : std::as_const(connections))
+        disconnect(connection);
+    connections.clear();
+    disconnect(host.scene(), &QGraphicsScene::changed, &host, &QGraphicsView::updateScene);
+    host.viewport()->removeEventFilter(this);
+    // The guides' strips and the frame are drawn through the scene again.
+    host.viewport()->update(guideRegion());
+    active = false;
+    frame = nullptr;
+    guides.clear();
+    picture = QImage();
+}
+
+void DragLayer::setGuides(const QList<QLineF>& lines, const QPen& pen)
+{
+    if (!active)
+        return;
+    const QRegion before = guideRegion();
+    guides = lines;
+    guidePen = pen;
+    host.viewport()->update(before | guideRegion());
+}
+
+QRegion DragLayer::guideRegion() const
+{
+    QRegion region;
+    if (!frame)
+        return region;
+    const QTransform toCanvas = frame->deviceTransform(host.viewportTransform());
+    const double reach = guidePen.widthF() / 2 + kAntialiasMargin;
+    for (const QLineF& line : guides) {
+        const QLineF shown = toCanvas.map(line);
+        const QRectF strip = QRectF(shown.p1(), shown.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+        region += strip.toAlignedRect();
+    }
+    return region;
+}
+
+void DragLayer::renderWhole()
+{
+    QWidget* surface = host.viewport();
+    const double ratio = surface->devicePixelRatioF();
+    const QSize pixels = surface->size() * ratio;
+    if (picture.size() != pixels) {
+        picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+    }
+    renderScene(surface->rect());
+    surface->update();
+}
+
+void DragLayer::sceneChanged(const QList<QRectF>& rects)
+{
+    const QTransform toCanvas = host.viewportTransform();
+    QRegion region;
+    for (const QRectF& rect : rects)
+        region += toCanvas.mapRect(rect).toAlignedRect().adjusted(
+            -kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
+    renderScene(region & host.viewport()->rect());
+}
+
+void DragLayer::renderScene(const QRegion& region)
+{
+    if (region.isEmpty() || picture.isNull())
+        return;
+    // The canvas's own paint draws the scene, with the frame leaving itself out while `rendering`.
+    rendering = true;
+    host.viewport()->render(&picture, region.boundingRect().topLeft(), region, QWidget::DrawWindowBackground);
+    rendering = false;
+}
+
+bool DragLayer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != host.viewport() || !active)
+        return false;
+    switch (event->type()) {
+    case QEvent::Paint:
+        if (rendering)
+            return false;
+        paint(static_cast<QPaintEvent*>(event)->region());
+        return true;
+    case QEvent::Resize:
+        renderWhole();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void DragLayer::paint(const QRegion& region)
+{
+    QPainter painter(host.viewport());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const double ratio = picture.devicePixelRatio();
+    for (const QRect& rect : region) {
+        const QRectF source(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
+        painter.drawImage(QRectF(rect), picture, source);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (!frame->isVisible())
+        return;
+    // As the scene draws them: the view's hints, the frame's transform; the guides stack behind the frame.
+    painter.setRenderHints(painter.renderHints(), false);
+    painter.setRenderHints(host.renderHints(), true);
+    painter.setWorldTransform(frame->deviceTransform(host.viewportTransform()));
+    painter.setPen(guidePen);
+    painter.setBrush(Qt::NoBrush);
+    for (const QLineF& line : std::as_const(guides))
+        painter.drawLine(line);
+    QStyleOptionGraphicsItem option;
+    option.state = QStyle::State_None;
+    option.rect = frame->boundingRect().toAlignedRect();
+    option.exposedRect = frame->boundingRect();
+    frame->paint(&painter, &option, host.viewport());
+}

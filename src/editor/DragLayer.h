@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QLineF>
+#include <QList>
+#include <QObject>
+#include <QPen>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+
+class QGraphicsItem;
+class SceneHost;
+
+/// While a move drags the selection frame with its guides across the canvas, the canvas shows a picture of the
+/// scene without the frame, and paints the guides and the frame over it. A guide spans the canvas, so drawing it
+/// through the scene would draw again every control along its old and its new place at each step; over the
+/// picture, a step costs only what the scene itself reports changed (the moved controls and the place the frame
+/// left), which is drawn again into the picture before it is shown.
+///
+/// The picture is drawn by the canvas's own paint, so what it shows is what the canvas would show. The frame's
+/// `paint` must draw nothing while `isRendering()`.
+class DragLayer final : public QObject {
+    Q_OBJECT
+public:
+    /// A child of the host, which it serves.
+    explicit DragLayer(SceneHost& host);
+    ~DragLayer() override;
+
+    /// Draws the picture and takes over the canvas's paint until `end`; `frame` is painted over the guides.
+    void begin(QGraphicsItem* frame);
+    void end();
+    bool isActive() const { return active; }
+    /// True while the scene is drawn into the picture.
+    bool isRendering() const { return rendering; }
+
+    /// The guides in the frame's coordinates, drawn with `pen` between the picture and the frame.
+    void setGuides(const QList<QLineF>& lines, const QPen& pen);
+
+    /// Off, the canvas draws guides and frame through the scene as any item: for comparing the two.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void renderScene(const QRegion& region);
+    void renderWhole();
+    void sceneChanged(const QList<QRectF>& rects);
+    void paint(const QRegion& region);
+    QRegion guideRegion() const;
+
+    SceneHost& host;
+    QGraphicsItem* frame = nullptr;
+    QImage picture;
+    QList<QLineF> guides;
+    QPen guidePen;
+    bool active = false;
+    bool rendering = false;
+    QList<QMetaObject::Connection> connections;
+};
