@@ -1,11 +1,17 @@
-// The editor canvas showing a screen of 1,000 visible buttons at 1280x800, drawn in software: one frame of
-// dragging a selected button, of panning and of pinching, each the input event and the repaint it causes; and,
-// to tell where a frame's time goes, a whole repaint, a one-pixel repaint and one guide-wide strip.
-#include "base/ManageModel.h"
+// The editor canvas showing a screen of 1,000 (and of 5,000) visible controls of a realistic mix of kinds at
+// 1280x800, drawn in software: one frame of dragging a selected control, of panning and of pinching, each the
+// input event and the repaint it causes; the time until the screen is sharp again after a pinch; and, to tell
+// where a frame's time goes, a whole repaint, a one-pixel repaint and one guide-wide strip.
+//
+// The frame benchmarks time every frame and report its median and 99th percentile as `median_ms` and `p99_ms`,
+// and the first frame of the gesture as `first_ms`.
+#include "MockupContent.h"
+
 #include "base/Services.h"
 #include "base/XmlIO.h"
 #include "controls/core/ControlFactory.h"
 #include "editor/CanvasViewport.h"
+#include "editor/DragLayer.h"
 #include "editor/Editor.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorOperations.h"
@@ -13,38 +19,28 @@
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "operations/OperationCanvas.h"
+#include "operations/UndoRedoManager.h"
 #include "skinning/Fonts.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QRandomGenerator>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
-namespace {
+#include <algorithm>
+#include <memory>
+#include <vector>
 
-QString screenOfButtons()
-{
-    QString controls;
-    QRandomGenerator random(7);
-    for (int i = 0; i < 1000; ++i) {
-        controls += QStringLiteral(R"(<control name="Button" id="b%1"><data><label>Go %1</label></data>)"
-                                   R"(<transform x="%2" y="%3" width="%4" height="%5" isAutoSize="false"/></control>)")
-                        .arg(i)
-                        .arg(random.bounded(1280 - 120))
-                        .arg(random.bounded(800 - 80))
-                        .arg(40 + random.bounded(80))
-                        .arg(20 + random.bounded(30));
-    }
-    return u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"_qs + controls
-        + u"</controls></page></pages><masterComponents/></wfcontent>"_qs;
-}
+namespace {
 
 struct Fixture {
     Services services;
+    int count;
 
-    Fixture()
+    explicit Fixture(int controls)
+        : count(controls)
     {
         Fonts::registerApplicationFonts();
         WFControlModel& model = WFControlModel::instance();
@@ -54,7 +50,7 @@ struct Fixture {
         model.INT_MAX_PAGE_WIDTH = 4095;
         model.INT_MAX_PAGE_HEIGHT = 4095;
         model.setDocument(
-            parseXml(screenOfButtons()).root, parseXml(u"<wfcomments/>"_qs).root, parseXml(u"<manifest/>"_qs).root);
+            MockupContent::content(1, controls), parseXml(u"<wfcomments/>"_qs).root, parseXml(u"<manifest/>"_qs).root);
         Editor& editor = Editor::instance();
         OperationServices::instance().canvas = &editor.operationCanvas();
         DataHelper::instance().addPage(editor.operationCanvas().createScreenView(model.xmlPages.firstElement(u"page")));
@@ -71,6 +67,17 @@ struct Fixture {
         CanvasViewport& v = Editor::instance().viewport();
         return v.holderToCanvas(v.pageToHolder(page));
     }
+    /// Where to press to drag a button from the middle of the screen's order.
+    QPointF buttonPress()
+    {
+        for (const XmlNode& control : WFControlModel::instance().xmlPages.descendants(u"control")) {
+            if (control.attribute(u"name") != u"Button" || control.elementIndex() < count / 2)
+                continue;
+            const XmlNode t = control.firstElement(u"transform");
+            return pixelOf(QPointF(t.attribute(u"x").toDouble() + 5, t.attribute(u"y").toDouble() + 5));
+        }
+        return {};
+    }
     void mouse(QEvent::Type type, const QPointF& at)
     {
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
@@ -86,7 +93,7 @@ struct Fixture {
         QApplication::sendEvent(surface(), &event);
     }
     /// What the window system does at the end of a frame: paint what the events invalidated, and only that.
-    void frame() { QCoreApplication::processEvents(); }
+    static void frame() { QCoreApplication::processEvents(); }
     static void settle()
     {
         for (int i = 0; i < 3; ++i)
@@ -94,82 +101,159 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
+std::unique_ptr<Fixture> made;
+
+Fixture& fixture(int controls)
 {
-    static Fixture made;
-    return made;
+    if (!made || made->count != controls) {
+        made.reset();
+        made = std::make_unique<Fixture>(controls);
+    }
+    return *made;
 }
+
+/// Times each frame, reports it to the library and keeps it for the percentiles.
+class FrameClock {
+public:
+    explicit FrameClock(benchmark::State& s)
+        : state(s)
+    {
+    }
+    template <class Step> void time(Step&& step)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        frames.push_back(seconds * 1000);
+    }
+    ~FrameClock()
+    {
+        if (frames.empty())
+            return;
+        state.counters["first_ms"] = frames.front();
+        std::sort(frames.begin(), frames.end());
+        state.counters["median_ms"] = frames[frames.size() / 2];
+        state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+    }
+
+private:
+    benchmark::State& state;
+    std::vector<double> frames;
+};
 
 void RepaintWhole(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(int(state.range(0)));
+
     for (auto _ : state)
         f.surface()->repaint();
 }
-BENCHMARK(RepaintWhole)->Unit(benchmark::kMillisecond);
 
 // The fixed cost of a paint that touches the screen at a single pixel.
 void RepaintPixel(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(int(state.range(0)));
     const QPoint at = f.pixelOf(QPointF(1, 1)).toPoint();
     for (auto _ : state)
         f.surface()->repaint(QRect(at, QSize(1, 1)));
 }
-BENCHMARK(RepaintPixel)->Unit(benchmark::kMillisecond);
 
-// What one guide line of a drag costs: a thin strip across the whole canvas and every control along it.
+// What one guide line of a drag would cost if the controls along it were drawn again.
 void RepaintStrip(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(int(state.range(0)));
     for (auto _ : state)
         f.surface()->repaint(QRect(640, 0, 5, 800));
 }
-BENCHMARK(RepaintStrip)->Unit(benchmark::kMillisecond);
 
 void DragFrame(benchmark::State& state)
 {
-    Fixture& f = fixture();
-    const XmlNode button = WFControlModel::instance().getControlXML(u"b500"_qs).firstElement(u"transform");
-    const QPointF start
-        = f.pixelOf(QPointF(button.attribute(u"x").toDouble() + 5, button.attribute(u"y").toDouble() + 5));
+    Fixture& f = fixture(int(state.range(0)));
+    const QPointF start = f.buttonPress();
     f.mouse(QEvent::MouseButtonPress, start);
     int step = 0;
-    for (auto _ : state) {
-        ++step;
-        f.mouse(QEvent::MouseMove, start + QPointF(step % 40, step % 30));
-        f.frame();
+    {
+        FrameClock clock(state);
+        for (auto _ : state) {
+            ++step;
+            clock.time([&] {
+                f.mouse(QEvent::MouseMove, start + QPointF(step % 40, step % 30));
+                Fixture::frame();
+            });
+        }
     }
-    f.mouse(QEvent::MouseButtonRelease, start);
+    f.mouse(QEvent::MouseButtonRelease, start + QPointF(step % 40, step % 30));
+    Fixture::settle();
+    UndoRedoManager::instance().undo();
     Fixture::settle();
 }
-BENCHMARK(DragFrame)->Unit(benchmark::kMillisecond);
 
 void PanFrame(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(int(state.range(0)));
     Editor::instance().setZoomPage(1.5);
+    Fixture::settle();
     int step = 0;
-    for (auto _ : state) {
-        const int d = ++step % 2 ? 8 : -8;
-        f.wheel(QPoint(d, d), Qt::NoModifier);
-        f.frame();
+    {
+        FrameClock clock(state);
+        for (auto _ : state) {
+            const int d = ++step % 2 ? 8 : -8;
+            clock.time([&] {
+                f.wheel(QPoint(d, d), Qt::NoModifier);
+                Fixture::frame();
+            });
+        }
     }
+    Editor::instance().setZoomPage(1);
     Fixture::settle();
 }
-BENCHMARK(PanFrame)->Unit(benchmark::kMillisecond);
 
 void PinchFrame(benchmark::State& state)
 {
-    Fixture& f = fixture();
+    Fixture& f = fixture(int(state.range(0)));
     int step = 0;
-    for (auto _ : state) {
-        f.wheel(QPoint(0, ++step % 2 ? 30 : -30), Qt::ControlModifier);
-        f.frame();
+    {
+        FrameClock clock(state);
+        for (auto _ : state) {
+            const int d = ++step % 2 ? 30 : -30;
+            clock.time([&] {
+                f.wheel(QPoint(0, d), Qt::ControlModifier);
+                Fixture::frame();
+            });
+        }
     }
+    Editor::instance().canvas()->endPinch();
     Fixture::settle();
 }
-BENCHMARK(PinchFrame)->Unit(benchmark::kMillisecond);
+
+// From the fingers lifting to the screen drawn sharp at the new zoom.
+void PinchSharp(benchmark::State& state)
+{
+    Fixture& f = fixture(int(state.range(0)));
+    EditorCanvas* canvas = Editor::instance().canvas();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        canvas->beginPinch();
+        canvas->updatePinch(++step % 2 ? 1.2 : 1 / 1.2, QPointF(640, 400));
+        Fixture::frame();
+        state.ResumeTiming();
+        canvas->endPinch();
+        Fixture::frame();
+    }
+    (void)f;
+}
+
+using Benchmark = void (*)(benchmark::State&);
+
+void add(const char* name, Benchmark run, int controls, bool frames)
+{
+    auto* b = benchmark::RegisterBenchmark(name, run)->Arg(controls)->Unit(benchmark::kMillisecond);
+    if (frames)
+        b->UseManualTime();
+}
 
 } // namespace
 
@@ -178,8 +262,21 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // For comparison: the guides and the frame drawn through the scene, as any item.
+    DragLayer::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_DRAG_LAYER"));
+    // Grouped by the size of the screen, so that each screen is built once.
+    for (int controls : {1000, 5000}) {
+        add("RepaintWhole", RepaintWhole, controls, false);
+        add("RepaintPixel", RepaintPixel, controls, false);
+        add("RepaintStrip", RepaintStrip, controls, false);
+        add("DragFrame", DragFrame, controls, true);
+        add("PanFrame", PanFrame, controls, true);
+        add("PinchFrame", PinchFrame, controls, true);
+        add("PinchSharp", PinchSharp, controls, false);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    made.reset();
     return 0;
 }
