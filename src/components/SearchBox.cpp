@@ -1,6 +1,7 @@
 #include "components/SearchBox.h"
 
 #include "components/AppSkin.h"
+#include "components/AppSkinFields.h"
 #include "components/PropertyIcon.h"
 
 #include <QEvent>
@@ -14,17 +15,24 @@ constexpr int kIconRightPixels = 4;
 constexpr int kFieldGapPixels = 2;
 constexpr int kTextMarginPixels = 4;
 
+// The field lies on the box's own field look: it paints neither a background nor a border.
+QLineEdit* makeField(QWidget* box)
+{
+    auto* field = new AppSkinTextInput(box);
+    field->setFieldStyles({.borderAlpha = 0.0, .backgroundAlpha = 0.0});
+    return field;
+}
+
 } // namespace
 
 SearchBox::SearchBox(QWidget* parent)
     : QWidget(parent)
-    , input(new QLineEdit(this))
+    , input(makeField(this))
     , icon(new CustomIcon(this))
 {
     setObjectName(QStringLiteral("searchBox"));
     resize(width(), 25);
     input->setObjectName(QStringLiteral("searchField"));
-    input->setFrame(false);
     input->setTextMargins(kTextMarginPixels, 0, 0, 0);
     input->setFont(AppSkin::font(AppSkin::units(12)));
     input->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -93,7 +101,5 @@ void SearchBox::resizeEvent(QResizeEvent*)
 void SearchBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    AppSkin::paintField(painter, rect(), {.backgroundColor = QColor(Qt::white)});
 }
