@@ -389,6 +389,9 @@ int AppSkinStyle::styleHint(
         return Qt::LeftButton;
     case SH_ComboBox_Popup:
         return 0;
+    case SH_LineEdit_PasswordCharacter:
+        // A bullet of the text's own size: the heavy circle looms in large sign-in fields.
+        return 0x2022;
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
