@@ -35,6 +35,10 @@ QCheckBox* whiteCheckBox(const QString& caption, const QString& name, QWidget* p
     QPalette palette = box->palette();
     palette.setColor(QPalette::WindowText, Qt::white);
     palette.setColor(QPalette::ButtonText, Qt::white);
+    // A box that the format rules out (zip for PDF) reads as switched off, not just as unchecked.
+    const QColor dimmed(0x8C, 0x8C, 0x8C);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, dimmed);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, dimmed);
     box->setPalette(palette);
     return box;
 }
