@@ -326,6 +326,10 @@ TEST_F(ShareForms, ContactsTableHoldsSixRowsAndSkipsEmptyAndOwnRows)
     ASSERT_EQ(table.rows().size(), 5);
     EXPECT_FALSE(table.rows().at(0)->lastRow());
     EXPECT_TRUE(table.rows().last()->lastRow());
+    panel.setFixedWidth(320);
+    panel.show();
+    for (const ContactsTableRow* row : table.rows())
+        EXPECT_EQ(row->width(), table.width()) << "the rows follow the panel's width";
 
     table.rows().at(0)->field()->setText(QStringLiteral("me@example.org"));
     QSignalSpy alerts(&panel, &AddContacts::userAlert);

@@ -254,6 +254,11 @@ void ContactsTable::layoutRows()
     Q_EMIT heightChanged();
 }
 
+void ContactsTable::resizeEvent(QResizeEvent*)
+{
+    layoutRows();
+}
+
 bool ContactsTable::validateAllEmails() const
 {
     for (const ContactsTableRow* row : arrRows) {

@@ -98,6 +98,9 @@ public:
 Q_SIGNALS:
     void heightChanged();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void addRow();
     void deleteRow(ContactsTableRow* row);

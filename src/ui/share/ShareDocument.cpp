@@ -400,8 +400,7 @@ void ShareDocument::openAddContacts()
     if (addPanel)
         return;
     addPanel = new AddContacts(this);
-    addPanel->setFixedWidth(units(200));
-    addPanel->move(btnAdd->x(), btnAdd->geometry().bottom() + 1 + units(5));
+    placeAddContacts();
     connect(addPanel, &AddContacts::addContactsComplete, this, &ShareDocument::closeAddContacts);
     connect(addPanel, &AddContacts::userAlert, this, &ShareDocument::userAlert);
     addPanel->show();
@@ -502,8 +501,16 @@ void ShareDocument::resizeEvent(QResizeEvent*)
     }
     listArea->resize(width, y);
     positionContactItems();
-    if (addPanel)
-        addPanel->move(btnAdd->x(), btnAdd->geometry().bottom() + 1 + pad);
+    placeAddContacts();
+}
+
+void ShareDocument::placeAddContacts()
+{
+    if (!addPanel)
+        return;
+    // Under the header's Add button, reaching to the search box's right edge: room for a whole address.
+    addPanel->setFixedWidth(std::max(units(200), search->geometry().right() + 1 - btnAdd->x()));
+    addPanel->move(btnAdd->x(), btnAdd->geometry().bottom() + 1 + units(5));
 }
 
 void ShareDocument::removeAllItems()

@@ -80,6 +80,7 @@ public:
     void shareContact(const QString& mailID, const QString& action);
     /// Opens the add-contacts panel; nothing while one is open.
     void openAddContacts();
+    void placeAddContacts();
     void textSearchContact();
 
     void removeAllItems() override;
