@@ -144,9 +144,10 @@ private:
 
 struct Options {
     bool pollOnly = false;
-    /// The screens from this step on (and for five steps) are edited by the first user alone while the second
-    /// follows in the preview; -1 for never.
+    /// From this step on, for `previewSteps` steps, the first user edits alone while the second follows in the
+    /// preview; -1 for never.
     int previewFrom = -1;
+    int previewSteps = 5;
     bool viewer = false;
 };
 
@@ -232,12 +233,13 @@ protected:
         ASSERT_EQ(steps.size(), 30);
         size_t last = 0;
         for (int i = 0; i < steps.size(); ++i) {
-            const bool inPreview = options.previewFrom >= 0 && i >= options.previewFrom && i < options.previewFrom + 5;
+            const bool inPreview = options.previewFrom >= 0 && i >= options.previewFrom
+                && i < options.previewFrom + options.previewSteps;
             if (inPreview && i == options.previewFrom) {
                 peers[1]->run(QStringLiteral("tap #btnPreview"));
                 EXPECT_EQ(peers[1]->state(QStringLiteral("preview")), u"1");
             }
-            if (options.previewFrom >= 0 && i == options.previewFrom + 5)
+            if (options.previewFrom >= 0 && i == options.previewFrom + options.previewSteps)
                 peers[1]->run(QStringLiteral("tap #btnExitPreview"));
             last = inPreview ? 0 : size_t(i % 2);
             publishFrom(last, u"step "_qs + steps[i]);
@@ -249,6 +251,8 @@ protected:
             }
             ASSERT_FALSE(HasFailure()) << "at " << qPrintable(steps[i]);
         }
+        if (options.previewFrom >= 0 && steps.size() == options.previewFrom + options.previewSteps)
+            peers[1]->run(QStringLiteral("tap #btnExitPreview"));
         // An operation that went back to its sender would arrive before this one.
         publishFrom(1 - last, QStringLiteral("step RenameFirstScreen"));
     }
@@ -307,7 +311,7 @@ protected:
 
 TEST_F(SharedEditing, TwoUsersTakeTurnsWithEveryReplayedKindAndAViewerFollows)
 {
-    const Options options{.pollOnly = false, .previewFrom = -1, .viewer = true};
+    const Options options{.pollOnly = false, .previewFrom = -1, .previewSteps = 0, .viewer = true};
     ASSERT_NO_FATAL_FAILURE(openEverywhere(options));
     ASSERT_NO_FATAL_FAILURE(takeTurns(options));
     expectSameEverywhere();
@@ -333,7 +337,7 @@ TEST_F(SharedEditing, TwoUsersTakeTurnsWithEveryReplayedKindAndAViewerFollows)
 
 TEST_F(SharedEditing, TheSameHoldsOverThePollingChannelWithOneUserInPreview)
 {
-    const Options options{.pollOnly = true, .previewFrom = 10, .viewer = false};
+    const Options options{.pollOnly = true, .previewFrom = 10, .previewSteps = 5, .viewer = false};
     ASSERT_NO_FATAL_FAILURE(openEverywhere(options));
     ASSERT_NO_FATAL_FAILURE(takeTurns(options));
     expectSameEverywhere();
@@ -348,10 +352,18 @@ TEST_F(SharedEditing, TheSameHoldsOverThePollingChannelWithOneUserInPreview)
     EXPECT_EQ(owner.count(QStringLiteral("offered")), offered[0]);
 }
 
+TEST_F(SharedEditing, AUserInThePreviewFollowsEveryKindOfEdit)
+{
+    const Options options{.pollOnly = false, .previewFrom = 0, .previewSteps = 30, .viewer = false};
+    ASSERT_NO_FATAL_FAILURE(openEverywhere(options));
+    ASSERT_NO_FATAL_FAILURE(takeTurns(options));
+    expectSameEverywhere();
+}
+
 /// What is sent through the broker and is malformed, unsafe or refused changes no document.
 TEST_F(SharedEditing, MalformedMessagesThroughTheBrokerChangeNothing)
 {
-    ASSERT_NO_FATAL_FAILURE(openEverywhere({.pollOnly = false, .previewFrom = -1, .viewer = false}));
+    ASSERT_NO_FATAL_FAILURE(openEverywhere({.pollOnly = false, .previewFrom = -1, .previewSteps = 0, .viewer = false}));
     publishFrom(1, QStringLiteral("step AddControlOperation"));
     publishFrom(1, QStringLiteral("step AddPageOperation"));
     Peer& owner = *peers[0];
