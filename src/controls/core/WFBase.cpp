@@ -7,6 +7,7 @@
 #include "model/vocab/WFControlEventConstants.h"
 #include "model/WFControlModel.h"
 #include "skinning/BaseSkins.h"
+#include "skinning/LabelEditorHook.h"
 #include "skinning/SkinUtil.h"
 #include "skinning/ThemePiece.h"
 #include "toolkit/UIScene.h"
@@ -642,4 +643,21 @@ bool WFChartBase::acceptAdvancedProperty(const QString& name, const QVariant& va
         return true;
     }
     return WFSimpleControlBase::acceptAdvancedProperty(name, value);
+}
+
+void WFBase::listenForEditTaps(std::function<void(UIEvent&)> handler, bool partsTakeTouches)
+{
+    if (partsTakeTouches)
+        setMouseChildren(true);
+    editTapListener = addEventListener(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), std::move(handler));
+}
+
+void WFBase::stopEditTaps(bool partsTakeTouches)
+{
+    if (editTapListener)
+        removeEventListener(editTapListener);
+    editTapListener = 0;
+    if (partsTakeTouches && mode() != WFConstants::STR_APP_STATE_PREVIEW)
+        setMouseChildren(false);
+    LabelEditorHook::close(this);
 }

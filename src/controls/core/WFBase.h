@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
+
 class WFCommentIndicator;
 class ThemePiece;
 
@@ -115,6 +117,11 @@ protected:
     /// Edit-mode listeners of the kinds (double tap to edit text); nothing in the base.
     virtual void addEditEvents() { }
     virtual void removeEditEvents() { }
+    /// For kinds that edit a text in place: each double tap goes to `handler`, and with `partsTakeTouches`
+    /// the parts take touches so that the tap finds what was hit.
+    void listenForEditTaps(std::function<void(UIEvent&)> handler, bool partsTakeTouches = true);
+    /// Ends that: the listener goes, the parts take no touches again outside preview, an open editor closes.
+    void stopEditTaps(bool partsTakeTouches = true);
     /// Runs after every mode assignment that changed the mode; kinds save and restore their preview state here.
     virtual void modeChanged(const QString& previous, const QString& current);
     /// Applies the natural size (`nativeWidth` x `nativeHeight`) while autosize is on.
@@ -152,6 +159,7 @@ private:
     QPointer<UIComponent> actionMarker;
     int tapListener = 0;
     int textEditListener = 0;
+    int editTapListener = 0;
     int intNativeWidth = 0;
     int intNativeHeight = 0;
     bool boolEditable = false;

@@ -295,8 +295,7 @@ void WFButtonBase::stopWatchingRelease()
 
 void WFButtonBase::addEditEvents()
 {
-    setMouseChildren(true);
-    doubleTapListener = addEventListener(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), [this](UIEvent&) {
+    listenForEditTaps([this](UIEvent&) {
         if (!isTextEdit())
             startEditText();
     });
@@ -304,12 +303,7 @@ void WFButtonBase::addEditEvents()
 
 void WFButtonBase::removeEditEvents()
 {
-    if (doubleTapListener)
-        removeEventListener(doubleTapListener);
-    doubleTapListener = 0;
-    if (mode() != WFConstants::STR_APP_STATE_PREVIEW)
-        setMouseChildren(false);
-    LabelEditorHook::close(this);
+    stopEditTaps();
 }
 
 void WFButtonBase::startEditText(int)

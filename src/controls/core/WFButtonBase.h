@@ -105,7 +105,6 @@ private:
     QPointer<UIComponent> contentPart;
     QGraphicsItem* iconPart = nullptr;
     QList<int> pointerListeners;
-    int doubleTapListener = 0;
     QPointer<QObject> releaseWatch;
 };
 

@@ -145,8 +145,7 @@ bool WFLabelBase::editsSingleLine() const
 
 void WFLabelBase::addEditEvents()
 {
-    setMouseChildren(true);
-    doubleTapListener = addEventListener(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), [this](UIEvent&) {
+    listenForEditTaps([this](UIEvent&) {
         if (!isTextEdit() && labelPart)
             startEditText();
     });
@@ -154,12 +153,7 @@ void WFLabelBase::addEditEvents()
 
 void WFLabelBase::removeEditEvents()
 {
-    if (doubleTapListener)
-        removeEventListener(doubleTapListener);
-    doubleTapListener = 0;
-    if (mode() != WFConstants::STR_APP_STATE_PREVIEW)
-        setMouseChildren(false);
-    LabelEditorHook::close(this);
+    stopEditTaps();
 }
 
 void WFLabelBase::startEditText(int)

@@ -67,5 +67,4 @@ private:
     QPointer<CustomLabel> labelPart;
     bool labelChanged = false;
     bool announcePending = false;
-    int doubleTapListener = 0;
 };

@@ -112,16 +112,12 @@ void WFFieldSet::styleChanged(const QString& name)
 void WFFieldSet::addEditEvents()
 {
     WFContainerBase::addEditEvents();
-    doubleTapListener = addEventListener(
-        QString::fromLatin1(PointerEvents::DOUBLE_CLICK), [this](UIEvent& event) { onDoubleTap(event); });
+    listenForEditTaps([this](UIEvent& event) { onDoubleTap(event); }, false);
 }
 
 void WFFieldSet::removeEditEvents()
 {
-    if (doubleTapListener)
-        removeEventListener(doubleTapListener);
-    doubleTapListener = 0;
-    LabelEditorHook::close(this);
+    stopEditTaps(false);
     WFContainerBase::removeEditEvents();
 }
 

@@ -43,7 +43,6 @@ private:
     QPointer<CustomLabel> labelPart;
     BuiltInScrollBar bar{false};
     bool labelChanged = false;
-    int doubleTapListener = 0;
 };
 
 /// The patch of background under the field set's title that breaks the frame's top line.

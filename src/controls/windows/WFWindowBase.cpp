@@ -268,9 +268,8 @@ void WFWindowBase::takeTouches(CustomLabel* label, bool take)
 
 void WFWindowBase::addEditEvents()
 {
-    setMouseChildren(true);
     takeTouches(titlePart, true);
-    doubleTapListener = addEventListener(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), [this](UIEvent& event) {
+    listenForEditTaps([this](UIEvent& event) {
         if (!isTextEdit())
             doubleTapped(dynamic_cast<QGraphicsItem*>(event.target.data()));
     });
@@ -278,13 +277,8 @@ void WFWindowBase::addEditEvents()
 
 void WFWindowBase::removeEditEvents()
 {
-    if (doubleTapListener)
-        removeEventListener(doubleTapListener);
-    doubleTapListener = 0;
-    if (mode() != WFConstants::STR_APP_STATE_PREVIEW)
-        setMouseChildren(false);
     takeTouches(titlePart, false);
-    LabelEditorHook::close(this);
+    stopEditTaps();
 }
 
 void WFWindowBase::doubleTapped(QGraphicsItem* target)

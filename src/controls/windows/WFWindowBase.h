@@ -100,7 +100,6 @@ private:
     bool boolMinimize = false;
     bool boolDrag = false;
     bool titleChanged = false;
-    int doubleTapListener = 0;
 
     QPointer<CustomLabel> titlePart;
     QPointer<UIComponent> headerPart;
