@@ -20,6 +20,9 @@
 
 namespace {
 
+using ControlKinds::make;
+using ControlKinds::makeSkin;
+
 bool isPreview(const QString& mode)
 {
     return mode == WFConstants::STR_APP_STATE_PREVIEW;
@@ -51,16 +54,6 @@ XmlNode labelItem(const QString& text)
     XmlNode item = XmlNode::element(u"label"_qs);
     item.setText(text);
     return item;
-}
-
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
 }
 
 const ControlKind kBarKinds[] = {

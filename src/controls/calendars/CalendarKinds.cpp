@@ -94,15 +94,8 @@ void WFDateChooser::updateDisplayList(double width, double height)
 
 namespace {
 
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
+using ControlKinds::make;
+using ControlKinds::makeSkin;
 
 const ControlKind kCalendarKinds[] = {
     {.className = "WFCalendar",

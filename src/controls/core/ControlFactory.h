@@ -20,6 +20,18 @@ struct ControlKind {
     UISkin* (*createSkin)() = nullptr;
 };
 
+/// What the kind tables name as their makers: a new view or skin of the class.
+namespace ControlKinds {
+template <class View> WFBase* make()
+{
+    return new View;
+}
+template <class Skin> UISkin* makeSkin()
+{
+    return new Skin;
+}
+} // namespace ControlKinds
+
 /// The table of control kinds: the view class of every kind, found through the `source` of the kind's row in
 /// the component defaults table ("plandra.wfcomponents.controls.WFButton" names `WFButton`).
 ///

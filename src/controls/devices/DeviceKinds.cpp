@@ -147,15 +147,8 @@ bool WFIPad::acceptAdvancedProperty(const QString& name, const QVariant& value)
 
 namespace {
 
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
+using ControlKinds::make;
+using ControlKinds::makeSkin;
 
 const ControlKind kDeviceKinds[] = {
     {.className = "WFIPhone",

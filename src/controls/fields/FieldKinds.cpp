@@ -21,6 +21,9 @@
 
 namespace {
 
+using ControlKinds::make;
+using ControlKinds::makeSkin;
+
 const QString kFocused = QStringLiteral("focused");
 const QChar kMask = QChar(0x2022);
 
@@ -40,16 +43,6 @@ void setPaddings(UIComponent* view, int left, int right, int top, int bottom)
 double partWidth(const UIComponent* part)
 {
     return std::isnan(part->explicitWidth()) ? part->measuredWidth() : part->explicitWidth();
-}
-
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
 }
 
 const ControlKind kFieldKinds[] = {

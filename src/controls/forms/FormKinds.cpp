@@ -17,6 +17,9 @@
 
 namespace {
 
+using ControlKinds::make;
+using ControlKinds::makeSkin;
+
 void pinTransform(const QList<XmlNode>& transforms, double width, double height)
 {
     if (transforms.isEmpty())
@@ -266,16 +269,6 @@ void WFProgressBar::updateDisplayList(double width, double height)
 }
 
 namespace {
-
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
 
 const ControlKind kFormKinds[] = {
     {.className = "WFBanner",

@@ -113,15 +113,8 @@ bool WFStamp::acceptAdvancedProperty(const QString& name, const QVariant& value)
 
 namespace {
 
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
+using ControlKinds::make;
+using ControlKinds::makeSkin;
 
 const ControlKind kShapeKinds[] = {
     {.className = "WFShape", .create = make<WFShape>, .skinClass = "WFShapeSkin", .createSkin = makeSkin<WFShapeSkin>},

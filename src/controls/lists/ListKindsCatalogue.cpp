@@ -9,15 +9,8 @@
 
 namespace {
 
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
+using ControlKinds::make;
+using ControlKinds::makeSkin;
 
 template <const WFListKindSkin::Form& form> UISkin* formSkin()
 {

@@ -158,15 +158,8 @@ void WFVCurlyBrace::styleChanged(const QString& name)
 
 namespace {
 
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
+using ControlKinds::make;
+using ControlKinds::makeSkin;
 
 const ControlKind kMarkupKinds[] = {
     {.className = "WFArrow", .create = make<WFArrow>, .skinClass = "WFArrowSkin", .createSkin = makeSkin<WFArrowSkin>},

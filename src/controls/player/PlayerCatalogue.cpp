@@ -8,15 +8,8 @@
 
 namespace {
 
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
+using ControlKinds::make;
+using ControlKinds::makeSkin;
 
 const ControlKind kPlayerKinds[] = {
     {.className = "WFVolumeSlider",

@@ -17,6 +17,9 @@
 
 namespace {
 
+using ControlKinds::make;
+using ControlKinds::makeSkin;
+
 // Space on each side of a picker cell's text.
 constexpr double kLabelPadding = 10;
 
@@ -54,16 +57,6 @@ double firstLineWidth(WFLabel* cell)
 {
     CustomLabel* label = cell ? cell->labelDisplay() : nullptr;
     return label ? label->textLineWidth() : 0;
-}
-
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
 }
 
 const ControlKind kTableKinds[] = {

@@ -16,6 +16,9 @@
 
 namespace {
 
+using ControlKinds::make;
+using ControlKinds::makeSkin;
+
 const QString kMessage = u"message"_qs;
 const QString kLblOne = u"lblone"_qs;
 const QString kLblTwo = u"lbltwo"_qs;
@@ -367,16 +370,6 @@ void WFBrowserWindow::removeAllItems()
 // The family.
 
 namespace {
-
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
 
 const ControlKind kWindowKinds[] = {
     {.className = "WFWindow",
