@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "controls/core/IconPart.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/forms/ShapeKinds.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/SketchPen.h"
@@ -35,16 +36,6 @@ QString shapeWord(const QString& type)
     return {};
 }
 
-void drop(ThemePiece*& piece)
-{
-    if (!piece)
-        return;
-    if (auto* parent = dynamic_cast<UIComponent*>(piece->parentItem()))
-        parent->removeChild(piece);
-    delete piece;
-    piece = nullptr;
-}
-
 } // namespace
 
 // Shape.
@@ -75,8 +66,8 @@ void WFShapeSkin::updateSkin()
     const QString word = shapeWord(host->shapeType());
     dotted = host->shapeType() == u"dottedRect";
     if (word.isEmpty()) {
-        drop(border);
-        drop(fill);
+        SkinPieces::drop(border);
+        SkinPieces::drop(fill);
     } else {
         border = SkinUtil::applySkin(this, border, u"Skin"_qs + word + u"Border"_qs, 0);
         fill = SkinUtil::applySkin(this, fill, u"Skin"_qs + word + u"Fill"_qs, 0);
@@ -169,7 +160,7 @@ void WFStampSkin::updateSkin()
     auto* host = dynamic_cast<WFStamp*>(hostComponent());
     if (!host)
         return;
-    drop(piece);
+    SkinPieces::drop(piece);
     piece = SkinUtil::getSkinDefinitionClass(u"wf_stamp_"_qs + host->stampType());
     addChildAt(piece, 0);
     invalidateDisplayList();

@@ -11,15 +11,8 @@
 
 namespace {
 
-template <class View> WFBase* make()
-{
-    return new View;
-}
-
-template <class Skin> UISkin* makeSkin()
-{
-    return new Skin;
-}
+using ControlKinds::make;
+using ControlKinds::makeSkin;
 
 const ControlKind kMediaKinds[] = {
     {.className = "WFImage", .create = make<WFImage>, .skinClass = "WFImageSkin", .createSkin = makeSkin<WFImageSkin>},
@@ -35,20 +28,23 @@ const ControlKind kMediaKinds[] = {
     {.className = "WFBarChart",
         .create = make<WFBarChart>,
         .skinClass = "WFBarChartSkin",
-        .createSkin = makeSkin<WFBarChartSkin>},
+        .createSkin = []() -> UISkin* { return new WFStretchedPieceSkin(u"SkinBarChart"_qs, true); }},
     {.className = "WFColumnChart",
         .create = make<WFColumnChart>,
         .skinClass = "WFColumnChartSkin",
-        .createSkin = makeSkin<WFColumnChartSkin>},
+        .createSkin = []() -> UISkin* { return new WFStretchedPieceSkin(u"SkinColumnChart"_qs, true); }},
     {.className = "WFLineChart",
         .create = make<WFLineChart>,
         .skinClass = "WFLineChartSkin",
-        .createSkin = makeSkin<WFLineChartSkin>},
+        .createSkin = []() -> UISkin* { return new WFStretchedPieceSkin(u"SkinLineChart"_qs, true); }},
     {.className = "WFPieChart",
         .create = make<WFPieChart>,
         .skinClass = "WFPieChartSkin",
-        .createSkin = makeSkin<WFPieChartSkin>},
-    {.className = "WFRedX", .create = make<WFRedX>, .skinClass = "WFRedXSkin", .createSkin = makeSkin<WFRedXSkin>},
+        .createSkin = []() -> UISkin* { return new WFStretchedPieceSkin(u"SkinPieChart"_qs, true); }},
+    {.className = "WFRedX",
+        .create = make<WFRedX>,
+        .skinClass = "WFRedXSkin",
+        .createSkin = []() -> UISkin* { return new WFStretchedPieceSkin(u"SkinRedX"_qs, false); }},
     {.className = "WFScratchOut",
         .create = make<WFScratchOut>,
         .skinClass = "WFScratchOutSkin",

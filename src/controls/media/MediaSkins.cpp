@@ -1,6 +1,7 @@
 #include "controls/media/MediaSkins.h"
 
 #include "base/Numbers.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/core/WFBase.h"
 #include "controls/media/IconGroup.h"
 #include "controls/media/IconKinds.h"
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr double kFree = SkinUtil::kFree;
-
-void dropPiece(ThemePiece*& piece)
-{
-    if (!piece)
-        return;
-    if (auto* parent = dynamic_cast<UIComponent*>(piece->parentItem()))
-        parent->removeChild(piece);
-    delete piece;
-    piece = nullptr;
-}
 
 /// The icon colour of a skin's host as a colour: the style, the theme's when the style is not valid.
 QColor iconColour(const UIComponent* skin)
@@ -125,44 +116,38 @@ void WFImageSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->restore();
 }
 
-// Charts.
+// Charts and the red cross.
 
-WFChartSkin::WFChartSkin(const QString& chartPiece, QGraphicsItem* parent)
+WFStretchedPieceSkin::WFStretchedPieceSkin(const QString& pieceName, bool byChartType, QGraphicsItem* parent)
     : WFSimpleControlBaseSkin(parent)
-    , strPiece(chartPiece)
+    , strPiece(pieceName)
+    , boolByChartType(byChartType)
 {
 }
 
-void WFChartSkin::createChildren()
+void WFStretchedPieceSkin::createChildren()
 {
     updateSkin();
 }
 
-void WFChartSkin::updateSkin()
+void WFStretchedPieceSkin::updateSkin()
 {
     WFSimpleControlBaseSkin::updateSkin();
+    if (!boolByChartType) {
+        piece = SkinUtil::applySkin(this, piece, strPiece, 0);
+        return;
+    }
     auto* host = dynamic_cast<WFChartBase*>(hostComponent());
     if (!host)
         return;
     if (host->chartType().isEmpty()) {
-        dropPiece(piece);
+        SkinPieces::drop(piece);
         return;
     }
     piece = SkinUtil::applySkin(this, piece, strPiece + host->chartType(), 0);
 }
 
-// Red X and scratch-out.
-
-void WFRedXSkin::createChildren()
-{
-    updateSkin();
-}
-
-void WFRedXSkin::updateSkin()
-{
-    WFSimpleControlBaseSkin::updateSkin();
-    piece = SkinUtil::applySkin(this, piece, u"SkinRedX"_qs, 0);
-}
+// Scratch-out.
 
 void WFScratchOutSkin::createChildren()
 {
@@ -172,7 +157,7 @@ void WFScratchOutSkin::createChildren()
 void WFScratchOutSkin::updateSkin()
 {
     WFSimpleControlBaseSkin::updateSkin();
-    dropPiece(piece);
+    SkinPieces::drop(piece);
     piece = SkinUtil::getIcon(u"wf_scratch"_qs);
     piece->setEdges(0, 0, 0, 0);
     addChildAt(piece, 0);
@@ -242,7 +227,7 @@ void WFIconSkin::createChildren()
 void WFIconSkin::updateSkin()
 {
     WFSimpleControlBaseSkin::updateSkin();
-    dropPiece(borderPiece);
+    SkinPieces::drop(borderPiece);
     auto* host = dynamic_cast<WFIconBase*>(hostComponent());
     const bool framed
         = styleText(u"borderStyle"_qs) == u"square" || (host && host->isBorderCheck() && host->hasNoIcon());
@@ -335,13 +320,7 @@ void WFImageSkin::removeAllItems()
     border = nullptr;
 }
 
-void WFChartSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
-}
-
-void WFRedXSkin::removeAllItems()
+void WFStretchedPieceSkin::removeAllItems()
 {
     WFSimpleControlBaseSkin::removeAllItems();
     piece = nullptr;

@@ -34,73 +34,23 @@ private:
     ThemePiece* border = nullptr;
 };
 
-/// The charts: the theme piece named after the chart and the host's `chartType`, stretched over the control;
-/// nothing without a chart type.
-class WFChartSkin : public WFSimpleControlBaseSkin {
+/// A theme piece stretched over the control: "SkinRedX" for "Red X", and for the charts their family's piece
+/// ("SkinBarChart" ...) followed by the host's `chartType`, with nothing while it has none.
+class WFStretchedPieceSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
-    explicit WFChartSkin(const QString& chartPiece, QGraphicsItem* parent = nullptr);
+    explicit WFStretchedPieceSkin(const QString& pieceName, bool byChartType, QGraphicsItem* parent = nullptr);
     void updateSkin() override;
     void removeAllItems() override;
     /// The piece shown, or null.
-    ThemePiece* chartPiece() const { return piece; }
+    ThemePiece* shownPiece() const { return piece; }
 
 protected:
     void createChildren() override;
 
 private:
     QString strPiece;
-    ThemePiece* piece = nullptr;
-};
-
-class WFBarChartSkin : public WFChartSkin {
-    Q_OBJECT
-public:
-    explicit WFBarChartSkin(QGraphicsItem* parent = nullptr)
-        : WFChartSkin(u"SkinBarChart"_qs, parent)
-    {
-    }
-};
-
-class WFColumnChartSkin : public WFChartSkin {
-    Q_OBJECT
-public:
-    explicit WFColumnChartSkin(QGraphicsItem* parent = nullptr)
-        : WFChartSkin(u"SkinColumnChart"_qs, parent)
-    {
-    }
-};
-
-class WFLineChartSkin : public WFChartSkin {
-    Q_OBJECT
-public:
-    explicit WFLineChartSkin(QGraphicsItem* parent = nullptr)
-        : WFChartSkin(u"SkinLineChart"_qs, parent)
-    {
-    }
-};
-
-class WFPieChartSkin : public WFChartSkin {
-    Q_OBJECT
-public:
-    explicit WFPieChartSkin(QGraphicsItem* parent = nullptr)
-        : WFChartSkin(u"SkinPieChart"_qs, parent)
-    {
-    }
-};
-
-/// "Red X": the theme piece "SkinRedX" stretched over the control.
-class WFRedXSkin : public WFSimpleControlBaseSkin {
-    Q_OBJECT
-public:
-    using WFSimpleControlBaseSkin::WFSimpleControlBaseSkin;
-    void updateSkin() override;
-    void removeAllItems() override;
-
-protected:
-    void createChildren() override;
-
-private:
+    bool boolByChartType;
     ThemePiece* piece = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "controls/core/IconPart.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/media/ImagePart.h"
 #include "controls/player/PlayerKinds.h"
 #include "skinning/ColorUtil.h"
@@ -13,16 +14,6 @@
 namespace {
 
 constexpr double kFree = SkinUtil::kFree;
-
-void dropPiece(ThemePiece*& piece)
-{
-    if (!piece)
-        return;
-    if (auto* parent = dynamic_cast<UIComponent*>(piece->parentItem()))
-        parent->removeChild(piece);
-    delete piece;
-    piece = nullptr;
-}
 
 /// Places a piece; a piece given its size again would have its owner laid out again.
 void fit(UIPart* piece, const QRectF& box)
@@ -134,7 +125,7 @@ void WFMapSkin::createChildren()
 void WFMapSkin::updateSkin()
 {
     WFSimpleControlBaseSkin::updateSkin();
-    dropPiece(piece);
+    SkinPieces::drop(piece);
     piece = new ThemePiece(u"wf_map"_qs);
     addChildAt(piece, 0);
     invalidateDisplayList();

@@ -1,5 +1,6 @@
 #include "controls/scroll/ScrollSkins.h"
 
+#include "controls/core/SkinPieces.h"
 #include "skinning/SkinUtil.h"
 #include "skinning/ThemePiece.h"
 
@@ -8,16 +9,6 @@
 namespace {
 
 constexpr double kFree = SkinUtil::kFree;
-
-void dropPiece(ThemePiece*& piece)
-{
-    if (!piece)
-        return;
-    if (auto* parent = dynamic_cast<UIComponent*>(piece->parentItem()))
-        parent->removeChild(piece);
-    delete piece;
-    piece = nullptr;
-}
 
 const WFTrackSkin::Geometry kHScrollBar = {.track = "SkinHScrollBar",
     .thumbPiece = "SkinHScrollBarThumb",
@@ -86,7 +77,7 @@ void WFTrackSkin::updateSkin()
         shape.trackLeft, shape.trackRight);
     if (std::isnan(shape.trackLeft) && std::isnan(shape.trackRight))
         track->setX(shape.trackX);
-    dropPiece(thumbPicture);
+    SkinPieces::drop(thumbPicture);
     if (UIComponent* group = thumb())
         thumbPicture = SkinUtil::applySkin(group, nullptr, QString::fromLatin1(shape.thumbPiece),
             shape.thumbPieceFirst ? 0 : -1, kFree, kFree, kFree, kFree);
@@ -137,8 +128,8 @@ void WFSplitterSkin::createChildren()
 void WFSplitterSkin::updateSkin()
 {
     WFSimpleControlBaseSkin::updateSkin();
-    dropPiece(bar);
-    dropPiece(grip);
+    SkinPieces::drop(bar);
+    SkinPieces::drop(grip);
     if (boolVertical) {
         bar = SkinUtil::applySkin(this, nullptr, u"SkinVSplitter"_qs, -1, 0, 0, kFree, kFree);
         grip = SkinUtil::applySkin(this, nullptr, u"SkinVSplitterDrag"_qs, -1, kFree, kFree, kFree, kFree);
