@@ -26,7 +26,8 @@ int units(qreal value)
     return static_cast<int>(AppSkin::units(value));
 }
 
-/// One help picture, stretched over its box; blank when it could not be read.
+/// One help picture, as large as its box allows without changing its shape, centred in it; blank when it could
+/// not be read. The pictures are taken in landscape, and stretching them over a portrait screen would squeeze them.
 class HelpPicture final : public QWidget {
 public:
     HelpPicture(QImage image, QWidget* parent)
@@ -45,7 +46,11 @@ protected:
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), image);
+        QSizeF fitted = image.size();
+        fitted.scale(size(), Qt::KeepAspectRatio);
+        QRectF target(QPointF(), fitted);
+        target.moveCenter(QRectF(rect()).center());
+        painter.drawImage(target, image);
     }
 };
 
