@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 int scale()
@@ -83,7 +85,9 @@ void MasterControlProperties::resizeEvent(QResizeEvent* event)
     const int button = Constants::INT_PROP_BUTTON_SIZE;
     lblHeader->setGeometry(0, 0, width() - Constants::INT_PROPERTIES_HGAP, lblHeader->sizeHint().height());
     const int y = lblHeader->height() + Constants::INT_PROPERTIES_VGAP;
-    btnBreakApart->setGeometry(Constants::INT_PROPERTIES_HGAP, y, 70 * s, button);
-    btnDeleteSource->setGeometry(
-        btnBreakApart->geometry().right() + 1 + Constants::INT_PROPERTIES_VGAP, y, 90 * s, button);
+    // Each button is at least as wide as its label needs, so that neither label is cut.
+    btnBreakApart->setGeometry(
+        Constants::INT_PROPERTIES_HGAP, y, std::max(70 * s, btnBreakApart->sizeHint().width()), button);
+    btnDeleteSource->setGeometry(btnBreakApart->geometry().right() + 1 + Constants::INT_PROPERTIES_VGAP, y,
+        std::max(90 * s, btnDeleteSource->sizeHint().width()), button);
 }
