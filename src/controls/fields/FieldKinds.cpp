@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "controls/buttons/WFButton.h"
 #include "controls/core/ControlFactory.h"
+#include "controls/core/SlotScrollBar.h"
 #include "controls/fields/FieldPictures.h"
 #include "controls/fields/FieldSkins.h"
 #include "model/vocab/WFConstants.h"
@@ -412,26 +413,8 @@ void WFTextArea::commitProperties()
     if (!scrollBarChanged)
         return;
     scrollBarChanged = false;
-    if (!boolVScrollBar) {
-        if (scrollBar) {
-            if (scrollGroup)
-                scrollGroup->removeChild(scrollBar);
-            scrollBar->removeAllItems();
-            scrollBar->deleteLater();
-            scrollBar = nullptr;
-        }
-    } else if (!scrollBar && scrollGroup) {
-        scrollBar = ControlFactory::instance().create(u"WFVScrollBar"_qs);
-        if (scrollBar) {
-            scrollBar->setStyleName(styleName());
-            scrollBar->setWidth(18);
-            scrollBar->setRight(0);
-            scrollBar->setTop(0);
-            scrollBar->setBottom(0);
-            scrollGroup->addChild(scrollBar);
-            scrollBar->setWFAdvancedProperty(u"scrollPosition"_qs, intScrollPosition);
-        }
-    }
+    SlotScrollBar::apply(
+        scrollBar, scrollGroup, boolVScrollBar, styleName(), intScrollPosition, SlotScrollBar::Fit::RightEdge);
     invalidateDisplayList();
 }
 

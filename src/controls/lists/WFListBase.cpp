@@ -1,6 +1,7 @@
 #include "controls/lists/WFListBase.h"
 
 #include "controls/core/ControlFactory.h"
+#include "controls/core/SlotScrollBar.h"
 #include "controls/core/WFButtonBase.h"
 #include "controls/lists/ListRows.h"
 #include "model/vocab/WFConstants.h"
@@ -329,26 +330,8 @@ void WFListBase::setVScrollBarPosition(int value)
 
 void WFListBase::applyScrollBar()
 {
-    if (!boolVScrollBar) {
-        if (scrollBar) {
-            if (scrollGroup)
-                scrollGroup->removeChild(scrollBar);
-            scrollBar->removeAllItems();
-            scrollBar->deleteLater();
-            scrollBar = nullptr;
-        }
-        return;
-    }
-    if (scrollBar || !scrollGroup)
-        return;
-    // The scroll bar is its own kind; lists show one only where that kind is installed.
-    scrollBar = ControlFactory::instance().create(u"WFVScrollBar"_qs);
-    if (!scrollBar)
-        return;
-    scrollBar->setStyleName(styleName());
-    scrollBar->setEdges(0, 0, 0, 0);
-    scrollGroup->addChild(scrollBar);
-    scrollBar->setWFAdvancedProperty(u"scrollPosition"_qs, intScrollPosition);
+    SlotScrollBar::apply(
+        scrollBar, scrollGroup, boolVScrollBar, styleName(), intScrollPosition, SlotScrollBar::Fit::Fill);
 }
 
 // Advanced properties.

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "controls/core/ControlFactory.h"
+#include "controls/core/SlotScrollBar.h"
 #include "controls/tables/CustomDataGrid.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
@@ -233,29 +234,8 @@ void WFDataGridBase::commitProperties()
 
 void WFDataGridBase::applyScrollBar()
 {
-    if (!boolVScrollBar) {
-        if (scrollBar) {
-            if (scrollGroup)
-                scrollGroup->removeChild(scrollBar);
-            scrollBar->removeAllItems();
-            scrollBar->deleteLater();
-            scrollBar = nullptr;
-        }
-        return;
-    }
-    if (scrollBar || !scrollGroup)
-        return;
-    // The scroll bar is its own kind; a table shows one only where that kind is installed.
-    scrollBar = ControlFactory::instance().create(u"WFVScrollBar"_qs);
-    if (!scrollBar)
-        return;
-    scrollBar->setStyleName(styleName());
-    scrollBar->setWidth(kScrollBarWidth);
-    scrollBar->setTop(0);
-    scrollBar->setBottom(0);
-    scrollBar->setRight(0);
-    scrollGroup->addChild(scrollBar);
-    scrollBar->setWFAdvancedProperty(u"scrollPosition"_qs, intScrollPosition);
+    SlotScrollBar::apply(
+        scrollBar, scrollGroup, boolVScrollBar, styleName(), intScrollPosition, SlotScrollBar::Fit::RightEdge);
 }
 
 // Parts and layout.
