@@ -142,6 +142,8 @@ TEST_F(RevisionHistory, RevertReplacesTheScreenUndoablyAndCloses)
     QSignalSpy closed(&dialog, &PopupDialog::closed);
     dialog.revertButton()->click();
     EXPECT_EQ(closed.size(), 1);
+    // The host closes it, which removes its children; the dialog is destroyed after that.
+    dialog.closePopup();
     EXPECT_TRUE(control("l1"));
     EXPECT_FALSE(control("b1"));
     manager.undo();

@@ -86,7 +86,8 @@ PopupRevisions::PopupRevisions(QWidget* parent)
 
 PopupRevisions::~PopupRevisions()
 {
-    clearVersion();
+    if (!isClosed)
+        clearVersion();
 }
 
 void PopupRevisions::setPageID(const QString& id)
@@ -224,6 +225,7 @@ void PopupRevisions::closePopup()
     btnCancel->disconnect(this);
     listRevisions->disconnect(this);
     clearVersion();
+    isClosed = true;
     CustomPanel::closePopup();
 }
 

@@ -75,4 +75,6 @@ private:
     QPointer<Page> uiPage;
     int intShownIndex = -1;
     int requestGeneration = 0;
+    /// `closePopup` has removed the children, so nothing may touch them any more.
+    bool isClosed = false;
 };
