@@ -68,7 +68,8 @@ void DragLayer::end()
     for (const QMetaObject::Connection& connection : std::as_const(connections))
         disconnect(connection);
     connections.clear();
-    disconnect(host.scene(), &QGraphicsScene::changed, &host, &QGraphicsView::updateScene);
+    // Also the scene's own connection, which it made by the signal's name.
+    disconnect(host.scene(), SIGNAL(changed(QList<QRectF>)), &host, SLOT(updateScene(QList<QRectF>)));
     host.viewport()->removeEventFilter(this);
     // The guides' strips and the frame are drawn through the scene again.
     host.viewport()->update(guideRegion());

@@ -19,7 +19,8 @@ class SceneHost;
 /// left), which is drawn again into the picture before it is shown.
 ///
 /// The picture is drawn by the canvas's own paint, so what it shows is what the canvas would show. The frame's
-/// `paint` must draw nothing while `isRendering()`.
+/// `paint` must draw nothing while `isRendering()`. The layer listens to the scene's `changed`, which nothing else
+/// may: while anything does, the scene sends its changes to the views only through that signal.
 class DragLayer final : public QObject {
     Q_OBJECT
 public:
