@@ -121,6 +121,19 @@ TEST_F(CloudHopTest, ASignInSettlesWithoutAReturnToTheApplicationAndQuietlyUntil
     }
 }
 
+TEST_F(CloudHopTest, ItsRequestsAreItsChildren)
+{
+    // The pane that owns a client, and whoever waits for the window to come to rest, must see its requests.
+    auto hop = client(C::STR_APP_TYPE_BOXNET);
+    hop->init(settings.boxNetKey, {}, {});
+    EXPECT_EQ(hop->findChildren<QNetworkReply*>().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }, 10000));
+    const QList<QNetworkReply*> asking = hop->findChildren<QNetworkReply*>();
+    EXPECT_TRUE(std::any_of(asking.begin(), asking.end(), [](const QNetworkReply* reply) {
+        return reply->isRunning();
+    })) << "the token is asked for while the browser is open";
+}
+
 TEST_F(CloudHopTest, BoxNetListsFoldersAndUploadsEveryFileAsOnePart)
 {
     auto hop = client(C::STR_APP_TYPE_BOXNET);

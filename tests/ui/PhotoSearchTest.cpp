@@ -12,6 +12,7 @@
 #include "ui/dialogs/PopupImages.h"
 
 #include <QLineEdit>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +126,14 @@ TEST_F(PhotoSource, InsertsTheLargerPictureUnderANewPath)
     for (const XmlNode& file : model.xmlDocManifest.elements())
         external = external || (file.attribute(u"path") == path && file.attribute(u"mediatype") == u"external");
     EXPECT_TRUE(external);
+}
+
+TEST_F(PhotoSource, TheChooserCountsItsSearchAsWorkUnderWay)
+{
+    search(QStringLiteral("house"));
+    // Whoever waits for the window to come to rest must see the search, or it looks at an empty grid.
+    EXPECT_FALSE(dialog->findChildren<QNetworkReply*>().isEmpty());
+    ASSERT_TRUE(settle(3));
 }
 
 } // namespace

@@ -28,6 +28,7 @@ QUrl PhotoSearch::Photo::picture() const
 PhotoSearch::PhotoSearch(CloudSettings given, QObject* parent)
     : QObject(parent)
     , settings(std::move(given))
+    , requests(this)
 {
     requests.trustCertificatesOf(settings.trustedCertificates);
 }

@@ -18,7 +18,8 @@ class QNetworkReply;
 /// The photo-search client of the picture chooser: a free-text search, a user look-up, a user's public
 /// photos and the loading of their pictures, over the service's REST calls. Every answer carries the
 /// generation it was asked in; `newGeneration` makes earlier answers stale, so a late reply of an earlier
-/// search or source can be told and dropped.
+/// search or source can be told and dropped. Its requests are its children, so the chooser that owns it
+/// counts them as work under way.
 class PhotoSearch final : public QObject {
     Q_OBJECT
 
