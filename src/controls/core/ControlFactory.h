@@ -30,6 +30,11 @@ template <class Skin> UISkin* makeSkin()
 {
     return new Skin;
 }
+/// A skin that takes its look from a form: one class serves the kinds whose skins differ only in data.
+template <class Skin, const auto& form> UISkin* makeFormSkin()
+{
+    return new Skin(form);
+}
 } // namespace ControlKinds
 
 /// The table of control kinds: the view class of every kind, found through the `source` of the kind's row in

@@ -23,6 +23,7 @@
 namespace {
 
 using ControlKinds::make;
+using ControlKinds::makeFormSkin;
 using ControlKinds::makeSkin;
 
 const QString kFocused = QStringLiteral("focused");
@@ -50,19 +51,19 @@ const ControlKind kFieldKinds[] = {
     {.className = "WFTextInput",
         .create = make<WFTextInput>,
         .skinClass = "WFTextInputSkin",
-        .createSkin = makeSkin<WFTextInputSkin>},
+        .createSkin = makeFormSkin<WFFieldSkin, FieldForms::textInput>},
     {.className = "WFPassword",
         .create = make<WFPassword>,
         .skinClass = "WFPasswordSkin",
-        .createSkin = makeSkin<WFPasswordSkin>},
+        .createSkin = makeFormSkin<WFFieldSkin, FieldForms::password>},
     {.className = "WFSearchBox",
         .create = make<WFSearchBox>,
         .skinClass = "WFSearchBoxSkin",
-        .createSkin = makeSkin<WFSearchBoxSkin>},
+        .createSkin = makeFormSkin<WFFieldSkin, FieldForms::searchBox>},
     {.className = "WFTextArea",
         .create = make<WFTextArea>,
         .skinClass = "WFTextAreaSkin",
-        .createSkin = makeSkin<WFTextAreaSkin>},
+        .createSkin = makeFormSkin<WFFieldSkin, FieldForms::textArea>},
     {.className = "WFNumericStepper",
         .create = make<WFNumericStepper>,
         .skinClass = "WFNumericStepperSkin",

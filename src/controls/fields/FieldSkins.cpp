@@ -146,25 +146,14 @@ void WFFieldSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     paintBackground(painter, this, SkinUtil::getBGValues(this).backgroundAlpha);
 }
 
-WFTextInputSkin::WFTextInputSkin(QGraphicsItem* parent)
-    : WFFieldSkin({}, parent)
-{
-}
+namespace FieldForms {
 
-WFPasswordSkin::WFPasswordSkin(QGraphicsItem* parent)
-    : WFFieldSkin({.centred = true}, parent)
-{
-}
+const WFFieldSkin::Form textInput{};
+const WFFieldSkin::Form password{.centred = true};
+const WFFieldSkin::Form searchBox{.searchIcon = true, .border = WFFieldSkin::Border::Own};
+const WFFieldSkin::Form textArea{.multiLine = true, .scrollBar = true};
 
-WFSearchBoxSkin::WFSearchBoxSkin(QGraphicsItem* parent)
-    : WFFieldSkin({.searchIcon = true, .border = Border::Own}, parent)
-{
-}
-
-WFTextAreaSkin::WFTextAreaSkin(QGraphicsItem* parent)
-    : WFFieldSkin({.multiLine = true, .scrollBar = true}, parent)
-{
-}
+} // namespace FieldForms
 
 // Numeric stepper.
 

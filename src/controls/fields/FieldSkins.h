@@ -25,7 +25,7 @@ public:
         Border border = Border::Focused;
     };
 
-    WFFieldSkin(const Form& form, QGraphicsItem* parent = nullptr);
+    explicit WFFieldSkin(const Form& form, QGraphicsItem* parent = nullptr);
     QStringList skinStates() const override { return {u"normal"_qs, u"disabled"_qs, u"focused"_qs}; }
     void updateSkin() override;
     void removeAllItems() override;
@@ -44,29 +44,14 @@ private:
     QPointer<UIComponent> scrollbar;
 };
 
-class WFTextInputSkin : public WFFieldSkin {
-    Q_OBJECT
-public:
-    explicit WFTextInputSkin(QGraphicsItem* parent = nullptr);
-};
-
-class WFPasswordSkin : public WFFieldSkin {
-    Q_OBJECT
-public:
-    explicit WFPasswordSkin(QGraphicsItem* parent = nullptr);
-};
-
-class WFSearchBoxSkin : public WFFieldSkin {
-    Q_OBJECT
-public:
-    explicit WFSearchBoxSkin(QGraphicsItem* parent = nullptr);
-};
-
-class WFTextAreaSkin : public WFFieldSkin {
-    Q_OBJECT
-public:
-    explicit WFTextAreaSkin(QGraphicsItem* parent = nullptr);
-};
+/// The forms of the text field kinds: the text input, the password (its text centred), the search box (the
+/// magnifier, and a border that keeps its own colour) and the text area (several lines and a scroll bar).
+namespace FieldForms {
+extern const WFFieldSkin::Form textInput;
+extern const WFFieldSkin::Form password;
+extern const WFFieldSkin::Form searchBox;
+extern const WFFieldSkin::Form textArea;
+} // namespace FieldForms
 
 /// The numeric stepper's skin: an opaque rounded background, the value field (`textDisplay`, a text input) at
 /// the left and the two step buttons (`incrementButton`, `decrementButton`) stacked at the right, 19 wide.

@@ -10,33 +10,35 @@
 namespace {
 
 using ControlKinds::make;
+using ControlKinds::makeFormSkin;
 using ControlKinds::makeSkin;
-
-template <const WFListKindSkin::Form& form> UISkin* formSkin()
-{
-    return new WFListKindSkin(form);
-}
 
 const ControlKind kListKinds[] = {
     {.className = "WFList", .create = make<WFList>, .skinClass = "WFListSkin", .createSkin = makeSkin<WFListSkin>},
     {.className = "WFCheckBoxGroup",
         .create = make<WFCheckBoxGroup>,
         .skinClass = "WFCheckBoxGroupSkin",
-        .createSkin = formSkin<ListForms::checkBoxGroup>},
+        .createSkin = makeFormSkin<WFListKindSkin, ListForms::checkBoxGroup>},
     {.className = "WFRadioButtonGroup",
         .create = make<WFRadioButtonGroup>,
         .skinClass = "WFRadioButtonGroupSkin",
-        .createSkin = formSkin<ListForms::radioButtonGroup>},
+        .createSkin = makeFormSkin<WFListKindSkin, ListForms::radioButtonGroup>},
     {.className = "WFMenuBar",
         .create = make<WFMenuBar>,
         .skinClass = "WFMenuBarSkin",
         .createSkin = makeSkin<WFMenuBarSkin>},
-    {.className = "WFMenu", .create = make<WFMenu>, .skinClass = "WFMenuSkin", .createSkin = formSkin<ListForms::menu>},
-    {.className = "WFTree", .create = make<WFTree>, .skinClass = "WFTreeSkin", .createSkin = formSkin<ListForms::tree>},
+    {.className = "WFMenu",
+        .create = make<WFMenu>,
+        .skinClass = "WFMenuSkin",
+        .createSkin = makeFormSkin<WFListKindSkin, ListForms::menu>},
+    {.className = "WFTree",
+        .create = make<WFTree>,
+        .skinClass = "WFTreeSkin",
+        .createSkin = makeFormSkin<WFListKindSkin, ListForms::tree>},
     {.className = "WFIPhoneMenu",
         .create = make<WFIPhoneMenu>,
         .skinClass = "WFIPhoneMenuSkin",
-        .createSkin = formSkin<ListForms::phoneMenu>},
+        .createSkin = makeFormSkin<WFListKindSkin, ListForms::phoneMenu>},
     {.className = "WFTabBar",
         .create = make<WFTabBar>,
         .skinClass = "WFTabBarSkin",
@@ -44,11 +46,11 @@ const ControlKind kListKinds[] = {
     {.className = "WFAlphaNumericHorizontal",
         .create = make<WFAlphaNumericHorizontal>,
         .skinClass = "WFAlphaNumericHorizontalSkin",
-        .createSkin = formSkin<ListForms::indexAcross>},
+        .createSkin = makeFormSkin<WFListKindSkin, ListForms::indexAcross>},
     {.className = "WFAlphaNumericVertical",
         .create = make<WFAlphaNumericVertical>,
         .skinClass = "WFAlphaNumericVerticalSkin",
-        .createSkin = formSkin<ListForms::indexDown>},
+        .createSkin = makeFormSkin<WFListKindSkin, ListForms::indexDown>},
     {.className = "WFLinkBarButton",
         .create = make<WFLinkBarButton>,
         .skinClass = "WFLinkBarButtonSkin",

@@ -7,25 +7,26 @@
 namespace {
 
 using ControlKinds::make;
+using ControlKinds::makeFormSkin;
 using ControlKinds::makeSkin;
 
 const ControlKind kScrollKinds[] = {
     {.className = "WFHScrollBar",
         .create = make<WFHScrollBar>,
         .skinClass = "WFHScrollBarSkin",
-        .createSkin = makeSkin<WFHScrollBarSkin>},
+        .createSkin = makeFormSkin<WFTrackSkin, TrackForms::hScrollBar>},
     {.className = "WFVScrollBar",
         .create = make<WFVScrollBar>,
         .skinClass = "WFVScrollBarSkin",
-        .createSkin = makeSkin<WFVScrollBarSkin>},
+        .createSkin = makeFormSkin<WFTrackSkin, TrackForms::vScrollBar>},
     {.className = "WFHSlider",
         .create = make<WFHSlider>,
         .skinClass = "WFHSliderSkin",
-        .createSkin = makeSkin<WFHSliderSkin>},
+        .createSkin = makeFormSkin<WFTrackSkin, TrackForms::hSlider>},
     {.className = "WFVSlider",
         .create = make<WFVSlider>,
         .skinClass = "WFVSliderSkin",
-        .createSkin = makeSkin<WFVSliderSkin>},
+        .createSkin = makeFormSkin<WFTrackSkin, TrackForms::vSlider>},
     {.className = "WFHSplitter",
         .create = make<WFHSplitter>,
         .skinClass = "WFHSplitterSkin",

@@ -10,7 +10,11 @@ namespace {
 
 constexpr double kFree = SkinUtil::kFree;
 
-const WFTrackSkin::Geometry kHScrollBar = {.track = "SkinHScrollBar",
+} // namespace
+
+namespace TrackForms {
+
+const WFTrackSkin::Geometry hScrollBar = {.track = "SkinHScrollBar",
     .thumbPiece = "SkinHScrollBarThumb",
     .thumb = QRectF(0, 5, 21, 0),
     .trackTop = 0,
@@ -19,7 +23,7 @@ const WFTrackSkin::Geometry kHScrollBar = {.track = "SkinHScrollBar",
     .trackRight = 0,
     .trackX = 0,
     .thumbPieceFirst = false};
-const WFTrackSkin::Geometry kVScrollBar = {.track = "SkinVScrollBar",
+const WFTrackSkin::Geometry vScrollBar = {.track = "SkinVScrollBar",
     .thumbPiece = "SkinVScrollBarThumb",
     .thumb = QRectF(5, 0, 0, 21),
     .trackTop = 0,
@@ -28,7 +32,7 @@ const WFTrackSkin::Geometry kVScrollBar = {.track = "SkinVScrollBar",
     .trackRight = 0,
     .trackX = 0,
     .thumbPieceFirst = false};
-const WFTrackSkin::Geometry kHSlider = {.track = "SkinHSlider",
+const WFTrackSkin::Geometry hSlider = {.track = "SkinHSlider",
     .thumbPiece = "SkinHSliderThumb",
     .thumb = QRectF(0, 0, 10, 8),
     .trackTop = 3,
@@ -37,7 +41,7 @@ const WFTrackSkin::Geometry kHSlider = {.track = "SkinHSlider",
     .trackRight = 0,
     .trackX = 0,
     .thumbPieceFirst = true};
-const WFTrackSkin::Geometry kVSlider = {.track = "SkinVSlider",
+const WFTrackSkin::Geometry vSlider = {.track = "SkinVSlider",
     .thumbPiece = "SkinVSliderThumb",
     .thumb = QRectF(0, 0, 8, 10),
     .trackTop = 0,
@@ -47,7 +51,7 @@ const WFTrackSkin::Geometry kVSlider = {.track = "SkinVSlider",
     .trackX = 4,
     .thumbPieceFirst = false};
 
-} // namespace
+} // namespace TrackForms
 
 // Track and thumb.
 
@@ -89,26 +93,6 @@ void WFTrackSkin::removeAllItems()
     WFScrollBarBaseSkin::removeAllItems();
     track = nullptr;
     thumbPicture = nullptr;
-}
-
-WFHScrollBarSkin::WFHScrollBarSkin(QGraphicsItem* parent)
-    : WFTrackSkin(kHScrollBar, parent)
-{
-}
-
-WFVScrollBarSkin::WFVScrollBarSkin(QGraphicsItem* parent)
-    : WFTrackSkin(kVScrollBar, parent)
-{
-}
-
-WFHSliderSkin::WFHSliderSkin(QGraphicsItem* parent)
-    : WFTrackSkin(kHSlider, parent)
-{
-}
-
-WFVSliderSkin::WFVSliderSkin(QGraphicsItem* parent)
-    : WFTrackSkin(kVSlider, parent)
-{
 }
 
 // Splitters.

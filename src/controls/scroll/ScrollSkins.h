@@ -19,7 +19,7 @@ public:
         bool thumbPieceFirst;
     };
 
-    WFTrackSkin(const Geometry& geometry, QGraphicsItem* parent);
+    explicit WFTrackSkin(const Geometry& geometry, QGraphicsItem* parent = nullptr);
     void updateSkin() override;
     void removeAllItems() override;
     ThemePiece* trackPiece() const { return track; }
@@ -34,29 +34,13 @@ private:
     ThemePiece* thumbPicture = nullptr;
 };
 
-class WFHScrollBarSkin : public WFTrackSkin {
-    Q_OBJECT
-public:
-    explicit WFHScrollBarSkin(QGraphicsItem* parent = nullptr);
-};
-
-class WFVScrollBarSkin : public WFTrackSkin {
-    Q_OBJECT
-public:
-    explicit WFVScrollBarSkin(QGraphicsItem* parent = nullptr);
-};
-
-class WFHSliderSkin : public WFTrackSkin {
-    Q_OBJECT
-public:
-    explicit WFHSliderSkin(QGraphicsItem* parent = nullptr);
-};
-
-class WFVSliderSkin : public WFTrackSkin {
-    Q_OBJECT
-public:
-    explicit WFVSliderSkin(QGraphicsItem* parent = nullptr);
-};
+/// The geometry of the scroll bars and sliders, across and down.
+namespace TrackForms {
+extern const WFTrackSkin::Geometry hScrollBar;
+extern const WFTrackSkin::Geometry vScrollBar;
+extern const WFTrackSkin::Geometry hSlider;
+extern const WFTrackSkin::Geometry vSlider;
+} // namespace TrackForms
 
 /// The splitters: a bar across the control at its own thickness and a grip centred along it.
 class WFSplitterSkin : public WFSimpleControlBaseSkin {
