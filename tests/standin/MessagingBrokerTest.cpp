@@ -170,3 +170,21 @@ TEST_F(MessagingBroker, FallsBackToPollingWhenTheStreamIsRefusedAndSendsWhatWait
 }
 
 } // namespace
+
+TEST_F(MessagingBroker, TakesTheSendersAddressInTheCaseItSignedInWith)
+{
+    // Sign-in finds the account whatever the case of the address, and the application sends the address as typed.
+    Client typed(server.baseAddress());
+    const QString session
+        = typed.signIn(QStringLiteral("Editor@Example.ORG"), QStringLiteral("secret pass")).text("/*/authKey");
+    ASSERT_FALSE(session.isEmpty());
+    // The owner's subscription goes out on its stream before the editor even connects.
+    auto owning = joined(ownerSession, {announced.at(0)}, docId);
+    auto editor = joined(session, {announced.at(0)}, docId);
+    QSignalSpy heard(owning.get(), &MessagingClient::messageReceived);
+    QSignalSpy refused(editor.get(), &MessagingClient::refused);
+    editor->publish(message(docId, QStringLiteral("Editor@Example.ORG"), QStringLiteral("MoveOperation")));
+    editor->publish(message(docId, QStringLiteral("reader@example.org"), QStringLiteral("MoveOperation")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1 && refused.size() == 1; }, 5000));
+    EXPECT_EQ(refused.at(0).at(0).toString(), u"sender");
+}

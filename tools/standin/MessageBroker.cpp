@@ -205,7 +205,8 @@ QCborMap MessageBroker::publish(Client& client, const QCborMap& frame)
     const QString docId = headers.value(QStringLiteral("docId"));
     if (body.value(QStringLiteral("docId")).toString() != docId)
         return error(QStringLiteral("document"));
-    if (body.value(QStringLiteral("userId")).toString() != client.email)
+    // Accounts are found by their address in any case, and a client names the user as it was typed at sign-in.
+    if (body.value(QStringLiteral("userId")).toString().compare(client.email, Qt::CaseInsensitive) != 0)
         return error(QStringLiteral("sender"));
     const DocumentStore::Document* document = store.find(docId);
     if (!document)
