@@ -88,6 +88,18 @@ TEST_F(RevisionHistory, ListsOnlyThePageElementsOfTheReplyAndShowsTheFirst)
     EXPECT_EQ(dialog.shownPage(), shown);
 }
 
+TEST_F(RevisionHistory, GoesAfterItsHostClosedItAndItsPartsWereDisposed)
+{
+    auto* closing = new PopupRevisions;
+    closing->show();
+    closing->setPageID("p1");
+    source.answer(version("", "One"));
+    ASSERT_NE(closing->shownPage(), nullptr);
+    closing->closePopup();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete closing;
+}
+
 TEST_F(RevisionHistory, TellsNoVersionsOnlyWhenTheReplyHoldsNoneAndReportsFailures)
 {
     QSignalSpy closed(&dialog, &PopupDialog::closed);

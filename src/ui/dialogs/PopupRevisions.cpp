@@ -189,7 +189,8 @@ void PopupRevisions::showVersion(int index)
 void PopupRevisions::clearVersion()
 {
     intShownIndex = -1;
-    lblPreview->show();
+    if (lblPreview)
+        lblPreview->show();
     if (!uiPage)
         return;
     Page* page = uiPage;

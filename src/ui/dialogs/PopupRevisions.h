@@ -5,13 +5,14 @@
 #include "storage/RequestResult.h"
 #include "view/Page.h"
 
+#include <QLabel>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
 class AppSkinList;
 class CustomPanelButton;
-class QLabel;
+
 class SceneHost;
 class UIScene;
 
@@ -69,7 +70,8 @@ private:
     CustomPanelButton* btnRevert = nullptr;
     CustomPanelButton* btnCancel = nullptr;
     QWidget* containerPage = nullptr;
-    QLabel* lblPreview = nullptr;
+    // Closing disposes the children before the dialog goes, and the dialog's end looks at the caption.
+    QPointer<QLabel> lblPreview;
     UIScene* scene = nullptr;
     SceneHost* sceneHost = nullptr;
     QPointer<Page> uiPage;
