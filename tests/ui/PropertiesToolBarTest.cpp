@@ -146,6 +146,19 @@ TEST_F(EditToolbar, TheModeMenuSwitchesMultipleSelectionAndTheBubbleSwitchesItBa
     EXPECT_FALSE(shown(bar->modeBubble()));
 }
 
+TEST_F(EditToolbar, TheModeBubbleStaysInsideANarrowWorkspace)
+{
+    window.resize(560, 700);
+    bar->setGeometry(0, 700 - Constants::INT_PROPERTIES_TOOLBAR_HEIGHT, 560, Constants::INT_PROPERTIES_TOOLBAR_HEIGHT);
+    button(Button::SelectionMode)->click();
+    ASSERT_TRUE(bar->modeMenu());
+    bar->modeMenu()->multipleToggle()->click();
+    ASSERT_TRUE(shown(bar->modeBubble()));
+    EXPECT_TRUE(window.rect().contains(bar->modeBubble()->geometry())) << "its text is cut at the edge otherwise";
+    EXPECT_LE(bar->modeBubble()->geometry().bottom(), bar->geometry().top() + Constants::INT_PAD_1)
+        << "it still stands on the bar";
+}
+
 TEST(PageListToolbar, OnlyEnabledButtonsReportTheirOption)
 {
     PageListToolbar bar;

@@ -17,6 +17,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 PropertiesToolBar* theBar = nullptr;
@@ -365,9 +367,15 @@ void PropertiesToolBar::placeBubbles()
     const QRect group = button(Button::Group)->geometry().translated(pos());
     const QRect lock = button(Button::Lock)->geometry().translated(pos());
     const QRect mode = button(Button::SelectionMode)->geometry().translated(pos());
-    uiGroupAid->move(group.right() + 1 - uiGroupAid->width(), bottom - uiGroupAid->height());
-    uiLockAid->move(lock.left(), bottom - uiLockAid->height());
-    uiModeAid->move(mode.left(), bottom - uiModeAid->height());
+    // A bubble that would reach past the workspace's edge, as the last ones do on a narrow portrait screen, is
+    // moved back inside it.
+    const int hostWidth = parentWidget() ? parentWidget()->width() : width();
+    const auto place = [&](PopupVisualAid* bubble, int x) {
+        bubble->move(std::clamp(x, 0, std::max(0, hostWidth - bubble->width())), bottom - bubble->height());
+    };
+    place(uiGroupAid, group.right() + 1 - uiGroupAid->width());
+    place(uiLockAid, lock.left());
+    place(uiModeAid, mode.left());
     for (PopupVisualAid* bubble : {uiGroupAid.data(), uiLockAid.data(), uiModeAid.data()})
         showBubble(bubble, wantedBubbles.contains(bubble));
 }
