@@ -1,7 +1,14 @@
 #include "controls/core/SkinPieces.h"
 
+#include "base/Numbers.h"
+#include "skinning/ColorUtil.h"
+#include "skinning/SkinUtil.h"
 #include "skinning/ThemePiece.h"
 #include "toolkit/UIComponent.h"
+
+#include <QPainter>
+
+#include <algorithm>
 
 namespace SkinPieces {
 
@@ -13,6 +20,18 @@ void drop(ThemePiece*& piece)
         parent->removeChild(piece);
     delete piece;
     piece = nullptr;
+}
+
+void paintOpaqueBackground(QPainter& painter, const UIComponent* skin)
+{
+    const BGValues values = SkinUtil::getBGValues(skin);
+    const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorUtil::toQColor(values.backgroundColor));
+    painter.drawRoundedRect(QRectF(0, 0, skin->width(), skin->height()), radius, radius);
+    painter.restore();
 }
 
 } // namespace SkinPieces

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "controls/buttons/WFButton.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/fields/FieldKinds.h"
 #include "controls/forms/FormKinds.h"
 #include "skinning/ColorUtil.h"
@@ -165,12 +166,5 @@ void WFProgressBarSkin::updateDisplayList(double width, double height)
 
 void WFProgressBarSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const BGValues values = SkinUtil::getBGValues(this);
-    const qreal radius = cornerRadius(this);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ColorUtil::toQColor(values.backgroundColor));
-    painter->drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
-    painter->restore();
+    SkinPieces::paintOpaqueBackground(*painter, this);
 }

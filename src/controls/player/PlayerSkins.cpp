@@ -88,14 +88,7 @@ void WFFramedMediaSkin::updateDisplayList(double width, double height)
 
 void WFFramedMediaSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const BGValues values = SkinUtil::getBGValues(this);
-    const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ColorUtil::toQColor(values.backgroundColor));
-    painter->drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
-    painter->restore();
+    SkinPieces::paintOpaqueBackground(*painter, this);
 }
 
 void WFFramedMediaSkin::removeAllItems()
@@ -371,14 +364,7 @@ void WFToolBarSkin::updateDisplayList(double width, double height)
 
 void WFToolBarSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const BGValues values = SkinUtil::getBGValues(this);
-    const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ColorUtil::toQColor(values.backgroundColor));
-    painter->drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
-    painter->restore();
+    SkinPieces::paintOpaqueBackground(*painter, this);
 }
 
 void WFToolBarSkin::removeAllItems()
