@@ -162,30 +162,6 @@ void WFCaptcha::partRemoved(const QString& name, QGraphicsItem* part)
     WFSimpleControlBase::partRemoved(name, part);
 }
 
-// Cursor.
-
-void WFCursor::setCursorType(const QString& type)
-{
-    strType = type;
-    SkinUtil::updateControlSkin(this);
-}
-
-void WFCursor::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
-{
-    WFSimpleControlBase::setWFAdvancedProperty(name, value, type);
-    if (name == u"cursorType")
-        setCursorType(valueText(value));
-}
-
-bool WFCursor::acceptAdvancedProperty(const QString& name, const QVariant& value)
-{
-    if (name == u"cursorType") {
-        setCursorType(propertyText(value));
-        return true;
-    }
-    return WFSimpleControlBase::acceptAdvancedProperty(name, value);
-}
-
 // Progress bar.
 
 void WFProgressBar::setPosition(double value)

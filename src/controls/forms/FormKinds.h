@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/core/WFBase.h"
+#include "controls/forms/WFPictureTypeBase.h"
 
 #include <QPointer>
 
@@ -68,22 +69,16 @@ private:
 };
 
 /// "Cursor": the pointer picture that `cursorType` names ("normal", "handCursor", "workingBg", "busy").
-class WFCursor : public WFSimpleControlBase {
+class WFCursor : public WFPictureTypeBase {
     Q_OBJECT
 public:
-    using WFSimpleControlBase::WFSimpleControlBase;
+    explicit WFCursor(QGraphicsItem* parent = nullptr)
+        : WFPictureTypeBase(u"cursorType"_qs, u"normal"_qs, parent)
+    {
+    }
 
-    QString cursorType() const { return strType; }
-    /// Rebuilds the skin.
-    void setCursorType(const QString& type);
-    void setWFAdvancedProperty(
-        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
-
-protected:
-    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
-
-private:
-    QString strType = u"normal"_qs;
+    QString cursorType() const { return pictureType(); }
+    void setCursorType(const QString& type) { setPictureType(type); }
 };
 
 /// "Progress Bar": a bar filled to `position` percent of the width (not clamped), or stripes for the

@@ -87,30 +87,6 @@ void WFShape::updateDisplayList(double width, double height)
     setAutoSize();
 }
 
-// Stamp.
-
-void WFStamp::setStampType(const QString& value)
-{
-    strType = value;
-    SkinUtil::updateControlSkin(this);
-}
-
-void WFStamp::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
-{
-    WFSimpleControlBase::setWFAdvancedProperty(name, value, type);
-    if (name == u"stampType")
-        setStampType(valueText(value));
-}
-
-bool WFStamp::acceptAdvancedProperty(const QString& name, const QVariant& value)
-{
-    if (name == u"stampType") {
-        setStampType(propertyText(value));
-        return true;
-    }
-    return WFSimpleControlBase::acceptAdvancedProperty(name, value);
-}
-
 namespace {
 
 using ControlKinds::make;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/core/WFLabelBase.h"
+#include "controls/forms/WFPictureTypeBase.h"
 #include "controls/media/MarkKinds.h"
 
 #include <QPointer>
@@ -38,22 +39,16 @@ private:
 };
 
 /// "Stamp": the rubber stamp picture of `stampType` ("approved", "draft", "rejected" ...) over the control.
-class WFStamp : public WFSimpleControlBase {
+class WFStamp : public WFPictureTypeBase {
     Q_OBJECT
 public:
-    using WFSimpleControlBase::WFSimpleControlBase;
+    explicit WFStamp(QGraphicsItem* parent = nullptr)
+        : WFPictureTypeBase(u"stampType"_qs, u"approved"_qs, parent)
+    {
+    }
 
-    QString stampType() const { return strType; }
-    /// Rebuilds the skin.
-    void setStampType(const QString& value);
-    void setWFAdvancedProperty(
-        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
-
-protected:
-    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
-
-private:
-    QString strType = u"approved"_qs;
+    QString stampType() const { return pictureType(); }
+    void setStampType(const QString& value) { setPictureType(value); }
 };
 
 /// "Modal Screen": a grey veil over what lies beneath it.
