@@ -36,7 +36,6 @@ Q_SIGNALS:
     void imageBaLoadComplete();
 
 private:
-    void collectSources(const XmlNode& holder, int depth);
     void startLoad(XmlNode src);
     void loaded(const QString& url, const SourceReply& reply);
     void rewrite(const QString& url, const QString& path);

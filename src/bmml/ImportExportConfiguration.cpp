@@ -35,11 +35,10 @@ QHash<QString, const ConverterFactory*> buildTable(bool import)
 } // namespace
 
 ImportExportConfiguration::ImportExportConfiguration(const QString& format)
-    : import(format == MOCKUP_FORMAT)
 {
     static const QHash<QString, const ConverterFactory*> importTable = buildTable(true);
     static const QHash<QString, const ConverterFactory*> exportTable = buildTable(false);
-    table = import ? importTable : exportTable;
+    table = format == MOCKUP_FORMAT ? importTable : exportTable;
 }
 
 std::unique_ptr<WFParserControl> ImportExportConfiguration::getImporter(const QString& key) const

@@ -42,13 +42,11 @@ public:
     /// A new converter of the kind registered for the key, or null.
     std::unique_ptr<WFParserControl> getImporter(const QString& key) const;
 
-    bool isImport() const { return import; }
     QStringList keys() const { return table.keys(); }
 
     /// Every converter row of every family.
     static const std::vector<ConverterRow>& rows();
 
 private:
-    bool import;
     QHash<QString, const ConverterFactory*> table;
 };

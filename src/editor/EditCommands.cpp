@@ -13,7 +13,6 @@
 #include "operations/PageOperations.h"
 #include "operations/PropertyOperations.h"
 #include "view/MasterComponent.h"
-#include "view/MasterLinks.h"
 
 namespace {
 
@@ -136,15 +135,6 @@ void Editor::breakMasterControl()
         return;
     run(std::make_shared<MasterControlUngroupOperation>(
         currentPageNumber(), selected.first()->id(), strNestedScopeID()));
-}
-
-void Editor::setMasterChanges(UIComponent* view, bool push)
-{
-    if (!push || !view)
-        return;
-    auto* instance = qobject_cast<MasterComponent*>(MasterLinks::enclosingInstance(view));
-    if (instance && instance->xmlData())
-        doMasterUpdate(instance->xmlData().deepCopy(), false, false);
 }
 
 void Editor::doMasterUpdate(const XmlNode& element, bool undoable, bool collaborative)

@@ -151,13 +151,6 @@ QPointF Editor::ptPagePos() const
     return viewport().pagePos();
 }
 
-QRectF Editor::rectPageContent() const
-{
-    if (auto* screen = dynamic_cast<ScreenView*>(uiCurrentPage.data()))
-        return screen->getContentRect();
-    return QRectF(QPointF(0, 0), viewport().canvasSize());
-}
-
 void Editor::showGrid()
 {
     const bool visible = WFControlModel::instance().isGridVisible;

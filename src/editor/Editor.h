@@ -64,7 +64,6 @@ public:
     TransformTool& transformTool() const { return *frame; }
     /// What the operations install as their canvas.
     EditorOperationCanvas& operationCanvas() const { return *opCanvas; }
-    TransformOperations& transformOps() const { return *engine; }
     CustomGrid& grid() const { return *customGrid; }
 
     // The shown screen.
@@ -89,7 +88,6 @@ public:
     void resetPagePosition();
     void setPageBounds(const QPointF& holderPos);
     QPointF ptPagePos() const;
-    QRectF rectPageContent() const;
     /// Applies the grid-visible flag to the grid and to snapping.
     void showGrid();
 
@@ -166,9 +164,6 @@ public:
     void doMasterCreate(const QString& name);
     /// Breaks the one selected master instance apart into plain controls.
     void breakMasterControl();
-    /// Pushes the edits made in the master instance that is or holds the view to its master and every other
-    /// instance, unrecorded and unsent. Nothing outside an instance, or without `push`.
-    void setMasterChanges(UIComponent* view, bool push = true);
     /// Makes a copy of the instance element the source of its master and rebuilds every instance.
     void doMasterUpdate(const XmlNode& element, bool undoable = true, bool collaborative = true);
 

@@ -176,12 +176,4 @@ QString xmlText(const XmlNode& element)
     return element ? writeXmlString(element) : QString();
 }
 
-QJsonArray xmlTexts(const QList<XmlNode>& elements)
-{
-    QJsonArray array;
-    for (const XmlNode& element : elements)
-        array.append(xmlText(element));
-    return array;
-}
-
 } // namespace Payload

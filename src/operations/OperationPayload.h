@@ -71,5 +71,4 @@ bool isXmlName(const QString& text);
 namespace Payload {
 QJsonArray texts(const QStringList& list);
 QString xmlText(const XmlNode& element);
-QJsonArray xmlTexts(const QList<XmlNode>& elements);
 } // namespace Payload

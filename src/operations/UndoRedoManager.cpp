@@ -48,12 +48,6 @@ void UndoRedoManager::redo()
     announce();
 }
 
-void UndoRedoManager::clearRedo()
-{
-    redoStack.clear();
-    announce();
-}
-
 void UndoRedoManager::clearStack()
 {
     redoStack.clear();

@@ -25,7 +25,6 @@ public:
         OperationPtr operation, ScreenView* screen = nullptr, const QString& action = {}, bool markChanged = true);
     void undo();
     void redo();
-    void clearRedo();
     void clearStack();
 
     const std::deque<OperationPtr>& arrUndoStack() const { return undoStack; }

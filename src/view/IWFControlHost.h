@@ -40,8 +40,6 @@ UIComponent* controlView(QGraphicsItem* item);
 XmlNode elementOf(const QGraphicsItem* item);
 /// The control views among the children of a holder, in display order.
 QList<UIComponent*> controlChildren(const UIComponent* holder);
-/// The child of the holder bound to that very element, or null.
-UIComponent* viewOfElement(const UIComponent* holder, const XmlNode& element);
 /// Re-stacks the control views of a holder so that their display order follows their elements' document order;
 /// other children, and the excluded view (a group lifted for editing), keep their places.
 void restackByElements(UIComponent* holder, const UIComponent* exclude = nullptr);

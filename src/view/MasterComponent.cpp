@@ -10,11 +10,6 @@ MasterComponent::MasterComponent(QGraphicsItem* parent)
     childrenNode = WFControlModel::strMasterControlsNode;
 }
 
-void MasterComponent::updateMasterChildrenPosition(const XmlNode& element)
-{
-    DataHelper::updateNestedChildrenPositionBasedOnGroup(element);
-}
-
 void MasterComponent::updateMasterReference()
 {
     if (!element || !WFControlModel::instance().xmlMasterComponents)

@@ -10,9 +10,6 @@ class MasterComponent : public WFGroupControl {
 public:
     explicit MasterComponent(QGraphicsItem* parent = nullptr);
 
-    /// Places the children of a group or master element at the element's position plus their offsets, at any
-    /// depth.
-    static void updateMasterChildrenPosition(const XmlNode& element);
     /// Rebuilds the instance from its source; nothing when the source is missing.
     void updateMasterReference();
     /// Cuts the instance loose: its children become plain controls in its parent and it goes.

@@ -15,10 +15,8 @@ public:
     explicit ScopeEditContainer(QGraphicsItem* parent = nullptr);
 
     /// The screen or group view whose `showModalBG (false)` the veil calls.
-    UIComponent* scopeTarget() const { return target; }
     void setScopeTarget(UIComponent* value) { target = value; }
     /// The group or master view being edited.
-    UIComponent* uiScopeEditor() const { return editor; }
     void setUiScopeEditor(UIComponent* value) { editor = value; }
 
     /// Forgets both views and stops listening.

@@ -47,17 +47,6 @@ QList<UIComponent*> controlChildren(const UIComponent* holder)
     return views;
 }
 
-UIComponent* viewOfElement(const UIComponent* holder, const XmlNode& element)
-{
-    if (!holder || !element)
-        return nullptr;
-    for (UIComponent* view : controlChildren(holder)) {
-        if (elementOf(view) == element)
-            return view;
-    }
-    return nullptr;
-}
-
 bool precedes(const XmlNode& a, const XmlNode& b)
 {
     return pathOf(a) < pathOf(b);

@@ -64,11 +64,6 @@ void WFGroupControl::setUiPage(Page* value)
     page = value;
 }
 
-QString WFGroupControl::scopeOverlayName()
-{
-    return QString::fromLatin1(Constants::STR_NESTED_SCOPE_BG);
-}
-
 bool WFGroupControl::flag(QStringView attribute) const
 {
     return element && element.attribute(attribute) == u"true";
@@ -204,11 +199,6 @@ void WFGroupControl::setIsTransformSelected(bool value)
         selectionTint->deleteLater();
         selectionTint = nullptr;
     }
-}
-
-void WFGroupControl::setIsTextEdit(bool value)
-{
-    boolTextEdit = value;
 }
 
 void WFGroupControl::setXmlComment(const XmlNode& thread)

@@ -28,8 +28,6 @@ public:
     /// The screen view that owns the group; set before binding.
     Page* uiPage() const;
     void setUiPage(Page* value);
-    /// "groupcontrols", or "masterControls" for a master instance.
-    QString strGroupChildrenNode() const { return childrenNode; }
 
     // Binding.
     UIComponent* hostView() override { return this; }
@@ -51,7 +49,6 @@ public:
     bool isTransformSelected() const override { return boolTransformSelected; }
     void setIsTransformSelected(bool value) override;
     bool isTextEdit() const override { return boolTextEdit; }
-    void setIsTextEdit(bool value);
     XmlNode xmlComment() const override { return commentThread; }
     void setXmlComment(const XmlNode& thread) override;
     bool isEventIconVisible() const override { return boolEventIconVisible; }
@@ -121,9 +118,6 @@ public:
     WFGroupControl* childBeingEdited() const { return editedChild.data(); }
     void addDoubleClickEvent();
     void removeDoubleClickEvent();
-
-    /// The scope overlay's name.
-    static QString scopeOverlayName();
 
 Q_SIGNALS:
     /// Every child of an ungroup is in its new parent.
