@@ -65,7 +65,7 @@ XmlNode parseElement(const QString& text)
 /// A text field that may be null; when not empty it must be an XML name.
 QString optionalName(PayloadReader& reader, const QString& key)
 {
-    const QString value = reader.has(key) ? reader.text(key) : QString();
+    QString value = reader.has(key) ? reader.text(key) : QString();
     if (!value.isEmpty() && !isXmlName(value))
         reader.fail(key + QStringLiteral(" is not a name"));
     return value;
@@ -73,7 +73,7 @@ QString optionalName(PayloadReader& reader, const QString& key)
 
 QString kindField(PayloadReader& reader, const QString& key)
 {
-    const QString kind = reader.has(key) ? reader.text(key) : QString();
+    QString kind = reader.has(key) ? reader.text(key) : QString();
     if (!kind.isEmpty() && kind != kRow && kind != kColumn)
         reader.fail(key + QStringLiteral(" names no kind of item"));
     return kind;
@@ -88,7 +88,7 @@ std::optional<ColumnData> readColumn(PayloadReader& reader, const QJsonObject& r
     const QJsonValue values = record.value(u"arrColumnValues");
     if (!values.isArray())
         reader.fail(QStringLiteral("objColumnData holds no values"));
-    for (const QJsonValue& value : values.toArray()) {
+    for (const QJsonValue value : values.toArray()) {
         if (!value.isString())
             reader.fail(QStringLiteral("objColumnData holds a value that is not text"));
         column.arrColumnValues.append(value.toString());
@@ -152,15 +152,14 @@ void TextChangeOperation::writeFields(OperationPayload& payload) const
 void TextChangeOperation::reverse()
 {
     strChange = strExisting;
-    changeById = existingById;
+    texts.reverse();
 }
 
 bool TextChangeOperation::apply(const Targets& targets, Finish& finish)
 {
-    QHash<QString, QString> replaced;
     QList<XmlNode> changed;
     for (const Target& target : targets.items) {
-        const QString text = changeById.value(target.id, strChange);
+        const QString text = texts.valueFor(target.id, strChange);
         if (!strColName.isEmpty() && numRowIndex != -1) {
             XmlNode row = elementAt(rowsOf(target.element), numRowIndex);
             if (!row)
@@ -175,12 +174,11 @@ bool TextChangeOperation::apply(const Targets& targets, Finish& finish)
             strExisting = holder.text();
             holder.setText(text);
         }
-        replaced.insert(target.id, strExisting);
+        texts.replaced(target.id, strExisting);
         changed.append(target.element);
         finish.changes.changed.append(target.id);
     }
-    existingById = replaced;
-    changeById.clear();
+    texts.finishRun();
     if (changed.isEmpty())
         return false;
     if (const XmlNode group = groupToRemeasure(changed)) {
@@ -227,13 +225,12 @@ void DataChangeOperation::writeFields(OperationPayload& payload) const
 void DataChangeOperation::reverse()
 {
     strChange = strExisting;
-    changeById = existingById;
+    values.reverse();
 }
 
 bool DataChangeOperation::apply(const Targets& targets, Finish& finish)
 {
     // With no attribute or no item nothing changes, yet the run completes, records and publishes.
-    QHash<QString, std::optional<QString>> replaced;
     for (const Target& target : targets.items) {
         if (strAttribute.isEmpty() || numRowIndex == -1)
             continue;
@@ -244,17 +241,15 @@ bool DataChangeOperation::apply(const Targets& targets, Finish& finish)
         if (item.hasAttribute(strAttribute))
             before = item.attribute(strAttribute);
         strExisting = before.value_or(QString());
-        replaced.insert(target.id, before);
-        const std::optional<QString> value
-            = changeById.contains(target.id) ? changeById.value(target.id) : std::optional<QString>(strChange);
+        values.replaced(target.id, before);
+        const std::optional<QString> value = values.valueFor(target.id, strChange);
         if (value)
             item.setAttribute(strAttribute, *value);
         else
             item.removeAttribute(strAttribute);
         finish.changes.changed.append(target.id);
     }
-    existingById = replaced;
-    changeById.clear();
+    values.finishRun();
     return true;
 }
 
@@ -535,26 +530,24 @@ void UpdateDataPropertiesOperation::writeFields(OperationPayload& payload) const
 void UpdateDataPropertiesOperation::reverse()
 {
     strDataXML = strExistingDataXML;
-    changeById = existingById;
+    dataTexts.reverse();
 }
 
 bool UpdateDataPropertiesOperation::apply(const Targets& targets, Finish& finish)
 {
-    QHash<QString, QString> replaced;
     QList<XmlNode> changed;
     for (const Target& target : targets.items) {
-        const XmlNode data = parseElement(changeById.value(target.id, strDataXML));
+        const XmlNode data = parseElement(dataTexts.valueFor(target.id, strDataXML));
         XmlNode current = dataOf(target.element);
         if (!data || data.name() != u"data" || !current)
             continue;
         strExistingDataXML = writeXmlString(current);
-        replaced.insert(target.id, strExistingDataXML);
+        dataTexts.replaced(target.id, strExistingDataXML);
         current.replaceWith(data);
         changed.append(target.element);
         finish.changes.changed.append(target.id);
     }
-    existingById = replaced;
-    changeById.clear();
+    dataTexts.finishRun();
     if (const XmlNode group = groupToRemeasure(changed))
         finish.changes.changed.append(group.attribute(u"id"));
     return !changed.isEmpty();

@@ -2,6 +2,8 @@
 
 #include "operations/DocumentOperation.h"
 
+#include "operations/TargetValues.h"
+
 #include <QHash>
 #include <QJsonObject>
 
@@ -30,8 +32,7 @@ private:
     void writeFields(OperationPayload& payload) const override;
 
     /// Each target's replaced text, so that undo gives every target its own text back.
-    QHash<QString, QString> existingById;
-    QHash<QString, QString> changeById;
+    TargetValues<QString> texts;
 };
 
 /// One attribute of one list item of each target (the item options and actions). Undo and redo swap; an
@@ -53,8 +54,7 @@ private:
     void reverse() override;
     void writeFields(OperationPayload& payload) const override;
 
-    QHash<QString, std::optional<QString>> existingById;
-    QHash<QString, std::optional<QString>> changeById;
+    TargetValues<std::optional<QString>> values;
 };
 
 /// A column of a table as it travels: its attribute name and its value on every row, the header first.
@@ -135,6 +135,5 @@ private:
     void reverse() override;
     void writeFields(OperationPayload& payload) const override;
 
-    QHash<QString, QString> existingById;
-    QHash<QString, QString> changeById;
+    TargetValues<QString> dataTexts;
 };
