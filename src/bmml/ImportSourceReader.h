@@ -37,8 +37,8 @@ public:
 /// Locations of what an imported file names, and the reads of them with a time limit.
 namespace ImportSource {
 
-inline constexpr qint64 kMaxLibraryBytes = 8 * 1024 * 1024;
-inline constexpr qint64 kMaxPictureBytes = 32 * 1024 * 1024;
+inline constexpr qint64 kMaxLibraryBytes = qint64(8) * 1024 * 1024;
+inline constexpr qint64 kMaxPictureBytes = qint64(32) * 1024 * 1024;
 inline constexpr int kDefaultTimeoutMs = 30000;
 
 /// Whether the text, escaped or not, is an "http://" or "https://" address.

@@ -233,7 +233,7 @@ QList<XmlNode> iPhoneMenuRows(const QString& text)
                 row.setAttribute(QStringLiteral("indent"), QString::number(word.size()));
             else if (!icon.isEmpty())
                 row.setAttribute(QStringLiteral("prefixIcon"), icon);
-            if (row.attributes().size() > 0)
+            if (!row.attributes().isEmpty())
                 line.remove(0, blank);
         }
         const QStringList parts = ConstantConversion::customSplitComa(line);

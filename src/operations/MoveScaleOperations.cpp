@@ -24,7 +24,7 @@ QJsonArray pointsJson(const QList<QPointF>& points)
 QList<QPointF> readPoints(PayloadReader& reader, const QJsonArray& array, const QString& what)
 {
     QList<QPointF> points;
-    for (const QJsonValue& entry : array) {
+    for (const QJsonValue entry : array) {
         const QJsonObject point = entry.toObject();
         if (!entry.isObject())
             reader.fail(what + QStringLiteral(" holds something other than points"));
@@ -61,7 +61,7 @@ std::optional<ReparentRecord> ReparentRecord::read(PayloadReader& reader, const 
         return std::nullopt;
     const QJsonObject object = reader.record(key);
     ReparentRecord record;
-    for (const QJsonValue& id : object.value(u"arrTargetsID").toArray())
+    for (const QJsonValue id : object.value(u"arrTargetsID").toArray())
         record.arrTargetsID.append(id.toString());
     record.arrTargetBoundsAfterMove = readPoints(reader, object.value(u"arrTargetBoundsAfterMove").toArray(), key);
     record.parentControlID = object.value(u"parentControlID").toString();
@@ -223,7 +223,7 @@ std::shared_ptr<DocumentOperation> ScaleOperation::fromPayload(PayloadReader& re
     const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
     const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
     QList<QRectF> rects;
-    for (const QJsonValue& entry : reader.array(QStringLiteral("arrCurrScaleCoords"))) {
+    for (const QJsonValue entry : reader.array(QStringLiteral("arrCurrScaleCoords"))) {
         const QJsonObject r = entry.toObject();
         const QString what = QStringLiteral("arrCurrScaleCoords");
         const QRectF rect(reader.numberValue(r.value(u"x"), what), reader.numberValue(r.value(u"y"), what),

@@ -19,7 +19,7 @@ void PayloadReader::fail(const QString& why)
 
 QJsonValue PayloadReader::field(const QString& key)
 {
-    const QJsonValue value = fields.value(key);
+    QJsonValue value = fields.value(key);
     if (value.isUndefined())
         fail(key + QStringLiteral(" is missing"));
     return value;
@@ -47,7 +47,7 @@ double PayloadReader::numberValue(const QJsonValue& value, const QString& what)
 
 QString PayloadReader::nameValue(const QJsonValue& value, const QString& what)
 {
-    const QString text = value.toString();
+    QString text = value.toString();
     if (!value.isString() || !isXmlName(text)) {
         fail(what + QStringLiteral(" is not a name"));
         return {};
@@ -111,7 +111,7 @@ QStringList PayloadReader::texts(const QString& key)
         fail(key + QStringLiteral(" is not a list"));
         return list;
     }
-    for (const QJsonValue& entry : value.toArray()) {
+    for (const QJsonValue entry : value.toArray()) {
         if (!entry.isString())
             fail(key + QStringLiteral(" holds something other than text"));
         list.append(entry.toString());
@@ -132,7 +132,7 @@ XmlNode PayloadReader::element(const QString& key, const QStringList& rootNames)
 QList<XmlNode> PayloadReader::elements(const QString& key, const QStringList& rootNames)
 {
     QList<XmlNode> list;
-    for (const QJsonValue& entry : array(key))
+    for (const QJsonValue entry : array(key))
         list.append(elementValue(entry, key, rootNames));
     return list;
 }

@@ -27,7 +27,7 @@ QJsonArray PropertyChangeRecords::toJson(const QList<PropertyChangeRecord>& reco
 QList<PropertyChangeRecord> PropertyChangeRecords::read(PayloadReader& reader, const QString& key)
 {
     QList<PropertyChangeRecord> records;
-    for (const QJsonValue& entry : reader.array(key)) {
+    for (const QJsonValue entry : reader.array(key)) {
         const QJsonObject object = entry.toObject();
         if (!entry.isObject() || !object.value(u"value").isString())
             reader.fail(key + QStringLiteral(" holds a malformed record"));

@@ -16,7 +16,7 @@ ScopeEditContainer::ScopeEditContainer(QGraphicsItem* parent)
     setTouchFill(true);
     setMouseChildren(false);
     doubleTapListener = addEventListener(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), [this](UIEvent& event) {
-        if (event.target != this)
+        if (!event.target || event.target != this)
             return;
         event.stopPropagation();
         // Closing the scope drops this veil; the call runs last.
@@ -26,7 +26,7 @@ ScopeEditContainer::ScopeEditContainer(QGraphicsItem* parent)
             group->showModalBG(false);
     });
     pressListener = addEventListener(QString::fromLatin1(PointerEvents::MOUSE_DOWN), [this](UIEvent& event) {
-        if (event.target != this || !editor)
+        if (!event.target || event.target != this || !editor)
             return;
         if (PageHost* host = PageHosting::instance().host())
             host->clearSelection();

@@ -95,7 +95,7 @@ TEST_F(StyleOperations, ABackgroundPictureTravelsAsItsPixels)
 
 TEST_F(StyleOperations, MalformedPicturesAndNamesAreDropped)
 {
-    const QByteArray raw(4 * 2 * 2, '\x7f');
+    const QByteArray raw(qsizetype(4) * 2 * 2, '\x7f');
     QByteArray packed(qsizetype(compressBound(uLong(raw.size()))), Qt::Uninitialized);
     uLongf size = uLongf(packed.size());
     ASSERT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),

@@ -126,7 +126,7 @@ TEST_F(UndoRedo, MalformedPayloadsAreDroppedBeforeAnythingChanges)
 {
     open(kDocument);
     const XmlNode before = snapshot();
-    const auto payload = [](const char* name, QJsonObject fields) { return OperationPayload{name, fields}; };
+    const auto payload = [](const char* name, QJsonObject fields) { return OperationPayload{name, std::move(fields)}; };
     const OperationPayload bad[] = {
         payload(
             "LockControlOperation", {{"intPageNumber", 0.5}, {"arrControlsID", QJsonArray{"b1"}}, {"boolLock", true}}),
