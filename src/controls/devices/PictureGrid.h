@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "skinning/PictureRegistry.h"
+#include "skinning/SketchPen.h"
 
 #include <QPainter>
 
@@ -49,4 +50,18 @@ inline Picture antialiasedPicture(const QSizeF& natural, std::function<void(QPai
                 painter.restore();
             },
         .surface = {}};
+}
+
+/// The rectangle inside by `by`, half a default stroke unless said, so that a sketched outline stays within
+/// the picture.
+inline QRectF inset(const QRectF& rect, qreal by = SketchPen::kDefaultWidth / 2)
+{
+    return rect.adjusted(by, by, -by, -by);
+}
+
+/// Fills a traced outline, then strokes it with the pen.
+inline void filledOutline(QPainter& painter, const QPainterPath& traced, const QColor& fill, const SketchPen& pen)
+{
+    SketchPen::fill(painter, traced, fill);
+    pen.stroke(painter, traced);
 }

@@ -13,9 +13,7 @@ using Grid = PictureGrid;
 
 void outlined(QPainter& painter, const QPolygonF& shape, const SketchPen& pen, const QColor& fill = Qt::white)
 {
-    const QPainterPath traced = pen.polyline(shape, true);
-    SketchPen::fill(painter, traced, fill);
-    pen.stroke(painter, traced);
+    filledOutline(painter, pen.polyline(shape, true), fill, pen);
 }
 
 const QSizeF kCursorSize(18, 24);

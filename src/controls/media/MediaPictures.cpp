@@ -1,5 +1,6 @@
 #include "controls/media/MediaPictures.h"
 
+#include "controls/devices/PictureGrid.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
 
@@ -255,19 +256,6 @@ const ChartFamily kCharts[] = {
     {.piece = "SkinPieChart", .draw = pieChart, .natural = {150, 150}},
 };
 
-Picture drawn(const QSizeF& natural, std::function<void(QPainter&, const QRectF&)> draw)
-{
-    return {.naturalSize = natural,
-        .paint =
-            [draw = std::move(draw)](QPainter& painter, const QRectF& target) {
-                painter.save();
-                painter.setRenderHint(QPainter::Antialiasing);
-                draw(painter, target);
-                painter.restore();
-            },
-        .surface = {}};
-}
-
 } // namespace
 
 namespace MediaPictures {
@@ -277,13 +265,14 @@ void registerAll(PictureRegistry& registry)
     for (const ChartFamily& chart : kCharts) {
         for (int type = 1; type <= 4; ++type) {
             registry.add(kPiecePrefix + QString::fromLatin1(chart.piece) + QString::number(type),
-                drawn(chart.natural, [draw = chart.draw, type](QPainter& p, const QRectF& r) { draw(p, r, type); }));
+                antialiasedPicture(
+                    chart.natural, [draw = chart.draw, type](QPainter& p, const QRectF& r) { draw(p, r, type); }));
         }
     }
-    registry.add(kPiecePrefix + u"SkinRedX"_qs, drawn({100, 100}, redX));
-    registry.add(u"wf_scratch_sketchtheme"_qs, drawn({100, 100}, scratch));
-    registry.add(u"wf_border_sketchtheme"_qs, drawn({48, 48}, iconBorder));
-    registry.add(u"wf_help_sketchtheme"_qs, drawn({20, 20}, helpIcon));
+    registry.add(kPiecePrefix + u"SkinRedX"_qs, antialiasedPicture({100, 100}, redX));
+    registry.add(u"wf_scratch_sketchtheme"_qs, antialiasedPicture({100, 100}, scratch));
+    registry.add(u"wf_border_sketchtheme"_qs, antialiasedPicture({48, 48}, iconBorder));
+    registry.add(u"wf_help_sketchtheme"_qs, antialiasedPicture({20, 20}, helpIcon));
 }
 
 } // namespace MediaPictures

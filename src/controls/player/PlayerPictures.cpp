@@ -1,5 +1,6 @@
 #include "controls/player/PlayerPictures.h"
 
+#include "controls/devices/PictureGrid.h"
 #include "controls/media/DrawnPicture.h"
 #include "skinning/Fonts.h"
 #include "skinning/PictureRegistry.h"
@@ -16,17 +17,6 @@ const QString kPrefix = u"plandra.wfcomponents.skins.sketchtheme."_qs;
 const QColor kLight(0xEE, 0xEE, 0xEE);
 const QColor kMid(0xB8, 0xB8, 0xB8);
 const QColor kDark(0x55, 0x55, 0x55);
-
-QRectF inset(const QRectF& rect, qreal by = SketchPen::kDefaultWidth / 2)
-{
-    return rect.adjusted(by, by, -by, -by);
-}
-
-void filled(QPainter& painter, const QPainterPath& traced, const QColor& fill, const SketchPen& pen)
-{
-    SketchPen::fill(painter, traced, fill);
-    pen.stroke(painter, traced);
-}
 
 QPolygonF triangle(const QPointF& tip, qreal size, int direction)
 {
@@ -47,7 +37,7 @@ void videoPlayer(QPainter& painter, const QRectF& rect)
     const qreal seekRight = rect.right() - 64;
     if (seekRight > seekLeft + 10) {
         const QPainterPath seek = pen.roundedRect(QRectF(seekLeft, seekY - 3, seekRight - seekLeft, 6), 3);
-        filled(painter, seek, kLight, pen);
+        filledOutline(painter, seek, kLight, pen);
         const QPainterPath played = pen.roundedRect(QRectF(seekLeft, seekY - 3, (seekRight - seekLeft) * 0.35, 6), 3);
         SketchPen::fill(painter, played, kDark);
     }
@@ -55,9 +45,9 @@ void videoPlayer(QPainter& painter, const QRectF& rect)
     const qreal d = std::min(screen.width(), screen.height()) * 0.35;
     if (d > 8) {
         const QPointF c = screen.center();
-        filled(painter, pen.ellipse(QRectF(c.x() - d / 2, c.y() - d / 2, d, d)), Qt::white, pen);
+        filledOutline(painter, pen.ellipse(QRectF(c.x() - d / 2, c.y() - d / 2, d, d)), Qt::white, pen);
         const SketchPen thin(Qt::black, 1);
-        filled(painter, thin.polyline(triangle(c + QPointF(d * 0.22, 0), d * 0.36, 1), true), kDark, thin);
+        filledOutline(painter, thin.polyline(triangle(c + QPointF(d * 0.22, 0), d * 0.36, 1), true), kDark, thin);
     }
 }
 
@@ -75,8 +65,9 @@ void webcam(QPainter& painter, const QRectF& rect)
     shoulders.moveTo(bust.left(), box.bottom());
     shoulders.cubicTo(bust.left(), bust.top(), bust.right(), bust.top(), bust.right(), box.bottom());
     shoulders.closeSubpath();
-    filled(painter, pen.path(shoulders), kMid, pen);
-    filled(painter, pen.ellipse(QRectF(c.x() - head / 2, c.y() - head / 2 - head * 0.2, head, head * 1.15)), kMid, pen);
+    filledOutline(painter, pen.path(shoulders), kMid, pen);
+    filledOutline(
+        painter, pen.ellipse(QRectF(c.x() - head / 2, c.y() - head / 2 - head * 0.2, head, head * 1.15)), kMid, pen);
 }
 
 /// A wedge that grows to the right; the thumb marks the level.
@@ -85,13 +76,13 @@ void volumeTrack(QPainter& painter, const QRectF& rect)
     const SketchPen pen(Qt::black, 1.2);
     const QRectF box = inset(rect, 1);
     const QPolygonF wedge({box.bottomLeft(), box.topRight(), box.bottomRight()});
-    filled(painter, pen.polyline(wedge, true), kLight, pen);
+    filledOutline(painter, pen.polyline(wedge, true), kLight, pen);
 }
 
 void volumeThumb(QPainter& painter, const QRectF& rect)
 {
     const SketchPen pen(Qt::black, 1);
-    filled(painter, pen.roundedRect(inset(rect, 0.5), 1.5), Qt::white, pen);
+    filledOutline(painter, pen.roundedRect(inset(rect, 0.5), 1.5), Qt::white, pen);
 }
 
 /// Round media buttons: `kind` -1 rewind, 0 play, 1 forward.
@@ -99,17 +90,17 @@ void mediaButton(QPainter& painter, const QRectF& rect, int kind)
 {
     const SketchPen pen;
     const QRectF disc = inset(rect, 1);
-    filled(painter, pen.ellipse(disc), Qt::white, pen);
+    filledOutline(painter, pen.ellipse(disc), Qt::white, pen);
     const QPointF c = disc.center();
     const qreal s = disc.width() * 0.2;
     const SketchPen thin(Qt::black, 1);
     if (kind == 0) {
-        filled(painter, thin.polyline(triangle(c + QPointF(s * 1.1, 0), s * 1.8, 1), true), Qt::black, thin);
+        filledOutline(painter, thin.polyline(triangle(c + QPointF(s * 1.1, 0), s * 1.8, 1), true), Qt::black, thin);
         return;
     }
     for (int i = 0; i < 2; ++i) {
         const QPointF tip = c + QPointF(kind * s * (i == 0 ? 0.1 : 1.3), 0);
-        filled(painter, thin.polyline(triangle(tip, s * 1.2, kind), true), Qt::black, thin);
+        filledOutline(painter, thin.polyline(triangle(tip, s * 1.2, kind), true), Qt::black, thin);
     }
 }
 
@@ -133,7 +124,7 @@ void gaugeDial(QPainter& painter, const QRectF& rect)
 {
     const SketchPen pen;
     const QRectF face = inset(rect, 1);
-    filled(painter, pen.ellipse(face), Qt::white, pen);
+    filledOutline(painter, pen.ellipse(face), Qt::white, pen);
     const QPointF c = face.center();
     const qreal rx = face.width() / 2;
     const qreal ry = face.height() / 2;
@@ -154,7 +145,7 @@ void gaugeDial(QPainter& painter, const QRectF& rect)
         tick.drawLine(painter, at(v, major ? 0.68 : 0.76), at(v, 0.9));
     }
     const qreal hub = std::min(rx, ry) * 0.16;
-    filled(painter, pen.ellipse(QRectF(c.x() - hub, c.y() - hub, 2 * hub, 2 * hub)), kDark, pen);
+    filledOutline(painter, pen.ellipse(QRectF(c.x() - hub, c.y() - hub, 2 * hub, 2 * hub)), kDark, pen);
 }
 
 /// A cover turned away from the centre: its edge at the centre is the tall one.
@@ -167,7 +158,7 @@ void sideCover(QPainter& painter, const QRectF& rect, bool left)
     const qreal inner = left ? box.right() : box.left();
     const QPolygonF cover({QPointF(outer, box.top() + slant), QPointF(inner, box.top()), QPointF(inner, box.bottom()),
         QPointF(outer, box.bottom() - slant)});
-    filled(painter, pen.polyline(cover, true), kLight, pen);
+    filledOutline(painter, pen.polyline(cover, true), kLight, pen);
     SketchPen cross(kMid, 1.2);
     cross.drawLine(painter, cover[0], cover[2]);
     cross.drawLine(painter, cover[1], cover[3]);
@@ -196,7 +187,7 @@ void toolbar(QPainter& painter, const QRectF& rect)
     painter.setFont(font);
     const auto dropBox = [&](qreal from, qreal to, const QString& text) {
         const QRectF box(x(from), top, x(to) - x(from), h - 2);
-        filled(painter, pen.rect(box), Qt::white, pen);
+        filledOutline(painter, pen.rect(box), Qt::white, pen);
         painter.setPen(Qt::black);
         painter.drawText(box.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
         const QPointF tip(box.right() - 6, box.center().y() + 2);

@@ -1,5 +1,6 @@
 #include "controls/scroll/ScrollPictures.h"
 
+#include "controls/devices/PictureGrid.h"
 #include "controls/media/DrawnPicture.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
@@ -12,17 +13,6 @@ const QString kPrefix = u"plandra.wfcomponents.skins.sketchtheme."_qs;
 const QColor kTrack(0xF2, 0xF2, 0xF2);
 const QColor kThumb(0xB4, 0xB4, 0xB4);
 const QColor kGroove(0xD6, 0xD6, 0xD6);
-
-QRectF inset(const QRectF& rect, qreal by = SketchPen::kDefaultWidth / 2)
-{
-    return rect.adjusted(by, by, -by, -by);
-}
-
-void filledOutline(QPainter& painter, const QPainterPath& traced, const QColor& fill, const SketchPen& pen)
-{
-    SketchPen::fill(painter, traced, fill);
-    pen.stroke(painter, traced);
-}
 
 /// A small solid triangle pointing along (dx, dy) inside the box.
 void arrowHead(QPainter& painter, const QRectF& box, int dx, int dy)
