@@ -4,6 +4,7 @@
 #include "controls/core/IconPart.h"
 #include "controls/forms/ShapePictures.h"
 #include "controls/forms/ShapeSkins.h"
+#include "controls/media/MediaSkins.h"
 #include "skinning/PictureRegistry.h"
 #include "skinning/SkinUtil.h"
 
@@ -102,7 +103,7 @@ const ControlKind kShapeKinds[] = {
     {.className = "WFHorizontalRule",
         .create = make<WFHorizontalRule>,
         .skinClass = "WFHorizontalRuleSkin",
-        .createSkin = makeSkin<WFHorizontalRuleSkin>},
+        .createSkin = []() -> UISkin* { return new WFRuleSkin(true); }},
 };
 
 } // namespace

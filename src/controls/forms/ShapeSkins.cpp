@@ -179,26 +179,6 @@ void WFModalScreenSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xCC, 0xCC, 0xCC, int(0.7 * 255 + 0.5)));
 }
 
-WFHorizontalRuleSkin::WFHorizontalRuleSkin(QGraphicsItem* parent)
-    : WFSimpleControlBaseSkin(parent)
-{
-    setHasContents(true);
-}
-
-void WFHorizontalRuleSkin::updateDisplayList(double width, double height)
-{
-    WFSimpleControlBaseSkin::updateDisplayList(width, height);
-    update();
-}
-
-void WFHorizontalRuleSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    const BGValues values = SkinUtil::getBGValues(this);
-    painter->setRenderHint(QPainter::Antialiasing);
-    SketchPen pen(ColorUtil::toQColor(values.borderColor, values.borderAlpha), 1.5);
-    pen.drawLine(*painter, QPointF(1, height() / 2), QPointF(width() - 1, height() / 2));
-}
-
 void WFShapeSkin::removeAllItems()
 {
     WFLabelBaseSkin::removeAllItems();

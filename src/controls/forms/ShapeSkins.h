@@ -58,14 +58,3 @@ public:
     explicit WFModalScreenSkin(QGraphicsItem* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
-
-/// "Horizontal Rule": a line across the middle in `borderColor` at `borderAlpha`.
-class WFHorizontalRuleSkin : public WFSimpleControlBaseSkin {
-    Q_OBJECT
-public:
-    explicit WFHorizontalRuleSkin(QGraphicsItem* parent = nullptr);
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-protected:
-    void updateDisplayList(double width, double height) override;
-};

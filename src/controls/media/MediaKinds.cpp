@@ -56,7 +56,7 @@ const ControlKind kMediaKinds[] = {
     {.className = "WFVerticalRule",
         .create = make<WFVerticalRule>,
         .skinClass = "WFVerticalRuleSkin",
-        .createSkin = makeSkin<WFVerticalRuleSkin>},
+        .createSkin = []() -> UISkin* { return new WFRuleSkin(false); }},
 };
 
 } // namespace

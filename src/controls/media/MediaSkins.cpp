@@ -188,24 +188,28 @@ void WFHotSpotSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QW
     painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xFF, 0, 0, 128));
 }
 
-WFVerticalRuleSkin::WFVerticalRuleSkin(QGraphicsItem* parent)
+WFRuleSkin::WFRuleSkin(bool across, QGraphicsItem* parent)
     : WFSimpleControlBaseSkin(parent)
+    , boolAcross(across)
 {
     setHasContents(true);
 }
 
-void WFVerticalRuleSkin::updateDisplayList(double width, double height)
+void WFRuleSkin::updateDisplayList(double width, double height)
 {
     WFSimpleControlBaseSkin::updateDisplayList(width, height);
     update();
 }
 
-void WFVerticalRuleSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void WFRuleSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const BGValues values = SkinUtil::getBGValues(this);
     painter->setRenderHint(QPainter::Antialiasing);
     SketchPen pen(ColorUtil::toQColor(values.borderColor, values.borderAlpha), 1.5);
-    pen.drawLine(*painter, QPointF(width() / 2, 1), QPointF(width() / 2, height() - 1));
+    if (boolAcross)
+        pen.drawLine(*painter, QPointF(1, height() / 2), QPointF(width() - 1, height() / 2));
+    else
+        pen.drawLine(*painter, QPointF(width() / 2, 1), QPointF(width() / 2, height() - 1));
 }
 
 // Icons.

@@ -79,15 +79,18 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
-/// "Vertical Rule": a line down the middle in `borderColor` at `borderAlpha`.
-class WFVerticalRuleSkin : public WFSimpleControlBaseSkin {
+/// "Vertical Rule" and "Horizontal Rule": a line down or across the middle in `borderColor` at `borderAlpha`.
+class WFRuleSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
-    explicit WFVerticalRuleSkin(QGraphicsItem* parent = nullptr);
+    explicit WFRuleSkin(bool across, QGraphicsItem* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
     void updateDisplayList(double width, double height) override;
+
+private:
+    bool boolAcross;
 };
 
 /// "Icon", also the icon inside other skins: the host's icon in `iconGroup`, recoloured with `iconColor`, and
