@@ -63,14 +63,7 @@ QString nested(const QString& id)
 
 class Containers : public ViewFixture {
 protected:
-    Containers()
-    {
-        ControlFactory::instance().registerKinds(kPaneHolder);
-        XmlNode(WFModel::instance().xmlDefaultProperties)
-            .appendChild(
-                parseNode(u"<prop name=\"Pane Holder\" source=\"test.PaneHolder\" minwidth=\"10\" minheight=\"10\" "
-                          "maxwidth=\"-1\" maxheight=\"-1\"/>"_qs));
-    }
+    Containers() { registerTestKind(kPaneHolder, u"Pane Holder"_qs, u"test.PaneHolder"_qs); }
 
     /// A container whose first pane is shown, holding a0 to a2, and whose second holds c0 to c2.
     PaneHolder* openTabs()

@@ -23,13 +23,7 @@ QString box(const QString& id, int x, int y, const QString& nested)
 
 class NestedContainers : public ViewFixture {
 protected:
-    NestedContainers()
-    {
-        ControlFactory::instance().registerKinds(kBox);
-        XmlNode(WFModel::instance().xmlDefaultProperties)
-            .appendChild(parseNode(u"<prop name=\"Test Box\" source=\"test.TestBox\" minwidth=\"10\" minheight=\"10\" "
-                                   "maxwidth=\"-1\" maxheight=\"-1\"/>"_qs));
-    }
+    NestedContainers() { registerTestKind(kBox, u"Test Box"_qs, u"test.TestBox"_qs); }
 
     XmlNode elementOf(Page* page, const QString& id)
     {

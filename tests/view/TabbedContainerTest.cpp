@@ -17,13 +17,7 @@ QString nested(const QString& id)
 
 class TabbedContainers : public ViewFixture {
 protected:
-    TabbedContainers()
-    {
-        ControlFactory::instance().registerKinds(kTabs);
-        XmlNode(WFModel::instance().xmlDefaultProperties)
-            .appendChild(parseNode(u"<prop name=\"Test Tabs\" source=\"test.TestTabs\" minwidth=\"10\" "
-                                   "minheight=\"10\" maxwidth=\"-1\" maxheight=\"-1\"/>"_qs));
-    }
+    TabbedContainers() { registerTestKind(kTabs, u"Test Tabs"_qs, u"test.TestTabs"_qs); }
 
     /// Pages holding a0 a1, nothing, and c0; page 2 selected.
     WFListContainerBase* openTabs()

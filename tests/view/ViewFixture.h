@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 inline XmlNode parseNode(const QString& text)
@@ -76,6 +78,16 @@ protected:
         for (Page* page : pages)
             delete page;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    /// Registers a kind that only the test knows: its view classes, and its default properties under the control
+    /// name, for the view class named by `source`.
+    static void registerTestKind(std::span<const ControlKind> kinds, const QString& name, const QString& source)
+    {
+        ControlFactory::instance().registerKinds(kinds);
+        XmlNode(WFModel::instance().xmlDefaultProperties)
+            .appendChild(parseNode(u"<prop name=\""_qs + name + u"\" source=\""_qs + source
+                + u"\" minwidth=\"10\" minheight=\"10\" maxwidth=\"-1\" maxheight=\"-1\"/>"_qs));
     }
 
     /// Opens a document of that content and shows its screen at the index in a new screen view.
