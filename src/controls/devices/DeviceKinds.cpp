@@ -158,12 +158,16 @@ const ControlKind kDeviceKinds[] = {
     {.className = "WFIPhoneKeyboard",
         .create = make<WFIPhoneKeyboard>,
         .skinClass = "WFIPhoneKeyboardSkin",
-        .createSkin = makeSkin<WFIPhoneKeyboardSkin>},
+        .createSkin = []() -> UISkin* {
+            return new WFKeyboardSkin(u"wf_iphone_keyboard"_qs, {227, 160}, {344, 114});
+        }},
     {.className = "WFIPad", .create = make<WFIPad>, .skinClass = "WFIPadSkin", .createSkin = makeSkin<WFIPadSkin>},
     {.className = "WFIPadKeyboard",
         .create = make<WFIPadKeyboard>,
         .skinClass = "WFIPadKeyboardSkin",
-        .createSkin = makeSkin<WFIPadKeyboardSkin>},
+        .createSkin = []() -> UISkin* {
+            return new WFKeyboardSkin(u"wf_ipad_keyboard"_qs, {366, 136}, {472, 163});
+        }},
 };
 
 } // namespace

@@ -140,21 +140,3 @@ private:
     QString strOrientation = u"portrait"_qs;
     ThemePiece* piece = nullptr;
 };
-
-class WFIPhoneKeyboardSkin : public WFKeyboardSkin {
-    Q_OBJECT
-public:
-    explicit WFIPhoneKeyboardSkin(QGraphicsItem* parent = nullptr)
-        : WFKeyboardSkin(u"wf_iphone_keyboard"_qs, {227, 160}, {344, 114}, parent)
-    {
-    }
-};
-
-class WFIPadKeyboardSkin : public WFKeyboardSkin {
-    Q_OBJECT
-public:
-    explicit WFIPadKeyboardSkin(QGraphicsItem* parent = nullptr)
-        : WFKeyboardSkin(u"wf_ipad_keyboard"_qs, {366, 136}, {472, 163}, parent)
-    {
-    }
-};

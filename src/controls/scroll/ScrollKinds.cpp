@@ -30,11 +30,11 @@ const ControlKind kScrollKinds[] = {
     {.className = "WFHSplitter",
         .create = make<WFHSplitter>,
         .skinClass = "WFHSplitterSkin",
-        .createSkin = makeSkin<WFHSplitterSkin>},
+        .createSkin = []() -> UISkin* { return new WFSplitterSkin(false); }},
     {.className = "WFVSplitter",
         .create = make<WFVSplitter>,
         .skinClass = "WFVSplitterSkin",
-        .createSkin = makeSkin<WFVSplitterSkin>},
+        .createSkin = []() -> UISkin* { return new WFSplitterSkin(true); }},
 };
 
 } // namespace

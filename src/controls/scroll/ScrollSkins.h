@@ -46,7 +46,7 @@ extern const WFTrackSkin::Geometry vSlider;
 class WFSplitterSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
-    WFSplitterSkin(bool vertical, QGraphicsItem* parent);
+    explicit WFSplitterSkin(bool vertical, QGraphicsItem* parent = nullptr);
     void updateSkin() override;
     void removeAllItems() override;
     ThemePiece* barPiece() const { return bar; }
@@ -60,22 +60,4 @@ private:
     bool boolVertical;
     ThemePiece* bar = nullptr;
     ThemePiece* grip = nullptr;
-};
-
-class WFHSplitterSkin : public WFSplitterSkin {
-    Q_OBJECT
-public:
-    explicit WFHSplitterSkin(QGraphicsItem* parent = nullptr)
-        : WFSplitterSkin(false, parent)
-    {
-    }
-};
-
-class WFVSplitterSkin : public WFSplitterSkin {
-    Q_OBJECT
-public:
-    explicit WFVSplitterSkin(QGraphicsItem* parent = nullptr)
-        : WFSplitterSkin(true, parent)
-    {
-    }
 };
