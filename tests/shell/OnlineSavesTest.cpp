@@ -19,6 +19,7 @@
 #include "shell/PlandraAndroid.h"
 #include "storage/DataController.h"
 #include "storage/ValidateLogin.h"
+#include "ui/comments/CommentOperations.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -194,7 +195,7 @@ protected:
             operation->isCollaboration = true;
             operation->doOperation();
         };
-        switch (pick(8)) {
+        switch (pick(10)) {
         case 0: {
             XmlNode page = WFControlModel::makeFromTemplate(WFControlModel::strDefaultPage);
             page.setAttribute(QStringLiteral("id"), GUID::create());
@@ -236,10 +237,63 @@ protected:
                     QStringList{controls.at(pick(int(controls.size()))).attribute(u"id")},
                     QList<QPointF>{QPointF(10 * pick(50), 10 * pick(50))}, screen));
             break;
+        case 7: {
+            XmlNode thread = WFControlModel::makeFromTemplate(WFControlModel::strDefaultComment);
+            thread.setAttribute(QStringLiteral("refID"), GUID::create());
+            thread.setAttribute(QStringLiteral("title"), QStringLiteral("Thread %1").arg(++added));
+            thread.setAttribute(QStringLiteral("x"), QString::number(10 * pick(50)));
+            thread.setAttribute(QStringLiteral("y"), QString::number(10 * pick(50)));
+            XmlNode entry = thread.firstElement();
+            entry.setAttribute(QStringLiteral("refID"), GUID::create());
+            entry.setAttribute(QStringLiteral("text"), QStringLiteral("Note %1").arg(added));
+            entry.setAttribute(QStringLiteral("userName"), kEmail);
+            commented(std::make_shared<AddCommentOperation>(screen, thread));
+            break;
+        }
+        case 8: {
+            const QList<int> threads = liveThreads(screen);
+            if (!threads.isEmpty())
+                commented(std::make_shared<DeleteCommentOperation>(screen, threads.at(pick(int(threads.size())))));
+            break;
+        }
         default:
             UndoRedoManager::instance().undo();
             break;
         }
+    }
+
+    /// The indexes of the screen's threads, among all its `comments` elements, that are not waiting to be
+    /// deleted on the server.
+    static QList<int> liveThreads(int screen)
+    {
+        const QString screenId = DataHelper::instance().getPageByOrder(screen).attribute(u"id");
+        QList<int> live;
+        for (const XmlNode& page : WFControlModel::instance().xmlComments.elements(u"page")) {
+            if (page.attribute(u"id") != screenId)
+                continue;
+            const QList<XmlNode> threads = page.elements(u"comments");
+            for (int i = 0; i < threads.size(); ++i) {
+                if (threads.at(i).attribute(u"action") != u"delete")
+                    live.append(i);
+            }
+        }
+        return live;
+    }
+
+    /// Runs a comment operation, which posts the comments at once, and waits until the server has had the post.
+    void commented(const std::shared_ptr<DocumentOperation>& operation)
+    {
+        const int posted = served(QStringLiteral("updateDocComments.do"));
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return served(QStringLiteral("updateDocComments.do")) > posted; }));
+    }
+
+    QByteArray storedComments() const
+    {
+        QFile file(server.dataFolder() + QStringLiteral("/docs/") + docId + QStringLiteral("/files/comments.xml"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     StandinProcess server;
@@ -282,6 +336,7 @@ TEST_F(OnlineSaves, TheServerHoldsTheApplicationsDocumentAfterEverySaveThatSucce
             }
             ++succeeded;
             ASSERT_EQ(comparable(storedContent()), comparable(WFControlModel::instance().xmlContent)) << where;
+            ASSERT_EQ(comparable(storedComments()), comparable(WFControlModel::instance().xmlComments)) << where;
         }
         EXPECT_GT(succeeded, 5) << "seed " << seed;
     }
