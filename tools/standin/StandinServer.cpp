@@ -128,8 +128,14 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     }
 
     // Accepting the upgrade hands the connection to the broker through `newWebSocketConnection`.
+    if (path == u"/messaging/stream" && !broker.acceptsStreams()) {
+        Reply refused;
+        refused.httpStatus = 403;
+        respond(request, socket, refused);
+        return true;
+    }
     if (path == u"/messaging/stream")
-        return broker.acceptsStreams() && request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+        return request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
     if (path == u"/messaging/poll") {
         Reply reply;
         reply.contentType = "application/cbor";
