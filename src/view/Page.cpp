@@ -55,8 +55,11 @@ void Page::setDataProvider(const XmlNode& value)
     controls = page.firstElement(QString::fromLatin1(Constants::STR_WF_CONTROLS));
     if (controls) {
         const bool rendered = WFControlModel::instance().isDocumentRendered();
+        buildingScreen = true;
         for (const XmlNode& child : controls.elements())
             createControl(child, rendered);
+        buildingScreen = false;
+        validateNow();
     }
     drawBackground();
 }

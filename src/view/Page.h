@@ -162,6 +162,9 @@ private:
     int groupEditorIndex = -1;
     QString strMode;
     bool boolPopupPage = false;
+    /// While the screen's views are built one after the other: each settles only its own layout, and the
+    /// controls layer lays out once, at the end, rather than once for every control added.
+    bool buildingScreen = false;
     int clickListener = 0;
     int autoSizeListener = 0;
     QString waitingForPicture;

@@ -8,6 +8,7 @@
 #include "model/vocab/WFControlEventConstants.h"
 #include "model/WFControlModel.h"
 #include "skinning/SkinUtil.h"
+#include "toolkit/LayoutManager.h"
 #include "view/MasterComponent.h"
 #include "view/MasterLinks.h"
 #include "view/PageHost.h"
@@ -49,7 +50,10 @@ UIComponent* Page::createControl(const XmlNode& element, bool isAdd, int index, 
     placeView(view);
     if (IWFControl* control = controlOf(view))
         SkinUtil::applyTheme(control);
-    view->validateNow();
+    if (buildingScreen)
+        LayoutManager::validateClient(view);
+    else
+        view->validateNow();
     dispatchChildrenCreatedEvent(view);
     return view;
 }

@@ -79,14 +79,22 @@ void restackByElements(UIComponent* holder, const UIComponent* exclude)
 
 int displayIndexFor(const UIComponent* holder, const XmlNode& element)
 {
-    const QList<UIComponent*> views = controlChildren(holder);
+    if (!holder)
+        return 0;
+    const QList<QGraphicsItem*> children = holder->childItems();
     const QList<int> place = pathOf(element);
-    // From the top down: screens are built in element order, so the first view asked for precedes as a rule.
-    for (auto it = views.crbegin(); it != views.crend(); ++it) {
-        if (pathOf(elementOf(*it)) < place)
-            return holder->childIndex(*it) + 1;
+    int lowest = -1;
+    // From the top down, looking at no more views than needed: screens are built in element order, so the
+    // topmost view precedes as a rule, and a screen of many controls is built in linear time.
+    for (int i = int(children.size()) - 1; i >= 0; --i) {
+        UIComponent* view = controlView(children[i]);
+        if (!view)
+            continue;
+        if (pathOf(elementOf(view)) < place)
+            return i + 1;
+        lowest = i;
     }
-    return views.isEmpty() ? 0 : holder->childIndex(views.first());
+    return std::max(lowest, 0);
 }
 
 } // namespace ViewItems
