@@ -1,0 +1,227 @@
+// Whole documents of controls of a realistic mix of kinds: opening one screen of 1,000 controls and showing it
+// in the editor at 1280x800; opening 100 and 1,000 screens of 100 controls; saving the 100 screens as a package;
+// exporting them as PDF; and 50 rounds of opening, editing and closing a document. An open reports how long it
+// took to build the views (`build_ms`) and then to show the first screen (`show_ms`). Memory is the process's
+// resident size, reported in MB as `rss_mb` (after the run) and `grown_mb` (over the run).
+#include "MockupContent.h"
+
+#include "base/Services.h"
+#include "base/XmlIO.h"
+#include "controls/core/ControlFactory.h"
+#include "controls/core/IWFControl.h"
+#include "editor/Editor.h"
+#include "editor/EditorOperations.h"
+#include "export/WFExport.h"
+#include "model/DataHelper.h"
+#include "model/WFControlModel.h"
+#include "model/WFModel.h"
+#include "operations/OperationCanvas.h"
+#include "platform/AtomicFile.h"
+#include "platform/Zip.h"
+#include "skinning/Fonts.h"
+#include "storage/DocumentPackage.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+/// The process's resident memory in MB.
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+/// The application's services with an editor of 1280x800 on screen and no document.
+struct Workspace {
+    Services services;
+
+    Workspace()
+    {
+        Fonts::registerApplicationFonts();
+        WFControlModel& model = WFControlModel::instance();
+        model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
+        model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
+        ControlCatalogue::install();
+        model.INT_MAX_PAGE_WIDTH = 4095;
+        model.INT_MAX_PAGE_HEIGHT = 4095;
+        Editor& editor = Editor::instance();
+        OperationServices::instance().canvas = &editor.operationCanvas();
+        editor.widget()->resize(1280, 800);
+        editor.widget()->show();
+        settle();
+    }
+
+    /// How long the last `open` took to build the views, and then to show the first screen.
+    struct Times {
+        double buildMs = 0;
+        double showMs = 0;
+    };
+
+    /// Opens the document as rendering does: a view for each screen, then the first shown and painted.
+    static Times open(const XmlNode& content)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        WFControlModel& model = WFControlModel::instance();
+        model.setDocument(content, parseXml(u"<wfcomments/>"_qs).root, parseXml(u"<manifest/>"_qs).root);
+        Editor& editor = Editor::instance();
+        for (const XmlNode& page : model.xmlPages.elements(u"page"))
+            DataHelper::instance().addPage(editor.operationCanvas().createScreenView(page));
+        model.setIsDocumentRendered(true);
+        Times times;
+        times.buildMs = double(clock.nsecsElapsed()) / 1e6;
+        editor.changeViewPage(0, std::nullopt, true);
+        settle();
+        times.showMs = double(clock.nsecsElapsed()) / 1e6 - times.buildMs;
+        return times;
+    }
+    static void close()
+    {
+        WFControlModel::instance().clear();
+        settle();
+        // Views go with `deleteLater`, which only an event loop of their own would otherwise get to.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+};
+
+std::unique_ptr<Workspace> workspace;
+
+Workspace& theWorkspace()
+{
+    if (!workspace)
+        workspace = std::make_unique<Workspace>();
+    return *workspace;
+}
+
+void Open(benchmark::State& state)
+{
+    theWorkspace();
+    const int screens = int(state.range(0));
+    const int perScreen = int(state.range(1));
+    const double before = residentMb();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const XmlNode content = MockupContent::content(screens, perScreen);
+        state.ResumeTiming();
+        const Workspace::Times times = Workspace::open(content);
+        state.PauseTiming();
+        state.counters["build_ms"] = times.buildMs;
+        state.counters["show_ms"] = times.showMs;
+        state.counters["rss_mb"] = residentMb();
+        state.counters["grown_mb"] = residentMb() - before;
+        Workspace::close();
+        state.ResumeTiming();
+    }
+}
+
+void SaveOpenDocument(benchmark::State& state)
+{
+    theWorkspace();
+    Workspace::open(MockupContent::content(int(state.range(0)), 100));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"Mockup.wfp"_qs);
+    const WFControlModel& model = WFControlModel::instance();
+    for (auto _ : state) {
+        const QList<PackagePart> parts = {PackagePart::ofXml(u"content.xml"_qs, model.xmlContent),
+            PackagePart::ofXml(u"comments.xml"_qs, model.xmlComments),
+            PackagePart::ofXml(u"META-INF/manifest.xml"_qs, model.xmlDocManifest)};
+        QList<ZipEntry> entries;
+        for (const PackagePart& part : parts)
+            entries.append({part.fileName, DocumentPackage::serialise(part)});
+        const ZipWriteResult archive = Zip::write(entries);
+        if (!archive.ok() || !AtomicFile::write(path, archive.bytes).ok())
+            state.SkipWithError("the package was not written");
+        state.counters["package_kb"] = double(archive.bytes.size()) / 1024;
+    }
+    Workspace::close();
+}
+
+void ExportPdf(benchmark::State& state)
+{
+    theWorkspace();
+    Workspace::open(MockupContent::content(int(state.range(0)), 100));
+    const QTemporaryDir folder;
+    for (auto _ : state) {
+        WFExport exporter;
+        exporter.setDestinationFolder(folder.path());
+        bool succeeded = false;
+        QObject::connect(&exporter, &WFExport::fileExportComplete,
+            [&succeeded](const ExportResult& result) { succeeded = result.succeeded(); });
+        exporter.createPDF();
+        if (!succeeded)
+            state.SkipWithError("the export failed");
+    }
+    Workspace::close();
+}
+
+// One round opens a document of 10 screens of 100 controls, relabels the buttons of the shown one and closes it;
+// `grown_mb` is what the rounds after the first added.
+void OpenEditCloseRounds(benchmark::State& state)
+{
+    theWorkspace();
+    const auto round = [] {
+        Workspace::open(MockupContent::content(10, 100));
+        const XmlNode shown = WFControlModel::instance().xmlPages.firstElement(u"page");
+        QStringList buttons;
+        for (const XmlNode& control : shown.descendants(u"control"))
+            if (control.attribute(u"name") == u"Button")
+                buttons.append(control.attribute(u"id"));
+        for (UIComponent* view : Editor::instance().controlViewsById(buttons))
+            if (auto* control = dynamic_cast<IWFControl*>(view))
+                control->setWFProperty(u"label"_qs, u"Changed"_qs);
+        Workspace::settle();
+        Workspace::close();
+    };
+    for (auto _ : state) {
+        round();
+        const double afterFirst = residentMb();
+        for (int i = 1; i < 50; ++i)
+            round();
+        state.counters["first_mb"] = afterFirst;
+        state.counters["grown_mb"] = residentMb() - afterFirst;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::RegisterBenchmark("Open", Open)
+        ->Args({1, 1000})
+        ->Args({100, 100})
+        ->Args({1000, 100})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("SaveOpenDocument", SaveOpenDocument)->Arg(100)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ExportPdf", ExportPdf)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OpenEditCloseRounds", OpenEditCloseRounds)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    workspace.reset();
+    return 0;
+}
