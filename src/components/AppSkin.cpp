@@ -407,7 +407,8 @@ Layout layoutOf(const ButtonLook& look, const QRectF& r, const Content& content,
     case Placement::DropDown:
     case Placement::ToolbarDropDown: {
         const qreal a = kArrowWidth * s;
-        const qreal right = look.placement == Placement::DropDown ? 5 * s : 10 * s;
+        // The label ends clear of the arrow: the black one stands a whole arrow width further in.
+        const qreal right = look.placement == Placement::DropDown ? a + 5 * s : 10 * s;
         out.label = QRectF(
             r.left() + 10 * s, r.top() + std::round((r.height() - lh) / 2), r.width() - 10 * s - a - right, lh);
         out.labelAlign = Qt::AlignLeft | Qt::AlignVCenter;
