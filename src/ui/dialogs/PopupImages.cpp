@@ -90,8 +90,11 @@ PopupImages::PopupImages(QWidget* parent)
     txtSearch->setParent(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     txtSearch->setAccessibleName(tr("Search text"));
-    txtSearch->setStyleSheet(
-        QStringLiteral("QLineEdit { color: white; background: #3A3B3F; border: 1px solid #55565A; }"));
+    // A dark field of the dialog's own shape: rounded like its buttons, the text clear of the border.
+    txtSearch->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #3A3B3F; border: 1px solid #6A6B70; "
+                                            "border-radius: %1px; padding: 0 %2px; }")
+                                 .arg(DialogParts::scaled(4))
+                                 .arg(DialogParts::scaled(6)));
     ddlSearchKind = new CustomDropDown(this);
     ddlSearchKind->setObjectName(QStringLiteral("ddlSearchKind"));
     ddlSearchKind->setAccessibleName(tr("Search kind"));
@@ -457,7 +460,9 @@ void PopupImages::resizeEvent(QResizeEvent* event)
     btnGallery->setGeometry(ddlSource->geometry().right() + 1 + gap(), top, DialogParts::scaled(100), row);
     btnCamera->setGeometry(btnGallery->geometry().right() + 1 + gap(), top, DialogParts::scaled(60), row);
     txtSearch->setGeometry(ddlSource->geometry().right() + 1 + gap(), top, DialogParts::scaled(180), row);
-    ddlSearchKind->setGeometry(txtSearch->geometry().right() + 1 + gap(), top, DialogParts::scaled(120), row);
+    // Wide enough for "Search by tags" beside its arrow.
+    const int kindWidth = std::max(DialogParts::scaled(120), ddlSearchKind->sizeHint().width());
+    ddlSearchKind->setGeometry(txtSearch->geometry().right() + 1 + gap(), top, kindWidth, row);
     btnSearch->setGeometry(ddlSearchKind->geometry().right() + 1 + gap(), top, DialogParts::scaled(60), row);
 
     const int gridTop = top + row + gap();
