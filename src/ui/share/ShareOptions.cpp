@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSlideMs = 500;
@@ -151,7 +153,9 @@ void ShareOptions::placeSides()
     const int h = height();
     strip->resize(2 * w, h);
     const int pad = units(5);
-    int y = pad;
+    // The three choices stand together in the middle of the panel, which is as high as the e-mail form.
+    const int block = btnEmail->height() + btnTwitter->height() + btnFacebook->height() + 2 * pad;
+    int y = std::max(pad, (h - block) / 2);
     for (AppSkinButton* button : {btnEmail, btnTwitter, btnFacebook}) {
         button->setGeometry(pad, y, w - 2 * pad, button->height());
         y += button->height() + pad;
