@@ -97,16 +97,6 @@ void WFFramedMediaSkin::removeAllItems()
     frame = nullptr;
 }
 
-WFVideoPlayerSkin::WFVideoPlayerSkin(QGraphicsItem* parent)
-    : WFFramedMediaSkin(u"SkinVideoPlayer"_qs, true, parent)
-{
-}
-
-WFWebcamSkin::WFWebcamSkin(QGraphicsItem* parent)
-    : WFFramedMediaSkin(u"SkinWebcam"_qs, false, parent)
-{
-}
-
 // Map.
 
 void WFMapSkin::createChildren()

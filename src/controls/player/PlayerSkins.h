@@ -17,7 +17,7 @@ class ThemePiece;
 class WFFramedMediaSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
-    WFFramedMediaSkin(const QString& frame, bool controls, QGraphicsItem* parent);
+    WFFramedMediaSkin(const QString& frame, bool controls, QGraphicsItem* parent = nullptr);
     void updateSkin() override;
     void removeAllItems() override;
     ThemePiece* framePiece() const { return frame; }
@@ -33,18 +33,6 @@ private:
     bool boolControls;
     ThemePiece* frame = nullptr;
     QPointer<IconPart> icons[3];
-};
-
-class WFVideoPlayerSkin : public WFFramedMediaSkin {
-    Q_OBJECT
-public:
-    explicit WFVideoPlayerSkin(QGraphicsItem* parent = nullptr);
-};
-
-class WFWebcamSkin : public WFFramedMediaSkin {
-    Q_OBJECT
-public:
-    explicit WFWebcamSkin(QGraphicsItem* parent = nullptr);
 };
 
 /// "Map": the map picture stretched to the control, proportions not kept.
