@@ -5,6 +5,7 @@
 #include "storage/AIRWebConstants.h"
 #include "storage/AIRWebController.h"
 #include "storage/AIRWebUtils.h"
+#include "storage/DataController.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,15 +55,19 @@ void SlideAssetsLoader::loadAsset(const QString& path, const QString& docId, con
     }
     localFile = *confined;
     const ManageModel& session = ManageModel::instance();
-    if (QFileInfo(localFile).isFile() || !session.isNetStatus || !network()) {
+    if (QFileInfo(localFile).isFile() || !session.isNetStatus) {
         QTimer::singleShot(0, this, [this] { loadLocal(localFile); });
         return;
     }
+    // The server's pictures need the session, which the shared access of the server requests carries.
+    QNetworkAccessManager* access = network() ? network().data() : &ServerNetwork::instance().manager();
     QUrl address(session.appBaseURL + AIRWebConstants::URL_GET_DOC_RESOURCE);
     address.setQuery(QStringLiteral("docId=") + QString::fromLatin1(QUrl::toPercentEncoding(docId))
             + QStringLiteral("&fileName=") + QString::fromLatin1(QUrl::toPercentEncoding(path)),
         QUrl::StrictMode);
-    reply = network()->get(QNetworkRequest(address));
+    QNetworkRequest request(address);
+    request.setTransferTimeout(ServerNetwork::instance().timeoutMs);
+    reply = access->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, received = reply] {
         received->deleteLater();
         if (received->error() != QNetworkReply::NoError) {

@@ -24,7 +24,8 @@ public:
     explicit SlideAssetsLoader(std::shared_ptr<AssetLoadState> state = {}, QObject* parent = nullptr);
     ~SlideAssetsLoader() override;
 
-    /// How server pictures are fetched; borrowed, shared by every loader. Without one only local files load.
+    /// How server pictures are fetched; borrowed, shared by every loader. Without one they go through the
+    /// shared access of the server requests, with the session.
     static void setNetworkAccess(QNetworkAccessManager* network);
 
     /// Starts the load of the package path for the document id; the kind is "image". Returns at once.

@@ -21,7 +21,9 @@
 #include "storage/ValidateLogin.h"
 #include "ui/comments/CommentOperations.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -380,6 +382,51 @@ TEST_F(OnlineSaves, RevisionCountsFollowEachSaveAndOnlyAConfirmedPurgeDropsThem)
     EXPECT_EQ(served("purgeDocRevisions.do"), 2);
     purge(CustomAlert::OK);
     EXPECT_EQ(served("purgeDocRevisions.do"), 2) << "with nothing to purge only the message shows";
+}
+
+TEST_F(OnlineSaves, TheVersionStampSendsTheContentAsBuiltNotEditsMadeWhileAPictureArrives)
+{
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::blue);
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+    const QByteArray content
+        = "<wfcontent><pages><page id=\"P1\" name=\"One\"><style bgFillStyle=\"Solid\"/><controls>"
+          "<control name=\"Image\" id=\"I1\"><transform x=\"10\" y=\"10\" width=\"64\" height=\"64\"/>"
+          "<advancedproperties path=\"Pictures/dot.png\"/></control></controls><pagenotes/></page></pages>"
+          "<masterComponents/></wfcontent>";
+    Client uploader(server.baseAddress());
+    const QString session = uploader.signIn(kEmail, kPassword).text("/*/authKey");
+    const Response uploaded = uploader.upload(session, QStringLiteral("Late"),
+        Zip::write({{QStringLiteral("content.xml"), content},
+                       {QStringLiteral("comments.xml"), QByteArrayLiteral("<wfcomments/>")},
+                       {QStringLiteral("META-INF/manifest.xml"), QByteArrayLiteral("<manifest/>")},
+                       {QStringLiteral("Pictures/dot.png"), picture}})
+            .bytes);
+    ASSERT_TRUE(uploaded.succeeded()) << uploaded.body.toStdString();
+    docId = uploaded.text("/*/doc/@id");
+    signIn();
+
+    ASSERT_EQ(server.control(QStringLiteral("stall?endpoint=getDocResource.do&ms=1500")), "ok");
+    CreateLayout::instance().online()->openWebFile(docId);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const WFControlModel& model = WFControlModel::instance();
+        return model.isDocOpen && model.isDocumentRendered();
+    }));
+    ASSERT_EQ(served("saveDocResourceZip.do"), 0) << "the picture is still on its way";
+    auto rename = std::make_shared<RenamePageOperation>(0, QStringLiteral("Edited meanwhile"));
+    rename->isUndoable = true;
+    rename->isCollaboration = true;
+    rename->doOperation();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return storedContent().contains("version=\"1.0\""); }, 10000));
+    EXPECT_FALSE(storedContent().contains("Edited meanwhile")) << "the edit waits for a save of its own";
+    EXPECT_TRUE(storedContent().contains("id=\"I1\""));
+    EXPECT_TRUE(WFControlModel::instance().hasDocChanges);
+    ASSERT_TRUE(save());
+    EXPECT_TRUE(storedContent().contains("Edited meanwhile"));
 }
 
 TEST_F(OnlineSaves, AReaderOpeningADocumentWithoutAVersionLeavesTheServersCopyAlone)
