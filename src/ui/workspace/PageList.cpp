@@ -304,12 +304,15 @@ void PageList::renamePage(int index)
         txtRename->setFrame(false);
         txtRename->setFont(AppSkin::textStyleFont(u"whiteContent"));
         txtRename->setStyleSheet(QStringLiteral("QLineEdit { color: #393939; background: white; }"));
+        txtRename->setTextMargins(int(AppSkin::units(3)), 0, 0, 0);
         connect(txtRename, &QLineEdit::editingFinished, this, &PageList::finishRename);
     }
-    // The field lies over the name alone, so that the row's colour and its drag handle still show.
+    // The field lies over the name alone, a little inside the row, so that the row's blue frames it and its drag
+    // handle still shows.
     const QRect row = uiList->visualRect(model->index(index, 0));
     const int handle = static_cast<PageRowDelegate*>(rowDelegate)->handles ? PageRowDelegate::handleWidth() : 0;
-    txtRename->setGeometry(row.adjusted(int(AppSkin::units(5)), 0, -int(AppSkin::units(2)) - handle, 0));
+    const int inset = int(AppSkin::units(5));
+    txtRename->setGeometry(row.adjusted(inset, inset, -int(AppSkin::units(2)) - handle, -inset));
     txtRename->setText(rows.at(index).label);
     txtRename->show();
     txtRename->setFocus();
