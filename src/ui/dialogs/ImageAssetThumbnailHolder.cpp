@@ -92,7 +92,13 @@ void WFPropertyIcon::paintEvent(QPaintEvent*)
         painter.drawImage(bitmapRect(), bitmap);
     } else if (picture && picture->paint) {
         painter.setRenderHint(QPainter::Antialiasing);
-        picture->paint(painter, sourceRect());
+        // The icon glyphs fill their whole square: a stretched one keeps a margin inside the cell's border, so
+        // that neighbouring icons never seem to touch.
+        QRectF target = sourceRect();
+        if (stretched)
+            target.adjust(width() / 8.0, height() / 8.0, -width() / 8.0, -height() / 8.0);
+        painter.setClipRect(rect());
+        picture->paint(painter, target);
     }
 }
 
