@@ -95,8 +95,8 @@ constexpr Fault kFaults[] = {
     {"drop?endpoint=updateDocXMLResources.do", false},
     {"drop?endpoint=updateDocXMLResources.do&when=after", false},
     {"drop?endpoint=saveDocResourceZip.do&when=after", false},
-    {"stall?endpoint=updateDocXMLResources.do&when=after&ms=2500", false},
-    {"stall?endpoint=saveDocResourceZip.do&ms=2500", false},
+    {"stall?endpoint=updateDocXMLResources.do&when=after&ms=3500", false},
+    {"stall?endpoint=saveDocResourceZip.do&ms=3500", false},
     {"expire", true},
 };
 
@@ -130,7 +130,7 @@ protected:
         CreateLayout::instance().initApplication();
         ASSERT_TRUE(QTest::qWaitFor([] { return ManageModel::instance().isNetStatus; }));
         // A request that gets no answer gives up soon, so that a stalled server is met within the test.
-        ServerNetwork::instance().timeoutMs = 1000;
+        ServerNetwork::instance().timeoutMs = 1500;
     }
 
     /// Opens the uploaded document from the server and waits until it is drawn and its revision counts were
