@@ -95,13 +95,8 @@ UIComponent* WFGroupControl::createControl(const XmlNode& childElement, bool ann
         child.setAttribute(u"id"_qs, GUID::create());
     }
     XmlNode members = xmlControls();
-    if (add && members && !child.parent()) {
-        const QList<XmlNode> siblings = members.elements();
-        if (index >= 0 && index < siblings.size())
-            members.insertBefore(child, siblings.at(index));
-        else
-            members.appendChild(child);
-    }
+    if (add && members && !child.parent())
+        ViewSupport::insertAt(members, child, index);
     const XmlNode own = xmlTransform();
     XmlNode transform = child.firstElement(u"transform");
     setNumber(transform, u"xgroup"_qs, number(transform, u"x") - number(own, u"x"));

@@ -100,11 +100,7 @@ void WFGroupControl::addUnGroupedChildren(UIComponent* view, int index, int)
     if (!view || !members)
         return;
     XmlNode childElement = ViewItems::elementOf(view);
-    const QList<XmlNode> siblings = members.elements();
-    if (index >= 0 && index < siblings.size())
-        members.insertBefore(childElement, siblings.at(index));
-    else
-        members.appendChild(childElement);
+    ViewSupport::insertAt(members, childElement, index);
     rebind(view, childElement);
     const XmlNode transform = childElement.firstElement(u"transform");
     view->setPos(number(transform, u"x"), number(transform, u"y"));

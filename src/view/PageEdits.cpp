@@ -122,11 +122,7 @@ void Page::addUnGroupedChildren(UIComponent* view, int index, int)
     if (!view || !holder || !controls)
         return;
     XmlNode element = ViewItems::elementOf(view);
-    const QList<XmlNode> siblings = controls.elements();
-    if (index < 0 || index >= siblings.size())
-        controls.appendChild(element);
-    else
-        controls.insertBefore(element, siblings.at(index));
+    ViewSupport::insertAt(controls, element, index);
     rebind(view, element);
     view->setPos(transformNumber(element, u"x"), transformNumber(element, u"y"));
     placeView(view);

@@ -47,6 +47,15 @@ void rebind(UIComponent* view, const XmlNode& element)
         control->setXmlData(element);
 }
 
+void insertAt(XmlNode list, const XmlNode& element, int index)
+{
+    const QList<XmlNode> siblings = list.elements();
+    if (index >= 0 && index < siblings.size())
+        list.insertBefore(element, siblings.at(index));
+    else
+        list.appendChild(element);
+}
+
 QList<XmlNode> elementsWithId(const XmlNode& root, const QString& id, bool nested)
 {
     QList<XmlNode> found;

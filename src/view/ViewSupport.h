@@ -29,6 +29,8 @@ double transformNumber(const XmlNode& element, QStringView name);
 /// Binds a view to an element again: a group keeps its child views.
 void rebind(UIComponent* view, const XmlNode& element);
 
+/// Puts the element into the list before the list's element at that index; past either end it goes last.
+void insertAt(XmlNode list, const XmlNode& element, int index);
 /// The elements with that id among the children of a node, or at any depth below it.
 QList<XmlNode> elementsWithId(const XmlNode& root, const QString& id, bool nested);
 
