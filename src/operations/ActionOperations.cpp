@@ -96,8 +96,7 @@ AdvancedPropertyChangeOperation::AdvancedPropertyChangeOperation(
 
 std::shared_ptr<DocumentOperation> AdvancedPropertyChangeOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QList<PropertyChangeRecord> change = PropertyChangeRecords::read(reader, QStringLiteral("arrChange"));
     return std::make_shared<AdvancedPropertyChangeOperation>(page, ids, change);
 }

@@ -195,8 +195,7 @@ DeleteControlOperation::DeleteControlOperation(int intPageNumber, QStringList ar
 
 std::shared_ptr<DocumentOperation> DeleteControlOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const auto container = ContainerInsertPayload::read(reader, QStringLiteral("innerComponentData"));
     const QString scope = reader.has(QStringLiteral("strNestedControlID"))
         ? reader.text(QStringLiteral("strNestedControlID"))

@@ -69,6 +69,12 @@ DocumentOperation::Recording DocumentOperation::recording() const
     return {};
 }
 
+DocumentOperation::PayloadTargets DocumentOperation::readTargets(PayloadReader& reader)
+{
+    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
+    return {.intPageNumber = page, .arrControlsID = reader.texts(QStringLiteral("arrControlsID"))};
+}
+
 ControlOperation::ControlOperation(int intPageNumber, QStringList arrControlsID)
     : intPageNumber(intPageNumber)
     , arrControlsID(std::move(arrControlsID))

@@ -70,6 +70,13 @@ protected:
 
     static OperationCanvas* canvas() { return OperationServices::instance().canvas; }
 
+    /// The screen index and control ids that the payload of an operation on controls carries.
+    struct PayloadTargets {
+        int intPageNumber = 0;
+        QStringList arrControlsID;
+    };
+    static PayloadTargets readTargets(PayloadReader& reader);
+
     /// Runs another operation, published and unrecorded: how an undo or redo applies its inverse.
     template <class Op, class... Args> static void runPublished(Args&&... args)
     {

@@ -27,8 +27,7 @@ IconChangeOperation::IconChangeOperation(int intPageNumber, QStringList arrContr
 
 std::shared_ptr<DocumentOperation> IconChangeOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QJsonObject change = reader.record(QStringLiteral("objChange"));
     const QJsonValue icon = change.value(u"icon");
     const QJsonValue size = change.value(u"iconSize");

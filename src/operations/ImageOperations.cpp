@@ -31,8 +31,7 @@ ImageChangeOperation::ImageChangeOperation(int intPageNumber, QStringList arrCon
 
 std::shared_ptr<DocumentOperation> ImageChangeOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QJsonObject change = reader.record(QStringLiteral("objChange"));
     if (!change.value(u"path").isString() || !change.value(u"rect").isObject())
         reader.fail(QStringLiteral("objChange holds no path and rectangle"));

@@ -82,8 +82,7 @@ MoveOperation::MoveOperation(QStringList arrControlsID, QList<QPointF> arrCurrMo
 
 std::shared_ptr<DocumentOperation> MoveOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QList<QPointF> coords
         = readPoints(reader, reader.array(QStringLiteral("arrCurrMoveCoords")), QStringLiteral("arrCurrMoveCoords"));
     const bool select = reader.flag(QStringLiteral("boolUpdateTransformTool"), true);
@@ -220,8 +219,7 @@ ScaleOperation::ScaleOperation(
 
 std::shared_ptr<DocumentOperation> ScaleOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     QList<QRectF> rects;
     for (const QJsonValue entry : reader.array(QStringLiteral("arrCurrScaleCoords"))) {
         const QJsonObject r = entry.toObject();

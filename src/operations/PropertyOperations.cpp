@@ -60,8 +60,7 @@ PropertyChangeOperation::PropertyChangeOperation(
 
 std::shared_ptr<DocumentOperation> PropertyChangeOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QList<PropertyChangeRecord> change = PropertyChangeRecords::read(reader, QStringLiteral("arrChange"));
     return std::make_shared<PropertyChangeOperation>(page, ids, change);
 }
@@ -154,8 +153,7 @@ LayerChangeOperation::LayerChangeOperation(
 
 std::shared_ptr<DocumentOperation> LayerChangeOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QList<PropertyChangeRecord> change = PropertyChangeRecords::read(reader, QStringLiteral("arrChange"));
     for (const PropertyChangeRecord& record : change) {
         bool whole = false;
@@ -209,8 +207,7 @@ LockControlOperation::LockControlOperation(int intPageNumber, QStringList arrCon
 
 std::shared_ptr<DocumentOperation> LockControlOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const bool lock = reader.flag(QStringLiteral("boolLock"));
     return std::make_shared<LockControlOperation>(page, ids, lock);
 }

@@ -110,8 +110,7 @@ StyleChangeOperation::StyleChangeOperation(
 
 std::shared_ptr<DocumentOperation> StyleChangeOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QList<PropertyChangeRecord> change = PropertyChangeRecords::read(reader, QStringLiteral("arrChange"));
     const QString type = reader.has(QStringLiteral("strStyleType")) ? reader.text(QStringLiteral("strStyleType"))
                                                                     : QStringLiteral("style");

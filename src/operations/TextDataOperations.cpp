@@ -124,8 +124,7 @@ TextChangeOperation::TextChangeOperation(int intPageNumber, QStringList arrContr
 
 std::shared_ptr<DocumentOperation> TextChangeOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QString change = reader.text(QStringLiteral("strChange"));
     const int row = reader.integer(QStringLiteral("numRowIndex"), -1);
     const QString column = optionalName(reader, QStringLiteral("strColName"));
@@ -202,8 +201,7 @@ DataChangeOperation::DataChangeOperation(
 
 std::shared_ptr<DocumentOperation> DataChangeOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QString change = reader.text(QStringLiteral("strChange"));
     const int row = reader.integer(QStringLiteral("numRowIndex"), -1);
     const QString attribute = optionalName(reader, QStringLiteral("strAttribute"));
@@ -269,8 +267,7 @@ AddDataPropertyItemOperation::AddDataPropertyItemOperation(int intPageNumber, QS
 
 std::shared_ptr<DocumentOperation> AddDataPropertyItemOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QString item = reader.text(QStringLiteral("strRowItemXML"));
     const int index = reader.integer(QStringLiteral("numAddIndex"), 0);
     const QString kind = kindField(reader, QStringLiteral("strAddRowColumn"));
@@ -405,8 +402,7 @@ DeleteDataPropertyItemOperation::DeleteDataPropertyItemOperation(
 
 std::shared_ptr<DocumentOperation> DeleteDataPropertyItemOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const int index = reader.integer(QStringLiteral("numDelIndex"), -1);
     const QString kind = kindField(reader, QStringLiteral("strDeleteRowColumn"));
     return std::make_shared<DeleteDataPropertyItemOperation>(page, ids, index, kind);
@@ -507,8 +503,7 @@ UpdateDataPropertiesOperation::UpdateDataPropertiesOperation(
 
 std::shared_ptr<DocumentOperation> UpdateDataPropertiesOperation::fromPayload(PayloadReader& reader)
 {
-    const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
-    const QStringList ids = reader.texts(QStringLiteral("arrControlsID"));
+    const auto [page, ids] = readTargets(reader);
     const QString data = reader.text(QStringLiteral("strDataXML"));
     const XmlNode parsed = parseElement(data);
     if (!parsed || parsed.name() != u"data")
