@@ -31,7 +31,7 @@ GalleryChooser::GalleryChooser(QWidget* parent)
     btnBack = DialogParts::button(this, tr("Back"), "btnGalleryBack");
     uiGrid = new ImageAssetThumbnailHolder(this);
     uiGrid->setObjectName(QStringLiteral("uiGalleryGrid"));
-    uiGrid->setThumbSize(kThumbSize, kThumbSize);
+    uiGrid->setThumbSize(DialogParts::scaled(kThumbSize), DialogParts::scaled(kThumbSize));
     loader.setInterval(0);
     connect(&loader, &QTimer::timeout, this, &GalleryChooser::loadBatch);
     connect(btnBack, &QAbstractButton::clicked, this, [this] {
@@ -65,7 +65,8 @@ void GalleryChooser::loadBatch()
 {
     for (int i = 0; i < kBatch && !pending.isEmpty(); ++i) {
         const QString path = pending.takeFirst();
-        const QImage thumb = DeviceGallery::thumbnail(path, QSize(kThumbSize, kThumbSize));
+        const QImage thumb
+            = DeviceGallery::thumbnail(path, QSize(DialogParts::scaled(kThumbSize), DialogParts::scaled(kThumbSize)));
         if (!thumb.isNull())
             uiGrid->addThumbnail(thumb, path);
     }

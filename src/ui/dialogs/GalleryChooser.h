@@ -16,6 +16,7 @@ class GalleryChooser final : public QWidget, public RemovableView {
     Q_OBJECT
 
 public:
+    /// The side of a thumbnail in units: its pixels follow the scale factor, so thumbnails stay sharp.
     static constexpr int kThumbSize = 100;
     static constexpr int kBatch = 6;
 
