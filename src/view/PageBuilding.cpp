@@ -8,7 +8,6 @@
 #include "model/vocab/WFControlEventConstants.h"
 #include "model/WFControlModel.h"
 #include "skinning/SkinUtil.h"
-#include "toolkit/LayoutManager.h"
 #include "view/MasterComponent.h"
 #include "view/MasterLinks.h"
 #include "view/PageHost.h"
@@ -50,9 +49,7 @@ UIComponent* Page::createControl(const XmlNode& element, bool isAdd, int index, 
     placeView(view);
     if (IWFControl* control = controlOf(view))
         SkinUtil::applyTheme(control);
-    if (buildingScreen)
-        LayoutManager::validateClient(view);
-    else
+    if (!buildingScreen)
         view->validateNow();
     dispatchChildrenCreatedEvent(view);
     return view;
@@ -111,14 +108,11 @@ UIComponent* Page::getControl(const XmlNode& source)
         group->setUiPage(this);
     } else {
         view->setStyleName(WFControlModel::instance().currentTheme());
-        // A view that draws something itself draws it from a picture; most draw only through their parts.
-        view->setCacheAsBitmap(!(view->flags() & QGraphicsItem::ItemHasNoContents));
-        // A small repaint of a busy screen then passes over every control that it misses, parts and all.
-        if (!element.hasAttribute(u"isContainer")) {
+        // A drag, a guide line or a band repaints strips across many controls; each then comes from its picture,
+        // and the parts of the controls outside the strip are not even visited.
+        view->setCacheAsBitmap(true);
+        if (!element.hasAttribute(u"isContainer"))
             view->setFlag(QGraphicsItem::ItemContainsChildrenInShape);
-            if (auto* control = dynamic_cast<WFBase*>(view))
-                control->skipWholeWhenMissed();
-        }
     }
     view->setSize(transformNumber(element, u"width"), transformNumber(element, u"height"));
     view->setPos(transformNumber(element, u"x"), transformNumber(element, u"y"));

@@ -78,20 +78,6 @@ WFBase::WFBase(QGraphicsItem* parent)
 
 WFBase::~WFBase() = default;
 
-void WFBase::skipWholeWhenMissed()
-{
-    prepareGeometryChange();
-    boundsHoldParts = true;
-    // The scene tests an item's bounds before its children's only when the item itself draws.
-    setFlag(ItemHasNoContents, false);
-}
-
-QRectF WFBase::boundingRect() const
-{
-    const QRectF own = SkinnableComponent::boundingRect();
-    return boundsHoldParts ? own | childrenBoundingRect() : own;
-}
-
 QString WFBase::kindName() const
 {
     return element ? element.attribute(u"name") : QString();

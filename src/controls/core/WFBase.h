@@ -32,12 +32,6 @@ public:
     explicit WFBase(QGraphicsItem* parent = nullptr);
     ~WFBase() override;
 
-    /// Lets a paint that misses the view skip its parts, and their parts, without visiting them: the view then
-    /// counts as drawn (though it draws nothing of its own), and its bounds take in all that its parts draw. For a
-    /// view whose parts draw nothing outside that (`ItemContainsChildrenInShape`).
-    void skipWholeWhenMissed();
-    QRectF boundingRect() const override;
-
     /// The kind's name from the bound element ("Button"), empty when unbound.
     QString kindName() const;
 
@@ -169,7 +163,6 @@ private:
     bool boolHasEvents = false;
     bool boolEventIconVisible = false;
     bool boolNativeCheckReq = false;
-    bool boundsHoldParts = false;
     bool componentState = true;
 };
 
