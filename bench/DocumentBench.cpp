@@ -16,6 +16,7 @@
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "operations/OperationCanvas.h"
+#include "operations/UndoRedoManager.h"
 #include "platform/AtomicFile.h"
 #include "platform/Zip.h"
 #include "skinning/Fonts.h"
@@ -91,7 +92,10 @@ struct Workspace {
     }
     static void close()
     {
+        // As closing a document does.
         WFControlModel::instance().clear();
+        UndoRedoManager::instance().clearStack();
+        Editor::instance().clear();
         settle();
         // Views go with `deleteLater`, which only an event loop of their own would otherwise get to.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
