@@ -47,7 +47,8 @@ protected:
     }
 };
 
-/// The invisible strip under the title by which the panel is dragged, with no bounds.
+/// The invisible strip under the title by which the panel is dragged anywhere, as long as a piece of the strip
+/// stays inside the window: a panel dragged out of reach could never be taken back or closed.
 class PanelDragStrip final : public QWidget {
 public:
     explicit PanelDragStrip(QWidget* panel)
@@ -64,8 +65,16 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        if (dragging)
-            parentWidget()->move(event->globalPosition().toPoint() - grabOffset);
+        if (!dragging)
+            return;
+        QWidget* panel = parentWidget();
+        QPoint to = event->globalPosition().toPoint() - grabOffset;
+        if (const QWidget* area = panel->parentWidget()) {
+            const int keep = qMin(int(AppSkin::units(40)), width());
+            to.setX(qMax(keep - x() - width(), qMin(area->width() - keep - x(), to.x())));
+            to.setY(qMax(-y(), qMin(area->height() - y() - height(), to.y())));
+        }
+        panel->move(to);
     }
     void mouseReleaseEvent(QMouseEvent*) override { dragging = false; }
 

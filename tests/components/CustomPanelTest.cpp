@@ -4,6 +4,7 @@
 #include "components/DialogHost.h"
 
 #include "StageFixture.h"
+#include "support/TestSupport.h"
 
 #include <QPainter>
 
@@ -41,6 +42,28 @@ TEST_F(CustomPanelTest, FollowsTheFingerByItsTitleStrip)
     const QPoint content = panel->pos() + QPoint(100, 200);
     drag(content, {content + QPoint(30, 30)});
     EXPECT_EQ(panel->pos(), start + QPoint(-60, 40));
+}
+
+TEST_F(CustomPanelTest, CanAlwaysBeTakenBackByAPieceOfItsStripLeftInTheWindow)
+{
+    const QWidget* strip = panel->findChild<QWidget*>(QStringLiteral("panelDragStrip"));
+    ASSERT_TRUE(strip);
+    const auto shownStrip
+        = [&] { return QRect(strip->mapTo(window.get(), QPoint(0, 0)), strip->size()).intersected(window->rect()); };
+    // A finger far outside the window still moves the panel it pressed.
+    const TestSupport::ExpectQtWarning outside(QStringLiteral("occurs outside target window"));
+    for (const QPoint far : {QPoint(5000, 5000), QPoint(-5000, -5000), QPoint(5000, -5000)}) {
+        const QPoint from = shownStrip().center();
+        drag(from, {from + QPoint(10, 5), far});
+        const QRect shown = shownStrip();
+        ASSERT_GE(shown.width(), 20) << far.x() << "," << far.y();
+        EXPECT_EQ(shown.height(), strip->height());
+
+        const QPoint back = shown.center();
+        const QPoint before = panel->pos();
+        drag(back, {back + QPoint(-5, 5), back + QPoint(-10, 10)});
+        EXPECT_NE(panel->pos(), before);
+    }
 }
 
 TEST_F(CustomPanelTest, GripResizesButNeverBelowTheMinimum)
