@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Monkey.h"
+
 #include "shell/RestProbe.h"
 #include "toolkit/UIComponent.h"
 
@@ -323,6 +325,16 @@ QString Driver::run(const ScriptLine& line)
             = std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.contains(wanted); });
         if (!found)
             error = QStringLiteral("%1 is not on screen").arg(quotedText(wanted));
+    } else if (command == QLatin1String("monkey")) {
+        bool seedOk = false;
+        bool stepsOk = false;
+        const quint32 seed = line.words.value(1).toUInt(&seedOk);
+        const int steps = line.words.value(2).toInt(&stepsOk);
+        if (line.words.size() < 3 || line.words.size() > 4 || !seedOk || !stepsOk || steps < 0)
+            return QStringLiteral("monkey needs SEED STEPS [LOG]");
+        error = Monkey(*this, window, seed).run(steps, line.words.value(3));
+    } else if (command == QLatin1String("monkey-check")) {
+        error = onlyArguments(0) ? Monkey::check(*this, window) : QStringLiteral("monkey-check takes nothing");
     } else if (command == QLatin1String("tree")) {
         for (const QString& entry : tree())
             std::fputs(qPrintable(entry + QLatin1Char('\n')), stdout);

@@ -1,0 +1,274 @@
+#include "Monkey.h"
+
+#include "Driver.h"
+
+#include "components/OverlayLayer.h"
+#include "model/WFControlModel.h"
+#include "shell/PlandraAndroid.h"
+#include "storage/AIRWebController.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <optional>
+
+namespace {
+
+/// What a random run must not touch: leaving the application and the switch that goes online.
+const QStringList kAvoidedNames
+    = {QStringLiteral("btnExit"), QStringLiteral("btnWeb"), QStringLiteral("btnOnline"), QStringLiteral("btnSignIn")};
+const QStringList kAvoidedTexts = {QStringLiteral("Exit plandra"), QStringLiteral("Work online"),
+    QStringLiteral("Online mockups"), QStringLiteral("Quit"), QStringLiteral("Exit")};
+const QStringList kSchemes
+    = {QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("mailto"), QStringLiteral("file")};
+const QStringList kKeys = {QStringLiteral("Return"), QStringLiteral("Escape"), QStringLiteral("Backspace"),
+    QStringLiteral("Delete"), QStringLiteral("Tab"), QStringLiteral("Left"), QStringLiteral("Right"),
+    QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Ctrl+Z"), QStringLiteral("Ctrl+Y"),
+    QStringLiteral("Ctrl+A"), QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+V")};
+/// Letters, digits, blanks and the wiki markers, so that typed text exercises the markup too.
+const QString kAlphabet = QStringLiteral("abcXYZ 019*[]{}&%-_:#\\n\u00e9\u4e2d");
+const QStringList kDismissTexts
+    = {QStringLiteral("Cancel"), QStringLiteral("Close"), QStringLiteral("No"), QStringLiteral("Don't save"),
+        QStringLiteral("OK"), QStringLiteral("Ok"), QStringLiteral("Done"), QStringLiteral("Back")};
+
+ScriptLine lineOf(const QString& text)
+{
+    return splitScriptLine(text);
+}
+
+OverlayLayer* overlayOf(QWidget* window)
+{
+    return window ? window->findChild<OverlayLayer*>() : nullptr;
+}
+
+QStringList shownPopups(QWidget* window)
+{
+    QStringList names;
+    if (OverlayLayer* layer = overlayOf(window)) {
+        for (QWidget* popup : layer->popups()) {
+            if (popup && popup->isVisible())
+                names << (popup->objectName().isEmpty() ? QString::fromLatin1(popup->metaObject()->className())
+                                                        : popup->objectName());
+        }
+    }
+    return names;
+}
+
+/// A button inside the top popup that dismisses it, by its shown text.
+QAbstractButton* dismissButton(QWidget* window)
+{
+    OverlayLayer* layer = overlayOf(window);
+    if (!layer || layer->popups().isEmpty())
+        return nullptr;
+    QWidget* top = layer->topModal() ? layer->topModal() : layer->popups().constLast();
+    for (const QString& text : kDismissTexts) {
+        for (QAbstractButton* button : top->findChildren<QAbstractButton*>()) {
+            const QPoint centre = button->mapTo(window, button->rect().center());
+            if (button->isVisible() && button->isEnabled() && window->rect().contains(centre)
+                && (button->text() == text || button->accessibleName() == text))
+                return button;
+        }
+    }
+    return nullptr;
+}
+
+/// The part of the top panel's title strip that lies inside the window.
+QRect shownStrip(QWidget* window)
+{
+    OverlayLayer* layer = overlayOf(window);
+    if (!layer || layer->popups().isEmpty())
+        return {};
+    QWidget* top = layer->topModal() ? layer->topModal() : layer->popups().constLast();
+    const QWidget* strip = top->findChild<QWidget*>(QStringLiteral("panelDragStrip"));
+    if (!strip || !strip->isVisible())
+        return {};
+    return QRect(strip->mapTo(window, QPoint(0, 0)), strip->size()).intersected(window->rect());
+}
+
+} // namespace
+
+AddressSink::AddressSink()
+{
+    for (const QString& scheme : kSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "take");
+}
+
+AddressSink::~AddressSink()
+{
+    for (const QString& scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void AddressSink::take(const QUrl&)
+{
+    ++taken;
+}
+
+Monkey::Monkey(Driver& driver, QWidget* window, quint32 seed)
+    : driver(driver)
+    , window(window)
+    , random(seed)
+{
+}
+
+QString Monkey::run(int steps, const QString& log)
+{
+    AddressSink sink;
+    QFile logFile(log);
+    std::optional<QTextStream> out;
+    if (!log.isEmpty()) {
+        if (!logFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return QStringLiteral("%1 cannot be written").arg(log);
+        out.emplace(&logFile);
+    }
+    for (int index = 0; index < steps; ++index) {
+        if (!window)
+            return QStringLiteral("the window is gone after step %1").arg(index);
+        QString line;
+        const QString error = step(&line);
+        if (out) {
+            *out << line << '\n';
+            out->flush();
+        }
+        if (!error.isEmpty())
+            return QStringLiteral("step %1 (%2): %3").arg(index + 1).arg(line, error);
+    }
+    return {};
+}
+
+QPoint Monkey::anyPoint()
+{
+    return {int(random.bounded(qMax(1, window->width()))), int(random.bounded(qMax(1, window->height())))};
+}
+
+QString Monkey::anyText()
+{
+    QString text;
+    const int length = 1 + int(random.bounded(12));
+    for (int i = 0; i < length; ++i)
+        text += kAlphabet.at(qsizetype(random.bounded(quint32(kAlphabet.size()))));
+    return text.replace(u'\\', u'/');
+}
+
+bool Monkey::avoided(const QPoint& point) const
+{
+    for (QWidget* widget = window->childAt(point); widget; widget = widget->parentWidget()) {
+        if (kAvoidedNames.contains(widget->objectName()) || kAvoidedTexts.contains(widget->accessibleName()))
+            return true;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            button && kAvoidedTexts.contains(button->text()))
+            return true;
+    }
+    return false;
+}
+
+QString Monkey::step(QString* line)
+{
+    const quint32 roll = random.bounded(100u);
+    const QPoint at = anyPoint();
+    const auto point = [](const QPoint& p) { return QStringLiteral("%1 %2").arg(p.x()).arg(p.y()); };
+    if (roll < 50) {
+        *line = u"tap "_qs + point(at);
+    } else if (roll < 58) {
+        *line = u"double-tap "_qs + point(at);
+    } else if (roll < 72) {
+        *line = u"drag "_qs + point(at);
+        const int more = 1 + int(random.bounded(3));
+        for (int i = 0; i < more; ++i)
+            *line += u' ' + point(anyPoint());
+    } else if (roll < 76) {
+        *line = QStringLiteral("pan %1 %2").arg(int(random.bounded(401)) - 200).arg(int(random.bounded(401)) - 200);
+    } else if (roll < 80) {
+        *line = QStringLiteral("pinch %1 %2").arg(point(at)).arg(0.5 + random.generateDouble() * 1.5, 0, 'f', 2);
+    } else if (roll < 92) {
+        *line = u"type \""_qs + anyText() + u'"';
+    } else {
+        *line = u"key "_qs + kKeys.at(qsizetype(random.bounded(quint32(kKeys.size()))));
+    }
+    const bool touches = roll < 72 || (roll >= 76 && roll < 80);
+    if (touches && avoided(at)) {
+        *line = u"# kept away from "_qs + point(at);
+        return {};
+    }
+    return driver.run(lineOf(*line));
+}
+
+QString Monkey::check(Driver& driver, QWidget* window)
+{
+    for (int attempt = 0; attempt < 20 && !shownPopups(window).isEmpty(); ++attempt) {
+        QString error = driver.run(lineOf(QStringLiteral("key Escape")));
+        if (!error.isEmpty())
+            return error;
+        if (shownPopups(window).isEmpty())
+            break;
+        if (QAbstractButton* button = dismissButton(window)) {
+            const QPoint centre = button->mapTo(window, button->rect().center());
+            error = driver.run(lineOf(QStringLiteral("tap %1 %2").arg(centre.x()).arg(centre.y())));
+        } else if (const QRect strip = shownStrip(window); !strip.isEmpty()) {
+            // A panel dragged aside is taken back by its title strip, as a user would, to reach its buttons.
+            const QPoint from = strip.center();
+            const QPoint to = window->rect().center();
+            error = driver.run(
+                lineOf(QStringLiteral("drag %1 %2 %3 %4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())));
+        }
+        if (!error.isEmpty())
+            return error;
+    }
+    if (const QStringList left = shownPopups(window); !left.isEmpty())
+        return u"still up at the end: "_qs + left.join(u", ");
+
+    auto* base = qobject_cast<Base*>(window);
+    AIRWebController* storage = base ? base->airWebController() : nullptr;
+    if (!storage)
+        return QStringLiteral("the storage controller is not reachable");
+    std::optional<OpenResult> opened;
+    const QMetaObject::Connection watch = QObject::connect(
+        storage, &AIRWebController::docXMLLoaded, [&opened](const OpenResult& result) { opened = result; });
+    WFControlModel& model = WFControlModel::instance();
+    if (!model.xmlContent) {
+        storage->initOpenFile({}, true, {}, QStringLiteral("Monkey"));
+        QString why;
+        if (!driver.waitForRest(&why))
+            return why;
+    }
+    if (!model.xmlContent)
+        return QStringLiteral("no document could be opened");
+    const XmlNode saved = model.xmlContent.deepCopy();
+    std::optional<bool> done;
+    const QMetaObject::Connection saveWatch = QObject::connect(
+        storage, &AIRWebController::saveComplete, [&done](const std::function<void()>&) { done = true; });
+    const QMetaObject::Connection failWatch = QObject::connect(
+        storage, &AIRWebController::saveFailed, [&done](const std::optional<RequestResult>&) { done = false; });
+    storage->initFileSave({.saveAs = true,
+        .saveToWeb = false,
+        .name = QStringLiteral("Monkey check"),
+        .parts = {PackagePart::ofXml(QStringLiteral("content.xml"), model.xmlContent),
+            PackagePart::ofXml(QStringLiteral("comments.xml"), model.xmlComments),
+            PackagePart::ofXml(QStringLiteral("META-INF/manifest.xml"), model.xmlDocManifest)},
+        .changeList = {},
+        .callback = {}});
+    QString why;
+    const bool rested = driver.waitForRest(&why);
+    QObject::disconnect(saveWatch);
+    QObject::disconnect(failWatch);
+    if (!rested)
+        return why;
+    if (done != true)
+        return QStringLiteral("the document did not save");
+    const QString file = storage->currentFile();
+    opened.reset();
+    storage->initOpenFile({}, true, file, {});
+    const bool reopened = driver.waitForRest(&why);
+    QObject::disconnect(watch);
+    if (!reopened)
+        return why;
+    if (!opened || !opened->ok())
+        return QStringLiteral("%1 did not open again: %2")
+            .arg(QFileInfo(file).fileName(), opened ? opened->errorText : QString());
+    if (!opened->content.sameContentAs(saved))
+        return QStringLiteral("%1 opened with other content than was saved").arg(QFileInfo(file).fileName());
+    return {};
+}
