@@ -289,6 +289,8 @@ std::optional<DocumentOperation::Finish> RevisionRevertOperation::run()
     else
         model.setUpdateStatus(replacement, kUpdate);
     host->screenChanged(intPageNumber);
+    // Releasing the old view left no screen shown: the reverted one takes its place on the canvas.
+    host->showScreen(intPageNumber, true);
 
     Finish finish;
     finish.selection = QStringList();

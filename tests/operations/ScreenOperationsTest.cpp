@@ -176,6 +176,19 @@ TEST_F(ScreenOperations, RevertKeepsAPendingInsertOrMove)
     EXPECT_EQ(model.acPages[1]->dataProvider(), helper.getPageByOrder(1));
 }
 
+TEST_F(ScreenOperations, RevertUndoAndRedoLeaveTheRevertedScreenShown)
+{
+    open(kDocument);
+    canvas.showScreen(1, false, false);
+    run(std::make_shared<RevisionRevertOperation>(kRevision, 1));
+    EXPECT_EQ(model.intCurrPageNum, 1);
+    manager.undo();
+    EXPECT_EQ(model.intCurrPageNum, 1);
+    manager.redo();
+    EXPECT_EQ(model.intCurrPageNum, 1);
+    EXPECT_FALSE(model.getControlXML("old").isNull());
+}
+
 TEST_F(ScreenOperations, MalformedScreenPayloadsAreDropped)
 {
     open(kDocument);
