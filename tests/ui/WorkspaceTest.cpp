@@ -245,6 +245,32 @@ TEST(ScreensList, FollowsTheDocumentAndActsOnTheScreenItStartedWith)
     EXPECT_TRUE(list.btnRenamePage->isEnabled());
 }
 
+TEST(ScreensList, ShowsTheOpenDocumentsScreensWhenItComesIntoView)
+{
+    Services services;
+    WorkspaceShell shell;
+    // The workspace is made at start-up, before any document; only opening one activates it.
+    NormalView view;
+    QWidget canvasView;
+    RecordingCanvas canvas;
+    view.setCanvas(&canvasView, &canvas);
+    view.resize(1280, 800);
+    openDocument("<page id='a' name='Home'/><page id='b' name='Cart'/>");
+    view.activate();
+    ASSERT_EQ(view.pageList()->dataProvider().size(), 2);
+    EXPECT_EQ(view.pageList()->dataProvider()[1].label, u"Cart");
+
+    // Another document, opened while the list was out of view, is there when the list slides in.
+    view.deActivate();
+    openDocument("<page id='c' name='Pay'/>");
+    WFControlModel::instance().intCurrPageNum = 0;
+    view.showPageList(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.isSliding(); }, 2000));
+    ASSERT_EQ(view.pageList()->dataProvider().size(), 1);
+    EXPECT_EQ(view.pageList()->dataProvider()[0].label, u"Pay");
+    EXPECT_EQ(view.pageList()->selectedIndex(), 0);
+}
+
 TEST(ScreensList, AddsWithTheFirstSharedBackgroundAndReordersByTheHandle)
 {
     Services services;

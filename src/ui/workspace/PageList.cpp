@@ -223,6 +223,10 @@ bool PageList::eventFilter(QObject* watched, QEvent* event)
 void PageList::activate()
 {
     active = true;
+    // The rows may have been built before the document opened, or not at all: they follow it whenever the
+    // list comes into view.
+    updateDataProvider();
+    setSelectedIndex(WFControlModel::instance().intCurrPageNum);
     enforcePermissions();
 }
 
