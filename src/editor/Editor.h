@@ -79,6 +79,11 @@ public:
     void changeViewPage(
         int index, const std::optional<PageDetails>& details = std::nullopt, bool force = false, bool fade = false);
     std::optional<PageDetails> pageDetails() const;
+    /// A fading screen switch is still under way: the chosen screen is not shown, or not fully, yet.
+    bool isSwitchingPage() const
+    {
+        return fadeOut.state() == QAbstractAnimation::Running || fadeIn.state() == QAbstractAnimation::Running;
+    }
 
     // The viewport.
     double zoomPage() const;

@@ -1,8 +1,10 @@
 #include "shell/RestProbe.h"
 
+#include "base/Services.h"
 #include "components/AppSkinContainer.h"
 #include "components/AppSkinList.h"
 #include "components/BusyOverlay.h"
+#include "editor/Editor.h"
 #include "shell/CreateLayout.h"
 #include "toolkit/SceneHost.h"
 
@@ -53,6 +55,9 @@ bool RestProbe::isAtRest(const QWidget* window)
     if (!layout.hasStarted() || BusyOverlay::instance().isShown())
         return false;
     if (window && (anyRunning(window) || anyMoving(window)))
+        return false;
+    // The editor's screen fades belong to no widget: a switch from the screens list ends when they do.
+    if (const Editor* editor = Services::current().find<Editor>(); editor && editor->isSwitchingPage())
         return false;
     return !anyRunning(QCoreApplication::instance());
 }

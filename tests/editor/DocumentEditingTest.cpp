@@ -112,9 +112,12 @@ TEST_F(Rendering, AFadingSwitchKeepsTheOldScreenUntilItHasFadedOut)
     auto* second = dynamic_cast<UIComponent*>(model.acPages[1].get());
     editor.changeViewPage(1, std::nullopt, false, true);
     EXPECT_EQ(editor.pageView(), first);
+    // Whoever waits for the application to come to rest waits for the whole switch.
     QDeadlineTimer deadline(5000);
-    while (!(editor.pageView() == second && second->opacity() == 1) && !deadline.hasExpired())
+    while (editor.isSwitchingPage() && !deadline.hasExpired()) {
+        EXPECT_FALSE(editor.pageView() == second && second->opacity() == 1);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     EXPECT_EQ(editor.pageView(), second);
     EXPECT_EQ(second->opacity(), 1);
     EXPECT_EQ(first->opacity(), 1);
