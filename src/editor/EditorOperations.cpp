@@ -11,6 +11,8 @@
 #include "view/Page.h"
 #include "view/WFGroupControl.h"
 
+#include <algorithm>
+
 namespace {
 
 Page* pageAt(int index)
@@ -60,6 +62,15 @@ void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChange
         return;
     // The views go before anything else, so that no stale view stays selected or looked up.
     editor.transformTool().setTargets({});
+    // A group or master instance open for editing that goes takes its scopes with it: its overlay would
+    // otherwise stay over the screen with nothing left to close it.
+    if (page == editor.pageView()) {
+        const QStringList scopes = editor.openScopes();
+        const bool scopeRemoved = std::any_of(
+            changes.removed.begin(), changes.removed.end(), [&](const QString& id) { return scopes.contains(id); });
+        if (scopeRemoved)
+            editor.updateScope({});
+    }
     for (const QString& id : changes.removed) {
         UIComponent* view = page->getChildByID(id);
         if (!view)

@@ -2,6 +2,8 @@
 
 #include "components/AppSkinButton.h"
 #include "editor/ScopeEditorPanel.h"
+#include "operations/AddDeleteControlOperations.h"
+#include "operations/GroupOperations.h"
 #include "view/WFGroupControl.h"
 
 #include <QLabel>
@@ -77,6 +79,31 @@ TEST_P(ScopeBar, HomeAndBackCloseEveryScopeAndSoDoesASwitchOfScreen)
         EXPECT_TRUE(editor().strNestedScopeID().isEmpty());
         EXPECT_EQ(shown()->uiGroupEditor(), nullptr);
         EXPECT_TRUE(editor().getSelectedAssets().isEmpty());
+    }
+}
+
+TEST_P(ScopeBar, AnOpenScopeThatAnEditRemovesClosesWithItsOverlay)
+{
+    using Make = std::function<std::shared_ptr<DocumentOperation>()>;
+    const std::pair<const char*, Make> edits[] = {
+        {"the outer group deleted", [] { return std::make_shared<DeleteControlOperation>(0, QStringList{u"g"_qs}); }},
+        {"the inner group dissolved", [] { return std::make_shared<UnGroupControlsOperation>(0, u"h"_qs, u"g"_qs); }},
+    };
+    for (const auto& [what, make] : edits) {
+        SCOPED_TRACE(what);
+        openBoth();
+        ASSERT_TRUE(shown()->isModalBGShown());
+        const std::shared_ptr<DocumentOperation> edit = make();
+        edit->isUndoable = true;
+        edit->doOperation();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(bar(), nullptr);
+        EXPECT_TRUE(editor().openScopes().isEmpty());
+        EXPECT_FALSE(shown()->isModalBGShown());
+        EXPECT_EQ(shown()->uiGroupEditor(), nullptr);
+        // Back to the document as it was, for the next edit.
+        UndoRedoManager::instance().undo();
+        ASSERT_NE(group(u"h"_qs), nullptr);
     }
 }
 
