@@ -184,7 +184,10 @@ PlandraAndroid::PlandraAndroid(const QStringList& arguments)
     if (!qobject_cast<AppSkinStyle*>(QApplication::style()))
         QApplication::setStyle(new AppSkinStyle);
     WFControlModel::instance().setPictureSource(&pictures);
-    base = std::make_unique<Base>(std::make_unique<AIRWebController>());
+    auto storage = std::make_unique<AIRWebController>();
+    // A package named on the command line (or by the desktop's "open with") opens once the documents are ready.
+    storage->setStartArguments(args);
+    base = std::make_unique<Base>(std::move(storage));
 
     // Smoke checks and scripted runs learn which screen the application reached first.
     const QString report = qEnvironmentVariable("PLANDRA_REPORT_FIRST_SCREEN");

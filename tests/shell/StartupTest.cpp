@@ -5,6 +5,7 @@
 #include "model/WFControlModel.h"
 #include "shell/CreateLayout.h"
 #include "shell/PlandraAndroid.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>
@@ -80,6 +81,21 @@ TEST_F(Startup, ReachesTheDocumentListOfflineAndDropsTheLoadingLabel)
         parts.append(part.entryName());
     EXPECT_EQ(parts, QStringList({"content.xml", "comments.xml", "META-INF/manifest.xml"}));
     EXPECT_EQ(storage->resourceVersion(), QStringLiteral("1.0"));
+}
+
+TEST_F(Startup, APackageNamedOnTheCommandLineOpensInTheEditor)
+{
+    writeConfig(kOfflineConfig);
+    const QString package = folder.filePath(QStringLiteral("Garden.wfp"));
+    ASSERT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("packages/prototype.wfp")), package));
+    app = std::make_unique<PlandraAndroid>(QStringList{package});
+    app->start();
+    ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        QWidget* top = CreateLayout::instance().screens().top();
+        return top && top->objectName() == QStringLiteral("uiNormalView");
+    }));
+    EXPECT_EQ(ManageModel::instance().strDocName, QStringLiteral("Garden.wfp"));
 }
 
 TEST_F(Startup, AnUnreadableConfigurationShowsWhyAndAWayToQuit)
