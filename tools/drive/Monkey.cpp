@@ -188,7 +188,11 @@ QString Monkey::step(QString* line)
     } else {
         *line = u"key "_qs + kKeys.at(qsizetype(random.bounded(quint32(kKeys.size()))));
     }
-    const bool touches = roll < 72 || (roll >= 76 && roll < 80);
+    if (roll >= 80 && !QApplication::focusWidget()) {
+        // Typing needs a field with the focus; without one the step is a tap.
+        *line = u"tap "_qs + point(at);
+    }
+    const bool touches = roll < 72 || (roll >= 76 && roll < 80) || !QApplication::focusWidget();
     if (touches && avoided(at)) {
         *line = u"# kept away from "_qs + point(at);
         return {};
