@@ -17,7 +17,7 @@ bool holdsConfiguration(const QString& folder)
 /// The tree this file was compiled from, for programs run from a build folder outside it.
 QString sourceTree()
 {
-    return QDir::cleanPath(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../.."));
+    return QStringLiteral(PLANDRA_SOURCE_TREE);
 }
 
 } // namespace
