@@ -44,12 +44,14 @@ OverlayLayer* overlayOf(QWidget* window)
     return window ? window->findChild<OverlayLayer*>() : nullptr;
 }
 
-QStringList shownPopups(QWidget* window)
+/// The shown popups that block the window below them. Non-modal ones (a notification, a panel beside the
+/// canvas) leave the rest of the window usable, so they do not count as left up.
+QStringList shownModalPopups(QWidget* window)
 {
     QStringList names;
     if (OverlayLayer* layer = overlayOf(window)) {
         for (QWidget* popup : layer->popups()) {
-            if (popup && popup->isVisible())
+            if (popup && popup->isVisible() && layer->isModal(popup))
                 names << (popup->objectName().isEmpty() ? QString::fromLatin1(popup->metaObject()->className())
                                                         : popup->objectName());
         }
@@ -202,11 +204,11 @@ QString Monkey::step(QString* line)
 
 QString Monkey::check(Driver& driver, QWidget* window)
 {
-    for (int attempt = 0; attempt < 20 && !shownPopups(window).isEmpty(); ++attempt) {
+    for (int attempt = 0; attempt < 20 && !shownModalPopups(window).isEmpty(); ++attempt) {
         QString error = driver.run(lineOf(QStringLiteral("key Escape")));
         if (!error.isEmpty())
             return error;
-        if (shownPopups(window).isEmpty())
+        if (shownModalPopups(window).isEmpty())
             break;
         if (QAbstractButton* button = dismissButton(window)) {
             const QPoint centre = button->mapTo(window, button->rect().center());
@@ -221,7 +223,7 @@ QString Monkey::check(Driver& driver, QWidget* window)
         if (!error.isEmpty())
             return error;
     }
-    if (const QStringList left = shownPopups(window); !left.isEmpty())
+    if (const QStringList left = shownModalPopups(window); !left.isEmpty())
         return u"still up at the end: "_qs + left.join(u", ");
 
     auto* base = qobject_cast<Base*>(window);
