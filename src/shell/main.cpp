@@ -1,6 +1,10 @@
+#include "platform/Folders.h"
 #include "shell/PlandraAndroid.h"
+#include "storage/InstanceChannel.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -8,7 +12,25 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Plandra"));
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
+
+    // One application per private storage folder, since they would share one work folder: a second start
+    // hands its file to the first and ends.
+    InstanceChannel channel;
+    bool delivered = false;
+    if (!channel.claim(Folders::privateStorage(), arguments, &delivered)) {
+        if (delivered)
+            return 0;
+        std::fputs("Plandra is already running but did not answer.\n", stderr);
+        return 1;
+    }
+
     PlandraAndroid plandra(arguments);
+    QObject::connect(&channel, &InstanceChannel::invoked, &plandra.window(), [&plandra](const QStringList& args) {
+        Base& window = plandra.window();
+        window.raise();
+        window.activateWindow();
+        window.airWebController()->invoke(args);
+    });
     plandra.start();
     return QApplication::exec();
 }

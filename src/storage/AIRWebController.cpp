@@ -212,6 +212,11 @@ void AIRWebController::installInvocation()
 
 void AIRWebController::invoke(const QStringList& arguments)
 {
+    // Until the start-up sequence waits for its invocation, a later one takes the place of the start's own.
+    if (!isInvokeEventAdded) {
+        startArguments = arguments;
+        return;
+    }
     arrOpenArgs = arguments;
     const bool waiting = !arguments.isEmpty() && !arguments.first().isEmpty();
     // A later file must not throw away the open document's unsaved changes: the shell asks first.

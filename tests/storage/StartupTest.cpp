@@ -121,6 +121,20 @@ TEST_F(StartupTest, ALaterFileWaitsForTheUnsavedChangesAnswer)
     EXPECT_EQ(events, QStringList{"init:"});
 }
 
+TEST_F(StartupTest, AFileHandedOverBeforeTheFirstStartWaitsOpensOnceAsItsOwn)
+{
+    ASSERT_TRUE(open().ok());
+    ASSERT_TRUE(save(QStringLiteral("Plan"), {}));
+    controller = std::make_unique<AIRWebController>();
+    controller->setDocumentFile(QStringLiteral("content.xml"), QString());
+    connect();
+
+    events.clear();
+    controller->invoke({documentPath(QStringLiteral("Plan.wfp"))});
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(pass(), (QStringList{"init:initFileParam", "load"}));
+}
+
 TEST_F(StartupTest, OlderDocumentsMoveUnlessTheirNameIsTaken)
 {
     QDir().mkpath(documents());
