@@ -38,6 +38,12 @@ void DocumentCommands::setStorage(AIRWebController* controller)
     // A file handed over while a document is open waits for the unsaved-changes prompt.
     controller->setInvocationGate([this](std::function<void()> proceed) {
         const auto open = [this, proceed] {
+            // Nothing that belongs to the document being replaced may stay up over the new one: the preview
+            // holds its screen views, and a dialog or prompt would act on it.
+            leavePreview();
+            if (CustomAlert* prompt = CustomAlert::current(); prompt && prompt->isVisible())
+                CustomAlert::removeAlert();
+            CreateLayout::instance().closePopup();
             addOpenDocEvents();
             proceed();
         };
@@ -169,6 +175,7 @@ void DocumentCommands::menu_New(const QString& name, bool force)
         return;
     resetApplication();
     CreateLayout::instance().closePopup();
+    CreateLayout::instance().previewCommands().closeCommentsPanel();
     addOpenDocEvents();
     isNewDoc = true;
     CreateLayout::instance().showProgressBar(tr("Loading..."), [this, name] {
@@ -234,8 +241,16 @@ void DocumentCommands::resetDocument()
         online->clearRevisionCounts();
 }
 
+void DocumentCommands::leavePreview()
+{
+    ShellPreview& previews = CreateLayout::instance().previewCommands();
+    if (previews.isPreviewMode())
+        previews.removePreview();
+}
+
 void DocumentCommands::resetApplication()
 {
+    leavePreview();
     resetDocument();
     if (saving)
         saving->resetApplication();

@@ -60,7 +60,7 @@ public:
 
     /// Clears the open document: model, undo history, canvas and workspace.
     void resetDocument();
-    /// Ends the document: its permissions, details, name and work folder go too.
+    /// Ends the document, leaving the preview first: its permissions, details, name and work folder go too.
     void resetApplication();
 
     /// Listens for the end of an open that storage starts: the package's parts or its failure.
@@ -77,6 +77,8 @@ private:
     void saveProceedHandler(int detail);
     void initSave(bool proceed, bool saveAs, std::function<void()> callback, bool saveToWeb = false);
     void removeOpenDocEvents();
+    /// Back to the editor when the preview is up, so that it hands back the screen views it borrowed.
+    void leavePreview();
     void documentXMLLoaded(const OpenResult& result);
     void startDocumentRender(const OpenResult& result, bool hasChanges);
     void showEditorView(bool render);

@@ -98,6 +98,31 @@ TEST_F(Startup, APackageNamedOnTheCommandLineOpensInTheEditor)
     EXPECT_EQ(ManageModel::instance().strDocName, QStringLiteral("Garden.wfp"));
 }
 
+TEST_F(Startup, AFileHandedOverWhilePreviewingLeavesThePreviewAndOpensInTheEditor)
+{
+    writeConfig(kOfflineConfig);
+    const QString package = folder.filePath(QStringLiteral("Garden.wfp"));
+    ASSERT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("packages/prototype.wfp")), package));
+    start();
+    CreateLayout& layout = CreateLayout::instance();
+    layout.commands().menu_New({}, true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+    WFControlModel::instance().hasDocChanges = false;
+    ShellPreview& previews = layout.previewCommands();
+    previews.showPreview(0);
+    ASSERT_TRUE(QTest::qWaitFor([&previews] { return previews.isPreviewMode() && previews.preview(); }));
+
+    app->window().airWebController()->invoke({package});
+    EXPECT_TRUE(QTest::qWaitFor([&layout] {
+        QWidget* top = layout.screens().top();
+        return top && top->objectName() == QStringLiteral("uiNormalView")
+            && WFControlModel::instance().isDocumentRendered();
+    }));
+    EXPECT_EQ(ManageModel::instance().strDocName, QStringLiteral("Garden.wfp"));
+    EXPECT_FALSE(previews.isPreviewMode());
+    EXPECT_EQ(layout.screens().screen(ScreenKind::Preview), nullptr);
+}
+
 TEST_F(Startup, AnUnreadableConfigurationShowsWhyAndAWayToQuit)
 {
     const std::pair<const char*, QByteArray> cases[] = {
