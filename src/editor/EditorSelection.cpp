@@ -148,7 +148,8 @@ void Editor::setXmlSelectedControl(const XmlNode& control)
 {
     selectedControl = control;
     if (!control) {
-        showHelpBubble(false);
+        // In sketch mode the bubble keeps explaining the gestures.
+        showHelpBubble(sketchMode());
         return;
     }
     bubble->setTitle(u"Add '"_qs + control.attribute(u"name") + u"'"_qs);

@@ -1,5 +1,6 @@
 #include "DocumentFixture.h"
 
+#include "editor/EditorHelpBubble.h"
 #include "editor/gesture/Gesture.h"
 #include "editor/gesture/GestureClock.h"
 #include "editor/gesture/MouseGesture.h"
@@ -70,6 +71,9 @@ TEST_P(SketchCanvas, ASquareAddsAButtonUnderTheInkAtAnyZoomAndPan)
     EXPECT_NEAR(Numbers::parse(t.attribute(u"x")), page.x(), 6);
     EXPECT_NEAR(Numbers::parse(t.attribute(u"y")), page.y(), 6);
     EXPECT_EQ(UndoRedoManager::instance().arrUndoStack().size(), 1u);
+    // The addition drops no picked control of sketch mode's own: the bubble keeps explaining the gestures.
+    EXPECT_TRUE(editor().helpBubble().isVisible());
+    EXPECT_EQ(editor().helpBubble().title(), u"Gestures");
 }
 
 TEST_P(SketchCanvas, ThePressesOnlyDrawUntilSketchModeEnds)
