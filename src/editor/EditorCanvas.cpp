@@ -99,7 +99,11 @@ void EditorCanvas::wheelEvent(QWheelEvent* event)
     const bool wasPinching = isPinching();
     if (!wasPinching)
         editor.gestureStarted();
-    SceneHost::wheelEvent(event);
+    // Only a user who may edit moves the screen by panning; anyone may pinch.
+    if (!(event->modifiers() & Qt::ControlModifier) && !editor.host().isEditPermission())
+        event->accept();
+    else
+        SceneHost::wheelEvent(event);
     if (!isPinching())
         editor.gestureEnded();
 }

@@ -66,12 +66,21 @@ TEST_P(Viewport, TheWheelPansWithinTheBoundsAndClearsTheSelection)
 {
     UIComponent* view = page->add(buttonElement(u"a"_qs, 10, 10, 80, 30));
     editor().showTransformTool({view});
-    QWheelEvent wheel(QPointF(100, 100), surface()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -240),
-        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(surface(), &wheel);
-    EXPECT_LT(editor().ptPagePos().y(), 0);
-    EXPECT_EQ(editor().ptPagePos().x(), 0);
+    const auto wheelDown = [this] {
+        QWheelEvent wheel(QPointF(100, 100), surface()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -240),
+            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface(), &wheel);
+    };
+    wheelDown();
+    const QPointF panned = editor().ptPagePos();
+    EXPECT_LT(panned.y(), 0);
+    EXPECT_EQ(panned.x(), 0);
     EXPECT_TRUE(editor().getSelectedAssets().isEmpty());
+
+    // A reader who may not edit cannot move the screen by panning.
+    host.mayEdit = false;
+    wheelDown();
+    EXPECT_EQ(editor().ptPagePos(), panned);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, Viewport, ::testing::Values(1, 2));
