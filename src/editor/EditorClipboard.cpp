@@ -137,10 +137,11 @@ std::optional<ContainerTarget> EditorClipboard::targetContainer(bool duplicate)
         const XmlNode element = selected.first();
         const bool nested = WFControlModel::isParentContainer(element);
         const bool isContainer = element.attribute(u"isContainer") == u"true";
-        if (nested)
-            containerId = element.attribute(u"parentID");
-        else if (isContainer && !duplicate)
+        // A paste goes into the selected container itself, also when that one lies in another container.
+        if (isContainer && !duplicate)
             containerId = element.attribute(u"id");
+        else if (nested)
+            containerId = element.attribute(u"parentID");
     }
     if (containerId.isEmpty()) {
         for (XmlNode& entry : entries)

@@ -71,6 +71,49 @@ TEST_P(Clipboard, AnInstanceOfAMasterTheDocumentLacksIsNotPasted)
     EXPECT_NE(edits.added[0].attribute(u"isMasterComponent"), u"true");
 }
 
+TEST_P(Clipboard, PasteGoesIntoTheSelectedContainerAndDuplicateStaysBesideIt)
+{
+    const auto container = [](const QString& id, const QString& parent) {
+        const QString nesting
+            = parent.isEmpty() ? QString() : QStringLiteral(" isInnerComponent=\"true\" parentID=\"%1\"").arg(parent);
+        return parseControl(
+            QStringLiteral("<control name=\"FieldSet\" id=\"%1\" isContainer=\"true\"%2>"
+                           "<data><label>Set</label></data><transform x=\"10\" y=\"10\" width=\"300\" height=\"200\"/>"
+                           "<components/></control>")
+                .arg(id, nesting));
+    };
+    UIComponent* outer = page->add(container(u"outer"_qs, {}));
+    UIComponent* inner = page->add(container(u"inner"_qs, u"outer"_qs));
+    XmlNode nested = buttonElement(u"b"_qs, 5, 5, 80, 30);
+    nested.setAttribute(u"isInnerComponent"_qs, u"true"_qs);
+    nested.setAttribute(u"parentID"_qs, u"outer"_qs);
+    UIComponent* nestedButton = page->add(nested);
+    UIComponent* loose = page->add(buttonElement(u"c"_qs, 400, 50, 80, 30));
+    struct Row {
+        QList<UIComponent*> selection;
+        QString pasteInto;
+        QString duplicateInto;
+    };
+    const Row rows[] = {
+        {{outer}, u"outer"_qs, {}},
+        {{inner}, u"inner"_qs, u"outer"_qs},
+        {{nestedButton}, u"outer"_qs, u"outer"_qs},
+        {{outer, loose}, {}, {}},
+    };
+    EditorClipboard& clip = editor().clipboard();
+    for (const Row& row : rows) {
+        editor().showTransformTool(row.selection);
+        clip.doCopy();
+        clip.doPaste();
+        editor().showTransformTool(row.selection);
+        clip.doDuplicate();
+    }
+    QStringList expected;
+    for (const Row& row : rows)
+        expected << row.pasteInto << row.duplicateInto;
+    EXPECT_EQ(edits.addedInto, expected);
+}
+
 TEST_P(Clipboard, NothingIsCopiedOrPastedWithoutTheEditRight)
 {
     UIComponent* a = page->add(buttonElement(u"a"_qs, 100, 50, 80, 30));

@@ -86,10 +86,13 @@ public:
     QList<QStringList> deleted;
 
     void addControls(
-        int, const QList<XmlNode>& elements, const std::optional<ContainerTarget>&, const QString&) override
+        int, const QList<XmlNode>& elements, const std::optional<ContainerTarget>& container, const QString&) override
     {
         added.append(elements);
+        addedInto.append(container ? container->containerID : QString());
     }
+    /// Per addition, the container it went into, or empty.
+    QStringList addedInto;
 };
 
 /// A workspace that may deny the edit right and keeps the tips it was asked to show.
