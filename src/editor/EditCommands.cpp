@@ -159,9 +159,8 @@ void Editor::createPage(const XmlNode& page, bool undoable, bool collaborative, 
 
 void Editor::deletePage(int index, bool undoable, bool collaborative)
 {
-    if (!host().isEditPermission())
-        return;
-    run(std::make_shared<DeletePageOperation>(index), undoable, collaborative);
+    if (host().isEditPermission())
+        run(std::make_shared<DeletePageOperation>(index), undoable, collaborative);
     clearSelection();
 }
 

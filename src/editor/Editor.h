@@ -95,6 +95,11 @@ public:
     QPointF ptPagePos() const;
     /// Applies the grid-visible flag to the grid and to snapping.
     void showGrid();
+    /// Shows or hides the annotations of the shown screen by the markup-visible flag; a lone selected
+    /// annotation is deselected first.
+    void toggleMarkupComponents();
+    /// An annotation that appears on the shown screen makes every annotation visible.
+    void validateMarkups(UIComponent* view);
 
     // Selection.
     void showTransformTool(const QList<UIComponent*>& views, bool scrollIntoView = false, bool releaseTip = true);

@@ -85,6 +85,14 @@ void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChange
     const XmlNode pageElement = page->dataProvider();
     for (const QString& id : changes.added)
         addView(*page, findElement(pageElement, id));
+    if (!changes.added.isEmpty()) {
+        // New views follow the markup switch, unless a new annotation makes every annotation visible.
+        page->showHideMarkupComponents();
+        if (page == editor.pageView()) {
+            for (const QString& id : changes.added)
+                editor.validateMarkups(page->getChildByID(id));
+        }
+    }
     for (const QString& id : changes.changed)
         rebindView(*page, findElement(pageElement, id));
     if (changes.reordered)

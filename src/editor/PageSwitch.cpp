@@ -4,8 +4,10 @@
 #include "editor/EditorCanvas.h"
 #include "editor/transform/CustomGrid.h"
 #include "editor/transform/TransformTool.h"
+#include "model/vocab/WFConstants.h"
 #include "model/WFControlModel.h"
 #include "toolkit/UIScene.h"
+#include "view/IWFControlHost.h"
 #include "view/Page.h"
 
 // Screen switch. It takes place when forced, or once the document is rendered for another index than the shown
@@ -115,4 +117,24 @@ std::optional<Editor::PageDetails> Editor::pageDetails() const
     if (!uiCurrentPage)
         return std::nullopt;
     return PageDetails{currentPageNumber(), zoomPage(), ptPagePos()};
+}
+
+void Editor::toggleMarkupComponents()
+{
+    auto* screen = dynamic_cast<ScreenView*>(uiCurrentPage.data());
+    if (!screen)
+        return;
+    const QList<XmlNode> selected = getSelectedAssetsXml();
+    if (selected.size() == 1 && selected.first() && selected.first().name() == WFConstants::STR_MARKUP)
+        clearSelection();
+    screen->showHideMarkupComponents();
+}
+
+void Editor::validateMarkups(UIComponent* view)
+{
+    const XmlNode element = ViewItems::elementOf(view);
+    if (!uiCurrentPage || !element || element.name() != WFConstants::STR_MARKUP)
+        return;
+    WFControlModel::instance().isMarkupVisible = true;
+    toggleMarkupComponents();
 }

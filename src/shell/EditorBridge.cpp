@@ -326,6 +326,11 @@ void ShellWorkspaceCanvas::showGrid(bool show)
         panel->setSnapToGrid(show);
 }
 
+void ShellWorkspaceCanvas::toggleMarkupComponents()
+{
+    editor.toggleMarkupComponents();
+}
+
 void ShellWorkspaceCanvas::setActive(bool active)
 {
     if (active)

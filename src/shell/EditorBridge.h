@@ -68,6 +68,7 @@ public:
     void setSketchMode(bool on) override;
     void showProperties(bool show) override;
     void showGrid(bool show) override;
+    void toggleMarkupComponents() override;
     void setActive(bool active) override;
     void changeViewPage(int index, bool fade) override;
     void createPage(const XmlNode& page) override;

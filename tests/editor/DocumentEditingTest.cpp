@@ -49,6 +49,45 @@ TEST_P(DocumentEditing, AddMoveAndResizeGoThroughOperationsThatUndo)
     EXPECT_EQ(page->getChildByID(id), nullptr);
 }
 
+TEST_P(DocumentEditing, TheMarkupSwitchAppliesAtOnceAndANewAnnotationShowsThemAll)
+{
+    const auto callout = [] {
+        return parseControl(u"<markup name=\"Callout\"><data><label>1</label></data>"
+                            u"<transform x=\"0\" y=\"0\" width=\"30\" height=\"36\" isAutoSize=\"false\"/>"
+                            u"<style/><advancedproperties/></markup>"_qs);
+    };
+    WFControlModel& model = WFControlModel::instance();
+    model.isMarkupVisible = true;
+    editor().buildControlSource(callout(), QPointF(50, 50));
+    ASSERT_EQ(editor().getSelectedAssets().size(), 1);
+    UIComponent* first = editor().getSelectedAssets().first();
+
+    model.isMarkupVisible = false;
+    editor().toggleMarkupComponents();
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(editor().getSelectedAssets().isEmpty()) << "a hidden annotation does not stay selected";
+
+    editor().buildControlSource(buttonElement(u"b"_qs, 200, 50, 80, 30), QPointF(200, 50));
+    EXPECT_FALSE(first->isVisible()) << "other additions leave the annotations hidden";
+
+    editor().buildControlSource(callout(), QPointF(300, 50));
+    EXPECT_TRUE(model.isMarkupVisible);
+    EXPECT_TRUE(first->isVisible());
+    ASSERT_EQ(editor().getSelectedAssets().size(), 1);
+    EXPECT_TRUE(editor().getSelectedAssets().first()->isVisible());
+}
+
+TEST_P(DocumentEditing, AScreenDeleteWithoutTheEditRightOnlyClearsTheSelection)
+{
+    editor().buildControlSource(buttonElement(u"b"_qs, 20, 20, 80, 30), QPointF(20, 20));
+    ASSERT_EQ(editor().getSelectedAssetsID(), QStringList{u"b"_qs});
+    host.mayEdit = false;
+    editor().deletePage(0, true, true);
+    EXPECT_EQ(DataHelper::instance().intTotalPages(), 1);
+    EXPECT_TRUE(editor().getSelectedAssets().isEmpty());
+    EXPECT_EQ(UndoRedoManager::instance().arrUndoStack().size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, DocumentEditing, ::testing::Values(1, 2));
 
 } // namespace
