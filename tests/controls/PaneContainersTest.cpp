@@ -1,6 +1,7 @@
 #include "ControlFixture.h"
 
 #include "controls/containers/Accordion.h"
+#include "controls/containers/TabNavigator.h"
 #include "controls/containers/VerticalTabNavigator.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
@@ -165,6 +166,58 @@ TEST_F(PaneContainers, TheVerticalNavigatorsBodyAndPagePositionsFollowTheTabSide
     EXPECT_EQ(skin->bodyRect().width(), 50);
     EXPECT_EQ(tabs->nativeHeight(), 200);
     EXPECT_EQ(tabs->nativeWidth(), int(column + 50));
+}
+
+TEST_F(PaneContainers, TheTabsBarsTabsWearTheSkinOfTheirPositionAndNarrowAwayFromTheBody)
+{
+    auto* tabs = showContainer<WFTabNavigator>(u"Tabs Bar"_qs, u"x=\"0\" y=\"0\" width=\"300\" height=\"200\""_qs,
+        u"selectedIndex=\"0\" tabPosition=\"top\""_qs, {u"One"_qs, u"Second"_qs}, {QString(), QString()});
+    ASSERT_TRUE(tabs);
+    const auto skinsOfTabs = [tabs] {
+        QStringList names;
+        for (int i = 0; i < tabs->rowCount(); ++i) {
+            names.append(tabs->rowAt(i)->skinChange());
+            EXPECT_TRUE(dynamic_cast<WFTabNavigatorButtonStripSkin*>(tabs->rowAt(i)->skin())) << i;
+        }
+        return names;
+    };
+    const QString top = u"WFTabNavigatorButtonTopSkin"_qs;
+    const QString bottom = u"WFTabNavigatorButtonBottomSkin"_qs;
+    EXPECT_EQ(skinsOfTabs(), QStringList({top, top}));
+    // A tab is its label and 25 wide: 10 before the label, 15 after it, of which the slant takes 13.
+    auto* first = dynamic_cast<WFButtonBase*>(tabs->rowAt(0));
+    ASSERT_TRUE(first);
+    EXPECT_DOUBLE_EQ(first->width(), first->labelDisplay()->measuredWidth() + 25);
+    // The tabs stand in their own order, as tall as the strip, whichever is selected.
+    EXPECT_EQ(first->height(), 25);
+    EXPECT_LT(first->x(), tabs->rowAt(1)->x());
+
+    tabs->setWFAdvancedProperty(u"tabPosition"_qs, u"bottom"_qs);
+    tabs->validateNow();
+    EXPECT_EQ(skinsOfTabs(), QStringList({bottom, bottom}));
+    tabs->addItemAt(parseControl(u"<label>Third</label>"_qs), 2);
+    tabs->validateNow();
+    EXPECT_EQ(skinsOfTabs(), QStringList({bottom, bottom, bottom}));
+    // A side the strip does not know leaves the tabs as they were.
+    tabs->setWFAdvancedProperty(u"tabPosition"_qs, u"left"_qs);
+    tabs->validateNow();
+    EXPECT_EQ(skinsOfTabs(), QStringList({bottom, bottom, bottom}));
+
+    // A top tab 60 x 24 with corner radius 6 fills (6, 0), (47, 0), (60, 24), (0, 24), (0, 6) and curves back;
+    // a bottom tab narrows towards its bottom edge.
+    const auto corners = [](const QPainterPath& path) {
+        QList<QPointF> points;
+        for (int i = 0; i < path.elementCount(); ++i) {
+            if (path.elementAt(i).type != QPainterPath::CurveToDataElement)
+                points.append(QPointF(path.elementAt(i)));
+        }
+        return points;
+    };
+    const QRectF box(0, 0, 60, 24);
+    EXPECT_EQ(corners(WFTabNavigatorButtonStripSkin::outline(box, 6, true)).mid(0, 5),
+        QList<QPointF>({{6, 0}, {47, 0}, {60, 24}, {0, 24}, {0, 6}}));
+    EXPECT_EQ(corners(WFTabNavigatorButtonStripSkin::outline(box, 6, false)).mid(0, 4),
+        QList<QPointF>({{0, 0}, {60, 0}, {47, 24}, {6, 24}}));
 }
 
 TEST_F(PaneContainers, TabsTappedInPreviewLeaveTheDocumentAsItWas)

@@ -352,6 +352,8 @@ const RowSkin kRowSkins[] = {
     {"WFAccordionButtonSkin", []() -> UISkin* { return new WFAccordionButtonSkin; }},
     {"WFTabNavigatorButtonLeftSkin", []() -> UISkin* { return new WFTabNavigatorButtonSideSkin(true); }},
     {"WFTabNavigatorButtonRightSkin", []() -> UISkin* { return new WFTabNavigatorButtonSideSkin(false); }},
+    {"WFTabNavigatorButtonTopSkin", []() -> UISkin* { return new WFTabNavigatorButtonStripSkin(true); }},
+    {"WFTabNavigatorButtonBottomSkin", []() -> UISkin* { return new WFTabNavigatorButtonStripSkin(false); }},
 };
 
 } // namespace

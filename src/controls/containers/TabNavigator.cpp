@@ -16,6 +16,18 @@ namespace {
 
 constexpr double kStripHeight = 25;
 constexpr double kMinBody = 50;
+/// How much shorter a tab's free edge is than the edge on the body.
+constexpr double kSlant = 13;
+
+/// The tab skin of a tab position; none for a position the strip does not know.
+QString tabSkinFor(const QString& position)
+{
+    if (position == u"top")
+        return u"WFTabNavigatorButtonTopSkin"_qs;
+    if (position == u"bottom")
+        return u"WFTabNavigatorButtonBottomSkin"_qs;
+    return {};
+}
 
 } // namespace
 
@@ -29,7 +41,16 @@ void WFTabNavigator::setTabPosition(const QString& value)
     if (value == strTabPosition)
         return;
     strTabPosition = value;
+    tabSkinPending = true;
+    SkinUtil::updateControlSkin(this);
+    invalidateProperties();
     invalidateDisplayList();
+}
+
+void WFTabNavigator::addItemAt(const XmlNode& item, int index)
+{
+    tabSkinPending = true;
+    WFListContainerBase::addItemAt(item, index);
 }
 
 void WFTabNavigator::setTabHPosition(const QString& value)
@@ -78,6 +99,15 @@ double WFTabNavigator::stripHeight() const
 
 void WFTabNavigator::updateDisplayList(double width, double height)
 {
+    auto* tabSkin = qobject_cast<WFTabNavigatorSkin*>(skin());
+    if (tabSkinPending && tabSkin && tabSkin->rows()) {
+        tabSkinPending = false;
+        const QString tabs = tabSkinFor(strTabPosition);
+        for (int i = 0; i < rowCount() && !tabs.isEmpty(); ++i) {
+            if (WFBase* row = rowAt(i))
+                row->setSkinChange(tabs);
+        }
+    }
     const double strip = stripHeight();
     const double body = std::max(kMinBody, height - strip);
     if (strTabPosition == u"top")
@@ -87,7 +117,6 @@ void WFTabNavigator::updateDisplayList(double width, double height)
     WFListContainerBase::updateDisplayList(width, height);
     holder->setSize(width, body);
     holder->setFlag(QGraphicsItem::ItemClipsChildrenToShape, true);
-    auto* tabSkin = qobject_cast<WFTabNavigatorSkin*>(skin());
     if (tabSkin && tabSkin->rows()) {
         const double stripWidth = Numbers::finite(tabSkin->rows()->measuredWidth(), 0);
         setNativeSize(std::max(250.0, std::floor(stripWidth + 30)), strip + body);
@@ -112,8 +141,14 @@ WFTabNavigatorSkin::WFTabNavigatorSkin(QGraphicsItem* parent)
 
 WFBase* WFTabNavigatorSkin::makeRow() const
 {
-    auto* row = new WFTabBarButton;
-    row->setSkinChange(u"WFTabBarButtonSkin"_qs);
+    // A tab is its label's width + 25: the slanted end takes 13 of the right padding.
+    auto* row = new WFListRow;
+    row->setSkinChange(u"WFTabNavigatorButtonBottomSkin"_qs);
+    row->setIsAutoSize(true);
+    row->setIsNativeCheckReq(false);
+    row->paddingLeft = 10;
+    row->paddingRight = 15;
+    row->minimumHeight = kStripHeight;
     return row;
 }
 
@@ -165,5 +200,95 @@ void WFTabNavigatorSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem
     } else {
         pen.drawRoundedRect(*painter, body.adjusted(0, bottom ? 1 : 0, 0, bottom ? 0 : -1), radius);
     }
+    painter->restore();
+}
+
+// Tabs.
+
+WFTabNavigatorButtonStripSkin::WFTabNavigatorButtonStripSkin(bool top, QGraphicsItem* parent)
+    : WFToggleButtonBaseSkin(parent)
+    , boolTop(top)
+{
+    setHasContents(true);
+}
+
+QPainterPath WFTabNavigatorButtonStripSkin::outline(const QRectF& box, double radius, bool top)
+{
+    const double w = box.width();
+    const double h = box.height();
+    const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
+    QPainterPath path;
+    if (top) {
+        path.moveTo(r, 0);
+        path.lineTo(w - kSlant, 0);
+        path.lineTo(w, h);
+        path.lineTo(0, h);
+        path.lineTo(0, r);
+        path.quadTo(0, 0, r, 0);
+    } else {
+        path.moveTo(0, 0);
+        path.lineTo(w, 0);
+        path.lineTo(w - kSlant, h);
+        path.lineTo(r, h);
+        path.quadTo(0, h, 0, h - r);
+        path.closeSubpath();
+    }
+    return path.translated(box.topLeft());
+}
+
+void WFTabNavigatorButtonStripSkin::createChildren()
+{
+    WFToggleButtonBaseSkin::createChildren();
+    CustomLabel* label = labelDisplay();
+    label->setStyle(u"textAlign"_qs, u"center"_qs);
+    label->setMaxDisplayedLines(1);
+    label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+    label->setTop(2);
+    label->setBottom(2);
+    label->setVerticalCenter(1);
+    updateSkin();
+}
+
+void WFTabNavigatorButtonStripSkin::stateChanged(const QString& previous, const QString& current)
+{
+    WFToggleButtonBaseSkin::stateChanged(previous, current);
+    invalidateDisplayList();
+    update();
+}
+
+void WFTabNavigatorButtonStripSkin::updateDisplayList(double width, double height)
+{
+    WFToggleButtonBaseSkin::updateDisplayList(width, height);
+    update();
+}
+
+void WFTabNavigatorButtonStripSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    const QRectF box(0, 0, width(), height());
+    const BGValues values = SkinUtil::getBGValues(this);
+    const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0));
+    const QPainterPath fill = outline(box, radius, boolTop);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->fillPath(fill, SkinUtil::stateBrush(values, currentState(), box));
+    // The edge along the body stays open, so that the tab runs into the body.
+    QPainterPath edge;
+    const double w = box.width();
+    const double h = box.height();
+    const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
+    if (boolTop) {
+        edge.moveTo(0.5, h);
+        edge.lineTo(0.5, r);
+        edge.quadTo(0.5, 0.5, r, 0.5);
+        edge.lineTo(w - kSlant, 0.5);
+        edge.lineTo(w - 0.5, h);
+    } else {
+        edge.moveTo(0.5, 0);
+        edge.lineTo(0.5, h - r);
+        edge.quadTo(0.5, h - 0.5, r, h - 0.5);
+        edge.lineTo(w - kSlant, h - 0.5);
+        edge.lineTo(w - 0.5, 0);
+    }
+    SketchPen(ColorUtil::toQColor(values.borderColor, values.borderAlpha)).drawPath(*painter, edge);
     painter->restore();
 }

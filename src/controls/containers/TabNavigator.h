@@ -1,7 +1,10 @@
 #pragma once
 
+#include "controls/buttons/ButtonVariantSkins.h"
 #include "controls/containers/WFListContainerBase.h"
 #include "controls/lists/ListSkins.h"
+
+#include <QPainterPath>
 
 /// "Tabs Bar": tabs in one strip above or below a single body, where the selected tab's page of nested
 /// controls shows. The nested area starts under the strip ("top") or at the body's top ("bottom"), and the
@@ -16,6 +19,8 @@ public:
     void setTabHPosition(const QString& value);
     void setWFAdvancedProperty(
         const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
+    /// A new tab takes the skin of the tab position on the next layout pass.
+    void addItemAt(const XmlNode& item, int index) override;
     /// The height of the strip; at least 25.
     double stripHeight() const;
 
@@ -27,6 +32,7 @@ protected:
 private:
     QString strTabPosition = u"top"_qs;
     QString strTabHPosition = u"left"_qs;
+    bool tabSkinPending = true;
 };
 
 /// The Tabs Bar look: the strip of tabs, and the body filled with the background inside a sketched border, or
@@ -42,4 +48,26 @@ public:
 protected:
     WFBase* makeRow() const override;
     void updateDisplayList(double width, double height) override;
+};
+
+/// A tab of the Tabs Bar: the state fill in an outline that narrows by 13 towards its free edge and is rounded
+/// at the outer left corner, under a sketched edge in the border colour that stays open where the tab meets the
+/// body.
+class WFTabNavigatorButtonStripSkin : public WFToggleButtonBaseSkin {
+    Q_OBJECT
+public:
+    /// `top`: the tab stands above the body.
+    explicit WFTabNavigatorButtonStripSkin(bool top, QGraphicsItem* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    /// The closed outline that the state fill takes, for a tab box with corner radius `radius`.
+    static QPainterPath outline(const QRectF& box, double radius, bool top);
+
+protected:
+    void createChildren() override;
+    void stateChanged(const QString& previous, const QString& current) override;
+    void updateDisplayList(double width, double height) override;
+
+private:
+    bool boolTop;
 };
