@@ -96,7 +96,8 @@ QList<ShownItem> shownItems(QWidget* window)
 {
     QList<ShownItem> found;
     for (QGraphicsView* view : window->findChildren<QGraphicsView*>()) {
-        if (!isShown(view) || !view->scene())
+        // The viewport covers the whole view, which leaves the view itself no visible region.
+        if (!isShown(view->viewport()) || !view->scene())
             continue;
         const QRect port = view->viewport()->rect();
         const QList<QGraphicsItem*> items = view->scene()->items(Qt::AscendingOrder);
@@ -478,7 +479,8 @@ QStringList Driver::tree() const
             QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()), widgetText(widget), depth);
         for (const QObject* child : widget->children()) {
             const auto* sub = qobject_cast<const QWidget*>(child);
-            if (sub && isShown(sub) && !sub->isWindow())
+            // A widget wholly covered by its own children has no visible region of its own, yet they show.
+            if (sub && sub->isVisible() && !sub->isWindow())
                 walk(sub, depth + 1);
         }
         if (const auto* view = qobject_cast<const QGraphicsView*>(widget)) {
