@@ -8,6 +8,7 @@
 #include "components/MockupUtils.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
+#include "skinning/GraphicsUtil.h"
 #include "ui/comments/CommentForms.h"
 #include "ui/comments/CommentOperations.h"
 #include "ui/comments/CommentsList.h"
@@ -65,32 +66,22 @@ protected:
     {
         if (!start || !end)
             return;
-        const QLineF line(*start, *end);
-        if (line.length() <= 0)
+        ArrowStyle style;
+        style.shaftThickness = Constants::INT_PAD_1;
+        style.headWidth = 10 * s();
+        style.headLength = 15 * s();
+        style.shaftPosition = 0.2 * s();
+        style.edgeControlPosition = 0.5 * s();
+        const ArrowTrace trace = GraphicsUtil::drawArrow(*start, *end, (*start + *end) / 2, style);
+        if (trace.path.isEmpty())
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal shaft = Constants::INT_PAD_1;
-        const qreal headLength = 15 * s();
-        const qreal headWidth = 10 * s();
-        if (line.length() < headLength) {
-            painter.setPen(QPen(Qt::black, shaft));
-            painter.drawLine(line);
+        if (trace.isLine) {
+            painter.strokePath(trace.path, QPen(Qt::black, trace.lineWidth));
             return;
         }
-        const QPointF unit = (line.p2() - line.p1()) / line.length();
-        const QPointF normal(-unit.y(), unit.x());
-        const QPointF base = line.p2() - unit * headLength;
-        QPainterPath path;
-        path.moveTo(line.p1() + normal * shaft / 2);
-        path.lineTo(base + normal * shaft / 2);
-        path.lineTo(base + normal * headWidth / 2);
-        path.lineTo(line.p2());
-        path.lineTo(base - normal * headWidth / 2);
-        path.lineTo(base - normal * shaft / 2);
-        path.lineTo(line.p1() - normal * shaft / 2);
-        path.closeSubpath();
-        painter.fillPath(path, kArrowBlue);
+        painter.fillPath(trace.path, kArrowBlue);
     }
 
 private:
