@@ -32,7 +32,8 @@ bool isWhole(const XmlNode& element)
 void Editor::showTransformTool(const QList<UIComponent*>& views, bool scrollIntoView, bool releaseTip)
 {
     QList<UIComponent*> keep;
-    if (!views.isEmpty() && host().isEditPermission()) {
+    // Nothing is selected in sketch mode: presses there only draw, so a frame could not be used.
+    if (!views.isEmpty() && host().isEditPermission() && !sketchMode()) {
         keep = views;
         if (views.size() > 1) {
             // From two views on, locked ones and members of groups that are not the open scope drop out.

@@ -71,6 +71,7 @@ TEST_P(SketchCanvas, ASquareAddsAButtonUnderTheInkAtAnyZoomAndPan)
     EXPECT_NEAR(Numbers::parse(t.attribute(u"x")), page.x(), 6);
     EXPECT_NEAR(Numbers::parse(t.attribute(u"y")), page.y(), 6);
     EXPECT_EQ(UndoRedoManager::instance().arrUndoStack().size(), 1u);
+    EXPECT_TRUE(editor().getSelectedAssets().isEmpty()) << "sketch mode selects nothing";
     // The addition drops no picked control of sketch mode's own: the bubble keeps explaining the gestures.
     EXPECT_TRUE(editor().helpBubble().isVisible());
     EXPECT_EQ(editor().helpBubble().title(), u"Gestures");
