@@ -37,6 +37,16 @@ double number(const XmlNode& transform, QStringView name)
     return Numbers::parse(transform.attribute(name));
 }
 
+/// Places the members of a group or master instance at their offsets in it.
+void placeMembers(WFGroupControl* group)
+{
+    for (UIComponent* member : group->getGroupChildren()) {
+        const XmlNode transform = ViewItems::elementOf(member).firstElement(u"transform");
+        if (transform)
+            member->setPos(number(transform, u"xgroup"), number(transform, u"ygroup"));
+    }
+}
+
 } // namespace
 
 EditorOperationCanvas::EditorOperationCanvas(Editor& editorIn)
@@ -133,6 +143,24 @@ void EditorOperationCanvas::rebindView(Page& page, const XmlNode& element)
         view->setPos(number(transform, u"xgroup"), number(transform, u"ygroup"));
     else
         view->setPos(number(transform, u"x"), number(transform, u"y"));
+    if (auto* group = qobject_cast<WFGroupControl*>(view))
+        placeMembers(group);
+    // The groups around a changed member have fitted themselves to their members: they move and resize, and
+    // their members' offsets change with them.
+    for (QGraphicsItem* item = view->parentItem(); item; item = item->parentItem()) {
+        auto* outer = qobject_cast<WFGroupControl*>(item->toGraphicsObject());
+        if (!outer)
+            break;
+        const XmlNode frame = outer->xmlTransform();
+        if (!frame)
+            break;
+        outer->setSize(number(frame, u"width"), number(frame, u"height"));
+        if (dynamic_cast<WFGroupControl*>(outer->parentItem()))
+            outer->setPos(number(frame, u"xgroup"), number(frame, u"ygroup"));
+        else
+            outer->setPos(number(frame, u"x"), number(frame, u"y"));
+        placeMembers(outer);
+    }
 }
 
 void EditorOperationCanvas::screenChanged(int screenIndex)

@@ -57,6 +57,23 @@ TEST_P(ScopeBar, NamesEveryOpenScopeAndTheInnermostTakesThePastes)
     EXPECT_EQ(group(u"g"_qs)->childBeingEdited(), nullptr);
 }
 
+TEST_P(ScopeBar, MovingAMemberInsideAScopeKeepsEveryViewWhereItsElementSays)
+{
+    openBoth();
+    // The inner member goes left of the outer group: both groups move, and so do their members' offsets.
+    editor().edits()->moveControls(0, {u"b"_qs}, {QPointF(40, 260)}, std::nullopt);
+    for (const QString& id : {u"a"_qs, u"h"_qs, u"b"_qs, u"g"_qs}) {
+        SCOPED_TRACE(id.toStdString());
+        const XmlNode t = control(id).firstElement(u"transform");
+        UIComponent* view = shown()->getChildByID(id);
+        ASSERT_NE(view, nullptr);
+        const QPointF onScreen = shown()->uiControlsContainer()->mapFromItem(view, QPointF(0, 0));
+        EXPECT_EQ(onScreen, QPointF(Numbers::parse(t.attribute(u"x")), Numbers::parse(t.attribute(u"y"))));
+        EXPECT_EQ(view->width(), Numbers::parse(t.attribute(u"width")));
+    }
+    EXPECT_EQ(control(u"g"_qs).firstElement(u"transform").attribute(u"x"), u"40");
+}
+
 TEST_P(ScopeBar, HomeAndBackCloseEveryScopeAndSoDoesASwitchOfScreen)
 {
     const std::pair<const char*, std::function<void()>> closes[] = {
