@@ -1,6 +1,8 @@
 #include "editor/EditorOperations.h"
 
 #include "base/Numbers.h"
+#include "controls/containers/NestedViews.h"
+#include "controls/core/ControlAbilities.h"
 #include "controls/core/IWFControl.h"
 #include "editor/Editor.h"
 #include "editor/transform/TransformTool.h"
@@ -35,6 +37,21 @@ XmlNode findElement(const XmlNode& page, const QString& id)
 double number(const XmlNode& transform, QStringView name)
 {
     return Numbers::parse(transform.attribute(name));
+}
+
+/// Works out again where the nested controls of the containers among the views stand on the screen
+/// (`actualX`, `actualY`), through groups and nested containers: the frame and the comments read them.
+void placeNestedControls(const QList<UIComponent*>& views)
+{
+    for (UIComponent* view : views) {
+        if (auto* group = qobject_cast<WFGroupControl*>(view)) {
+            placeNestedControls(group->getGroupChildren());
+        } else if (auto* container = dynamic_cast<IContainerControl*>(view)) {
+            const XmlNode element = ViewItems::elementOf(view);
+            NestedViews::placeOutside(element);
+            container->setActualXY(element);
+        }
+    }
 }
 
 /// Places the members of a group or master instance at their offsets in it.
@@ -108,6 +125,7 @@ void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChange
     if (changes.reordered)
         ViewItems::restackByElements(page->uiControlsContainer());
     page->validateNow();
+    placeNestedControls(ViewItems::controlChildren(page->uiControlsContainer()));
 }
 
 void EditorOperationCanvas::addView(Page& page, const XmlNode& element)

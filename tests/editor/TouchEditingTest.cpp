@@ -155,6 +155,15 @@ TEST_P(TouchEditing, AControlTappedIntoAFieldSetStandsWhereTapped)
     const QList<UIComponent*> selected = editor().getSelectedAssets();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(shown()->mapFromItem(selected.first(), QPointF(0, 0)), QPointF(260, 170));
+    // The frame stands around it, at its place on the screen.
+    EXPECT_EQ(transform.attribute(u"actualX"), u"260");
+    EXPECT_EQ(transform.attribute(u"actualY"), u"170");
+    const CanvasViewport& v = editor().viewport();
+    EXPECT_EQ(editor().transformTool().frame().topLeft(), v.pageToHolder(QPointF(260, 170)));
+    // Moving the field set takes the place of what it holds along.
+    editor().edits()->moveControls(0, {u"set"_qs}, {QPointF(210, 145)}, std::nullopt);
+    select({added.attribute(u"id")});
+    EXPECT_EQ(editor().transformTool().frame().topLeft(), v.pageToHolder(QPointF(270, 170)));
 }
 
 TEST_P(TouchEditing, ADoubleTapEntersAGroupAndTapsInTurnElsewhereDoNot)
