@@ -47,6 +47,15 @@ TEST_F(Bars, LinkBarKeepsOneSeparatorFewerThanItsLinksAndPinsItsWidth)
     EXPECT_EQ(bar->separatorCount(), 2);
     bar->validateNow();
 
+    // An edit of the panel's data rows hands the view its element again with an item fewer.
+    XmlNode edited = element.deepCopy();
+    XmlNode data = edited.firstElement(u"data");
+    data.removeChild(data.firstElement());
+    bar->setXmlData(edited);
+    EXPECT_EQ(bar->separatorCount(), 1);
+    bar->setXmlData(element);
+    EXPECT_EQ(bar->separatorCount(), 2);
+
     const XmlNode transform = element.firstElement(u"transform");
     const QString stored = Numbers::format(bar->width() + 8);
     for (const QString& side : {u"width"_qs, u"minwidth"_qs, u"maxwidth"_qs})

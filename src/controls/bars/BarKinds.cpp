@@ -115,6 +115,12 @@ void WFLinkBar::syncSeparators()
     invalidateDisplayList();
 }
 
+void WFLinkBar::setData(const QList<XmlNode>& data)
+{
+    WFListBase::setData(data);
+    syncSeparators();
+}
+
 void WFLinkBar::addItemAt(const XmlNode& item, int index)
 {
     WFListBase::addItemAt(item, index);
@@ -207,7 +213,7 @@ void WFBreadCrumbs::setXmlData(const XmlNode& element)
 
 void WFBreadCrumbs::setData(const QList<XmlNode>& value)
 {
-    WFListBase::setData(value);
+    WFLinkBar::setData(value);
     selectLast();
 }
 

@@ -11,6 +11,7 @@ class WFLinkBar : public WFListBase {
 public:
     explicit WFLinkBar(QGraphicsItem* parent = nullptr);
 
+    void setData(const QList<XmlNode>& data) override;
     void addItemAt(const XmlNode& item, int index) override;
     void removeItemAt(int index) override;
     /// The separators between the links, one fewer than the items.
