@@ -1,4 +1,5 @@
 #include "editor/gesture/Gesture.h"
+#include "base/Constants.h"
 #include "base/Services.h"
 #include "components/AppSkinButton.h"
 #include "editor/gesture/GestureClock.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QListView>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QWidget>
@@ -597,6 +599,19 @@ TEST(GestureHelp, ListsEveryGestureByNameAndClosesOnItsButton)
     QSignalSpy closes(&panel, &GesturesHelpList::closeRequested);
     panel.closeButton()->click();
     EXPECT_EQ(closes.count(), 1);
+}
+
+TEST(GestureHelp, RowsStayInsideTheNarrowPanel)
+{
+    Services services;
+    GesturesHelpList panel(1);
+    panel.resize(Constants::INT_COMPONENTLIST_HEIGHT, 600);
+    panel.show();
+    const auto* list = panel.findChild<QListView*>("lstGestures");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(panel.rect().contains(list->geometry())) << list->geometry().width();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    EXPECT_LE(row.right(), list->viewport()->width() - 1);
 }
 
 TEST(SketchMode, AddsTheDefaultControlAtTheInkAndErasesTheInk)

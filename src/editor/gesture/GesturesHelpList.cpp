@@ -31,6 +31,42 @@ int nearest(double v)
     return int(std::floor(v + 0.5));
 }
 
+struct NameLines {
+    QFont font;
+    QStringList lines;
+};
+
+/// The row's name in the label's width: on one line when it fits, else on two lines broken after a slash or at
+/// a blank, else a little smaller, and cut short only when nothing else serves.
+NameLines fitName(const QString& name, int width)
+{
+    QFont font = AppSkin::textStyleFont(BWStyleFactory::STYLE_BLACK_CONTENT);
+    const auto fits = [&](const QString& text) { return QFontMetrics(font).horizontalAdvance(text) <= width; };
+    if (fits(name))
+        return {font, {name}};
+    // Of the breaks after a slash or at a blank, the one whose longer line is shortest.
+    const QFontMetrics metrics(font);
+    QStringList best;
+    int bestWidth = width + 1;
+    for (qsizetype at = 1; at < name.size(); ++at) {
+        const bool afterSlash = name.at(at - 1) == u'/';
+        if (!afterSlash && name.at(at) != u' ')
+            continue;
+        const QStringList lines = {name.left(at).trimmed(), name.mid(at).trimmed()};
+        const int longer = std::max(metrics.horizontalAdvance(lines[0]), metrics.horizontalAdvance(lines[1]));
+        if (!lines[0].isEmpty() && !lines[1].isEmpty() && longer < bestWidth) {
+            best = lines;
+            bestWidth = longer;
+        }
+    }
+    if (!best.isEmpty())
+        return {font, best};
+    const int smallest = std::max(8, font.pixelSize() * 3 / 4);
+    while (font.pixelSize() > smallest && !fits(name))
+        font.setPixelSize(font.pixelSize() - 1);
+    return {font, {QFontMetrics(font).elidedText(name, Qt::ElideRight, width)}};
+}
+
 } // namespace
 
 GestureHelpListItem::GestureHelpListItem(int scaleFactorIn, QObject* parent)
@@ -70,17 +106,18 @@ void GestureHelpListItem::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
 
     const int labelHeight = 20 * scaleFactor;
-    const QRect label(Constants::INT_PAD_5, h - labelHeight, w - 2 * Constants::INT_PAD_5, labelHeight);
-    const QString name = index.data(Qt::DisplayRole).toString();
-    // Long names step down a little in size before they are cut short.
-    QFont font = AppSkin::textStyleFont(BWStyleFactory::STYLE_BLACK_CONTENT);
-    const int smallest = std::max(8, font.pixelSize() * 2 / 3);
-    while (font.pixelSize() > smallest && QFontMetrics(font).horizontalAdvance(name) > label.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    painter->setFont(font);
+    const int labelWidth = w - 2 * Constants::INT_PAD_5;
+    const NameLines fitted = fitName(index.data(Qt::DisplayRole).toString(), labelWidth);
+    const int lineHeight = QFontMetrics(fitted.font).height();
+    const int textHeight = std::max(labelHeight, int(fitted.lines.size()) * lineHeight);
+    painter->setFont(fitted.font);
     painter->setPen(AppSkin::textStyleColor(BWStyleFactory::STYLE_BLACK_CONTENT));
-    const QString text = QFontMetrics(font).elidedText(name, Qt::ElideRight, label.width());
-    painter->drawText(label, Qt::AlignCenter | Qt::TextSingleLine, text);
+    int y = h - textHeight + (textHeight - int(fitted.lines.size()) * lineHeight) / 2;
+    for (const QString& text : fitted.lines) {
+        painter->drawText(
+            QRect(Constants::INT_PAD_5, y, labelWidth, lineHeight), Qt::AlignCenter | Qt::TextSingleLine, text);
+        y += lineHeight;
+    }
     painter->restore();
 }
 
@@ -111,6 +148,8 @@ GesturesHelpList::GesturesHelpList(int scaleFactor, QWidget* parent)
     list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The application's lists are at least as wide as their look asks; this one must fit the narrow panel.
+    list->setMinimumWidth(0);
 
     connect(btnClose, &AppSkinButton::clicked, this, &GesturesHelpList::closeRequested);
     setDataProvider(WFModel::instance().xmlGesturesHelp);
