@@ -63,29 +63,38 @@ void axisLetter(QPainter& p, bool x)
     }
 }
 
-/// A small table with one row or column picked out and a plus or minus beside it.
+/// A small table with its middle row or column filled in, and a plus or a minus at that row's left end or that
+/// column's top end: the stripe and where the badge stands tell rows from columns at a glance.
 void tableEdit(QPainter& p, bool column, bool add)
 {
-    const QRectF table(1.5, 3.5, 15, 15);
-    const qreal cell = table.width() / 3;
-    QColor pick = add ? QColor(0x2E, 0x8B, 0x3E) : QColor(0xC6, 0x28, 0x28);
+    const QColor pick = add ? QColor(0x2E, 0x8B, 0x3E) : QColor(0xC6, 0x28, 0x28);
+    const QRectF table = column ? QRectF(3.5, 9.5, 17, 13) : QRectF(9.5, 3.5, 13, 17);
+    const int across = column ? 3 : 2;
+    const int down = column ? 2 : 3;
+    const qreal cellWidth = table.width() / across;
+    const qreal cellHeight = table.height() / down;
+    const QRectF stripe = column ? QRectF(table.left() + cellWidth, table.top(), cellWidth, table.height())
+                                 : QRectF(table.left(), table.top() + cellHeight, table.width(), cellHeight);
     QColor tint = pick;
-    tint.setAlphaF(0.28);
-    const QRectF picked = column ? QRectF(table.left() + 2 * cell, table.top(), cell, table.height())
-                                 : QRectF(table.left(), table.top() + 2 * cell, table.width(), cell);
-    p.fillRect(picked, tint);
+    tint.setAlphaF(add ? 0.45 : 0.35);
+    p.fillRect(stripe, tint);
     p.setPen(QPen(kInk, 1.1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(table);
-    for (int i = 1; i < 3; ++i) {
-        p.drawLine(QPointF(table.left() + i * cell, table.top()), QPointF(table.left() + i * cell, table.bottom()));
-        p.drawLine(QPointF(table.left(), table.top() + i * cell), QPointF(table.right(), table.top() + i * cell));
-    }
-    const QPointF badge(18, 17.5);
-    p.setPen(QPen(kSectionSurface, 1.5));
+    for (int i = 1; i < across; ++i)
+        p.drawLine(
+            QPointF(table.left() + i * cellWidth, table.top()), QPointF(table.left() + i * cellWidth, table.bottom()));
+    for (int i = 1; i < down; ++i)
+        p.drawLine(
+            QPointF(table.left(), table.top() + i * cellHeight), QPointF(table.right(), table.top() + i * cellHeight));
+    p.setPen(QPen(pick, 1.6));
+    p.drawRect(stripe);
+
+    const QPointF badge = column ? QPointF(stripe.center().x(), 5) : QPointF(5, stripe.center().y());
+    p.setPen(QPen(kSectionSurface, 1.2));
     p.setBrush(pick);
-    p.drawEllipse(badge, 5.2, 5.2);
-    p.setPen(line(Qt::white, 1.6));
+    p.drawEllipse(badge, 4.8, 4.8);
+    p.setPen(line(Qt::white, 1.7));
     p.drawLine(badge - QPointF(2.6, 0), badge + QPointF(2.6, 0));
     if (add)
         p.drawLine(badge - QPointF(0, 2.6), badge + QPointF(0, 2.6));
