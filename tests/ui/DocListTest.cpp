@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -168,4 +169,18 @@ TEST_F(DocListScreen, RenamesThroughTheNameEditorAndRefusesAnotherPackagesName)
         EXPECT_FALSE(shell.popup);
         EXPECT_EQ(folder().entryList(QDir::Files, QDir::Name | QDir::IgnoreCase), files) << typed.toStdString();
     }
+}
+
+TEST_F(DocListScreen, GreetsTheAccountSignedInOverItAndListsItsRowsAgain)
+{
+    const auto* welcome = view->findChild<QLabel*>(QStringLiteral("lblWelcome"));
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->text(), QStringLiteral("Welcome, "));
+    EXPECT_EQ(view->rows().first().attribute(u"author"), QString());
+
+    // A sign-up or sign-in leaves the list on top of the stack and shows it again.
+    ManageModel::instance().strUserName = QStringLiteral("ann");
+    view->screenShown();
+    EXPECT_EQ(welcome->text(), QStringLiteral("Welcome, ann"));
+    EXPECT_EQ(view->rows().first().attribute(u"author"), QStringLiteral("ann"));
 }

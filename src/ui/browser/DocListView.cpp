@@ -121,7 +121,8 @@ DocListView::DocListView(QWidget* parent)
     connect(footer, &FooterDocList::openRecentDocs, this, &DocListView::openRecentDocsList);
     connect(footer, &FooterDocList::openOnlineDocs, this, &DocListView::openOnlineDocsList);
 
-    welcome->setText(tr("Welcome, ") + ManageModel::instance().strUserName);
+    greetedUser = ManageModel::instance().strUserName;
+    welcome->setText(tr("Welcome, ") + greetedUser);
     updateOnlineStatus();
     enforcePermissions();
     refreshDocsList();
@@ -240,6 +241,24 @@ void DocListView::updateOnlineStatus()
     footer->updateOnlineStatus();
     if (!DocListCommands::instance().hasAccessWeb() && WFModel::instance().currentDoclistType != kRecent)
         openRecentDocsList();
+    followAccount();
+}
+
+void DocListView::screenShown()
+{
+    hideDropdowns();
+    followAccount();
+}
+
+void DocListView::followAccount()
+{
+    // The screen outlives a sign-in or sign-out made over it: the greeting and the local rows' author follow it.
+    const QString& user = ManageModel::instance().strUserName;
+    if (user == greetedUser)
+        return;
+    greetedUser = user;
+    welcome->setText(tr("Welcome, ") + greetedUser);
+    refreshDocsList();
 }
 
 void DocListView::enforcePermissions()

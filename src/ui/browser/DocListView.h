@@ -38,7 +38,8 @@ public:
     void updateOnlineStatus() override;
     void enforcePermissions() override;
     void stageResized() override;
-    void screenShown() override { hideDropdowns(); }
+    /// Closes the drop-downs; after the account changed meanwhile, greets the new one and lists again.
+    void screenShown() override;
     void removeAllItems() override;
 
     /// Closes the Sort and Actions lists.
@@ -73,6 +74,7 @@ private:
     void updateActionsDataProvider();
     void showOnlineFilter();
     void refreshDocsList();
+    void followAccount();
     void clearSelection();
     void showRows(const QList<XmlNode>& rows);
     void localListLoaded(const XmlNode& list);
@@ -100,6 +102,7 @@ private:
 
     QList<XmlNode> arrRows;
     XmlNode selected;
+    QString greetedUser;
     QString strCurrentOnlineFilter = QStringLiteral("all");
     QString strOnlineSortType = QStringLiteral("createdate");
     bool boolDescending = false;
