@@ -54,6 +54,28 @@ namespace {
 // Wide enough for any line when nothing limits the width.
 constexpr double kUnlimited = 1.0e7;
 
+// Room on each side of a full stop or comma that stands between figures, in ems.
+constexpr double kSeparatorRoom = 0.08;
+
+/// The handwriting face sets its full stop and comma tight against the figures around them, so that at the
+/// sizes of labels and table cells "1.1" reads as "11". The figure before such a separator, and the separator,
+/// are followed by a little extra room.
+void addSeparatorRoom(const QString& text, double pixelSize, QList<QTextLayout::FormatRange>& formats)
+{
+    const double room = kSeparatorRoom * (std::isfinite(pixelSize) ? pixelSize : 12);
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if ((c != u'.' && c != u',') || !text.at(i - 1).isDigit() || !text.at(i + 1).isDigit())
+            continue;
+        QTextLayout::FormatRange spaced;
+        spaced.start = int(i - 1);
+        spaced.length = 2;
+        spaced.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        spaced.format.setFontLetterSpacing(room);
+        formats.append(spaced);
+    }
+}
+
 double alignedOffset(Qt::Alignment alignment, double room, double lineWidth)
 {
     if (alignment & Qt::AlignHCenter)
@@ -127,6 +149,7 @@ void TextBlock::ensureLayout() const
         whole.format.setFontUnderline(true);
         formats.prepend(whole);
     }
+    addSeparatorRoom(shown, base.pixelSize, formats);
     layout->setFormats(formats);
 
     const double lineWidth = std::isnan(limit) ? kUnlimited : limit;
