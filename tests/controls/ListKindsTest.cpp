@@ -1,9 +1,12 @@
 #include "ControlFixture.h"
 
 #include "controls/lists/ListKinds.h"
+#include "controls/lists/ListRows.h"
+#include "controls/lists/ListRowSkins.h"
 #include "controls/lists/ListSkins.h"
 #include "controls/lists/WFDropDownList.h"
 #include "model/vocab/WFConstants.h"
+#include "skinning/LabelEditorHook.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -303,6 +306,39 @@ TEST_F(ListKindsTest, PinnedHeightsFollowTheRows)
     EXPECT_GT(tree->height(), treeBefore);
     EXPECT_EQ(treeElement.firstElement(u"transform").attribute(u"height"), Numbers::format(tree->height()));
     EXPECT_FALSE(treeElement.firstElement(u"transform").hasAttribute(u"minheight"));
+}
+
+TEST_F(ListKindsTest, AMenuRowLabelKeepsClearOfItsSuffixAlsoAfterAnEdit)
+{
+    XmlNode page;
+    const XmlNode element = templateControl(u"Menu"_qs, page);
+    const QList<XmlNode> items = element.firstElement(u"data").elements();
+    // "Open" carries the suffix "CTRL+O"; "Option Two" none.
+    XmlNode(items.at(0)).setText(u"Open the document that was used last"_qs);
+    auto* menu = show<WFListBase>(element);
+    ASSERT_NE(menu, nullptr);
+    const auto clearOfSuffix = [&](int index) {
+        auto* rowSkin = dynamic_cast<WFMenuButtonSkin*>(menu->rowAt(index)->skin());
+        const CustomLabel* label = rowSkin->labelDisplay();
+        const CustomLabel* suffix = rowSkin->suffixDisplay();
+        EXPECT_FALSE(suffix->text().isEmpty()) << index;
+        EXPECT_LE(label->x() + label->width(), suffix->x() + suffix->width() - suffix->measuredWidth()) << index;
+    };
+    clearOfSuffix(0);
+
+    // An edit closed as Enter or the focus leaving closes it, not through the list, leaves the row free to size
+    // its label again.
+    menu->setIsEditable(true);
+    auto* row = dynamic_cast<WFMenuButton*>(menu->rowAt(4));
+    ASSERT_NE(row, nullptr);
+    row->startEditText();
+    EXPECT_TRUE(row->isEditing());
+    LabelEditorHook::close(row);
+    EXPECT_FALSE(row->isEditing());
+    XmlNode(items.at(4)).setAttribute(u"suffixLabel"_qs, u"CTRL+SHIFT+T"_qs);
+    menu->updateData();
+    menu->validateNow();
+    clearOfSuffix(4);
 }
 
 TEST_F(ListKindsTest, DropDownChoosesInPreviewWithoutResizingOrWriting)

@@ -17,6 +17,8 @@ public:
     explicit WFMenuButtonSkin(QGraphicsItem* parent = nullptr);
     void setItem(const XmlNode& item) override;
     bool isSeparator() const { return separator; }
+    /// The right-aligned suffix text, shown only without a suffix icon.
+    CustomLabel* suffixDisplay() const { return suffixLabel; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:

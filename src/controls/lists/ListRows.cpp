@@ -1,10 +1,12 @@
 #include "controls/lists/ListRows.h"
 
 #include "model/vocab/WFConstants.h"
+#include "model/vocab/WFControlEventConstants.h"
 #include "skinning/CustomLabel.h"
 #include "toolkit/UISkin.h"
 
 #include <algorithm>
+#include <cmath>
 
 void WFListRow::measure()
 {
@@ -19,6 +21,20 @@ void WFListRow::partAdded(const QString& name, QGraphicsItem* part)
     WFToggleButton::partAdded(name, part);
     if (name == u"labelDisplay" && label() != kept)
         setLabel(kept);
+}
+
+WFMenuButton::WFMenuButton(QGraphicsItem* parent)
+    : WFListRow(parent)
+{
+    // However the editor closes (Enter, focus leaving, editing switched off), the skin sizes the label again.
+    addEventListener(WFControlEventConstants::EVENT_TEXT_EDIT, [this](UIEvent& event) {
+        if (event.data().toBool() || !boolEditing)
+            return;
+        boolEditing = false;
+        invalidateDisplayList();
+        if (skin())
+            skin()->invalidateDisplayList();
+    });
 }
 
 void WFMenuButton::setData(const QList<XmlNode>& value)
@@ -41,6 +57,14 @@ void WFMenuButton::passItemToSkin()
         rowSkin->setItem(data().first());
     invalidateSize();
     invalidateDisplayList();
+}
+
+void WFMenuButton::placeLabel(double width)
+{
+    WFListRow::placeLabel(width);
+    // Menu row skins give the label the width that leaves room for the suffix; a right edge would override it.
+    if (CustomLabel* label = labelDisplay(); label && !std::isnan(label->explicitWidth()))
+        label->setRight(qQNaN());
 }
 
 void WFMenuButton::startEditText(int index)

@@ -30,7 +30,7 @@ public:
 class WFMenuButton : public WFListRow {
     Q_OBJECT
 public:
-    using WFListRow::WFListRow;
+    explicit WFMenuButton(QGraphicsItem* parent = nullptr);
 
     bool isEditing() const { return boolEditing; }
     void setData(const QList<XmlNode>& data) override;
@@ -39,6 +39,7 @@ public:
 
 protected:
     void skinAttached() override;
+    void placeLabel(double width) override;
 
 private:
     void passItemToSkin();
