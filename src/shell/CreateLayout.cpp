@@ -313,7 +313,10 @@ void CreateLayout::applicationInitComplete(const QString& type)
         ManageModel& session = ManageModel::instance();
         if (!ValidateLogin::instance().isLoggedIn && !session.isNetStatus)
             session.isWebPlanEnabled = false;
-        menu_SplashPage();
+        // A start-up run again (the Login of an expired session) must not end the open document unasked: the
+        // document list would close it with its unsaved changes.
+        if (!WFControlModel::instance().isDocOpen)
+            menu_SplashPage();
     } else if (type == QLatin1String("initFileParam")) {
         documents->addOpenDocEvents();
         showProgressBar(tr("Loading..."));

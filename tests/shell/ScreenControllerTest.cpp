@@ -168,6 +168,20 @@ TEST_F(ScreenController, LoginAfterATimeOutRunsStartUpAgainWithTheOnlineSwitchOn
     EXPECT_NE(screen(ScreenKind::DocList), nullptr);
 }
 
+TEST_F(ScreenController, LoginAfterATimeOutKeepsTheOpenDocumentAndItsChanges)
+{
+    layout().commands().menu_New({}, true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+    ASSERT_TRUE(layout().checkValidateResponse(QStringLiteral("sessionTimeOut"), QStringLiteral("Expired")));
+    UserAlertsController::instance().toast()->options()[0].func();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !BusyOverlay::instance().isShown(); }));
+
+    EXPECT_TRUE(WFControlModel::instance().isDocOpen);
+    EXPECT_TRUE(WFControlModel::instance().hasDocChanges);
+    EXPECT_EQ(screen(ScreenKind::DocList), nullptr);
+    EXPECT_EQ(layout().screens().top(), layout().screens().editor());
+}
+
 TEST_F(ScreenController, RemovingAScreenRunsItsCleanUpOnce)
 {
     struct CleanedScreen : QWidget, FullScreenView {
