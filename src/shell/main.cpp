@@ -29,7 +29,9 @@ int main(int argc, char** argv)
         Base& window = plandra.window();
         window.raise();
         window.activateWindow();
-        window.airWebController()->invoke(args);
+        // A start without a file only brings the window forward; it must not disturb the work under way.
+        if (!args.isEmpty() && !args.first().isEmpty())
+            window.airWebController()->invoke(args);
     });
     plandra.start();
     return QApplication::exec();
