@@ -22,6 +22,7 @@ public:
     /// Sets the stored text and what it shows; re-measures when what it shows changed.
     void setLabel(const QString& actualText, const QString& shown, const QList<QTextLayout::FormatRange>& ranges = {});
     QString text() const { return block.text(); }
+    QString shownText() const override { return isVisible() ? block.text() : QString(); }
 
     /// The right edge of the first line's last character, rounded up; 0 without text.
     double textLineWidth() const;
