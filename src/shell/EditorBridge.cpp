@@ -221,7 +221,11 @@ void ShellEditorHost::operationComplete(bool release)
 void ShellPageHost::textChanged(int pageNumber, const QStringList& controlIds, const QString& text,
     const QString& property, const QString& columnName, int rowIndex)
 {
-    std::make_shared<TextChangeOperation>(pageNumber, controlIds, text, property, columnName, rowIndex)->doOperation();
+    auto operation
+        = std::make_shared<TextChangeOperation>(pageNumber, controlIds, text, property, columnName, rowIndex);
+    operation->isUndoable = true;
+    operation->isCollaboration = true;
+    operation->doOperation();
 }
 
 void ShellPageHost::showIconPopup(UIComponent* iconView)
