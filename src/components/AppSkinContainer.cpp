@@ -150,12 +150,24 @@ bool AppSkinContainer::eventFilter(QObject* watched, QEvent* event)
     return QScrollArea::eventFilter(watched, event);
 }
 
+namespace {
+
+// Where the release lands that lets a child's press go: far outside every widget.
+const QPointF kCancelPos(-1e6, -1e6);
+
+} // namespace
+
+bool AppSkinContainer::isCancelledPress(const QMouseEvent& release)
+{
+    return release.type() == QEvent::MouseButtonRelease && release.position() == kCancelPos;
+}
+
 void AppSkinContainer::cancelPress()
 {
     // The child took the press; a release far outside it lets it go without a tap.
     if (!pressTarget)
         return;
-    const QPointF away(-1e6, -1e6);
+    const QPointF away = kCancelPos;
     QMouseEvent release(QEvent::MouseButtonRelease, away, away, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     cancelling = true;
     QCoreApplication::sendEvent(pressTarget, &release);

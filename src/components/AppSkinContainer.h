@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QScrollArea>
 
+class QMouseEvent;
+
 #include <optional>
 
 class KineticScroll;
@@ -18,6 +20,10 @@ class AppSkinContainer : public QScrollArea {
     Q_OBJECT
 
 public:
+    /// Whether `release` is the one a container sends to the child that took a press when the touch turned
+    /// into a scroll: the child lets the press go and changes nothing.
+    static bool isCancelledPress(const QMouseEvent& release);
+
     struct Styles {
         std::optional<QColor> backgroundColor{};
         qreal backgroundAlpha = 1;

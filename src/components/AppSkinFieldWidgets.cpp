@@ -1,12 +1,16 @@
 #include "components/AppSkinFields.h"
 
+#include "components/AppSkinContainer.h"
 #include "components/OverlayLayer.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -142,6 +146,15 @@ void AppSkinStepper::paintEvent(QPaintEvent*)
     AppSkin::paintStepperButton(painter, decrementRect(), false, pressedButton == -1, !canDown);
 }
 
+void AppSkinStepper::wheelEvent(QWheelEvent* event)
+{
+    // Only a stepper being typed in takes the wheel; otherwise it scrolls what holds the stepper.
+    if (hasFocus())
+        QDoubleSpinBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
 void AppSkinStepper::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !isEnabled())
@@ -227,17 +240,40 @@ void AppSkinSlider::mousePressEvent(QMouseEvent* event)
         return;
     const QRectF thumb = thumbRect();
     grabOffset = thumb.contains(event->position()) ? event->position().x() - thumb.center().x() : 0;
+    valueBeforePress = value();
+    pressX = event->position().x();
     setSliderDown(true);
-    setSliderPosition(valueAt(event->position().x() - grabOffset));
+    {
+        const QSignalBlocker quiet(this);
+        setSliderPosition(valueAt(event->position().x() - grabOffset));
+    }
+    jumpUnannounced = true;
+    if (value() != valueBeforePress)
+        Q_EMIT sliderMoved(sliderPosition());
     showTip();
     update();
+}
+
+void AppSkinSlider::follow(qreal x, bool lifted)
+{
+    // Until the finger has gone sideways, the touch may still turn into a scroll of the panel.
+    if (jumpUnannounced && !lifted && std::abs(x - pressX) < QApplication::startDragDistance()) {
+        const QSignalBlocker quiet(this);
+        setSliderPosition(valueAt(x - grabOffset));
+        return;
+    }
+    const int before = value();
+    setSliderPosition(valueAt(x - grabOffset));
+    if (jumpUnannounced && value() == before && value() != valueBeforePress)
+        Q_EMIT valueChanged(value());
+    jumpUnannounced = false;
 }
 
 void AppSkinSlider::mouseMoveEvent(QMouseEvent* event)
 {
     if (!isSliderDown())
         return;
-    setSliderPosition(valueAt(event->position().x() - grabOffset));
+    follow(event->position().x(), false);
     showTip();
 }
 
@@ -245,10 +281,22 @@ void AppSkinSlider::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!isSliderDown())
         return;
-    setSliderPosition(valueAt(event->position().x() - grabOffset));
+    if (AppSkinContainer::isCancelledPress(*event)) {
+        // The touch became a scroll of the panel: the thumb goes back to where it was.
+        const QSignalBlocker quiet(jumpUnannounced ? this : nullptr);
+        setSliderPosition(valueBeforePress);
+        jumpUnannounced = false;
+    } else {
+        follow(event->position().x(), true);
+    }
     setSliderDown(false);
     hideTip();
     update();
+}
+
+void AppSkinSlider::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 void AppSkinSlider::showTip()

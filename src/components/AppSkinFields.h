@@ -73,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     QRectF incrementRect() const;
@@ -85,6 +86,8 @@ private:
 /// A horizontal slider of the application: the grey track and a framed thumb that follows the finger.
 ///
 /// A press anywhere on the track moves the thumb there; `sliderMoved` and `sliderReleased` are the user's.
+/// The value a press jumps to is announced (`valueChanged`) only once the finger moves or lifts, so a touch that
+/// its scroll area takes for a scroll changes nothing. The wheel scrolls what holds the slider.
 class AppSkinSlider : public QSlider {
     Q_OBJECT
 
@@ -105,9 +108,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     int valueAt(qreal x) const;
+    /// Moves the thumb under the finger, announcing a press's jump that the move does not change.
+    void follow(qreal x, bool lifted);
     void showTip();
     void hideTip();
 
@@ -115,4 +121,7 @@ private:
     std::function<QString(int)> tipText;
     QPointer<QLabel> tip;
     qreal grabOffset = 0;
+    qreal pressX = 0;
+    int valueBeforePress = 0;
+    bool jumpUnannounced = false;
 };

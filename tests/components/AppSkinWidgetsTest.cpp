@@ -18,6 +18,7 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -248,4 +249,47 @@ TEST(AppSkinWidgets, ContainerScrollsWhenADragStartsOnAChild)
     EXPECT_GE(container.verticalScrollBar()->value(), 40);
     EXPECT_EQ(clicked.size(), 1);
     EXPECT_FALSE(first->isDown());
+}
+
+TEST(AppSkinWidgets, ASliderUnderAScrollingFingerOrTheWheelKeepsItsValue)
+{
+    Services services;
+    AppSkinContainer container(QStringLiteral("VContainer"));
+    container.resize(260, 100);
+    auto* slider = new AppSkinSlider;
+    slider->setFixedSize(240, 40);
+    slider->setRange(0, 100);
+    slider->setValue(100);
+    container.addChild(slider);
+    for (int i = 0; i < 4; ++i) {
+        auto* more = new AppSkinButton(QString(), QStringLiteral("More"));
+        more->setFixedSize(180, 60);
+        container.addChild(more);
+    }
+    container.show();
+    QSignalSpy changed(slider, &QSlider::valueChanged);
+
+    // A finger that lands on the track and drags upwards scrolls the panel.
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(60, 30));
+    for (int y = 25; y >= -15; y -= 5)
+        QTest::mouseMove(slider, QPoint(60, y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(60, -15));
+    EXPECT_GT(container.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_TRUE(changed.isEmpty());
+
+    // The wheel over it is left to what holds it (the scroll area scrolls on a real wheel).
+    const QPointF at(60, 20);
+    QWheelEvent wheel(
+        at, slider->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(slider, &wheel);
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_FALSE(wheel.isAccepted());
+
+    // A tap on the track still moves the thumb there, once (after the scroll has come to rest).
+    for (int turn = 0; turn < 1000 && container.isScrolling(); ++turn)
+        QTest::qWait(5);
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(120, 20));
+    EXPECT_EQ(slider->value(), 50);
+    EXPECT_EQ(changed.size(), 1);
 }
