@@ -61,6 +61,21 @@ TEST_F(WindowClose, AChangedDocumentKeepsTheWindowOnCancelAndQuitsOnNo)
     EXPECT_EQ(quit.count(), 1);
 }
 
+TEST_F(WindowClose, ClosingWhilePreviewingLeavesThePreviewBeforeTheDocumentGoes)
+{
+    ShellPreview& previews = CreateLayout::instance().previewCommands();
+    previews.showPreview(0);
+    ASSERT_TRUE(QTest::qWaitFor([&previews] { return previews.isPreviewMode() && previews.preview(); }));
+    QSignalSpy quit(CreateLayout::instance().airWebController(), &AIRWebController::quitRequested);
+
+    EXPECT_FALSE(app.window().close());
+    answer(QStringLiteral("No"));
+    EXPECT_EQ(quit.count(), 1);
+    EXPECT_FALSE(previews.isPreviewMode());
+    EXPECT_EQ(CreateLayout::instance().screens().screen(ScreenKind::Preview), nullptr);
+    EXPECT_FALSE(WFControlModel::instance().isDocOpen);
+}
+
 TEST_F(WindowClose, ASaveThatFailsKeepsTheWindowAndTheChanges)
 {
     // A folder where the package should go makes the write fail.
