@@ -25,6 +25,7 @@
 
 #include "components/AppSkinGrid.h"
 
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSlider>
 
@@ -333,6 +334,33 @@ std::optional<QString> editOnce(AdvancedPropertyItem& item)
         return std::nullopt;
     }
     return item.property();
+}
+
+TEST_F(PropertySections, ACheckBoxToggleShowsAnEmptyBoxWhileItIsOff)
+{
+    const auto drawn = [](const AppSkin::Icon& icon) {
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        icon.draw(painter, QRectF(0, 0, 24, 24));
+        return image;
+    };
+    select({u"a"_qs});
+    AdvancedPropertyItem* item = advancedItem("enabled");
+    ASSERT_TRUE(item && item->editor());
+    auto* toggle = static_cast<AppSkinButton*>(item->editor());
+    ASSERT_TRUE(toggle->isChecked());
+    EXPECT_EQ(drawn(toggle->skinIcon()), drawn(AppSkin::picture(u"advance_checkbox_selected"_qs)));
+    toggle->click();
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(drawn(toggle->skinIcon()), drawn(AppSkin::picture(u"advance_checkbox"_qs)));
+    // Coming back to the control shows the stored state again.
+    undo();
+    reselect();
+    item = advancedItem("enabled");
+    ASSERT_TRUE(item && item->editor());
+    EXPECT_EQ(drawn(static_cast<AppSkinButton*>(item->editor())->skinIcon()),
+        drawn(AppSkin::picture(u"advance_checkbox_selected"_qs)));
 }
 
 TEST_F(PropertySections, EveryAdvancedEditorOfTheLibraryChangesItsKindOnceAndUndoTakesItBack)

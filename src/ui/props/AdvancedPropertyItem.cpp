@@ -154,6 +154,12 @@ void AdvancedPropertyItem::createItems()
         pushButton->setCheckable(editorKind == Kind::Toggle);
         pushButton->setIconName(
             icon.isEmpty() && editorKind == Kind::Button ? defaultButtonPicture(strProperty) : icon);
+        // A check box toggle shows an empty box while it is off, not only a paler background.
+        isCheckBoxToggle = editorKind == Kind::Toggle && icon == u"advance_checkbox_selected";
+        if (isCheckBoxToggle) {
+            connect(pushButton, &AppSkinButton::toggled, this, &AdvancedPropertyItem::showToggleState);
+            showToggleState();
+        }
         connect(pushButton, &AppSkinButton::clicked, this, &AdvancedPropertyItem::commit);
         uiEditor = pushButton;
         break;
@@ -317,6 +323,7 @@ void AdvancedPropertyItem::showValue()
     if (strSelectProperty == u"selected") {
         if (auto* toggle = qobject_cast<AppSkinButton*>(uiEditor))
             toggle->setChecked(!xmlControl.isNull() && xmlControl.attribute(strProperty) == u"true");
+        showToggleState();
         return;
     }
     if (auto* picker = qobject_cast<CustomColorPicker*>(uiEditor)) {
@@ -345,6 +352,12 @@ double AdvancedPropertyItem::sliderValue(int position) const
     // Whole steps keep the stored value free of binary fractions: 0.3, not 0.30000000000000004.
     const double value = sliderMinimum + position * sliderStep;
     return std::round(value * 1e9) / 1e9;
+}
+
+void AdvancedPropertyItem::showToggleState()
+{
+    if (auto* toggle = qobject_cast<AppSkinButton*>(uiEditor); toggle && isCheckBoxToggle)
+        toggle->setIconName(toggle->isChecked() ? u"advance_checkbox_selected"_qs : u"advance_checkbox"_qs);
 }
 
 QString AdvancedPropertyItem::editorValue() const

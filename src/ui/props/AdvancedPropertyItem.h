@@ -61,6 +61,8 @@ private:
     void applyVisibility();
     void showValue();
     void commit();
+    /// Gives a check box toggle the picture of its state.
+    void showToggleState();
     /// The editor's value as text; empty when it holds none.
     QString editorValue() const;
     bool passesGapCheck(const QString& value);
@@ -81,6 +83,7 @@ private:
     QPointer<QWidget> uiEditor;
     QList<Row> editorRows;
     int editorWidth = 0;
+    bool isCheckBoxToggle = false;
     /// A slider's range and step, which it holds as whole steps.
     double sliderMinimum = 0;
     double sliderStep = 1;
