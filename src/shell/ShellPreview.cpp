@@ -294,3 +294,13 @@ void PreviewAwareCanvas::refreshLockStatus()
 {
     inner.refreshLockStatus();
 }
+
+void PreviewAwareCanvas::mastersChanged()
+{
+    inner.mastersChanged();
+}
+
+void PreviewAwareCanvas::pushOpenScopes()
+{
+    inner.pushOpenScopes();
+}

@@ -74,6 +74,8 @@ public:
     void notify(const QString& alertKey) override;
     void closeCommentsPanel() override;
     void refreshLockStatus() override;
+    void mastersChanged() override;
+    void pushOpenScopes() override;
 
 private:
     OperationCanvas& inner;

@@ -8,6 +8,7 @@
 #include "model/WFModel.h"
 #include "shell/CreateLayout.h"
 #include "shell/PlandraAndroid.h"
+#include "shell/ShellPreview.h"
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/ValidateLogin.h"
 #include "ui/FullScreenView.h"
@@ -244,4 +245,39 @@ TEST_F(ScreenController, TheNameEditorCoversTheWholeStageUnscaled)
 
     layout().closePopup();
     EXPECT_EQ(answer, QStringLiteral("untouched")) << "closing from outside drops the callback";
+}
+
+namespace {
+
+/// Counts the calls that the operations make of the canvas beyond showing and selecting.
+class CountingCanvas final : public OperationCanvas {
+public:
+    void showScreen(int, bool, bool) override { }
+    void select(const QStringList&) override { }
+    void controlsChanged(int, const ControlChanges&) override { }
+    void screenChanged(int) override { }
+    ScreenViewPtr createScreenView(const XmlNode&) override { return {}; }
+    void releaseScreen(ScreenView*) override { }
+    void screensChanged() override { }
+    void operationComplete(bool) override { }
+    void notify(const QString&) override { }
+    void closeCommentsPanel() override { calls.append(u"comments"_qs); }
+    void refreshLockStatus() override { calls.append(u"lock"_qs); }
+    void mastersChanged() override { calls.append(u"masters"_qs); }
+    void pushOpenScopes() override { calls.append(u"push"_qs); }
+
+    QStringList calls;
+};
+
+} // namespace
+
+TEST_F(ScreenController, TheOperationsReachTheEditorCanvasThroughThePreviewAwareOne)
+{
+    CountingCanvas editorCanvas;
+    PreviewAwareCanvas canvas(editorCanvas, layout().previewCommands());
+    canvas.closeCommentsPanel();
+    canvas.refreshLockStatus();
+    canvas.mastersChanged();
+    canvas.pushOpenScopes();
+    EXPECT_EQ(editorCanvas.calls, (QStringList{u"comments"_qs, u"lock"_qs, u"masters"_qs, u"push"_qs}));
 }
