@@ -14,6 +14,7 @@
 #include "view/WFGroupControl.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -98,10 +99,12 @@ void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChange
         if (scopeRemoved)
             editor.updateScope({});
     }
+    pendingPushes.clear();
     for (const QString& id : changes.removed) {
         UIComponent* view = page->getChildByID(id);
         if (!view)
             continue;
+        notePush(view);
         page->removeControlEvents(view);
         if (IWFControl* control = dynamic_cast<IWFControl*>(view))
             control->removeAllItems();
@@ -126,6 +129,10 @@ void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChange
         ViewItems::restackByElements(page->uiControlsContainer());
     page->validateNow();
     placeNestedControls(ViewItems::controlChildren(page->uiControlsContainer()));
+    for (const QStringList* ids : {&changes.added, &changes.changed}) {
+        for (const QString& id : *ids)
+            notePush(page->getChildByID(id));
+    }
 }
 
 void EditorOperationCanvas::addView(Page& page, const XmlNode& element)
@@ -207,12 +214,29 @@ void EditorOperationCanvas::screensChanged()
 
 void EditorOperationCanvas::operationComplete(bool release)
 {
+    // An operation that pushes nothing of its own (a master's own update) leaves nothing for the next one.
+    pendingPushes.clear();
     editor.host().operationComplete(release);
+}
+
+void EditorOperationCanvas::notePush(UIComponent* view)
+{
+    // Only an edit among an instance's members changes what its master holds; the instance's own place does not.
+    UIComponent* instance = view ? MasterLinks::enclosingInstance(view->parentComponent()) : nullptr;
+    if (instance && !pendingPushes.contains(instance))
+        pendingPushes.append(instance);
 }
 
 void EditorOperationCanvas::pushOpenScopes()
 {
     MasterLinks::pushOpenScopes();
+    // An undo, redo or replay inside an instance whose scope is closed reaches its master as well; the open
+    // scopes were pushed just now.
+    const QStringList open = editor.openScopes();
+    for (const QPointer<UIComponent>& instance : std::exchange(pendingPushes, {})) {
+        if (instance && !open.contains(instance->id()))
+            MasterLinks::pushMasterChanges(instance);
+    }
 }
 
 void EditorOperationCanvas::notify(const QString& alertKey)

@@ -3,6 +3,9 @@
 #include "editor/EditorHost.h"
 #include "operations/OperationCanvas.h"
 
+#include <QList>
+#include <QPointer>
+
 class Editor;
 class Page;
 
@@ -29,8 +32,11 @@ public:
 private:
     void addView(Page& page, const XmlNode& element);
     void rebindView(Page& page, const XmlNode& element);
+    void notePush(UIComponent* view);
 
     Editor& editor;
+    /// The master instances whose members the last change touched; their masters follow them.
+    QList<QPointer<UIComponent>> pendingPushes;
 };
 
 /// The canvas's edits as undoable, shared operations of the operation log.

@@ -54,6 +54,16 @@ TEST_P(MasterScope, EditsInAnOpenInstanceReachTheMasterAtOnceAndSoDoTheirUndos)
     UndoRedoManager::instance().undo();
     EXPECT_EQ(sourceOffset(u"kb"_qs), u"120");
     EXPECT_EQ(shown()->getChildByID(u"i2b"_qs)->pos().x(), 120);
+
+    // Once the scope is closed, a redo and an undo inside the instance still reach the master.
+    editor().updateScope({});
+    ASSERT_EQ(shown()->uiGroupEditor(), nullptr);
+    UndoRedoManager::instance().redo();
+    EXPECT_EQ(sourceOffset(u"kb"_qs), u"160");
+    EXPECT_EQ(shown()->getChildByID(u"i2b"_qs)->pos().x(), 160);
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(sourceOffset(u"kb"_qs), u"120");
+    EXPECT_EQ(shown()->getChildByID(u"i2b"_qs)->pos().x(), 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, MasterScope, ::testing::Values(1));
