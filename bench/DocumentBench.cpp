@@ -132,7 +132,10 @@ void Open(benchmark::State& state)
         state.counters["show_ms"] = times.showMs;
         state.counters["rss_mb"] = residentMb();
         state.counters["grown_mb"] = residentMb() - before;
+        QElapsedTimer clock;
+        clock.start();
         Workspace::close();
+        state.counters["close_ms"] = double(clock.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
     }
 }
