@@ -1,6 +1,7 @@
 #include "shell/DocumentCommands.h"
 
 #include "base/ManageModel.h"
+#include "components/BusyOverlay.h"
 #include "components/CustomAlert.h"
 #include "editor/Editor.h"
 #include "model/WFControlModel.h"
@@ -15,6 +16,8 @@
 #include "storage/StorageCommands.h"
 #include "ui/comments/CommentsToolBar.h"
 #include "ui/workspace/NormalView.h"
+
+#include <QTimer>
 
 DocumentCommands::DocumentCommands(QObject* parent)
     : QObject(parent)
@@ -35,21 +38,10 @@ void DocumentCommands::setStorage(AIRWebController* controller)
     if (!controller)
         return;
     saving = std::make_unique<StorageCommands>(*controller);
-    // A file handed over while a document is open waits for the unsaved-changes prompt.
-    controller->setInvocationGate([this](std::function<void()> proceed) {
-        const auto open = [this, proceed] {
-            // Nothing that belongs to the document being replaced may stay up over the new one: the preview
-            // holds its screen views, and a dialog or prompt would act on it.
-            leavePreview();
-            if (CustomAlert* prompt = CustomAlert::current(); prompt && prompt->isVisible())
-                CustomAlert::removeAlert();
-            CreateLayout::instance().closePopup();
-            addOpenDocEvents();
-            proceed();
-        };
-        if (saveCheck(open))
-            open();
-    });
+    // A file handed over while a document is open waits for the work under way (a save, an open) and then
+    // for the unsaved-changes prompt.
+    controller->setInvocationGate(
+        [this](std::function<void()> proceed) { whenAtRest([this, proceed] { openHandedOverFile(proceed); }); });
     saving->setTitleName([] {
         NormalView* workspace = NormalView::instance();
         return workspace ? workspace->getDocName() : QString();
@@ -75,6 +67,39 @@ void DocumentCommands::setStorage(AIRWebController* controller)
     connect(commands, &StorageCommands::saveRefused, this, [&layout](const RequestResult& failure) {
         if (!layout.checkValidateResponse(failure.type, failure.message))
             layout.showUserAlert(QStringLiteral("Save"), QStringLiteral("Save failed"));
+    });
+}
+
+void DocumentCommands::openHandedOverFile(const std::function<void()>& proceed)
+{
+    const auto open = [this, proceed] {
+        // Nothing that belongs to the document being replaced may stay up over the new one: the preview
+        // holds its screen views, and a dialog or prompt would act on it.
+        leavePreview();
+        if (CustomAlert* prompt = CustomAlert::current(); prompt && prompt->isVisible())
+            CustomAlert::removeAlert();
+        CreateLayout::instance().closePopup();
+        addOpenDocEvents();
+        proceed();
+    };
+    if (saveCheck(open))
+        open();
+}
+
+void DocumentCommands::whenAtRest(std::function<void()> then)
+{
+    BusyOverlay& busy = BusyOverlay::instance();
+    if (!busy.isShown() && !busy.hasPendingTask()) {
+        then();
+        return;
+    }
+    auto waiting = std::make_shared<QMetaObject::Connection>();
+    *waiting = connect(&busy, &BusyOverlay::shownChanged, this, [this, waiting, then](bool shown) {
+        if (shown)
+            return;
+        disconnect(*waiting);
+        // What hid the overlay may show it again in the same turn, for its next step.
+        QTimer::singleShot(0, this, [this, then] { whenAtRest(then); });
     });
 }
 

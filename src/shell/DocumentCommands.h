@@ -79,6 +79,10 @@ private:
     void removeOpenDocEvents();
     /// Back to the editor when the preview is up, so that it hands back the screen views it borrowed.
     void leavePreview();
+    /// Runs `then` once the busy overlay is down and no task is pending.
+    void whenAtRest(std::function<void()> then);
+    /// A file handed over by a later start: after the unsaved-changes prompt, it replaces the open document.
+    void openHandedOverFile(const std::function<void()>& proceed);
     void documentXMLLoaded(const OpenResult& result);
     void startDocumentRender(const OpenResult& result, bool hasChanges);
     void showEditorView(bool render);

@@ -123,6 +123,31 @@ TEST_F(Startup, AFileHandedOverWhilePreviewingLeavesThePreviewAndOpensInTheEdito
     EXPECT_EQ(layout.screens().screen(ScreenKind::Preview), nullptr);
 }
 
+TEST_F(Startup, AFileHandedOverWaitsForTheWorkUnderWay)
+{
+    writeConfig(kOfflineConfig);
+    const QString package = folder.filePath(QStringLiteral("Garden.wfp"));
+    ASSERT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("packages/prototype.wfp")), package));
+    start();
+    CreateLayout& layout = CreateLayout::instance();
+    layout.commands().menu_New({}, true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+    WFControlModel::instance().hasDocChanges = false;
+
+    bool ran = false;
+    layout.showProgressBar(QStringLiteral("Saving..."), [&ran, &layout] {
+        ran = true;
+        layout.hideProgressBar();
+    });
+    app->window().airWebController()->invoke({package});
+    EXPECT_TRUE(ManageModel::instance().strDocName.isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([] {
+        return ManageModel::instance().strDocName == QStringLiteral("Garden.wfp")
+            && WFControlModel::instance().isDocumentRendered();
+    }));
+    EXPECT_TRUE(ran);
+}
+
 TEST_F(Startup, AnUnreadableConfigurationShowsWhyAndAWayToQuit)
 {
     const std::pair<const char*, QByteArray> cases[] = {
