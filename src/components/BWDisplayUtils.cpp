@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QTextDocument>
 
 namespace {
 
@@ -35,6 +36,11 @@ QLabel* BWDisplayUtils::createLabel(const QString& text, const QString& styleNam
     label->setPalette(palette);
     label->resize(width, height);
     return label;
+}
+
+QString BWDisplayUtils::plainToolTip(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
 QPushButton* BWDisplayUtils::createButton(const QString& caption, int width, int height)

@@ -33,6 +33,8 @@ public:
 class BWDisplayUtils {
 public:
     static QLabel* createLabel(const QString& text, const QString& styleName, int width, int height);
+    /// A tooltip that shows the text as it stands: a tip that looks like markup would otherwise be read as it.
+    static QString plainToolTip(const QString& text);
     static QPushButton* createButton(const QString& caption, int width, int height);
     /// A panel button, in the blue look of a dialog's main action when `blue` is set.
     static CustomPanelButton* createCustomPanelButton(const QString& caption, int width, int height, bool blue = false);

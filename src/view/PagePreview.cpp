@@ -1,6 +1,7 @@
 #include "view/Page.h"
 
 #include "base/StringUtils.h"
+#include "components/BWDisplayUtils.h"
 #include "controls/core/ControlAbilities.h"
 #include "model/DataHelper.h"
 #include "model/vocab/AlertKeys.h"
@@ -129,7 +130,7 @@ void Page::showHideTooltips(bool show)
             if (!desc.isEmpty())
                 tip += (tip.isEmpty() ? QString() : u"\n"_qs) + desc;
         }
-        view->setToolTip(tip);
+        view->setToolTip(BWDisplayUtils::plainToolTip(tip));
     }
 }
 

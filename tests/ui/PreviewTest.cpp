@@ -1,11 +1,18 @@
 #include "ui/PreviewFixture.h"
 
+#include "base/StringUtils.h"
 #include "components/AppSkinButton.h"
 #include "controls/core/WFCommentIndicator.h"
 #include "ui/comments/CommentsList.h"
+#include "ui/comments/CommentsPanel.h"
+#include "ui/preview/ActionProperties.h"
 #include "ui/preview/HighLightTool.h"
 #include "ui/preview/Preview.h"
 #include "ui/preview/PreviewBars.h"
+#include "view/IWFControlHost.h"
+
+#include <QLabel>
+#include <QTextDocument>
 
 namespace {
 
@@ -144,6 +151,48 @@ TEST_F(PreviewScreens, ToolbarCountsListedThreadsAndStepsThroughThem)
     }
     toolbar.setUserMailID(u"ada@example.com"_qs);
     EXPECT_EQ(toolbar.userMailID(), u"ada@example.com");
+}
+
+/// What a tooltip shows: Qt reads a tip as markup whenever it looks like markup.
+QString shownAsTip(const QString& tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
+
+TEST_F(PreviewScreens, TipsShowTheDocumentsTextAsItStands)
+{
+    const QString markup = u"<b>Buy</b> <img src=\"x.png\">"_qs;
+    const QString escaped = StringUtils::escapeText(markup);
+
+    ViewItems::elementOf(page(0)->getChildByID(u"a"_qs)).firstElement(u"notes").setAttribute(u"tooltip"_qs, escaped);
+    page(0)->showHideTooltips(true);
+
+    CommentItem entry;
+    entry.setDataProvider(
+        parseControl(QStringLiteral("<comment userName=\"%1\" text=\"t\" time=\"0\"/>").arg(markup.toHtmlEscaped())));
+    CommentsPanel panel;
+    panel.setDataProvider(parseControl(QStringLiteral("<comments title=\"%1\"/>").arg(markup.toHtmlEscaped())));
+    ActionRowItem row;
+    row.resize(300, 40);
+    row.setDataProvider(parseControl(QStringLiteral("<label openUrl=\"%1\">A</label>").arg(markup.toHtmlEscaped())));
+
+    struct Tip {
+        const char* where;
+        QString tip;
+        QString text;
+    };
+    const Tip tips[] = {
+        {"control", page(0)->getChildByID(u"a"_qs)->toolTip(), markup},
+        {"entry author", entry.findChild<QLabel*>(u"lblCommentUser"_qs)->toolTip(), markup},
+        {"thread title", panel.titleLabel()->toolTip(), markup},
+        {"event summary", row.findChild<QLabel*>(u"lblEvent"_qs)->toolTip(), u"Link <"_qs + markup + u'>'},
+    };
+    for (const Tip& each : tips)
+        EXPECT_EQ(shownAsTip(each.tip), each.text) << each.where;
 }
 
 TEST(CommentItem, WordsAnEntrysAgeAndShowsItsDateOnceItCountsInDays)

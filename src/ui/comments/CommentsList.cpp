@@ -81,7 +81,7 @@ void CommentItem::setDataProvider(const XmlNode& value)
     if (!value)
         return;
     entry = value;
-    lblName->setToolTip(entry.attribute(u"userName"));
+    lblName->setToolTip(BWDisplayUtils::plainToolTip(entry.attribute(u"userName")));
     const bool signedIn = ValidateLogin::instance().isLoggedIn;
     boolEditPermission = signedIn
         && (DocPermissionEnforcer::instance().isOwner

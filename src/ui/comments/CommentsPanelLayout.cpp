@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "components/AppSkinButton.h"
+#include "components/BWDisplayUtils.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -86,7 +87,7 @@ void CommentsPanel::layoutParts()
 void CommentsPanel::showTitle()
 {
     // A long title ends in an ellipsis on its one line; the whole of it is the tip.
-    lblTitlePop->setToolTip(strTitle);
+    lblTitlePop->setToolTip(BWDisplayUtils::plainToolTip(strTitle));
     lblTitlePop->setText(lblTitlePop->fontMetrics().elidedText(strTitle, Qt::ElideRight, lblTitlePop->width()));
 }
 

@@ -152,7 +152,7 @@ void ActionRowItem::refresh()
             shownAction = !kind.isEmpty();
         }
         lblEvent->setText(shownAction ? actionSummary(item) : QString());
-        lblEvent->setToolTip(lblEvent->text());
+        lblEvent->setToolTip(BWDisplayUtils::plainToolTip(lblEvent->text()));
         if (missingScreen) {
             layoutParts();
             removeAction(false);
