@@ -96,6 +96,8 @@ TEST_F(EventsSection, SavesTheChosenKindOnTheRowsItemAndDeleteTakesItBack)
     EXPECT_EQ(rows[2].attribute(u"navigateTo"), u"details");
     EXPECT_FALSE(rows[0].hasAttribute(u"navigateTo"));
     EXPECT_EQ(events->row(2)->summary(), u"Link <Details>");
+    // Built while the panel is hidden, the row still puts its edit button beside the delete button.
+    EXPECT_LT(events->row(2)->addButton()->geometry().right(), events->row(2)->deleteButton()->x());
 
     events->row(2)->deleteButton()->click();
     EXPECT_FALSE(items(u"bar"_qs).elements().at(2).hasAttribute(u"navigateTo"));

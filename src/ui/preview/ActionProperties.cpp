@@ -138,7 +138,8 @@ void ActionRowItem::setDataProvider(const XmlNode& value)
 
 void ActionRowItem::refresh()
 {
-    lblRowDataName->setText(item ? item.text() : QString());
+    rowName = item ? item.text() : QString();
+    lblRowDataName->setText(rowName);
     if (!item) {
         shownAction = false;
         lblEvent->clear();
@@ -186,11 +187,15 @@ void ActionRowItem::layoutParts()
     const int button = Constants::INT_PROP_BUTTON_SIZE;
     const int pad5 = Constants::INT_PAD_5;
     btnDelete->move(width() - pad5 - button, 0);
-    btnAdd->move((btnDelete->isVisible() ? btnDelete->x() : width()) - pad5 - button, 0);
+    btnAdd->move((btnDelete->isVisibleTo(this) ? btnDelete->x() : width()) - pad5 - button, 0);
     const bool summary = !lblEvent->text().isEmpty();
-    const bool text = !lblRowDataName->text().isEmpty();
+    const bool text = !rowName.isEmpty();
     const int nameWidth = !summary ? btnAdd->x() - pad5 - pad5 : (text ? button : 0);
     lblRowDataName->setGeometry(pad5, 0, std::max(0, nameWidth), button);
+    // A name cut short by the summary beside it ends in an ellipsis and shows whole in its tip.
+    const QString shown = lblRowDataName->fontMetrics().elidedText(rowName, Qt::ElideRight, std::max(0, nameWidth));
+    lblRowDataName->setText(shown);
+    lblRowDataName->setToolTip(shown == rowName ? QString() : rowName);
     const int eventX = pad5 + std::max(0, nameWidth) + Constants::INT_PAD_2;
     lblEvent->setGeometry(eventX, 0, std::max(0, btnAdd->x() - pad5 - eventX), button);
 }

@@ -53,6 +53,7 @@ private:
     int intIndex = 0;
     bool shownAction = false;
     QLabel* lblRowDataName = nullptr;
+    QString rowName; ///< the item's text, which the name label may show cut short
     QLabel* lblEvent = nullptr;
     AppSkinButton* btnAdd = nullptr;
     AppSkinButton* btnDelete = nullptr;
