@@ -47,21 +47,36 @@ TEST_F(Fields, AnEmptiedFieldShowsItsPlaceholderAgainAndAPasswordNone)
         {u"SearchBox"_qs, u"Search..."_qs, u"Search..."_qs},
         {u"Password"_qs, QString(), QString()},
     };
-    for (const auto& [kind, label, shown] : cases) {
-        XmlNode element = parseControl(fieldXml(kind, label));
-        auto* input = show<WFTextInput>(element);
-        ASSERT_NE(input, nullptr) << qPrintable(kind);
-        input->setMode(kPreview);
-        input->validateNow();
-        focus(input);
-        EXPECT_EQ(input->state(), u"focused") << qPrintable(kind);
-        EXPECT_TRUE(input->textDisplay()->text().isEmpty()) << qPrintable(kind);
-        blur();
-        EXPECT_EQ(input->textDisplay()->text(), shown) << qPrintable(kind);
-        EXPECT_EQ(input->state(), u"up") << qPrintable(kind);
-        scene.removeItem(input);
-        input->removeAllItems();
-        delete input;
+    // The preview borrows the screen's view: out of the editor's scene, into preview mode, into its own scene.
+    UIScene previewScene;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&previewScene, &activate);
+    for (const bool borrowed : {false, true}) {
+        for (const auto& [kind, label, shown] : cases) {
+            const std::string row = kind.toStdString() + (borrowed ? " borrowed" : "");
+            XmlNode element = parseControl(fieldXml(kind, label));
+            auto* input = show<WFTextInput>(element);
+            ASSERT_NE(input, nullptr) << row;
+            QGraphicsScene* shownIn = &scene;
+            if (borrowed) {
+                scene.removeItem(input);
+                input->setMode(kPreview);
+                previewScene.addItem(input);
+                shownIn = &previewScene;
+            } else {
+                input->setMode(kPreview);
+            }
+            input->validateNow();
+            focus(input);
+            EXPECT_EQ(input->state(), u"focused") << row;
+            EXPECT_TRUE(input->textDisplay()->text().isEmpty()) << row;
+            shownIn->setFocusItem(nullptr);
+            EXPECT_EQ(input->textDisplay()->text(), shown) << row;
+            EXPECT_EQ(input->state(), u"up") << row;
+            shownIn->removeItem(input);
+            input->removeAllItems();
+            delete input;
+        }
     }
 }
 

@@ -211,6 +211,16 @@ void WFTextInput::modeChanged(const QString& previous, const QString& current)
     }
 }
 
+QVariant WFTextInput::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    const QVariant result = WFLabelBase::itemChange(change, value);
+    // The preview borrows the screen's view into a scene of its own after switching it to preview; the focus is
+    // watched in the scene that shows the field.
+    if (change == ItemSceneHasChanged)
+        watchFocus(isPreview(mode()));
+    return result;
+}
+
 QSize WFTextInput::naturalSize(const Paddings& padding)
 {
     CustomLabel* label = labelDisplay();

@@ -41,6 +41,7 @@ protected:
     QSize naturalSize(const Paddings& padding) override;
     void updateDisplayList(double width, double height) override;
     void modeChanged(const QString& previous, const QString& current) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     /// The label part's text without markup, as the live field shows it.
     QString shownLabel() const;
