@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
+#include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -37,6 +38,14 @@ protected:
     {
         QGraphicsTextItem::focusOutEvent(event);
         Q_EMIT owner->editingFinished();
+    }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        // No dashed frame around the text while it has the focus: the field or skin around it shows the focus.
+        QStyleOptionGraphicsItem plain(*option);
+        plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        QGraphicsTextItem::paint(painter, &plain, widget);
     }
 
 private:

@@ -3,6 +3,8 @@
 #include "toolkit/UIScene.h"
 #include "toolkit/UITextInput.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,6 +71,34 @@ TEST_F(TextInput, ASingleLineTurnsLineBreaksIntoSpacesAndSeveralLinesWrap)
     input->validateNow();
     EXPECT_GT(wrapped, input->height());
     EXPECT_GT(input->width(), 200);
+}
+
+TEST_F(TextInput, AFocusedInputDrawsNoFrameOfItsOwn)
+{
+    ASSERT_TRUE(windowActive);
+    input->setSingleLine(false);
+    input->setSize(200, 40);
+    input->setText("Notes");
+    input->validateNow();
+    const auto inked = [&] {
+        QImage image(240, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 240, 80), QRectF(-10, -10, 240, 80));
+        painter.end();
+        int count = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y)
+                count += qGray(image.pixel(x, y)) < 200 ? 1 : 0;
+        }
+        return count;
+    };
+    const int idle = inked();
+    ASSERT_GT(idle, 0);
+    input->beginInput();
+    ASSERT_TRUE(input->hasInputFocus());
+    // The text and at most the caret: no dashed frame around the text.
+    EXPECT_LE(inked(), idle + 30);
 }
 
 } // namespace
