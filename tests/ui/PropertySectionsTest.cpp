@@ -21,6 +21,7 @@
 #include "ui/props/NotesProperties.h"
 #include "ui/props/Properties.h"
 #include "ui/props/RevisionProperties.h"
+#include "ui/tableeditor/DataGridCells.h"
 #include "ui/tableeditor/PopupDataGrid.h"
 
 #include "components/AppSkinGrid.h"
@@ -748,6 +749,25 @@ TEST_F(PropertySections, TheTableEditorInsertsAndDeletesRowsAndColumnsAtChosenPo
     run(PopupDataGrid::Mode::InsertRow);
     EXPECT_EQ(table(dialog.dataProvider()).last(), u"col1=col 1 row item 1"_qs);
     EXPECT_EQ(recorded(), 0u);
+}
+
+TEST_F(PropertySections, EnterCommitsATableCellAndShiftEnterBreaksItsLine)
+{
+    PopupDataGrid dialog(element(u"tbl"_qs).firstElement(u"data").deepCopy(), 0, {u"tbl"_qs});
+    dialog.show();
+    QAbstractItemModel* model = dialog.grid()->model();
+    const QModelIndex cell = model->index(0, 0);
+    dialog.grid()->edit(cell);
+    auto* editor = dialog.findChild<MockupGridItemEditor*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, u"Teapot"_qs);
+    QTest::keyClick(editor, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(editor, u"blue"_qs);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(model->data(cell).toString(), u"Teapot\nblue"_qs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialog.findChild<MockupGridItemEditor*>(), nullptr) << "Enter closes the cell editor";
 }
 
 TEST_F(PropertySections, TheTableEditorUpdatesAsOneUndoStepAndCancelLeavesTheDocument)

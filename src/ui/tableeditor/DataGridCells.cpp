@@ -3,6 +3,7 @@
 #include "components/AppSkin.h"
 #include "components/AppSkinGrid.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextOption>
@@ -78,6 +79,21 @@ bool DataGridItemRenderer::helpEvent(QHelpEvent*, QAbstractItemView*, const QSty
 {
     // A cell that does not fit wraps instead; it shows no tooltip.
     return true;
+}
+
+bool DataGridItemRenderer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* editor = qobject_cast<MockupGridItemEditor*>(watched);
+        if (editor && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & Qt::ShiftModifier)) {
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 MockupGridItemEditor::MockupGridItemEditor(QWidget* parent)

@@ -21,6 +21,10 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
 
+protected:
+    /// Enter in the cell editor commits the cell, as in any grid; Shift+Enter breaks the line.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     AppSkinGrid* grid;
 };
