@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <cmath>
 
@@ -42,6 +43,9 @@ private:
     AppSkinList* list;
 };
 
+// How long the position bar of a list with more rows than it shows stays up after the list appears.
+constexpr int kFlashMs = 1200;
+
 } // namespace
 
 AppSkinList::AppSkinList(QWidget* parent)
@@ -61,6 +65,10 @@ AppSkinList::AppSkinList(QWidget* parent)
     setAutoFillBackground(false);
     kinetic = new KineticScroll(this);
     connect(kinetic, &KineticScroll::changed, viewport(), qOverload<>(&QWidget::update));
+    flash = new QTimer(this);
+    flash->setSingleShot(true);
+    flash->setInterval(kFlashMs);
+    connect(flash, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
     applyStyles();
 }
 
@@ -109,7 +117,7 @@ void AppSkinList::paintEvent(QPaintEvent* event)
 {
     QListView::paintEvent(event);
     QScrollBar* bar = verticalScrollBar();
-    if (!indicatorShown || !isScrolling() || bar->maximum() <= 0)
+    if (!isIndicatorShowing())
         return;
     // A thin bar shows where the rows stand while they move.
     QPainter painter(viewport());
@@ -127,6 +135,18 @@ void AppSkinList::paintEvent(QPaintEvent* event)
 bool AppSkinList::isScrolling() const
 {
     return kinetic->isDragging() || kinetic->isGliding();
+}
+
+bool AppSkinList::isIndicatorShowing() const
+{
+    return indicatorShown && verticalScrollBar()->maximum() > 0 && (isScrolling() || flash->isActive());
+}
+
+void AppSkinList::showEvent(QShowEvent* event)
+{
+    QListView::showEvent(event);
+    flash->start();
+    viewport()->update();
 }
 
 void AppSkinList::setDragScrollEnabled(bool enabled)

@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QPersistentModelIndex>
 
+class QTimer;
+
 class KineticScroll;
 
 /// A list of the application: rows drawn by a list look, scrolled kinetically by dragging.
@@ -26,6 +28,8 @@ public:
     QModelIndex pressedIndex() const { return pressed; }
     /// Whether the list is being dragged or is still gliding.
     bool isScrolling() const;
+    /// Whether the position bar shows now: while the rows move, and for a moment after the list appears.
+    bool isIndicatorShowing() const;
 
     /// Whether dragging scrolls the rows; off while a row itself is being dragged.
     void setDragScrollEnabled(bool enabled);
@@ -42,6 +46,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyStyles();
@@ -51,4 +56,5 @@ private:
     KineticScroll* kinetic = nullptr;
     QPersistentModelIndex pressed;
     bool indicatorShown = true;
+    QTimer* flash = nullptr;
 };

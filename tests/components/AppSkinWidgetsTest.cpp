@@ -121,6 +121,22 @@ TEST(AppSkinWidgets, ListTapSelectsAndADragScrolls)
     EXPECT_EQ(list.currentIndex().row(), 1);
 }
 
+TEST(AppSkinWidgets, AListWithMoreRowsThanItShowsFlashesItsPositionBarWhenItAppears)
+{
+    Services services;
+    for (const int rows : {3, 20}) {
+        AppSkinList list;
+        QStringList labels;
+        for (int i = 0; i < rows; ++i)
+            labels.append(QString::number(i));
+        list.setModel(new QStringListModel(labels, &list));
+        list.resize(200, 200);
+        list.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.isIndicatorShowing(), rows == 20) << rows;
+    }
+}
+
 TEST(AppSkinWidgets, GridRowsAlternateTheirColours)
 {
     Services services;
