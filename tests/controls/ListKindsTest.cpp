@@ -353,10 +353,17 @@ TEST_F(ListKindsTest, DropDownChoosesInPreviewWithoutResizingOrWriting)
 
     dropDown->setMode(WFConstants::STR_APP_STATE_PREVIEW);
     dropDown->validateNow();
-    auto* button = dynamic_cast<UIComponent*>(dropDown->skin()->part(u"openButton"_qs));
-    ASSERT_NE(button, nullptr);
-    button->dispatchEvent(
-        UIEvent(u"mouseDown"_qs, true, true, QVariantMap{{u"stageX"_qs, -100}, {u"stageY"_qs, -100}}));
+    // A finger on the closed control, wherever it lands, opens the popup.
+    const auto pressScene = [this](QEvent::Type type, const QPointF& at) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(at);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        QCoreApplication::sendEvent(&scene, &event);
+    };
+    const QPointF onLabel = dropDown->mapToScene(QPointF(12, dropDown->height() / 2));
+    pressScene(QEvent::GraphicsSceneMousePress, onLabel);
+    pressScene(QEvent::GraphicsSceneMouseRelease, onLabel);
     dropDown->validateNow();
     EXPECT_TRUE(dropDown->isDropDownOpen());
     EXPECT_EQ(dropDown->skin()->currentState(), u"open");

@@ -32,6 +32,8 @@ public:
     {
         setHasContents(true);
         setPaintMargin(2);
+        // The button lies under the whole closed control: a press anywhere on it opens the list.
+        setTouchFill(true);
     }
 
     QString state = u"up"_qs;
