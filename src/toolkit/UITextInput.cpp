@@ -7,8 +7,12 @@
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 /// The text item inside an input: it ends the edit on Enter (single line) and when it loses the focus.
 class EditableText : public QGraphicsTextItem {
@@ -32,6 +36,7 @@ protected:
             return;
         }
         QGraphicsTextItem::keyPressEvent(event);
+        owner->keepCursorInView();
     }
 
     void focusOutEvent(QFocusEvent* event) override
@@ -57,6 +62,8 @@ UITextInput::UITextInput(QGraphicsItem* parent)
     , editor(new EditableText(this))
 {
     setTouchFill(true);
+    // One line is cut at the box; several lines show whole.
+    setFlag(ItemClipsChildrenToShape, boolSingleLine);
     connect(editor->document(), &QTextDocument::contentsChanged, this, &UITextInput::typed);
 }
 
@@ -97,7 +104,28 @@ void UITextInput::typed()
     }
     invalidateSize();
     invalidateDisplayList();
+    keepCursorInView();
     Q_EMIT textEdited(now);
+}
+
+void UITextInput::keepCursorInView()
+{
+    // A single line wider than the input scrolls under its box so that the cursor stays in sight.
+    const double room = width();
+    const double full = editor->document()->idealWidth();
+    const QTextLayout* layout = editor->document()->firstBlock().layout();
+    if (!boolSingleLine || room <= 0 || full <= room || !layout || layout->lineCount() == 0) {
+        if (editor->x() != 0)
+            editor->setX(0);
+        return;
+    }
+    const double cursor = layout->lineAt(0).cursorToX(editor->textCursor().positionInBlock());
+    double shift = editor->x();
+    if (cursor + shift > room - 1)
+        shift = room - 1 - cursor;
+    if (cursor + shift < 0)
+        shift = -cursor;
+    editor->setX(std::clamp(shift, room - 1 - full, 0.0));
 }
 
 void UITextInput::setSingleLine(bool value)
@@ -105,6 +133,7 @@ void UITextInput::setSingleLine(bool value)
     if (value == boolSingleLine)
         return;
     boolSingleLine = value;
+    setFlag(ItemClipsChildrenToShape, value);
     setText(text());
     invalidateSize();
     invalidateDisplayList();
@@ -128,6 +157,7 @@ void UITextInput::beginInput()
     QTextCursor cursor = editor->textCursor();
     cursor.movePosition(QTextCursor::End);
     editor->setTextCursor(cursor);
+    keepCursorInView();
 }
 
 void UITextInput::selectAll()
@@ -187,4 +217,5 @@ void UITextInput::updateDisplayList(double width, double height)
         if (std::ceil(editor->document()->size().height()) != measuredHeight())
             invalidateSize();
     }
+    keepCursorInView();
 }

@@ -42,6 +42,7 @@ protected:
 private:
     friend class EditableText;
     void typed();
+    void keepCursorInView();
 
     EditableText* editor;
     bool boolSingleLine = true;

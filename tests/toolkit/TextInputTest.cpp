@@ -101,4 +101,27 @@ TEST_F(TextInput, AFocusedInputDrawsNoFrameOfItsOwn)
     EXPECT_LE(inked(), idle + 30);
 }
 
+TEST_F(TextInput, ALongSingleLineScrollsInsideItsBoxToTheCursor)
+{
+    ASSERT_TRUE(windowActive);
+    input->setStyle("fontSize", 16);
+    input->setSize(60, 24);
+    input->setText("A text far longer than the sixty units of its box");
+    input->validateNow();
+    // Typing at the end keeps the cursor, and so the end of the text, inside the box.
+    input->beginInput();
+    QTest::keyClicks(host.viewport(), "!");
+    input->validateNow();
+    const QRectF text = input->childItems().first()->mapRectToParent(input->childItems().first()->boundingRect());
+    EXPECT_LT(text.left(), 0);
+    EXPECT_NEAR(text.right(), 60, 2);
+    EXPECT_TRUE(input->flags() & QGraphicsItem::ItemClipsChildrenToShape);
+
+    // Back at the start, the text shows from its first letter.
+    QTest::keyClick(host.viewport(), Qt::Key_Backspace);
+    QTest::keyClick(host.viewport(), Qt::Key_Home);
+    input->validateNow();
+    EXPECT_EQ(input->childItems().first()->x(), 0);
+}
+
 } // namespace
