@@ -1,4 +1,5 @@
 #include "base/Services.h"
+#include "model/WFModel.h"
 #include "skinning/PictureRegistry.h"
 #include "ui/workspace/LibraryPictures.h"
 
@@ -61,4 +62,26 @@ TEST_F(PalettePicturesTest, KeepsAPictureAlreadyRegistered)
     LibraryPictures::registerPalettePictures();
     paintedPixels(QStringLiteral("wf_button"), QSize(10, 10));
     EXPECT_EQ(*calls, 1);
+}
+
+TEST_F(PalettePicturesTest, ARowPictureThatFitsItsBandShowsWhole)
+{
+    const auto rowOf = [](const QString& kind) {
+        for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+            for (const XmlNode& row : category.elements()) {
+                if (row.attribute(u"name") == kind)
+                    return row;
+            }
+        }
+        return XmlNode();
+    };
+    const QSize band(85, 60);
+    const QSize wide(2000, 60);
+    // A check box is a short strip: the narrow band shows it as the wide one does.
+    const XmlNode checkBox = rowOf(QStringLiteral("CheckBox"));
+    ASSERT_FALSE(checkBox.isNull());
+    const QImage whole = LibraryPictures::forRow(checkBox, wide);
+    ASSERT_FALSE(whole.isNull());
+    ASSERT_LE(whole.width(), band.width());
+    EXPECT_EQ(LibraryPictures::forRow(checkBox, band).size(), whole.size());
 }
