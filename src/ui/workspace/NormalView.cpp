@@ -19,9 +19,13 @@
 #include "ui/workspace/WorkspaceMenus.h"
 #include <QLineEdit>
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -89,6 +93,27 @@ private:
     QRect panelRect;
 };
 
+/// The column is narrow: the categories' button takes its label a little smaller, down to three quarters of
+/// its size, until the longest category name fits whole.
+void fitCategoryNames(CustomDropDown* dropDown, const QVariantList& categories)
+{
+    const QRectF button(0, 0, Constants::INT_COMPONENTLIST_HEIGHT, Constants::INT_MAINMENU_HEIGHT);
+    const qreal largest = std::floor(12 * AppSkin::scale());
+    AppSkin::Styles styles;
+    for (qreal size = largest; size >= std::floor(largest * 3 / 4); --size) {
+        styles.fontSize = size;
+        const QFontMetricsF metrics(AppSkin::font(size));
+        const bool allFit = std::all_of(categories.begin(), categories.end(), [&](const QVariant& row) {
+            const QString name = row.value<XmlNode>().attribute(u"name");
+            const QRectF label = AppSkin::labelRect(u"DropDownToggleButton", button, {.text = name}, styles);
+            return metrics.horizontalAdvance(name) <= label.width();
+        });
+        if (allFit)
+            break;
+    }
+    dropDown->button()->setStyles(styles);
+}
+
 } // namespace
 
 NormalView::NormalView(QWidget* parent)
@@ -114,6 +139,7 @@ NormalView::NormalView(QWidget* parent)
         categories.append(QVariant::fromValue(category));
     ddlCategories->setDataProvider(categories);
     ddlCategories->setSelectedIndex(0);
+    fitCategoryNames(ddlCategories, categories);
     connect(ddlCategories, &CustomDropDown::customDropDownSelected, this,
         [this] { categorySelected(ddlCategories->selectedIndex()); });
 
