@@ -12,8 +12,10 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,6 +24,47 @@ QString withoutBlanks(QString text)
     static const QRegularExpression blanks(QStringLiteral("[ \\t\\r\\n\\v\\f]"));
     return text.remove(blanks);
 }
+
+/// A row of the results in the list's look, its kind's name taken a little smaller when it would not fit
+/// the narrow box whole.
+class ResultRow final : public QStyledItemDelegate {
+public:
+    explicit ResultRow(AppSkinList* list)
+        : QStyledItemDelegate(list)
+        , list(list)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const AppSkin::Row row{.index = index.row(),
+            .pressed = index == list->pressedIndex(),
+            .selected = option.state.testFlag(QStyle::State_Selected)};
+        AppSkin::paintListRow(*painter, option.rect, list->listStyleName(), row, list->listStyles());
+        // The list look's margins: 10 at the left, 5 at the right.
+        const qreal s = AppSkin::scale();
+        const QRectF text = QRectF(option.rect).adjusted(10 * s, 0, -5 * s, 0);
+        const QString name = index.data(Qt::DisplayRole).toString();
+        QFont font = AppSkin::listFont(list->listStyleName());
+        const int smallest = font.pixelSize() * 3 / 4;
+        while (font.pixelSize() > smallest && QFontMetricsF(font).horizontalAdvance(name) > text.width())
+            font.setPixelSize(font.pixelSize() - 1);
+        painter->save();
+        painter->setFont(font);
+        painter->setPen(Qt::black);
+        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+            QFontMetricsF(font).elidedText(name, Qt::ElideRight, text.width() + 0.5));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), int(std::lround(AppSkin::listRowHeight(list->listStyleName())))};
+    }
+
+private:
+    AppSkinList* list;
+};
 
 } // namespace
 
@@ -50,6 +93,7 @@ CustomSearch::CustomSearch(QWidget* parent)
     uiList->setObjectName(QStringLiteral("lstSearchResults"));
     uiList->setAccessibleName(tr("Matching controls"));
     uiList->setModel(model);
+    uiList->setItemDelegate(new ResultRow(uiList));
     uiList->setFrameShape(QFrame::NoFrame);
     uiList->setListStyles({.borderVisible = false});
     uiList->setMinimumWidth(0);
