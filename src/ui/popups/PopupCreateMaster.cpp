@@ -20,6 +20,7 @@ PopupCreateMaster::PopupCreateMaster(QWidget* parent)
     nameField = new NameField(this);
     nameField->setObjectName(QStringLiteral("txtMasterName"));
     nameField->setAccessibleName(tr("Master name"));
+    nameField->setFont(AppSkin::font(Constants::INT_FONT_14));
     nameField->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: white; "
                                             "border: 1px solid #C8C8C8; padding: 0 4px; }"));
     btnCreate = BWDisplayUtils::createCustomPanelButton(tr("Create"), 0, 0, true);
