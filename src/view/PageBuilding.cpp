@@ -5,6 +5,7 @@
 #include "controls/core/ControlFactory.h"
 #include "controls/core/WFBase.h"
 #include "model/DataHelper.h"
+#include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
 #include "model/WFControlModel.h"
 #include "skinning/SkinUtil.h"
@@ -58,6 +59,11 @@ UIComponent* Page::createControl(const XmlNode& element, bool isAdd, int index, 
 void Page::placeView(UIComponent* view)
 {
     const XmlNode element = ViewItems::elementOf(view);
+    // A control added while the screen is shown in the preview (a collaborator's edit) is previewed too.
+    if (strMode == WFConstants::STR_APP_STATE_PREVIEW) {
+        if (IWFControl* control = controlOf(view))
+            control->setMode(strMode);
+    }
     holder->addChildAt(view, ViewItems::displayIndexFor(holder, element));
 }
 

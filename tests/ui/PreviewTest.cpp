@@ -2,6 +2,7 @@
 
 #include "base/StringUtils.h"
 #include "components/AppSkinButton.h"
+#include "controls/core/IWFControl.h"
 #include "controls/core/WFCommentIndicator.h"
 #include "ui/comments/CommentsList.h"
 #include "ui/comments/CommentsPanel.h"
@@ -151,6 +152,18 @@ TEST_F(PreviewScreens, ToolbarCountsListedThreadsAndStepsThroughThem)
     }
     toolbar.setUserMailID(u"ada@example.com"_qs);
     EXPECT_EQ(toolbar.userMailID(), u"ada@example.com");
+}
+
+TEST_F(PreviewScreens, AControlAddedToTheShownScreenIsPreviewedTooAndHandedBackWithIt)
+{
+    page(0)->createControl(parseControl(u"<control name=\"Button\" id=\"late\"><data><label>L</label></data>"
+                                        u"<transform x=\"200\" y=\"20\" width=\"80\" height=\"30\"/></control>"_qs),
+        true);
+    auto* control = dynamic_cast<IWFControl*>(page(0)->getChildByID(u"late"_qs));
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->mode(), WFConstants::STR_APP_STATE_PREVIEW);
+    preview->setPageNumber(1);
+    EXPECT_EQ(control->mode(), WFConstants::STR_APP_STATE_NORMAL);
 }
 
 /// What a tooltip shows: Qt reads a tip as markup whenever it looks like markup.
