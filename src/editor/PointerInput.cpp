@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/Numbers.h"
+#include "controls/core/ControlAbilities.h"
 #include "controls/core/IWFControl.h"
 #include "editor/CanvasViewport.h"
 #include "editor/EditorCanvas.h"
@@ -32,6 +33,22 @@ QColor withAlpha(QRgb rgb, double alpha)
     QColor colour = QColor::fromRgb(rgb);
     colour.setAlphaF(alpha);
     return colour;
+}
+
+/// The topmost control nested in the container view under the scene point, through nested containers; the
+/// container itself when none is. Containers keep their parts from taking presses, their nested controls too.
+UIComponent* nestedControlAt(UIComponent* view, const QPointF& scenePos)
+{
+    const auto* container = dynamic_cast<const IContainerControl*>(view);
+    if (!container)
+        return view;
+    const QList<UIComponent*> nested = container->getAllObjects();
+    for (auto it = nested.crbegin(); it != nested.crend(); ++it) {
+        UIComponent* inner = *it;
+        if (inner->isVisible() && QRectF(0, 0, inner->width(), inner->height()).contains(inner->mapFromScene(scenePos)))
+            return nestedControlAt(inner, scenePos);
+    }
+    return view;
 }
 
 } // namespace
@@ -92,6 +109,8 @@ void Editor::pointerDown(const QPointF& pixels)
     UIComponent* reported = uiCurrentPage ? uiScene->componentAt(canvasWidget->mapToScene(pixels.toPoint())) : nullptr;
     const bool onOverlay = reported && reported->id() == QLatin1String(Constants::STR_NESTED_SCOPE_BG);
     UIComponent* view = handle.isEmpty() ? viewForPress(reported) : nullptr;
+    if (view && isTargetContainer(view))
+        view = nestedControlAt(view, canvasWidget->mapToScene(pixels.toPoint()));
     const bool isControl = view && elementOf(view) && view != uiCurrentPage;
 
     if (!handle.isEmpty()) {

@@ -166,6 +166,19 @@ TEST_P(TouchEditing, AControlTappedIntoAFieldSetStandsWhereTapped)
     EXPECT_EQ(editor().transformTool().frame().topLeft(), v.pageToHolder(QPointF(270, 170)));
 }
 
+TEST_P(TouchEditing, ATapOnAControlInAFieldSetSelectsThatControl)
+{
+    host.answerYes = true;
+    editor().setXmlSelectedControl(picked());
+    tap({260, 170});
+    ASSERT_EQ(buttons().size(), 1);
+    const QString id = buttons()[0].attribute(u"id");
+    tap({380, 250});
+    EXPECT_TRUE(editor().getSelectedAssetsID().isEmpty());
+    tap({270, 175});
+    EXPECT_EQ(editor().getSelectedAssetsID(), QStringList{id});
+}
+
 TEST_P(TouchEditing, ADoubleTapEntersAGroupAndTapsInTurnElsewhereDoNot)
 {
     doubleTap({40, 160});
