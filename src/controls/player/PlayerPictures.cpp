@@ -6,6 +6,7 @@
 #include "skinning/PictureRegistry.h"
 #include "skinning/SketchPen.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <cmath>
@@ -174,55 +175,70 @@ void rightCover(QPainter& painter, const QRectF& rect)
     sideCover(painter, rect, false);
 }
 
-/// The formatting toolbar: font and size boxes, bold, italic and underline, alignment and a list.
+/// The formatting toolbar: bold, italic, underline, the struck "abc", the style box, a numbered list, the three
+/// alignments and a bulleted list.
 void toolbar(QPainter& painter, const QRectF& rect)
 {
+    // Drawn in the piece's own units, 255 x 26: its texts stand where the toolbar has always had them.
+    const qreal sx = rect.width() / 255;
+    const qreal sy = rect.height() / 26;
+    const auto at = [&](qreal x, qreal y) { return QPointF(rect.left() + x * sx, rect.top() + y * sy); };
     const SketchPen pen(Qt::black, 1.2);
-    const qreal h = rect.height();
-    const qreal top = rect.top() + 1;
-    const qreal unit = rect.width() / 255;
-    const auto x = [&](qreal at) { return rect.left() + at * unit; };
-    QFont font(Fonts::kHandwriting);
-    font.setPixelSize(int(std::max(6.0, h * 0.6)));
-    painter.setFont(font);
-    const auto dropBox = [&](qreal from, qreal to, const QString& text) {
-        const QRectF box(x(from), top, x(to) - x(from), h - 2);
-        filledOutline(painter, pen.rect(box), Qt::white, pen);
-        painter.setPen(Qt::black);
-        painter.drawText(box.adjusted(4, 0, -12, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
-        const QPointF tip(box.right() - 6, box.center().y() + 2);
-        SketchPen::fill(
-            painter, pen.polyline(QPolygonF({tip, tip + QPointF(-3, -4), tip + QPointF(3, -4)}), true), Qt::black);
-    };
-    dropBox(0, 70, u"Font"_qs);
-    dropBox(75, 105, u"12"_qs);
-    const char* styles[] = {"B", "I", "U"};
+    // A text whose box has its top-left corner at (x, y), with the two units of room a text box keeps.
+    const auto text
+        = [&](const QString& shown, qreal size, qreal x, qreal y, bool bold, bool italic, bool underline, bool strike) {
+              QFont font(Fonts::kHandwriting);
+              font.setPixelSize(std::max(1, int(std::lround(size * sy))));
+              font.setBold(bold);
+              font.setItalic(italic);
+              font.setUnderline(underline);
+              font.setStrikeOut(strike);
+              painter.setFont(font);
+              painter.setPen(Qt::black);
+              painter.drawText(at(x + 2, y + 2) + QPointF(0, QFontMetricsF(font).ascent()), shown);
+          };
+    text(u"B"_qs, 16, 8, 1, true, false, false, false);
+    text(u"I"_qs, 16, 23, 0, false, true, false, false);
+    text(u"U"_qs, 16, 39, 0, false, false, true, false);
+    text(u"abc"_qs, 12, 59, 3, false, false, false, true);
+
+    // The style box, with its drop-down arrow.
+    const QRectF styleBox(at(85, 4), at(137, 23));
+    filledOutline(painter, pen.rect(styleBox), Qt::white, pen);
+    text(u"style"_qs, 11, 87, 3, false, false, false, false);
+    const QPointF tip(styleBox.right() - 6 * sx, styleBox.center().y() + 2 * sy);
+    SketchPen::fill(painter,
+        pen.polyline(QPolygonF({tip, tip + QPointF(-3 * sx, -4 * sy), tip + QPointF(3 * sx, -4 * sy)}), true),
+        Qt::black);
+
+    // A numbered list: tiny figures before three lines.
+    const char* figures[] = {"1", "2", "3"};
+    const qreal rows[] = {7, 13, 18};
     for (int i = 0; i < 3; ++i) {
-        QFont letter = font;
-        letter.setBold(i == 0);
-        letter.setItalic(i == 1);
-        letter.setUnderline(i == 2);
-        painter.setFont(letter);
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(x(112 + i * 18), top, 16 * unit, h - 2), Qt::AlignCenter, QString::fromLatin1(styles[i]));
+        text(QString::fromLatin1(figures[i]), 4, 144, rows[i] - 2, false, false, false, false);
+        const QPointF start = at(151, rows[i] + 3);
+        pen.drawLine(painter, start, QPointF(at(162, 0).x(), start.y()));
     }
-    pen.drawLine(painter, QPointF(x(168), top + 2), QPointF(x(168), top + h - 4));
+    pen.drawLine(painter, at(168, 4), at(168, 22));
+
+    // Left, centred and right alignment.
     for (int i = 0; i < 3; ++i) {
-        const qreal left = x(174 + i * 20);
-        const qreal width = 14 * unit;
+        const qreal left = 173 + i * 19;
+        const qreal width = 14;
         for (int line = 0; line < 4; ++line) {
             const qreal length = line % 2 ? width * 0.65 : width;
             const qreal start = i == 0 ? left : i == 1 ? left + (width - length) / 2 : left + width - length;
-            const qreal y = top + (h - 2) * (0.2 + 0.2 * line);
-            pen.drawLine(painter, QPointF(start, y), QPointF(start + length, y));
+            const qreal y = 6 + 4.5 * line;
+            pen.drawLine(painter, at(start, y), at(start + length, y));
         }
     }
-    pen.drawLine(painter, QPointF(x(236), top + 2), QPointF(x(236), top + h - 4));
+    pen.drawLine(painter, at(234, 4), at(234, 22));
+
+    // A bulleted list.
     for (int line = 0; line < 3; ++line) {
-        const qreal y = top + (h - 2) * (0.25 + 0.25 * line);
-        SketchPen::fill(painter, pen.ellipse(QRectF(x(241) - 1.5, y - 1.5, 3, 3)), Qt::black);
-        pen.drawLine(painter, QPointF(x(245), y), QPointF(x(254), y));
+        const QPointF dot = at(240, 7 + 6 * line);
+        SketchPen::fill(painter, pen.ellipse(QRectF(dot.x() - 1.5, dot.y() - 1.5, 3, 3)), Qt::black);
+        pen.drawLine(painter, at(244, 7 + 6 * line), at(254, 7 + 6 * line));
     }
 }
 
@@ -301,7 +317,7 @@ void registerAll(PictureRegistry& registry)
         {kPrefix + u"SkinVolumeSliderThumb"_qs, {6, 16}, volumeThumb},
         {kPrefix + u"SkinCoverFlowPlaceHolderLeft"_qs, {164, 200}, leftCover},
         {kPrefix + u"SkinCoverFlowPlaceHolderRight"_qs, {164, 200}, rightCover},
-        {kPrefix + u"SkinToolbar"_qs, {255, 20}, toolbar},
+        {kPrefix + u"SkinToolbar"_qs, {255, 26}, toolbar},
         {u"wf_rewind_sketchtheme"_qs, {30, 30}, rewind},
         {u"wf_play_sketchtheme"_qs, {30, 30}, play},
         {u"wf_forward_sketchtheme"_qs, {30, 30}, forward},
