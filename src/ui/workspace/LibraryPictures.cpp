@@ -62,12 +62,12 @@ QImage drawnFromTemplate(const XmlNode& row, const QSize& band)
         source = source.united(view->sceneBoundingRect());
     }
     // A long strip, such as a row of letters, shrunk whole would be too thin to read: its start shows
-    // instead, at most four times as long for its width as the band. One that fits the band as it is shows whole.
+    // instead, at most three times as long for its width as the band. One that fits the band as it is shows whole.
     const qreal bandAspect = band.height() > 0 ? band.width() / qreal(band.height()) : 1;
     const QSizeF natural = source.size() * AppSkin::scale();
     const bool fits = natural.width() <= band.width() && natural.height() <= band.height();
-    if (!fits && !source.isEmpty() && source.width() / source.height() > 4 * bandAspect)
-        source.setWidth(source.height() * 4 * bandAspect);
+    if (!fits && !source.isEmpty() && source.width() / source.height() > 3 * bandAspect)
+        source.setWidth(source.height() * 3 * bandAspect);
     if (!fits && !source.isEmpty() && source.height() / source.width() > 2 / bandAspect)
         source.setHeight(source.width() * 2 / bandAspect);
     QImage image;
