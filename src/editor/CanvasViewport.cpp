@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+/// Zooms go in tenths.
+constexpr double kZoomStep = 0.1;
+
+} // namespace
+
 CanvasViewport::CanvasViewport(SceneHost* host, int scaleFactor, QObject* parent)
     : QObject(parent)
     , sceneHost(host)
@@ -94,6 +101,9 @@ QRectF CanvasViewport::canvasToPage(const QRectF& pixels) const
 CanvasViewport::Fit CanvasViewport::fitContent(const QRectF& content) const
 {
     const QSizeF holder = holderSize();
-    const double f = std::min(holder.width() / content.right(), holder.height() / content.bottom());
+    // Content that fills less than a quarter of the canvas would ask for a zoom beyond the limit, which is
+    // refused while the position is not: it takes the largest zoom a step short of the limit instead.
+    const double f = std::min(
+        {holder.width() / content.right(), holder.height() / content.bottom(), Constants::INT_ZOOM_MAX - kZoomStep});
     return {f, QPointF(-content.x() * f + Constants::INT_APP_PADDING, -content.y() * f + Constants::INT_APP_PADDING)};
 }

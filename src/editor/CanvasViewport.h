@@ -53,7 +53,8 @@ public:
     QRectF pageToCanvas(const QRectF& page) const;
     QRectF canvasToPage(const QRectF& pixels) const;
 
-    /// The zoom and position that fit the content rectangle (page units) into the canvas.
+    /// The zoom and position that fit the content rectangle (page units) into the canvas; the zoom stays a step
+    /// below the largest, so that small content is shown magnified as far as it may be.
     struct Fit {
         double zoom;
         QPointF pos;

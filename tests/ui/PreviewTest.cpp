@@ -166,6 +166,20 @@ TEST_F(PreviewScreens, AControlAddedToTheShownScreenIsPreviewedTooAndHandedBackW
     EXPECT_EQ(control->mode(), WFConstants::STR_APP_STATE_NORMAL);
 }
 
+TEST_F(PreviewScreens, ShowAllMagnifiesSmallContentAsFarAsTheZoomMayGo)
+{
+    // Home's two controls would fit at a zoom above the limit.
+    preview->show();
+    QCoreApplication::processEvents();
+    preview->zoomToContent();
+    EXPECT_LT(preview->zoomPage(), Constants::INT_ZOOM_MAX);
+    EXPECT_GT(preview->zoomPage(), 3);
+    const QRectF content = page(0)->getContentRect();
+    const QRect area = preview->pageArea()->geometry();
+    EXPECT_EQ(preview->pageToPreview(content.topLeft()), QPointF(area.topLeft()));
+    EXPECT_TRUE(QRectF(area).contains(preview->pageToPreview(content.bottomRight())));
+}
+
 /// What a tooltip shows: Qt reads a tip as markup whenever it looks like markup.
 QString shownAsTip(const QString& tip)
 {

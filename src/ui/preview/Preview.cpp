@@ -298,12 +298,11 @@ void Preview::zoomToContent()
         return;
     }
     const QRectF content = page->getContentRect();
-    const QSizeF area = viewport->holderSize();
     if (content.right() <= 0 || content.bottom() <= 0)
         return;
-    const double z = std::min(area.width() / content.right(), area.height() / content.bottom());
-    setPageBounds(QPointF(-content.x() * z, -content.y() * z));
-    setZoomPage(z);
+    const CanvasViewport::Fit fit = viewport->fitContent(content);
+    setPageBounds(fit.pos);
+    setZoomPage(fit.zoom);
 }
 
 void Preview::zoomPreview(const QString& zoom)
