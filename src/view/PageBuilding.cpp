@@ -9,6 +9,7 @@
 #include "model/vocab/WFControlEventConstants.h"
 #include "model/WFControlModel.h"
 #include "skinning/SkinUtil.h"
+#include "toolkit/LayoutManager.h"
 #include "view/MasterComponent.h"
 #include "view/MasterLinks.h"
 #include "view/PageHost.h"
@@ -52,6 +53,10 @@ UIComponent* Page::createControl(const XmlNode& element, bool isAdd, int index, 
         SkinUtil::applyTheme(control);
     if (!buildingScreen)
         view->validateNow();
+    else
+        // Settled on its own while it is the only new view: a pass over the whole screen at the end would have
+        // each list, table and tree settle its rows among the pending work of every control built before it.
+        LayoutManager::validateClient(view);
     dispatchChildrenCreatedEvent(view);
     return view;
 }
