@@ -5,6 +5,7 @@
 // resident size, reported in MB as `rss_mb` (after the run) and `grown_mb` (over the run).
 #include "MockupContent.h"
 
+#include "base/ManageModel.h"
 #include "base/Services.h"
 #include "base/XmlIO.h"
 #include "controls/core/ControlFactory.h"
@@ -17,14 +18,14 @@
 #include "model/WFModel.h"
 #include "operations/OperationCanvas.h"
 #include "operations/UndoRedoManager.h"
-#include "platform/AtomicFile.h"
-#include "platform/Zip.h"
 #include "skinning/Fonts.h"
+#include "storage/AIRWebController.h"
 #include "storage/DocumentPackage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -140,25 +141,35 @@ void Open(benchmark::State& state)
     }
 }
 
+// As the File menu's Save of a local document does: the three parts written into the work folder, which is then
+// zipped into the package in the documents folder.
 void SaveOpenDocument(benchmark::State& state)
 {
     theWorkspace();
     Workspace::open(MockupContent::content(int(state.range(0)), 100));
     const QTemporaryDir folder;
-    const QString path = folder.filePath(u"Mockup.wfp"_qs);
+    ManageModel& session = ManageModel::instance();
+    session.setAppStorageDirectory(folder.filePath(u"private"_qs));
+    session.strUserDocumentsDirectory = folder.path();
+    session.strAndroidDocsDirectoryName = u"Documents"_qs;
+    session.strAppType = u"wfp"_qs;
+    session.arrDocFileExtensions = {u"wfp"_qs};
+    session.strDocName = u"Mockup"_qs;
+    AIRWebController storage;
+    if (!storage.setTemporaryFolder(AIRWebController::workFolderPath()).ok()) {
+        state.SkipWithError("no work folder");
+        return;
+    }
     const WFControlModel& model = WFControlModel::instance();
     for (auto _ : state) {
         const QList<PackagePart> parts = {PackagePart::ofXml(u"content.xml"_qs, model.xmlContent),
             PackagePart::ofXml(u"comments.xml"_qs, model.xmlComments),
             PackagePart::ofXml(u"META-INF/manifest.xml"_qs, model.xmlDocManifest)};
-        QList<ZipEntry> entries;
-        for (const PackagePart& part : parts)
-            entries.append({part.fileName, DocumentPackage::serialise(part)});
-        const ZipWriteResult archive = Zip::write(entries);
-        if (!archive.ok() || !AtomicFile::write(path, archive.bytes).ok())
+        if (!storage.updateLocalFileData(parts).ok())
             state.SkipWithError("the package was not written");
-        state.counters["package_kb"] = double(archive.bytes.size()) / 1024;
     }
+    state.counters["package_kb"] = double(QFileInfo(storage.currentFile()).size()) / 1024;
+    storage.setTemporaryFolder({});
     Workspace::close();
 }
 
