@@ -184,6 +184,10 @@ TEST_F(PaneContainers, TheTabsBarsTabsWearTheSkinOfTheirPositionAndNarrowAwayFro
     const QString top = u"WFTabNavigatorButtonTopSkin"_qs;
     const QString bottom = u"WFTabNavigatorButtonBottomSkin"_qs;
     EXPECT_EQ(skinsOfTabs(), QStringList({top, top}));
+    // Binding the element again, as an edit of a tab's text does, makes the tabs anew in the same skin.
+    tabs->setXmlData(tabs->xmlData());
+    tabs->validateNow();
+    EXPECT_EQ(skinsOfTabs(), QStringList({top, top}));
     // A tab is its label and 25 wide: 10 before the label, 15 after it, of which the slant takes 13.
     auto* first = dynamic_cast<WFButtonBase*>(tabs->rowAt(0));
     ASSERT_TRUE(first);

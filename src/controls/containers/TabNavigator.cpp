@@ -143,7 +143,10 @@ WFBase* WFTabNavigatorSkin::makeRow() const
 {
     // A tab is its label's width + 25: the slanted end takes 13 of the right padding.
     auto* row = new WFListRow;
-    row->setSkinChange(u"WFTabNavigatorButtonBottomSkin"_qs);
+    // Rows made again for new items wear the skin of the side the tabs stand on.
+    auto* host = qobject_cast<WFTabNavigator*>(hostComponent());
+    const QString side = host ? tabSkinFor(host->tabPosition()) : QString();
+    row->setSkinChange(side.isEmpty() ? u"WFTabNavigatorButtonBottomSkin"_qs : side);
     row->setIsAutoSize(true);
     row->setIsNativeCheckReq(false);
     row->paddingLeft = 10;
