@@ -7,7 +7,9 @@
 #include "controls/media/MediaSkins.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
+#include "skinning/CustomLabel.h"
 #include "skinning/IconLibraryPictures.h"
+#include "skinning/LabelEditorHook.h"
 #include "skinning/PictureRegistry.h"
 #include "storage/AIRWebController.h"
 #include "toolkit/UIScene.h"
@@ -15,6 +17,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -219,6 +222,48 @@ TEST_F(ImageKinds, IconAndTextMeasuresTheIconAsDrawn)
     view->invalidateDisplayList();
     view->validateNow();
     EXPECT_EQ(view->height(), natural);
+}
+
+TEST_F(ImageKinds, IconAndTextAnswersAFingersDoubleTapWhereItLands)
+{
+    XmlNode element = templateOf(u"Icon and Text"_qs);
+    auto* view = show<WFIconLabel>(element);
+    ASSERT_NE(view, nullptr);
+    QList<LabelEditorHook::Request> opened;
+    LabelEditorHook::install([&opened](const LabelEditorHook::Request& request) { opened.append(request); }, {});
+    int askedForIcon = 0;
+    view->addEventListener(WFControlEventConstants::EVENT_DOUBLE_CLICK, [&askedForIcon](UIEvent&) { ++askedForIcon; });
+    const auto doubleTap = [this](const QPointF& at) {
+        for (const QEvent::Type type : {QEvent::GraphicsSceneMousePress, QEvent::GraphicsSceneMouseRelease,
+                 QEvent::GraphicsSceneMouseDoubleClick, QEvent::GraphicsSceneMouseRelease}) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setScenePos(at);
+            event.setButton(Qt::LeftButton);
+            event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+            QCoreApplication::sendEvent(&scene, &event);
+        }
+    };
+    const auto centre = [](const UIComponent* part) { return part->mapToScene(part->boundingRect().center()); };
+    const UIComponent* icon = view->iconGroup();
+    ASSERT_NE(icon, nullptr);
+    auto* text = dynamic_cast<CustomLabel*>(view->skin()->part(u"labelDisplay"_qs));
+    ASSERT_NE(text, nullptr);
+
+    // Not being edited, the control takes no double taps.
+    doubleTap(centre(text));
+    doubleTap(centre(icon));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(askedForIcon, 0);
+
+    view->setIsEditable(true);
+    doubleTap(centre(text));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.first().label, text);
+    EXPECT_EQ(opened.first().property, u"label");
+    EXPECT_EQ(askedForIcon, 0);
+    doubleTap(centre(icon));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_EQ(askedForIcon, 1);
 }
 
 TEST_F(ImageKinds, AutosizeTakesTheCropAndEmptyImagesTake77By79)

@@ -135,11 +135,13 @@ private:
     /// The icon's square size: the size name in pixels, 48 without one.
     int drawnSize() const;
     void pinHeight(double height);
+    /// A double tap on the text edits it; one on the icon or the placeholder asks for an icon.
+    void onDoubleTap(const UIEvent& event);
 
     QString strLabel;
     bool labelChanged = false;
     QPointer<CustomLabel> labelDisplay;
     QPointer<CustomLabel> labelInfo;
     QPointer<UIComponent> border;
-    QList<int> listeners;
+    int doubleTapListener = 0;
 };

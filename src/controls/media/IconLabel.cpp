@@ -218,38 +218,35 @@ void WFIconLabel::pinHeight(double height)
 void WFIconLabel::addEditEvents()
 {
     WFIconBase::addEditEvents();
-    auto askForIcon = [this](UIEvent&) { doubleClickIcon(); };
-    for (UIComponent* part : {static_cast<UIComponent*>(iconGroup()), border.data()}) {
-        if (part)
-            listeners.append(part->addEventListener(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), askForIcon));
-    }
-    if (labelDisplay) {
-        labelDisplay->setTouchable(true);
-        listeners.append(
-            labelDisplay->addEventListener(QString::fromLatin1(PointerEvents::DOUBLE_CLICK), [this](UIEvent& event) {
-                event.stopPropagation();
-                LabelEditorHook::Request request;
-                request.control = this;
-                request.label = labelDisplay;
-                request.property = u"label"_qs;
-                request.width = labelDisplay->width();
-                LabelEditorHook::open(request);
-            }));
+    // The parts take no touches of their own, so the control hears the double tap and asks where it landed.
+    doubleTapListener = addEventListener(
+        QString::fromLatin1(PointerEvents::DOUBLE_CLICK), [this](UIEvent& event) { onDoubleTap(event); });
+}
+
+void WFIconLabel::onDoubleTap(const UIEvent& event)
+{
+    const QPointF stage(event.field(u"stageX"_qs).toDouble(), event.field(u"stageY"_qs).toDouble());
+    const auto under = [&stage](const UIComponent* part) {
+        return part && part->isVisible()
+            && QRectF(0, 0, part->width(), part->height()).contains(part->mapFromScene(stage));
+    };
+    if (under(labelDisplay)) {
+        LabelEditorHook::Request request;
+        request.control = this;
+        request.label = labelDisplay;
+        request.property = u"label"_qs;
+        request.width = labelDisplay->width();
+        LabelEditorHook::open(request);
+    } else if (under(iconGroup()) || under(border)) {
+        doubleClickIcon();
     }
 }
 
 void WFIconLabel::removeEditEvents()
 {
     WFIconBase::removeEditEvents();
-    for (UIComponent* part :
-        {static_cast<UIComponent*>(iconGroup()), border.data(), static_cast<UIComponent*>(labelDisplay.data())}) {
-        if (!part)
-            continue;
-        for (int handle : std::as_const(listeners))
-            part->removeEventListener(handle);
-    }
-    listeners.clear();
-    if (labelDisplay)
-        labelDisplay->setTouchable(false);
+    if (doubleTapListener)
+        removeEventListener(doubleTapListener);
+    doubleTapListener = 0;
     LabelEditorHook::close(this);
 }
