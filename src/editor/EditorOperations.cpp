@@ -4,10 +4,12 @@
 #include "controls/containers/NestedViews.h"
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/IWFControl.h"
+#include "controls/core/WFBase.h"
 #include "editor/Editor.h"
 #include "editor/transform/TransformTool.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
+#include "skinning/SkinUtil.h"
 #include "view/IWFControlHost.h"
 #include "view/MasterLinks.h"
 #include "view/Page.h"
@@ -159,10 +161,14 @@ void EditorOperationCanvas::rebindView(Page& page, const XmlNode& element)
         return;
     const XmlNode transform = element.firstElement(u"transform");
     view->setSize(number(transform, u"width"), number(transform, u"height"));
-    if (auto* group = qobject_cast<WFGroupControl*>(view))
+    if (auto* group = qobject_cast<WFGroupControl*>(view)) {
         group->updateSourceData(element);
-    else if (IWFControl* control = dynamic_cast<IWFControl*>(view))
+    } else if (IWFControl* control = dynamic_cast<IWFControl*>(view)) {
         control->setXmlData(element);
+        // Binding reads the stored styles again; the theme's colours go back over them, as when the view was made.
+        if (auto* themed = dynamic_cast<WFBase*>(view))
+            SkinUtil::applyTheme(themed);
+    }
     const bool member = dynamic_cast<WFGroupControl*>(view->parentItem()) != nullptr;
     if (member)
         view->setPos(number(transform, u"xgroup"), number(transform, u"ygroup"));

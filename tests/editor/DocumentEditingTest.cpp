@@ -1,6 +1,7 @@
 #include "DocumentFixture.h"
 
 #include "editor/EditorOperations.h"
+#include "operations/TextDataOperations.h"
 
 namespace {
 
@@ -86,6 +87,30 @@ TEST_P(DocumentEditing, AScreenDeleteWithoutTheEditRightOnlyClearsTheSelection)
     EXPECT_EQ(DataHelper::instance().intTotalPages(), 1);
     EXPECT_TRUE(editor().getSelectedAssets().isEmpty());
     EXPECT_EQ(UndoRedoManager::instance().arrUndoStack().size(), 1u);
+}
+
+TEST_P(DocumentEditing, AnEditedControlKeepsTheThemesColours)
+{
+    // The stored selection colour is not the theme's: the theme's shows, before an edit and after it.
+    editor().setXmlSelectedControl(parseControl(u"<control name=\"Accordion\" isList=\"true\"><data>"
+                                                u"<label>One</label><label>Two</label></data>"
+                                                u"<transform x=\"0\" y=\"0\" width=\"200\" height=\"240\"/>"
+                                                u"<style selectionColor=\"0xD4D4D4\"/><advancedproperties "
+                                                u"selectedIndex=\"0\"/></control>"_qs));
+    QTest::mouseClick(surface(), Qt::LeftButton, {}, pixelOf(QPointF(100, 60)));
+    ASSERT_TRUE(onlyControl());
+    const QString id = onlyControl().attribute(u"id");
+    const auto selectionColour = [&] { return shown()->getChildByID(id)->getStyle(u"selectionColor"_qs); };
+    const QVariant themed = selectionColour();
+    ASSERT_NE(themed.toString(), u"0xD4D4D4");
+
+    auto rename = std::make_shared<TextChangeOperation>(0, QStringList{id}, u"First"_qs, QString(), QString(), 0);
+    rename->isUndoable = true;
+    rename->doOperation();
+    ASSERT_EQ(onlyControl().firstElement(u"data").firstElement().text(), u"First");
+    EXPECT_EQ(selectionColour(), themed);
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(selectionColour(), themed);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, DocumentEditing, ::testing::Values(1, 2));
