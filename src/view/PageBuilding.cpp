@@ -142,7 +142,7 @@ void Page::wireEditEvents(UIComponent* view)
     if (dynamic_cast<IImageControl*>(view)) {
         view->addEventListener(WFControlEventConstants::EVENT_DOUBLE_CLICK, this, [view](UIEvent&) {
             if (PageHost* shell = host()) {
-                if (!dynamic_cast<IImageControl*>(view)->icon().isEmpty())
+                if (dynamic_cast<IImageControl*>(view)->showsIcon())
                     shell->showIconPopup(view);
                 else
                     shell->showImagePopup(view->id());

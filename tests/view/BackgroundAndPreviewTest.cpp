@@ -205,4 +205,23 @@ TEST_F(Preview, EditingListenersNeedTheEditRight)
     EXPECT_TRUE(host.calls.isEmpty());
 }
 
+TEST_F(Preview, ADoubleTapAsksForAnIconOnIconsAlsoWithoutOneAndForAPictureOnImages)
+{
+    const QString controls = uR"(
+        <control name="Icon" id="star"><transform x="0" y="0" width="32" height="32"/>
+            <advancedproperties icon="StarIcon" iconSize="medium"/></control>
+        <control name="Icon" id="blank"><transform x="50" y="0" width="48" height="48"/>
+            <advancedproperties icon=""/></control>
+        <control name="Image" id="photo"><transform x="120" y="0" width="77" height="79"/>
+            <advancedproperties path=""/></control>)"_qs;
+    Page* page = open(buttonsScreen(0, controls));
+    const std::pair<QString, QString> rows[]
+        = {{u"star"_qs, u"icon"_qs}, {u"blank"_qs, u"icon"_qs}, {u"photo"_qs, u"image photo"_qs}};
+    for (const auto& [id, call] : rows) {
+        host.calls.clear();
+        page->getChildByID(id)->dispatchEvent(UIEvent(WFControlEventConstants::EVENT_DOUBLE_CLICK));
+        EXPECT_EQ(host.calls, QStringList{call}) << qPrintable(id);
+    }
+}
+
 } // namespace

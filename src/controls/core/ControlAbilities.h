@@ -60,6 +60,8 @@ public:
     virtual ~IImageControl() = default;
     virtual QString path() const = 0;
     virtual QString icon() const = 0;
+    /// True where the picture comes from the icon library, with or without an icon chosen yet.
+    virtual bool showsIcon() const = 0;
 };
 
 /// Views of groups and master components, which refit to their children.

@@ -23,6 +23,7 @@ public:
 
     QString path() const override { return {}; }
     QString icon() const override { return strIcon; }
+    bool showsIcon() const override { return true; }
     /// Applying the same name again looks the picture up again.
     void setIcon(const QString& name);
     EmbeddedPictureRef source() const { return picture; }

@@ -31,6 +31,7 @@ public:
     QString path() const override { return strPath.value_or(QString()); }
     void setPath(const QString& path);
     QString icon() const override { return {}; }
+    bool showsIcon() const override { return false; }
     QImage source() const { return bitmap; }
     void setSource(const QImage& value);
     QString clip() const { return strClip; }
