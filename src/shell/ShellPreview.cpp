@@ -1,6 +1,7 @@
 #include "shell/ShellPreview.h"
 
 #include "base/Constants.h"
+#include "base/Numbers.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
 #include "model/vocab/WFConstants.h"
@@ -165,7 +166,7 @@ void ShellPreview::showCommentsPanel(Page* page, const QString& mode, CommentsPr
     const auto coordinate = [&thread](QStringView name, double fallback) {
         if (!thread)
             return fallback;
-        return thread.hasAttribute(name) ? thread.attribute(name).toDouble() : -1.0;
+        return thread.hasAttribute(name) ? Numbers::parse(thread.attribute(name)) : -1.0;
     };
     QWidget* previewWidget = host->previewWidget();
     const QPointF inPreview = host->pageToPreview(QPointF(coordinate(u"popupX", 20), coordinate(u"popupY", 20)));

@@ -94,6 +94,7 @@ TEST_F(PreviewScreens, PlacesPointMarkersByTheirPointOrTheirPanel)
         {u"<comments refID=\"q\" popupX=\"27\" popupY=\"27\"/>", QPointF(0, 0)},
         {u"<comments refID=\"c\" id=\"a\" popupX=\"27\" popupY=\"27\"/>", std::nullopt},
         {u"<comments refID=\"d\" x=\"1\" y=\"1\" action=\"delete\"/>", std::nullopt},
+        {u"<comments refID=\"n\" x=\"inf\" y=\"nan\" popupX=\"400\" popupY=\"400\"/>", QPointF(-27, -27)},
     };
     for (const Case& c : cases) {
         const XmlNode thread = parseControl(QString::fromUtf16(c.thread));

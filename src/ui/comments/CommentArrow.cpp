@@ -1,6 +1,7 @@
 #include "ui/comments/CommentArrow.h"
 
 #include "base/Constants.h"
+#include "base/Numbers.h"
 #include "components/AppSkin.h"
 #include "model/WFControlModel.h"
 #include "skinning/GraphicsUtil.h"
@@ -56,8 +57,8 @@ std::optional<QPointF> CommentsPanel::arrowTarget() const
         QRectF box;
         if (transform) {
             const bool nested = WFControlModel::isParentContainer(element);
-            const QPointF corner(transform.attribute(nested ? u"actualX" : u"x").toDouble(),
-                transform.attribute(nested ? u"actualY" : u"y").toDouble());
+            const QPointF corner(Numbers::parse(transform.attribute(nested ? u"actualX" : u"x")),
+                Numbers::parse(transform.attribute(nested ? u"actualY" : u"y")));
             box = QRectF(corner, QSizeF(currentControl->width(), currentControl->height()));
         } else {
             box = QRectF(currentControl->mapToItem(page, QPointF(0, 0)),
@@ -77,7 +78,8 @@ std::optional<QPointF> CommentsPanel::arrowTarget() const
         return best;
     }
     if (thread.hasAttribute(u"x") && thread.hasAttribute(u"y"))
-        return over->pageToPreview(QPointF(thread.attribute(u"x").toDouble(), thread.attribute(u"y").toDouble()));
+        return over->pageToPreview(
+            QPointF(Numbers::parse(thread.attribute(u"x")), Numbers::parse(thread.attribute(u"y"))));
     return std::nullopt;
 }
 

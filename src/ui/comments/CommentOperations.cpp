@@ -1,6 +1,7 @@
 #include "ui/comments/CommentOperations.h"
 
 #include "base/GUID.h"
+#include "base/Numbers.h"
 #include "controls/core/IWFControl.h"
 #include "model/DataHelper.h"
 #include "model/vocab/WFConstants.h"
@@ -300,7 +301,7 @@ bool CommentChangeOperation::apply(Page& page, XmlNode screen)
     }
     xmlComments = threads[intCommentsIndex];
     refId = xmlComments.attribute(kRefId);
-    const auto number = [this](QStringView name) { return xmlComments.attribute(name).toDouble(); };
+    const auto number = [this](QStringView name) { return Numbers::parse(xmlComments.attribute(name)); };
     if (!isPopupCoord) {
         ptExisting.reset();
         if (xmlComments.hasAttribute(u"x") && xmlComments.hasAttribute(u"y")) {

@@ -1,5 +1,6 @@
 #include "ui/preview/HighLightTool.h"
 
+#include "base/Numbers.h"
 #include "model/WFControlModel.h"
 #include "toolkit/UIComponent.h"
 #include "view/IWFControlHost.h"
@@ -49,10 +50,10 @@ void HighLightTool::updateBounds()
         if (!transform)
             continue;
         const bool nested = WFControlModel::isParentContainer(element);
-        const QRectF box(offset.x() + transform.attribute(nested ? u"actualX" : u"x").toDouble() * scaleFactor,
-            offset.y() + transform.attribute(nested ? u"actualY" : u"y").toDouble() * scaleFactor,
-            transform.attribute(u"width").toDouble() * scaleFactor,
-            transform.attribute(u"height").toDouble() * scaleFactor);
+        const QRectF box(offset.x() + Numbers::parse(transform.attribute(nested ? u"actualX" : u"x")) * scaleFactor,
+            offset.y() + Numbers::parse(transform.attribute(nested ? u"actualY" : u"y")) * scaleFactor,
+            Numbers::parse(transform.attribute(u"width")) * scaleFactor,
+            Numbers::parse(transform.attribute(u"height")) * scaleFactor);
         if (box.width() <= 0 || box.height() <= 0)
             continue;
         united = united.isNull() ? box : united.united(box);

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/ManageModel.h"
+#include "base/Numbers.h"
 #include "controls/core/WFCommentIndicator.h"
 #include "editor/CanvasViewport.h"
 #include "model/vocab/WFConstants.h"
@@ -387,7 +388,7 @@ void Preview::setPreviewComment(const XmlNode& thread, bool show)
         }
         const double size = WFConstants::INT_COMMENT_DISPLAY_ICON_SIZE;
         const auto coordinate = [&thread](QStringView point, QStringView panel) {
-            return (thread.hasAttribute(point) ? thread.attribute(point) : thread.attribute(panel)).toDouble();
+            return Numbers::parse(thread.hasAttribute(point) ? thread.attribute(point) : thread.attribute(panel));
         };
         marker->setVisible(true);
         marker->setPos(coordinate(u"x", u"popupX") - size, coordinate(u"y", u"popupY") - size);
