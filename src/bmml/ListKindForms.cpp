@@ -12,6 +12,13 @@ constexpr KindPairs kList = {{u"isList", u"true"}};
 constexpr KindPairs kPanelStyle = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}};
 constexpr KindPairs kBorderedPanelStyle
     = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}, {u"borderColor", u"0x000000"}};
+/// A menu's `color` in BMML is its fill, which must replace the text colour written before it: a menu
+/// exported with its black text colour comes back, and opens elsewhere, as a black box.
+constexpr KindSetting kMenuFill = {.property = u"color",
+    .place = P::Style,
+    .attribute = u"backgroundColor",
+    .value = V::ColorNumber,
+    .fallback = u"0xFFFFFF"};
 /// The selected item.
 constexpr KindSettings kSelectedIndexExports = {{u"selectedIndex", P::Advanced, u"selectedIndex"}};
 
@@ -59,7 +66,8 @@ const KindForm kListKinds[] = {
         .writing = W::Menu,
         .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
             {u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex", V::Number}},
-        .exports = kSelectedIndexExports},
+        .exports = {kMenuFill, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
+            {u"selectedIndex", P::Advanced, u"selectedIndex"}}},
     {.type = u"MenuBar",
         .element = u"menu",
         .kind = u"Menu Bar",
@@ -75,8 +83,9 @@ const KindForm kListKinds[] = {
         .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
             {u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex", V::Number},
             {u"borderStyle", P::Advanced, u"borderStyle"}, {u"icon", P::Advanced, u"icon", V::Icon}},
-        .exports = {{u"icon", P::Advanced, u"icon", V::Icon}, {u"selectedIndex", P::Advanced, u"selectedIndex"},
-            {u"borderStyle", P::Advanced, u"borderStyle"}}},
+        .exports
+        = {kMenuFill, {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"icon", P::Advanced, u"icon", V::Icon},
+            {u"selectedIndex", P::Advanced, u"selectedIndex"}, {u"borderStyle", P::Advanced, u"borderStyle"}}},
     {.type = u"iPhoneMenu",
         .element = u"iphone",
         .kind = u"iPhone Menu",

@@ -1,5 +1,6 @@
 #include "BmmlFixture.h"
 
+#include "base/Numbers.h"
 #include "base/StringUtils.h"
 #include "bmml/ImportExportConfiguration.h"
 
@@ -13,7 +14,7 @@ const QString kWritten = QStringLiteral("x=\"10\" y=\"20\" w=\"100\" h=\"30\" lo
 
 /// One BMML type taken through import and export again. In `imported`, %T stands for the usual transform, %S for
 /// it with isAutoSize "false" and %X for the standard text; in `exported`, %B for the text style written
-/// from the standard text.
+/// from the standard text, and %F for it with the white fill as BMML menus carry it.
 struct KindCase {
     QString type;
     QString properties;
@@ -32,8 +33,11 @@ QString expand(QString text)
         .replace("%X",
             "<text fontSize=\"13\" color=\"0x000000\" fontWeight=\"normal\" textDecoration=\"none\" "
             "fontStyle=\"normal\"/>")
-        .replace("%B",
-            "<size>13</size><color>0</color><bold>false</bold><underline>false</underline><italic>false</italic>");
+        .replace(
+            "%B", "<size>13</size><color>0</color><bold>false</bold><underline>false</underline><italic>false</italic>")
+        .replace("%F",
+            "<size>13</size><color>16777215</color><bold>false</bold><underline>false</underline><italic>false</italic>"
+            "<backgroundAlpha>1</backgroundAlpha>");
 }
 
 QString bmmlControl(const QString& type, const QString& properties,
@@ -273,10 +277,10 @@ Maybe</label></data>%X<style backgroundColor="255" backgroundAlpha="1" borderCol
             R"x(<control name="List" isList="true" zOrder="0"><data><label>a</label><label>b</label></data>%X<style borderColor="0x000000"/>%S<advancedproperties selectedIndex="-1" rowHeight="21" vScrollBar="false" vScrollBarPosition="0" borderStyle="square" alternatingRowColors="16711680,15658734" hasHeader="false"/></control>)x", R"x(<text>a%0Ab</text><size>13</size><color>16711680</color><bold>false</bold><underline>false</underline><italic>false</italic><selectedIndex>-1</selectedIndex><verticalScrollbar>false</verticalScrollbar><value>0</value><rowHeight>21</rowHeight><borderStyle>square</borderStyle><alternateRowColor>15658734</alternateRowColor><hasHeader>false</hasHeader>)x"},
         {"Menu", "<text>Open%2CCTRL+O%0A---%0A-Re-do-%0AOpen%20Recent%20%3E%0Ao%20Option%20One</text>",
             R"x(<menu name="Menu" isList="true" zOrder="0"><data><label suffixLabel="CTRL+O">Open</label><label/><label enabled="false">Re-do</label><label suffixIcon="GtIcon">Open Recent</label><label prefixIcon="DotIcon">Option One</label></data>%X<style backgroundColor="0xFFFFFF" backgroundAlpha="1" borderColor="0x000000"/>%T<advancedproperties selectedIndex="-1"/></menu>)x",
-            R"x(<text>Open%2CCTRL+O%0A---%0A-Re-do-%0AOpen%20Recent%20%3E%0Ao%20Option%20One</text>%B<selectedIndex>-1</selectedIndex>)x"},
+            R"x(<text>Open%2CCTRL+O%0A---%0A-Re-do-%0AOpen%20Recent%20%3E%0Ao%20Option%20One</text>%F<selectedIndex>-1</selectedIndex>)x"},
         {"MenuBar", "<text>File%2CEdit</text><icon>GtIcon</icon>",
             R"x(<menu name="Menu Bar" isList="true" zOrder="0"><data><label>File</label><label>Edit</label></data>%X<style backgroundColor="0xFFFFFF" backgroundAlpha="1" borderColor="0x000000"/>%S<advancedproperties selectedIndex="-1" borderStyle="square" icon="GtIcon" iconSize="" deleteicon=""/></menu>)x",
-            R"x(<text>File%2CEdit</text>%B<icon>GtIcon%7Csmall</icon><selectedIndex>-1</selectedIndex><borderStyle>square</borderStyle>)x"},
+            R"x(<text>File%2CEdit</text>%F<icon>GtIcon%7Csmall</icon><selectedIndex>-1</selectedIndex><borderStyle>square</borderStyle>)x"},
         {"iPhoneMenu", "<text>+%20Add%2C%20%3E%0A__%20Space</text>",
             R"x(<iphone name="iPhone Menu" isList="true" zOrder="0"><data><label prefixIcon="CircledPlusIcon" suffixIcon="GtIcon"> Add</label><label indent="2"> Space</label></data>%X%T<advancedproperties selectedIndex="-1" borderStyle="square"/></iphone>)x",
             R"x(<text>+%20Add%2C%3E%0A__%20Space</text>%B<borderStyle>square</borderStyle>)x",
@@ -352,6 +356,30 @@ Maybe</label></data>%X<style backgroundColor="255" backgroundAlpha="1" borderCol
     }
     // No two converters claim one control name.
     EXPECT_EQ(ImportExportConfiguration(ImportExportConfiguration::VEZIZUZA_FORMAT).keys().size(), exportNames.size());
+}
+
+TEST(Kinds, ExportThenImportKeepsEveryKindsColours)
+{
+    // Colours may come back in the other number form, and one left unset may come back set; a colour that
+    // was set must stand for the same colour again.
+    const std::pair<const char16_t*, const char16_t*> places[] = {{u"style", u"backgroundColor"},
+        {u"style", u"borderColor"}, {u"text", u"color"}, {u"advancedproperties", u"iconColor"}};
+    for (const QString& key : ImportExportConfiguration(ImportExportConfiguration::MOCKUP_FORMAT).keys()) {
+        const QString type = key.section(QStringLiteral("::"), 1);
+        if (type.isEmpty() || type == u"Component")
+            continue;
+        const XmlNode imported = importOne(type, {});
+        const XmlNode exported = exportOne(imported);
+        const XmlNode controls = importBmml(bmmlDocument(write(exported)));
+        ASSERT_EQ(controls.childCount(), 1) << type.toStdString();
+        for (const auto& [element, attribute] : places) {
+            const QString before = imported.firstElement(element).attribute(attribute);
+            const QString after = controls.childAt(0).firstElement(element).attribute(attribute);
+            if (!before.isEmpty()) {
+                EXPECT_EQ(Numbers::parseColor(after), Numbers::parseColor(before)) << write(exported).toStdString();
+            }
+        }
+    }
 }
 
 TEST(Kinds, ExportTakesBothSpellingsOfSubtitleAndPicker)
