@@ -29,6 +29,9 @@ QString tabSkinFor(const QString& position)
     return {};
 }
 
+// How far a sketched outline may stray out of its rectangle.
+constexpr double kSketchReach = 2;
+
 } // namespace
 
 WFTabNavigator::WFTabNavigator(QGraphicsItem* parent)
@@ -182,6 +185,8 @@ void WFTabNavigatorSkin::updateDisplayList(double width, double height)
         strip->setTop(stripTop);
     }
     WFListKindSkin::updateDisplayList(width, height);
+    // On a low control the body keeps its least height and reaches out of the skin: the bounds reach with it.
+    setPaintMargin(kSketchReach + std::max(0.0, bodyRect().bottom() - height));
 }
 
 void WFTabNavigatorSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

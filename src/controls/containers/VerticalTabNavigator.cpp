@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double kMinBody = 50;
+// How far a sketched outline may stray out of its rectangle.
+constexpr double kSketchReach = 2;
 constexpr double kStripTop = 20;
 constexpr int kNestedTop = 3;
 constexpr double kTabMinHeight = 30;
@@ -173,6 +175,8 @@ void WFVerticalTabNavigatorSkin::updateDisplayList(double width, double height)
         if (slot->explicitHeight() != height)
             slot->setHeight(height);
     }
+    // On a narrow control the body keeps its least width and reaches out of the skin: the bounds reach with it.
+    setPaintMargin(kSketchReach + std::max(0.0, bodyRect().right() - width));
     update();
 }
 
