@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -13,6 +14,7 @@ struct Queues {
     QList<QPointer<UIComponent>> properties;
     QList<QPointer<UIComponent>> size;
     QList<QPointer<UIComponent>> displayList;
+    QList<QPointer<UIComponent>> bounds;
     bool scheduled = false;
     bool running = false;
 };
@@ -61,10 +63,26 @@ void LayoutManager::forget(const UIComponent* component)
         queue->removeIf([component](const QPointer<UIComponent>& entry) { return entry == component; });
 }
 
+void LayoutManager::refreshBoundsLater(UIComponent* holder)
+{
+    queues().bounds.append(holder);
+    schedule();
+}
+
+void LayoutManager::refreshBounds()
+{
+    Queues& q = queues();
+    const QList<QPointer<UIComponent>> pending = std::exchange(q.bounds, {});
+    for (const QPointer<UIComponent>& holder : pending) {
+        if (holder)
+            holder->refreshHeldBounds();
+    }
+}
+
 bool LayoutManager::isPending()
 {
     const Queues& q = queues();
-    return !q.properties.isEmpty() || !q.size.isEmpty() || !q.displayList.isEmpty();
+    return !q.properties.isEmpty() || !q.size.isEmpty() || !q.displayList.isEmpty() || !q.bounds.isEmpty();
 }
 
 bool LayoutManager::isRunning()
@@ -159,6 +177,7 @@ void LayoutManager::validateClient(UIComponent* root)
             break;
     }
     if (outer) {
+        refreshBounds();
         q.running = false;
         if (isPending())
             schedule();
@@ -177,6 +196,8 @@ void LayoutManager::validateNow()
         if (!q.properties.isEmpty())
             continue;
         runPhase(q.displayList, Phase::DisplayList);
+        if (q.properties.isEmpty() && q.size.isEmpty() && q.displayList.isEmpty())
+            refreshBounds();
     }
     q.running = false;
     if (isPending())

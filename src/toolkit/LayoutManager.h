@@ -23,6 +23,8 @@ public:
     /// Takes a component out of the passes still to come: a skin taken off its control waits for its
     /// deletion and must not lay out parts that the control has already dropped.
     static void forget(const UIComponent* component);
+    /// Has the bounds of a component that holds its children's worked out again once the passes have settled.
+    static void refreshBoundsLater(UIComponent* holder);
     /// Whether any component waits for a pass.
     static bool isPending();
     /// Whether a pass is running now.
@@ -31,4 +33,5 @@ public:
 private:
     static void runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, const UIComponent* root = nullptr);
     static void schedule();
+    static void refreshBounds();
 };

@@ -5,6 +5,7 @@
 #include "toolkit/StyleManager.h"
 #include "toolkit/UIScene.h"
 
+#include <QGraphicsEffect>
 #include <QMetaObject>
 #include <QPainter>
 
@@ -31,12 +32,35 @@ double finiteSize(double value)
     return std::isfinite(value) && value > 0 ? value : 0;
 }
 
+/// Draws its item and the item's children from one picture, which the scene keeps until something in it changes.
+class SubtreePicture final : public QGraphicsEffect {
+protected:
+    void draw(QPainter* painter) override
+    {
+        const QRectF device = sourceBoundingRect(Qt::DeviceCoordinates);
+        const QPaintDevice* surface = painter->device();
+        if (device.width() > surface->width() || device.height() > surface->height()) {
+            drawSource(painter);
+            return;
+        }
+        QPoint offset;
+        const QPixmap picture = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
+        if (picture.isNull())
+            return;
+        painter->save();
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(offset, picture);
+        painter->restore();
+    }
+};
+
 } // namespace
 
 UIComponent::UIComponent(QGraphicsItem* parent)
     : QGraphicsObject(parent)
 {
     setFlag(ItemHasNoContents, true);
+    setFlag(ItemSendsGeometryChanges, true);
     setAcceptedMouseButtons(Qt::NoButton);
     invalidateProperties();
     invalidateSize();
@@ -188,6 +212,7 @@ void UIComponent::setActualSize(double width, double height)
     actualW = w;
     actualH = h;
     invalidateDisplayList();
+    childGeometryChanged(parentItem());
 }
 
 void UIComponent::setTouchable(bool value)
@@ -365,6 +390,7 @@ void UIComponent::validateDisplayList()
     invalidDisplayList = false;
     updateDisplayList(actualW, actualH);
     update();
+    childGeometryChanged(this);
 }
 
 void UIComponent::measure()
@@ -396,11 +422,118 @@ void UIComponent::setPaintMargin(double margin)
         return;
     prepareGeometryChange();
     paintMargin = m;
+    childGeometryChanged(parentItem());
+}
+
+void UIComponent::setBoundsHoldChildren(bool value)
+{
+    if (value == boolBoundsHoldChildren)
+        return;
+    prepareGeometryChange();
+    boolBoundsHoldChildren = value;
+    heldBounds = QRectF();
+    // The scene tests an item's bounds before its children's only when the item itself counts as drawn; and only
+    // this flag lets it pass over the children of an item that it missed.
+    if (value)
+        setFlag(ItemHasNoContents, false);
+    setFlag(ItemContainsChildrenInShape, value);
+    if (value)
+        childGeometryChanged(this);
+}
+
+void UIComponent::setChildrenFromPictures(bool value)
+{
+    if (value == boolChildrenFromPictures)
+        return;
+    boolChildrenFromPictures = value;
+    if (value) {
+        childGeometryChanged(this);
+        return;
+    }
+    for (QGraphicsItem* child : childItems()) {
+        if (dynamic_cast<SubtreePicture*>(child->graphicsEffect()))
+            child->setGraphicsEffect(nullptr);
+    }
+}
+
+void UIComponent::childGeometryChanged(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* at = item; at; at = at->parentItem()) {
+        const QGraphicsObject* object = at->toGraphicsObject();
+        auto* component = object ? qobject_cast<UIComponent*>(const_cast<QGraphicsObject*>(object)) : nullptr;
+        if (!component || !component->boolBoundsHoldChildren)
+            continue;
+        if (!component->heldBoundsQueued) {
+            component->heldBoundsQueued = true;
+            LayoutManager::refreshBoundsLater(component);
+        }
+        return;
+    }
+}
+
+namespace {
+
+void dropPictures(QGraphicsItem* item)
+{
+    item->setCacheMode(QGraphicsItem::NoCache);
+    for (QGraphicsItem* child : item->childItems())
+        dropPictures(child);
+}
+
+} // namespace
+
+void UIComponent::applyChildPictures()
+{
+    // A part alone keeps its own picture; a picture of a child with its children replaces theirs.
+    for (QGraphicsItem* child : childItems()) {
+        QGraphicsEffect* effect = child->graphicsEffect();
+        if (child->childItems().isEmpty() || (effect && !dynamic_cast<SubtreePicture*>(effect)))
+            continue;
+        dropPictures(child);
+        if (!effect)
+            child->setGraphicsEffect(new SubtreePicture);
+    }
+}
+
+namespace {
+
+// What the descendants of an item draw, in the coordinates of `space`. A child that clips its own children
+// counts with its bounds alone.
+void addDrawnBounds(const QGraphicsItem* item, const QTransform& toSpace, QRectF& bounds)
+{
+    for (const QGraphicsItem* child : item->childItems()) {
+        const QTransform childToSpace = child->itemTransform(item) * toSpace;
+        const QRectF own = child->boundingRect();
+        if (!own.isNull())
+            bounds |= childToSpace.mapRect(own);
+        if (!(child->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            addDrawnBounds(child, childToSpace, bounds);
+    }
+}
+
+} // namespace
+
+void UIComponent::refreshHeldBounds()
+{
+    heldBoundsQueued = false;
+    if (!boolBoundsHoldChildren)
+        return;
+    if (boolChildrenFromPictures)
+        applyChildPictures();
+    QRectF drawn;
+    addDrawnBounds(this, QTransform(), drawn);
+    if (drawn == heldBounds)
+        return;
+    prepareGeometryChange();
+    heldBounds = drawn;
+    // A picture of the component's own drawing is made for its bounds; it is drawn again for the new ones.
+    update();
 }
 
 QRectF UIComponent::boundingRect() const
 {
-    return QRectF(-paintMargin, -paintMargin, actualW + 2 * paintMargin, actualH + 2 * paintMargin);
+    const QRectF own(-paintMargin, -paintMargin, actualW + 2 * paintMargin, actualH + 2 * paintMargin);
+    return heldBounds.isEmpty() ? own : own | heldBounds;
 }
 
 QPainterPath UIComponent::shape() const
@@ -431,6 +564,13 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
     case ItemVisibleHasChanged:
     case ItemParentHasChanged:
         invalidateParentSizeAndDisplayList();
+        break;
+    case ItemPositionHasChanged:
+    case ItemTransformHasChanged:
+    case ItemRotationHasChanged:
+    case ItemScaleHasChanged:
+    case ItemTransformOriginPointHasChanged:
+        childGeometryChanged(parentItem());
         break;
     default:
         break;

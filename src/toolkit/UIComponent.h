@@ -80,6 +80,19 @@ public:
     /// Draws from a picture of itself, made in device pixels, until it changes or the zoom does; for components
     /// whose drawing costs more than copying it (sketched outlines). Children keep their own.
     void setCacheAsBitmap(bool value) { setCacheMode(value ? DeviceCoordinateCache : NoCache); }
+    /// Lets a paint that misses the component skip it and everything below it without visiting them. The bounds
+    /// then take in all that the children draw (a child that clips its own children counts with its bounds), are
+    /// worked out again once the passes have settled after anything below changed, and are announced to the
+    /// scene before they change. For a component whose children all belong to it, such as a control view.
+    void setBoundsHoldChildren(bool value);
+    bool boundsHoldChildren() const { return boolBoundsHoldChildren; }
+    /// For a component whose bounds hold its children: each child that has children of its own is drawn with them
+    /// from one picture in device pixels, made again when anything in it changes or the zoom does, so that a move
+    /// or a scroll only places the picture elsewhere. What a picture takes in keeps no picture of its own.
+    void setChildrenFromPictures(bool value);
+    /// Something below `item` (or `item` itself) moved or changed size: the nearest component above it whose
+    /// bounds hold its children works them out again after the passes.
+    static void childGeometryChanged(const QGraphicsItem* item);
     /// Whether a touch at this local point lands on the component itself (children aside).
     virtual bool hitsAt(const QPointF& local) const;
 
@@ -147,6 +160,8 @@ private:
     void validateProperties();
     void validateSize();
     void validateDisplayList();
+    void refreshHeldBounds();
+    void applyChildPictures();
     void notifyStyleChanged(const QString& name, bool inheritingOnly);
     QVariant declaredStyle(const QString& name) const;
     void deliver(UIEvent& event);
@@ -170,10 +185,14 @@ private:
     double measuredW = 0;
     double measuredH = 0;
     double paintMargin = 0;
+    QRectF heldBounds;
     bool boolMouseEnabled = true;
     bool boolMouseChildren = true;
     bool boolTouchFill = false;
     bool invalidProperties = false;
     bool invalidSize = false;
     bool invalidDisplayList = false;
+    bool boolBoundsHoldChildren = false;
+    bool boolChildrenFromPictures = false;
+    bool heldBoundsQueued = false;
 };

@@ -15,6 +15,7 @@ UIPart::UIPart(QGraphicsItem* parent)
     : QGraphicsItem(parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    setFlag(ItemSendsGeometryChanges, true);
     setCacheAsBitmap(true);
 }
 
@@ -36,6 +37,7 @@ void UIPart::setLayoutSize(double width, double height)
     h = newH;
     resized();
     update();
+    UIComponent::childGeometryChanged(parentItem());
 }
 
 UIComponent* UIPart::owner() const
@@ -72,6 +74,7 @@ void UIPart::setPaintMargin(double value)
         return;
     prepareGeometryChange();
     margin = m;
+    UIComponent::childGeometryChanged(parentItem());
 }
 
 void UIPart::layoutRulesChanged()
@@ -80,4 +83,20 @@ void UIPart::layoutRulesChanged()
         component->invalidateSize();
         component->invalidateDisplayList();
     }
+}
+
+QVariant UIPart::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemPositionHasChanged:
+    case ItemTransformHasChanged:
+    case ItemRotationHasChanged:
+    case ItemScaleHasChanged:
+    case ItemTransformOriginPointHasChanged:
+        UIComponent::childGeometryChanged(parentItem());
+        break;
+    default:
+        break;
+    }
+    return QGraphicsItem::itemChange(change, value);
 }

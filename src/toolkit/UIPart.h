@@ -44,6 +44,7 @@ protected:
     void setNaturalSize(double width, double height);
     void setPaintMargin(double margin);
     void layoutRulesChanged() override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
 private:
     double w = 0;

@@ -119,11 +119,14 @@ UIComponent* Page::getControl(const XmlNode& source)
         group->setUiPage(this);
     } else {
         view->setStyleName(WFControlModel::instance().currentTheme());
-        // A drag, a guide line or a band repaints strips across many controls; each then comes from its picture,
-        // and the parts of the controls outside the strip are not even visited.
-        view->setCacheAsBitmap(true);
-        if (!element.hasAttribute(u"isContainer"))
-            view->setFlag(QGraphicsItem::ItemContainsChildrenInShape);
+        // A view that draws something itself draws it from a picture; most draw only through their parts.
+        view->setCacheAsBitmap(!(view->flags() & QGraphicsItem::ItemHasNoContents));
+        // A drag, a guide line or a band repaints strips across many controls: the controls outside them are
+        // passed over, parts and all. A container's nested views move on their own, and are tested each.
+        if (!element.hasAttribute(u"isContainer")) {
+            view->setBoundsHoldChildren(true);
+            view->setChildrenFromPictures(true);
+        }
     }
     view->setSize(transformNumber(element, u"width"), transformNumber(element, u"height"));
     view->setPos(transformNumber(element, u"x"), transformNumber(element, u"y"));

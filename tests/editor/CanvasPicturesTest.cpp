@@ -1,0 +1,157 @@
+#include "DocumentFixture.h"
+
+#include "operations/AddDeleteControlOperations.h"
+#include "operations/MoveScaleOperations.h"
+#include "operations/StyleOperations.h"
+#include "operations/TextDataOperations.h"
+#include "toolkit/LayoutManager.h"
+
+#include <QGraphicsScene>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+/// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            largest = std::max({largest, std::abs(qRed(p[column]) - qRed(q[column])),
+                std::abs(qGreen(p[column]) - qGreen(q[column])), std::abs(qBlue(p[column]) - qBlue(q[column]))});
+        }
+    }
+    return largest;
+}
+
+QString screenOfKinds()
+{
+    const std::pair<const char*, QRect> controls[] = {
+        {"Button", {20, 20, 90, 30}},
+        {"Label", {60, 35, 120, 25}},
+        {"TextInput", {30, 80, 150, 30}},
+        {"CheckBox", {200, 30, 110, 25}},
+        {"Dropdown List", {210, 70, 140, 30}},
+        {"List", {40, 130, 160, 150}},
+        {"Table/DataGrid", {170, 160, 260, 140}},
+        {"Tree", {450, 40, 150, 180}},
+        {"Tabs Bar", {380, 250, 260, 40}},
+        {"Charts - BarChart", {100, 320, 200, 130}},
+        {"Paragraph", {350, 330, 220, 100}},
+    };
+    QString xml;
+    int index = 0;
+    for (const auto& [kind, r] : controls) {
+        xml += QStringLiteral(R"(<control name="%1" id="c%2"><transform x="%3" y="%4" width="%5" height="%6" )"
+                              R"(isAutoSize="false"/></control>)")
+                   .arg(QString::fromLatin1(kind))
+                   .arg(index++)
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    return u"<page id=\"p1\" name=\"Home\"><controls>"_qs + xml + u"</controls></page>"_qs;
+}
+
+/// A screen of many kinds, overlapping, whose controls draw from pictures of their parts. A picture is blended
+/// once where its parts were blended one by one, so a channel may come out one step apart where parts overlap.
+class CanvasPictures : public DocumentEditing {
+protected:
+    CanvasPictures()
+        : DocumentEditing(screenOfKinds())
+    {
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            LayoutManager::validateNow();
+            QCoreApplication::processEvents();
+        }
+    }
+    QImage canvas() { return surface()->grab().toImage(); }
+    /// The canvas as it looks with every control drawing its parts directly.
+    QImage drawnDirectly()
+    {
+        const QList<UIComponent*> views = controlViews();
+        for (UIComponent* view : views)
+            view->setChildrenFromPictures(false);
+        settle();
+        const QImage image = canvas();
+        for (UIComponent* view : views)
+            view->setChildrenFromPictures(true);
+        settle();
+        return image;
+    }
+    QList<UIComponent*> controlViews()
+    {
+        QList<UIComponent*> views;
+        for (QGraphicsItem* item : editor().canvas()->scene()->items()) {
+            QGraphicsObject* object = item->toGraphicsObject();
+            auto* view = object ? qobject_cast<UIComponent*>(object) : nullptr;
+            if (view && view->boundsHoldChildren())
+                views.append(view);
+        }
+        return views;
+    }
+    template <class Op, class... Args> static void run(Args&&... args)
+    {
+        auto op = std::make_shared<Op>(std::forward<Args>(args)...);
+        op->isUndoable = true;
+        op->doOperation();
+    }
+};
+
+TEST_P(CanvasPictures, ControlsLookAsDrawnDirectlyAfterEveryKindOfEdit)
+{
+    ASSERT_EQ(controlViews().size(), 11);
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"shown", [] {}},
+        {"moved",
+            [] {
+                run<MoveOperation>(QStringList{"c0", "c6"}, QList<QPointF>{{33, 41}, {150, 190}}, 0);
+            }},
+        {"resized",
+            [] {
+                run<ScaleOperation>(QStringList{"c5"}, QList<QRectF>{{40, 130, 210, 90}}, 0);
+            }},
+        {"restyled",
+            [] {
+                run<StyleChangeOperation>(0, QStringList{"c1"},
+                    QList<PropertyChangeRecord>{{.prop = "color", .value = "16711680", .type = {}}});
+            }},
+        {"text edited", [] { run<TextChangeOperation>(0, QStringList{"c0"}, u"Another label"_qs, u"label"_qs); }},
+        {"removed", [] { run<DeleteControlOperation>(0, QStringList{"c8"}); }},
+        {"undone", [] { UndoRedoManager::instance().undo(); }},
+        {"undone again", [] { UndoRedoManager::instance().undo(); }},
+        {"undone twice more",
+            [] {
+                UndoRedoManager::instance().undo();
+                UndoRedoManager::instance().undo();
+            }},
+        {"zoomed", [this] { editor().setZoomPage(1.5); }},
+        {"moved when zoomed",
+            [] {
+                run<MoveOperation>(QStringList{"c7"}, QList<QPointF>{{447.5, 43.25}}, 0);
+            }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit();
+        settle();
+        const QImage shown = canvas();
+        EXPECT_LE(largestDifference(shown, drawnDirectly()), 1) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, CanvasPictures, ::testing::Values(1, 2));
+
+} // namespace
