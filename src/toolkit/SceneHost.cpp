@@ -73,10 +73,16 @@ void SceneHost::panBy(const QPointF& delta)
 {
     const int dx = int(std::lround(delta.x()));
     const int dy = int(std::lround(delta.y()));
+    // Each bar scrolls the pixels drawn on its own; gathered, a slanting pan moves them once.
+    gatheredScroll = QPoint();
+    gatheringScroll = true;
     if (dx != 0)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
     if (dy != 0)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+    gatheringScroll = false;
+    if (!gatheredScroll.isNull())
+        scrollContentsBy(gatheredScroll.x(), gatheredScroll.y());
 }
 
 QPointF SceneHost::scrollPosition() const
@@ -91,6 +97,10 @@ void SceneHost::setScrollPosition(const QPointF& scenePos)
 
 void SceneHost::scrollContentsBy(int dx, int dy)
 {
+    if (gatheringScroll) {
+        gatheredScroll += QPoint(dx, dy);
+        return;
+    }
     // The base moves the pixels already drawn and repaints only the strip that came into view.
     QGraphicsView::scrollContentsBy(dx, dy);
     Q_EMIT scrolled();

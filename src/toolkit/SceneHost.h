@@ -56,6 +56,8 @@ private:
     double minZoom = 0.1;
     double maxZoom = 4;
     bool pinching = false;
+    bool gatheringScroll = false;
+    QPoint gatheredScroll;
     QPixmap snapshot;
     double pinchFactor = 1;
     QPointF pinchCenter;
