@@ -18,6 +18,8 @@
 #include <QImageWriter>
 
 #include <algorithm>
+#include <deque>
+#include <future>
 
 namespace {
 
@@ -28,6 +30,48 @@ QString pagesNoteText(const XmlNode& page, QStringView attribute, bool escaped)
         return {};
     const QString stored = notes.attribute(attribute);
     return escaped ? StringUtils::unescapeText(stored) : stored;
+}
+
+/// At most this many drawn screens wait for their JPEG at a time, so a long document does not hold all its
+/// pictures at once.
+constexpr size_t kPicturesInFlight = 4;
+
+/// A drawn screen on its way into the PDF.
+struct PdfScreen {
+    QString name;
+    int width = 0;
+    int height = 0;
+    QString purpose;
+    QString status;
+    QString description;
+    std::future<QByteArray> jpeg;
+};
+
+/// Adds the page of one screen: its name, its notes and its picture; false when the picture could not be placed.
+bool addPdfPage(PdfWriter& pdf, PdfScreen& screen)
+{
+    const int w = screen.width;
+    const int h = screen.height;
+    const int notes
+        = int(!screen.purpose.isEmpty()) + int(!screen.status.isEmpty()) + int(!screen.description.isEmpty());
+    const double pageWidth = std::max(w + 10, 800);
+    const double pageHeight = std::max(40 + 30 * notes + h + 10, 600);
+    pdf.addPage(pageWidth, pageHeight);
+    pdf.textCell(10, 10, pageWidth - 20, 20, screen.name, 16, PdfWriter::Align::Center);
+    double y = 40;
+    if (!screen.purpose.isEmpty()) {
+        pdf.textCell(10, y, pageWidth - 20, 20, WFExport::tr("Purpose: ") + screen.purpose, 12, PdfWriter::Align::Left);
+        y = 60;
+    }
+    if (!screen.status.isEmpty()) {
+        pdf.textCell(10, y, pageWidth - 20, 20, WFExport::tr("Status: ") + screen.status, 12, PdfWriter::Align::Left);
+        y = 85;
+    }
+    const bool placed = pdf.jpegImage(screen.jpeg.get(), 10, y, w, h);
+    y += h + 10;
+    if (!screen.description.isEmpty())
+        pdf.multiLineCell(10, y, pageWidth - 40, 40, WFExport::tr("Description: ") + screen.description, 12);
+    return placed;
 }
 
 } // namespace
@@ -108,38 +152,33 @@ void WFExport::createPDF()
     DataHelper& helper = DataHelper::instance();
     PdfWriter pdf;
     bool pictures = true;
+    // Each screen's JPEG is encoded on a thread of its own while the next screens are drawn; the pages go into
+    // the PDF in screen order, and only a few pictures wait for their turn at a time.
+    std::deque<PdfScreen> waiting;
+    const auto addOldest = [&] {
+        pictures = addPdfPage(pdf, waiting.front()) && pictures;
+        waiting.pop_front();
+    };
     const int count = helper.intTotalPages();
     for (int i = 0; i < count; ++i) {
         ScreenView* view = helper.getPageInstance(i);
         if (!view)
             continue;
-        const PageBitmap picture = helper.getPageBitmap(i, true, showMarkup);
+        PageBitmap picture = helper.getPageBitmap(i, false, showMarkup);
         const XmlNode page = view->dataProvider();
-        const QString purpose = pagesNoteText(page, u"purpose", true);
-        const QString status = pagesNoteText(page, u"status", false);
-        const QString description = pagesNoteText(page, u"description", true);
-
-        const int w = picture.width;
-        const int h = picture.height;
-        const int notes = int(!purpose.isEmpty()) + int(!status.isEmpty()) + int(!description.isEmpty());
-        const double pageWidth = std::max(w + 10, 800);
-        const double pageHeight = std::max(40 + 30 * notes + h + 10, 600);
-        pdf.addPage(pageWidth, pageHeight);
-        pdf.textCell(10, 10, pageWidth - 20, 20, picture.pageName, 16, PdfWriter::Align::Center);
-        double y = 40;
-        if (!purpose.isEmpty()) {
-            pdf.textCell(10, y, pageWidth - 20, 20, tr("Purpose: ") + purpose, 12, PdfWriter::Align::Left);
-            y = 60;
-        }
-        if (!status.isEmpty()) {
-            pdf.textCell(10, y, pageWidth - 20, 20, tr("Status: ") + status, 12, PdfWriter::Align::Left);
-            y = 85;
-        }
-        pictures = pdf.jpegImage(picture.baImage, 10, y, w, h) && pictures;
-        y += h + 10;
-        if (!description.isEmpty())
-            pdf.multiLineCell(10, y, pageWidth - 40, 40, tr("Description: ") + description, 12);
+        PdfScreen screen{.name = picture.pageName,
+            .width = picture.width,
+            .height = picture.height,
+            .purpose = pagesNoteText(page, u"purpose", true),
+            .status = pagesNoteText(page, u"status", false),
+            .description = pagesNoteText(page, u"description", true),
+            .jpeg = std::async(std::launch::async, DataHelper::encodePageBitmap, std::move(picture.bmpd))};
+        waiting.push_back(std::move(screen));
+        if (waiting.size() > kPicturesInFlight)
+            addOldest();
     }
+    while (!waiting.empty())
+        addOldest();
     const QByteArray bytes = pdf.bytes();
     finish(pictures && !bytes.isEmpty() && saveFile(uniqueName(documentBaseName(), QStringLiteral(".pdf")), bytes));
 }

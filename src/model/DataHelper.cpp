@@ -241,16 +241,22 @@ PageBitmap DataHelper::getPageBitmap(int index, bool encode, bool showMarkup) co
     result.pageName = view->dataProvider().attribute(u"name");
     result.width = width;
     result.height = height;
-    if (encode) {
-        QBuffer buffer(&result.baImage);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "jpeg");
-        writer.setQuality(100);
-        writer.write(bitmap.convertToFormat(QImage::Format_RGB32));
-    } else {
+    if (encode)
+        result.baImage = encodePageBitmap(bitmap);
+    else
         result.bmpd = bitmap;
-    }
     return result;
+}
+
+QByteArray DataHelper::encodePageBitmap(const QImage& bitmap)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(100);
+    writer.write(bitmap.convertToFormat(QImage::Format_RGB32));
+    return bytes;
 }
 
 XmlNode DataHelper::getDocInfoXML(const XmlNode& docInfo, qint64 time)
