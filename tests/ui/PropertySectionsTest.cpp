@@ -600,6 +600,12 @@ TEST_F(PropertySections, ItemOptionsSendEachChangeOfTheirItem)
     EXPECT_TRUE(strip.button(u"enabled"_qs)->isChecked());
     strip.button(u"enabled"_qs)->click();
     EXPECT_EQ(item().attribute(u"enabled"), u"false"_qs);
+
+    XmlNode deep = item().deepCopy();
+    deep.setAttribute(u"indent"_qs, u"2147483647"_qs);
+    strip.setDataProvider(deep);
+    strip.button(u"indentRight"_qs)->click();
+    EXPECT_EQ(item().attribute(u"indent"), u"2147483648"_qs) << "counts on past the largest int";
 }
 
 TEST_F(PropertySections, AMasterInstanceBreaksApartOrLosesItsSourceForGood)

@@ -1,6 +1,7 @@
 #include "ui/props/DataMiscPropertyItem.h"
 
 #include "base/Constants.h"
+#include "base/Numbers.h"
 #include "components/AppSkinButton.h"
 #include "components/AppSkinFields.h"
 #include "components/BWDisplayUtils.h"
@@ -128,7 +129,7 @@ void DataMiscPropertyItem::indent(int step)
     if (dataItem.isNull())
         return;
     const bool has = dataItem.hasAttribute(u"indent");
-    const int current = dataItem.attribute(u"indent").toInt();
+    const qint64 current = Numbers::parseInt(dataItem.attribute(u"indent"));
     if (step < 0 && (!has || current <= 0))
         return;
     const QString value = QString::number(has ? current + step : 1);
