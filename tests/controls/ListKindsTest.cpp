@@ -7,6 +7,7 @@
 #include "controls/lists/WFDropDownList.h"
 #include "model/vocab/WFConstants.h"
 #include "skinning/LabelEditorHook.h"
+#include "toolkit/UISkin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -339,6 +340,33 @@ TEST_F(ListKindsTest, AMenuRowLabelKeepsClearOfItsSuffixAlsoAfterAnEdit)
     menu->updateData();
     menu->validateNow();
     clearOfSuffix(4);
+}
+
+TEST_F(ListKindsTest, AScrollBarSwitchedOnShowsOverTheRows)
+{
+    for (const QString& kind : {u"List"_qs, u"Tree"_qs, u"Menu"_qs}) {
+        XmlNode page;
+        const XmlNode element = templateControl(kind, page);
+        XmlNode(element.firstElement(u"advancedproperties")).setAttribute(u"vScrollBar"_qs, u"true"_qs);
+        auto* list = show<WFListBase>(element);
+        ASSERT_NE(list, nullptr) << qPrintable(kind);
+        auto* slot = dynamic_cast<UIComponent*>(list->skin()->part(u"scrollbar"_qs));
+        ASSERT_TRUE(slot && slot->numChildren() == 1) << qPrintable(kind);
+        QGraphicsItem* bar = slot->childItems().first();
+        // Beside the first row, where the row reaches under the bar.
+        QGraphicsItem* row = list->rowAt(0);
+        const QPointF at = bar->mapToScene(bar->boundingRect().center().x(), row->boundingRect().center().y());
+        const QList<QGraphicsItem*> stack = scene.items(at);
+        const auto depthOf = [&](QGraphicsItem* part) {
+            for (qsizetype i = 0; i < stack.size(); ++i) {
+                if (stack.at(i) == part || part->isAncestorOf(stack.at(i)))
+                    return i;
+            }
+            return stack.size();
+        };
+        ASSERT_LT(depthOf(row), stack.size()) << qPrintable(kind);
+        EXPECT_LT(depthOf(bar), depthOf(row)) << qPrintable(kind);
+    }
 }
 
 TEST_F(ListKindsTest, DropDownChoosesInPreviewWithoutResizingOrWriting)

@@ -127,6 +127,9 @@ void WFListKindSkin::createChildren()
         plain->setIncludeInLayout(false);
     }
     rowGroup = makeRowGroup();
+    // A scroll bar switched on shows over the rows, as the base skin made it after its own rows.
+    if (scrollbar())
+        rowGroup->stackBefore(scrollbar());
     rowGroup->setEdges(form.top, form.bottom, form.left, form.right);
     rowGroup->setLayout(form.layout);
     rowGroup->setGap(form.gap);
