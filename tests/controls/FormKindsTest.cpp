@@ -4,11 +4,13 @@
 #include "components/OverlayLayer.h"
 #include "components/PropertyIcon.h"
 #include "components/StandardColorPicker.h"
+#include "controls/fields/FieldKinds.h"
 #include "controls/forms/ColorPicker.h"
 #include "controls/forms/FormKinds.h"
 #include "controls/forms/TagCloud.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
+#include "toolkit/UITextInput.h"
 #include "toolkit/UITextLabel.h"
 
 #include <QGraphicsView>
@@ -121,6 +123,11 @@ TEST_F(CaptchaKind, ATapAnywhereOnItReportsItsActionOnceAndOnlyWithAnAction)
         captcha->setMode(WFConstants::STR_APP_STATE_PREVIEW);
         captcha->validateNow();
         EXPECT_EQ(captcha->textDisplay()->mode(), WFConstants::STR_APP_STATE_PREVIEW);
+        // The answer field is live across its box, so a finger on it can type.
+        auto* answer = dynamic_cast<WFTextInput*>(captcha->textDisplay());
+        ASSERT_NE(answer, nullptr);
+        ASSERT_NE(answer->textDisplay(), nullptr);
+        EXPECT_GT(answer->textDisplay()->width(), answer->width() / 2);
         EXPECT_EQ(captcha->continueButton()->hasCursor(), withAction);
         QStringList reported;
         captcha->addEventListener(WFConstants::EVENT_CONTROL_CLICK,

@@ -251,6 +251,16 @@ void WFTextInput::placeField(double width, double)
     const Paddings padding = paddings();
     if (!sameLayoutValue(field->constraints().left, double(padding.left)))
         field->setLeft(padding.left);
+    // A field of fixed size spans the label's room between the paddings, empty or not, so that a finger anywhere
+    // on it reaches the field; an autosized one is as wide as its text.
+    const double right = isAutoSize() ? qQNaN() : double(padding.right);
+    if (!sameLayoutValue(field->constraints().right, right))
+        field->setRight(right);
+    if (!isAutoSize()) {
+        if (!std::isnan(field->explicitWidth()))
+            field->clearExplicitSize();
+        return;
+    }
     if (field->explicitWidth() != width)
         field->setWidth(std::max(1.0, width));
 }
