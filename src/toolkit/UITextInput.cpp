@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "toolkit/TextBlock.h"
+#include "toolkit/UIScene.h"
 
 #include <QFocusEvent>
 #include <QGraphicsTextItem>
@@ -65,6 +66,12 @@ UITextInput::UITextInput(QGraphicsItem* parent)
     // One line is cut at the box; several lines show whole.
     setFlag(ItemClipsChildrenToShape, boolSingleLine);
     connect(editor->document(), &QTextDocument::contentsChanged, this, &UITextInput::typed);
+    // The text takes the presses on its letters; a finger on the rest of the box, or on an empty one, starts
+    // typing at the end.
+    addEventListener(QString::fromLatin1(PointerEvents::MOUSE_DOWN), [this](UIEvent&) {
+        if (!editor->hasFocus())
+            beginInput();
+    });
 }
 
 QString UITextInput::text() const

@@ -101,6 +101,22 @@ TEST_F(TextInput, AFocusedInputDrawsNoFrameOfItsOwn)
     EXPECT_LE(inked(), idle + 30);
 }
 
+TEST_F(TextInput, AFingerAnywhereOnAnEmptyInputStartsTyping)
+{
+    ASSERT_TRUE(windowActive);
+    input->setText({});
+    input->validateNow();
+    QTest::mouseClick(host.viewport(), Qt::LeftButton, {}, host.mapFromScene(QPointF(150, 10)));
+    ASSERT_TRUE(input->hasInputFocus());
+    QTest::keyClicks(host.viewport(), "Ada");
+    EXPECT_EQ(input->text(), "Ada");
+
+    // A field that cannot be edited takes no focus.
+    input->setEditable(false);
+    QTest::mouseClick(host.viewport(), Qt::LeftButton, {}, host.mapFromScene(QPointF(150, 10)));
+    EXPECT_FALSE(input->hasInputFocus());
+}
+
 TEST_F(TextInput, ALongSingleLineScrollsInsideItsBoxToTheCursor)
 {
     ASSERT_TRUE(windowActive);
