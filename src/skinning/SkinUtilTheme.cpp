@@ -168,8 +168,12 @@ void SkinUtil::applyTheme(SkinHost* control)
         if (text) {
             if (text.hasAttribute(u"color"))
                 control->setWFTextStyle(u"color"_qs, double(reconcile(u"color"_qs, text, themeText)));
-            if (text.hasAttribute(u"fontSize"))
+            if (text.hasAttribute(u"fontSize")) {
                 control->setWFTextStyle(u"fontSize"_qs, fontSizeOf(text.attribute(u"fontSize"), themeSize));
+            } else {
+                // A text that names no size, as imported alert boxes and tag clouds have, takes the theme's.
+                view->setStyle(u"fontSize"_qs, themeSize);
+            }
         } else {
             view->setStyle(u"color"_qs, double(themeText));
             view->setStyle(u"fontSize"_qs, themeSize);

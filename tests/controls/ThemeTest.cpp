@@ -53,6 +53,13 @@ TEST_F(ThemeApplication, WritesTheBackgroundAlphaButNoBackgroundIntoAnnotations)
     EXPECT_EQ(annotation.firstElement(u"style").attribute(u"backgroundAlpha"), u"1");
     EXPECT_EQ(markup.getStyle(u"backgroundColor"_qs), QVariant(u"0xFFFFFF"_qs));
 
+    // A text without a size is drawn at the theme's size, which is not written into it.
+    WFSimpleControlBase unsized;
+    const XmlNode sizeless
+        = themed(u"<control name=\"Probe\" id=\"s\"><text color=\"0x000000\"/></control>"_qs, unsized);
+    EXPECT_FALSE(sizeless.firstElement(u"text").hasAttribute(u"fontSize"));
+    EXPECT_EQ(unsized.styleNumber(u"fontSize"_qs), 12);
+
     // Without a `style` child the colours only become styles.
     WFSimpleControlBase bare;
     const XmlNode plain = themed(u"<control name=\"Probe\" id=\"b\"/>"_qs, bare);
