@@ -29,9 +29,29 @@ void CanvasViewport::setPage(bool shown, const QSizeF& size)
 {
     pageShown = shown;
     sizePage = size;
+    updateSceneRect(zoom());
+}
+
+void CanvasViewport::setTopInset(double holderHeight)
+{
+    numTopInset = std::max(0.0, holderHeight);
+    updateSceneRect(zoom());
+}
+
+void CanvasViewport::updateSceneRect(double value)
+{
     if (!sceneHost)
         return;
-    sceneHost->setSceneRect(QRectF(QPointF(0, 0), shown ? size : QSizeF(0, 0)));
+    if (!pageShown) {
+        sceneHost->setSceneRect(QRectF());
+        return;
+    }
+    // The view scrolls only within its scene: the top inset, taken to page units, lies above the screen.
+    // Below the screen lies as much room as the canvas is tall, so that a screen shorter than the canvas
+    // still moves between the origin and the inset rather than being pinned to the top.
+    const double inset = numTopInset / value;
+    const double below = numTopInset > 0 ? std::max(0.0, holderSize().height() / value - sizePage.height()) : 0.0;
+    sceneHost->setSceneRect(QRectF(0, -inset, sizePage.width(), sizePage.height() + inset + below));
 }
 
 double CanvasViewport::zoom() const
@@ -54,6 +74,7 @@ void CanvasViewport::applyZoom(double value)
     const QPointF pos = pagePos();
     sceneHost->setZoomRange(numScaleFactor * std::min(zoomMin(), value), numScaleFactor * Constants::INT_ZOOM_MAX);
     sceneHost->setZoom(numScaleFactor * value, QPointF(0, 0));
+    updateSceneRect(value);
     // The screen scales about its own top-left corner.
     sceneHost->setScrollPosition(-pos / value);
 }
@@ -70,14 +91,14 @@ QPointF CanvasViewport::clampedPos(const QPointF& p) const
 {
     const QSizeF holder = holderSize();
     const double z = zoom();
-    const auto axis = [](double v, double span, double room) {
-        if (v + span < room)
-            v = room - span;
-        if (v > 0)
-            v = 0;
-        return v;
+    // The screen's far edge may not come short of the canvas's, and its near edge may not pass the origin, or
+    // on the vertical the top inset; the near rule wins, so a screen smaller than the canvas stays between the
+    // origin and the inset.
+    const auto axis = [](double v, double span, double room, double inset) {
+        return std::clamp(v, std::min(room - span, 0.0), inset);
     };
-    return {axis(p.x(), sizePage.width() * z, holder.width()), axis(p.y(), sizePage.height() * z, holder.height())};
+    return {axis(p.x(), sizePage.width() * z, holder.width(), 0),
+        axis(p.y(), sizePage.height() * z, holder.height(), numTopInset)};
 }
 
 void CanvasViewport::setPageBounds(const QPointF& holderPos)
@@ -85,6 +106,7 @@ void CanvasViewport::setPageBounds(const QPointF& holderPos)
     if (!pageShown || !sceneHost)
         return;
     const QPointF pos = clampedPos(holderPos);
+    updateSceneRect(zoom());
     sceneHost->setScrollPosition(-pos / zoom());
 }
 

@@ -40,9 +40,14 @@ public:
     /// The shown screen's position in holder units; (0, 0) when none is shown.
     QPointF pagePos() const;
     /// Clamps the position so that the screen covers the canvas as far as it can and its top-left never lies
-    /// right of or below the holder's origin, then moves the screen there.
+    /// right of the holder's origin nor below the top inset, then moves the screen there.
     void setPageBounds(const QPointF& holderPos);
     QPointF clampedPos(const QPointF& holderPos) const;
+    /// The height in holder units of what lies over the top of the canvas (the breadcrumb of the open editing
+    /// scopes): the screen may move down by as much, so that its top comes out from under it. Setting it moves
+    /// nothing; the next clamp applies it.
+    void setTopInset(double holderHeight);
+    double topInset() const { return numTopInset; }
 
     // Conversions.
     QPointF canvasToHolder(const QPointF& pixels) const { return pixels / numScaleFactor; }
@@ -64,8 +69,11 @@ public:
     SceneHost* host() const { return sceneHost; }
 
 private:
+    void updateSceneRect(double zoom);
+
     QPointer<SceneHost> sceneHost;
     double numScaleFactor;
     bool pageShown = false;
     QSizeF sizePage;
+    double numTopInset = 0;
 };

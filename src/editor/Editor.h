@@ -239,6 +239,8 @@ private:
     void addSketchedControl(const SketchResult& result);
     bool isBackgroundAt(const QPointF& pixels) const;
     void removeScopePanel();
+    /// Moves the screen down when the breadcrumb would cover the top of the scope's control.
+    void revealScope(const QString& id);
     void scopeBack();
     void scopeLinkTapped(const QString& id);
 

@@ -61,8 +61,10 @@ void Editor::updateScope(const XmlNode& element, bool add)
             connect(uiScopeEditorPanel, &ScopeEditorPanel::homeClicked, this, [this] { updateScope({}); });
             connect(uiScopeEditorPanel, &ScopeEditorPanel::backClicked, this, &Editor::scopeBack);
             connect(uiScopeEditorPanel, &ScopeEditorPanel::linkClicked, this, &Editor::scopeLinkTapped);
+            viewport().setTopInset(uiScopeEditorPanel->height() / viewport().scaleFactor());
         }
         uiScopeEditorPanel->addScope(id, displayName(element));
+        revealScope(id);
     } else if (uiScopeEditorPanel) {
         auto* page = qobject_cast<Page*>(uiCurrentPage.data());
         if (auto* group = page ? qobject_cast<WFGroupControl*>(page->getChildByID(id)) : nullptr) {
@@ -84,6 +86,22 @@ void Editor::removeScopePanel()
     uiScopeEditorPanel->hide();
     uiScopeEditorPanel->deleteLater();
     uiScopeEditorPanel = nullptr;
+    // The room the bar gave at the top goes with it.
+    viewport().setTopInset(0);
+    setPageBounds(ptPagePos());
+}
+
+void Editor::revealScope(const QString& id)
+{
+    auto* page = qobject_cast<Page*>(uiCurrentPage.data());
+    const UIComponent* view = page ? page->getChildByID(id) : nullptr;
+    if (!view)
+        return;
+    // The screen stays where it is unless the bar would cover the top of the control being edited.
+    const double top = viewport().pageToHolder(page->mapFromItem(view, view->boundingRect().topLeft())).y();
+    const double hidden = viewport().topInset() - top;
+    if (hidden > 0)
+        setPageBounds(ptPagePos() + QPointF(0, hidden));
 }
 
 // Back and the links close a scope the way a double-tap on its container's overlay does: the container drops

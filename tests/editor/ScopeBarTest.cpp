@@ -124,6 +124,35 @@ TEST_P(ScopeBar, AnOpenScopeThatAnEditRemovesClosesWithItsOverlay)
     }
 }
 
+TEST_P(ScopeBar, WhileTheBarShowsTheScreenMovesDownFromUnderIt)
+{
+    const double zoom = editor().zoomPage();
+    const auto topOf
+        = [this](const QString& id) { return pixelOf(shown()->mapFromItem(group(id), QPointF(0, 0))).y(); };
+    // A scope whose group lies clear of the bar leaves the screen where it was.
+    shown()->editGroupControl(group(u"g"_qs));
+    ASSERT_NE(bar(), nullptr);
+    const int barHeight = bar()->height();
+    EXPECT_EQ(editor().ptPagePos(), QPointF(0, 0));
+    // The screen's top comes down to the bar's edge and no further; its far edge still reaches the canvas's.
+    editor().setPageBounds(QPointF(0, 500));
+    EXPECT_EQ(pixelOf(QPointF(0, 0)), QPoint(0, barHeight));
+    editor().setPageBounds(QPointF(0, -100000));
+    EXPECT_EQ(pixelOf(QPointF(4095, 4095)).y(), surface()->height());
+    // Closing the scope takes the room back.
+    editor().setPageBounds(QPointF(0, 500));
+    bar()->findChild<AppSkinButton*>(u"btnHome"_qs)->click();
+    EXPECT_EQ(editor().ptPagePos(), QPointF(0, 0));
+    editor().setPageBounds(QPointF(0, 500));
+    EXPECT_EQ(editor().ptPagePos(), QPointF(0, 0));
+
+    // A group that lies under the bar comes out from under it when its scope opens.
+    editor().setPageBounds(QPointF(0, 5 - 100 * zoom));
+    ASSERT_LT(topOf(u"g"_qs), barHeight);
+    shown()->editGroupControl(group(u"g"_qs));
+    EXPECT_EQ(topOf(u"g"_qs), barHeight);
+}
+
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, ScopeBar, ::testing::Values(1, 2));
 
 } // namespace
