@@ -354,6 +354,11 @@ TEST_F(ImageKinds, AFailedLoadSaysImageNotFoundAndIsReportedOnce)
         auto* skin = qobject_cast<WFImageSkin*>(view->skin());
         ASSERT_TRUE(skin && skin->notFoundLabel());
         EXPECT_TRUE(skin->notFoundLabel()->isVisible());
+        // A frame narrower than the words breaks them within it.
+        view->setWidth(60);
+        view->validateNow();
+        EXPECT_GT(skin->notFoundLabel()->lineCount(), 1);
+        EXPECT_LE(skin->notFoundLabel()->textBlock().naturalWidth(), 60);
         // The path stays as stored, and the load counts as ended for the document.
         EXPECT_EQ(element.firstElement(u"advancedproperties").attribute(u"path"), path);
         EXPECT_TRUE(WFControlModel::instance().arrLoadAssetsQueue.value(path)->ended);

@@ -78,7 +78,8 @@ void WFImageSkin::updateDisplayList(double width, double height)
         notFound->setTouchable(false);
         notFound->setLabel(u"Image not found"_qs, u"Image not found"_qs);
         notFound->setStyle(u"textAlign"_qs, u"center"_qs);
-        notFound->setMaxDisplayedLines(1);
+        // A frame narrower than the words breaks them onto more lines rather than cutting them off.
+        notFound->setLineBreak(CustomLabel::LineBreak::ToFit);
         notFound->setTop(5);
         notFound->setLeft(0);
     }
