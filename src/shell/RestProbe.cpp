@@ -6,6 +6,7 @@
 #include "components/BusyOverlay.h"
 #include "editor/Editor.h"
 #include "shell/CreateLayout.h"
+#include "skinning/wiki/LabelEditor.h"
 #include "toolkit/SceneHost.h"
 
 #include <QAbstractAnimation>
@@ -58,6 +59,9 @@ bool RestProbe::isAtRest(const QWidget* window)
         return false;
     // The editor's screen fades belong to no widget: a switch from the screens list ends when they do.
     if (const Editor* editor = Services::current().find<Editor>(); editor && editor->isSwitchingPage())
+        return false;
+    // An in-place text editor takes the focus a moment after the double tap that opens it.
+    if (LabelEditor::anyWaiting())
         return false;
     return !anyRunning(QCoreApplication::instance());
 }

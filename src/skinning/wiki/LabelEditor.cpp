@@ -1,6 +1,7 @@
 #include "skinning/wiki/LabelEditor.h"
 
 #include "base/Numbers.h"
+#include "base/Services.h"
 #include "base/UIEvent.h"
 #include "model/vocab/WFControlEventConstants.h"
 #include "skinning/CustomLabel.h"
@@ -11,6 +12,16 @@
 namespace {
 
 const QString kEditorStyleName = QStringLiteral("componentEditor");
+
+/// How many editors have opened and wait to show.
+struct WaitingEditors {
+    int count = 0;
+};
+
+WaitingEditors* waitingEditors()
+{
+    return Services::exists() ? &Services::current().get<WaitingEditors>() : nullptr;
+}
 
 void sayTextEdit(UIComponent* control, bool editing)
 {
@@ -60,6 +71,26 @@ LabelEditor::LabelEditor(UIComponent* control)
     connect(&showTimer, &QTimer::timeout, this, &LabelEditor::show);
 }
 
+LabelEditor::~LabelEditor()
+{
+    setWaiting(false);
+}
+
+bool LabelEditor::anyWaiting()
+{
+    const WaitingEditors* waiting = waitingEditors();
+    return waiting && waiting->count > 0;
+}
+
+void LabelEditor::setWaiting(bool on)
+{
+    if (on == boolWaiting)
+        return;
+    boolWaiting = on;
+    if (WaitingEditors* waiting = waitingEditors())
+        waiting->count += on ? 1 : -1;
+}
+
 LabelEditor* LabelEditor::of(const UIComponent* control)
 {
     return control ? control->findChild<LabelEditor*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -104,6 +135,7 @@ void LabelEditor::assign(const LabelEditorHook::Request& edit)
     editor->setText(edit.label->actualText());
     openedWith = editor->text();
     editor->validateNow();
+    setWaiting(true);
     showTimer.start();
 }
 
@@ -135,6 +167,7 @@ void LabelEditor::placeOver(CustomLabel* over)
 
 void LabelEditor::show()
 {
+    setWaiting(false);
     if (!editor || !label)
         return;
     label->setVisible(false);
@@ -146,6 +179,7 @@ void LabelEditor::show()
 void LabelEditor::finish()
 {
     showTimer.stop();
+    setWaiting(false);
     if (!editor)
         return;
     disconnect(editor, nullptr, this, nullptr);

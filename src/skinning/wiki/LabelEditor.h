@@ -48,6 +48,9 @@ public:
     static void close(UIComponent* control);
     /// The control's editor, once it has been opened; null before.
     static LabelEditor* of(const UIComponent* control);
+    /// Whether an editor has opened and not shown yet: work in progress for whoever waits for the application.
+    static bool anyWaiting();
+    ~LabelEditor() override;
 
     /// The text input while an edit is open; null otherwise.
     UITextInput* input() const { return editor; }
@@ -64,6 +67,7 @@ private:
     void placeOver(CustomLabel* label);
     void show();
     void finish();
+    void setWaiting(bool on);
 
     QPointer<UIComponent> host;
     QPointer<CustomLabel> label;
@@ -71,4 +75,5 @@ private:
     LabelEditorHook::Request request;
     QString openedWith;
     QTimer showTimer;
+    bool boolWaiting = false;
 };
