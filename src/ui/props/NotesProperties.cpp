@@ -185,7 +185,12 @@ void NotesProperties::rebuildList()
 
     rows.clear();
     const auto add = [this](const XmlNode& element, const auto& self) -> void {
-        XmlNode row = element.deepCopy();
+        // The list reads only a control's attributes and its notes; copying its whole data (a table's rows, a
+        // container's members) for every control of the screen made each selection slower.
+        XmlNode row = XmlNode::element(element.name());
+        row.setAttributes(element.attributes());
+        if (const XmlNode own = element.firstElement(u"notes"); !own.isNull())
+            row.appendChild(own.deepCopy());
         const XmlNode notes = notesOf(element);
         row.setAttribute(QStringLiteral("displayName"),
             notes.isNull() ? QString() : StringUtils::unescapeText(notes.attribute(u"name")));
