@@ -124,6 +124,13 @@ protected:
             size.setWidth(pointer.x() - offset.x());
         if (pointer.y() - offset.y() > panel->minResizeHeight())
             size.setHeight(pointer.y() - offset.y());
+        // The grip and the panel's buttons stay inside the window: a panel grown past its edges could no
+        // longer be made smaller or closed.
+        if (const QWidget* area = panel->parentWidget()) {
+            const int roomWidth = std::max(area->width() - std::max(panel->x(), 0), panel->minResizeWidth());
+            const int roomHeight = std::max(area->height() - std::max(panel->y(), 0), panel->minResizeHeight());
+            size = size.boundedTo(QSize(roomWidth, roomHeight));
+        }
         panel->resize(size);
     }
     void mouseReleaseEvent(QMouseEvent*) override { resizing = false; }

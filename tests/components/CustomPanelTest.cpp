@@ -82,6 +82,26 @@ TEST_F(CustomPanelTest, GripResizesButNeverBelowTheMinimum)
     EXPECT_EQ(panel->size(), fixed);
 }
 
+TEST_F(CustomPanelTest, GripNeverGrowsThePanelPastTheWindow)
+{
+    panel->setResizeable(true);
+    const QPoint corner = panel->geometry().bottomRight() - QPoint(8, 8);
+    const TestSupport::ExpectQtWarning outside(QStringLiteral("occurs outside target window"));
+    drag(corner, {corner + QPoint(1, 1), corner + QPoint(3000, 3000)});
+    EXPECT_LE(panel->geometry().right(), window->width() - 1);
+    EXPECT_LE(panel->width(), window->width());
+    EXPECT_LE(panel->geometry().bottom(), window->height() - 1);
+    const QWidget* grip = panel->findChild<QWidget*>(QStringLiteral("panelResizeGrip"));
+    ASSERT_TRUE(grip);
+    EXPECT_TRUE(window->rect().contains(grip->mapTo(window.get(), grip->rect().center())));
+
+    // Half out of the window on the left, it grows no wider than the window.
+    panel->move(-panel->width() / 2, 10);
+    const QPoint corner2 = panel->geometry().bottomRight() - QPoint(8, 8);
+    drag(corner2, {corner2 + QPoint(1, 1), corner2 + QPoint(3000, 0)});
+    EXPECT_LE(panel->width(), window->width());
+}
+
 TEST(CustomPanelButtonLook, FaceFollowsLookPressAndEnabledState)
 {
     const struct {
