@@ -77,6 +77,16 @@ QAbstractButton* dismissButton(QWidget* window)
     return nullptr;
 }
 
+/// Where the top popup's top left corner lies in the window.
+QPoint topPopupCorner(QWidget* window)
+{
+    OverlayLayer* layer = overlayOf(window);
+    if (!layer || layer->popups().isEmpty())
+        return {};
+    QWidget* top = layer->topModal() ? layer->topModal() : layer->popups().constLast();
+    return top->mapTo(window, QPoint(0, 0));
+}
+
 /// The part of the top panel's title strip that lies inside the window.
 QRect shownStrip(QWidget* window)
 {
@@ -214,9 +224,10 @@ QString Monkey::check(Driver& driver, QWidget* window)
             const QPoint centre = button->mapTo(window, button->rect().center());
             error = driver.run(lineOf(QStringLiteral("tap %1 %2").arg(centre.x()).arg(centre.y())));
         } else if (const QRect strip = shownStrip(window); !strip.isEmpty()) {
-            // A panel dragged aside is taken back by its title strip, as a user would, to reach its buttons.
+            // A panel dragged aside is taken back by its title strip, as a user would, to reach its buttons:
+            // its top left corner goes to the window's.
             const QPoint from = strip.center();
-            const QPoint to = window->rect().center();
+            const QPoint to = from - topPopupCorner(window);
             error = driver.run(
                 lineOf(QStringLiteral("drag %1 %2 %3 %4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())));
         }
