@@ -6,6 +6,7 @@
 #include "base/TimeStamp.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
+#include "components/BWDisplayUtils.h"
 #include "components/CustomImageLoader.h"
 #include "components/CustomPanelButton.h"
 #include "components/MockupUtils.h"
@@ -36,7 +37,7 @@ QColor themeColour(quint32 rgb)
 /// A one-line label that cuts a long text short and gives the whole text as a tip.
 void setElidedText(QLabel& label, const QString& text)
 {
-    label.setToolTip(text);
+    label.setToolTip(BWDisplayUtils::plainToolTip(text));
     label.setText(label.fontMetrics().elidedText(text, Qt::ElideRight, label.width()));
 }
 

@@ -5,6 +5,7 @@
 #include "base/TimeStamp.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
+#include "components/BWDisplayUtils.h"
 #include "components/CustomImageLoader.h"
 #include "components/CustomPanelButton.h"
 #include "components/MockupUtils.h"
@@ -124,7 +125,7 @@ void SharedListItem::setContactMailID(const QString& mailID)
     const bool pseudo = ShareConstants::isPseudoUser(mailID);
     btnWrite->setVisible(!pseudo);
     btnClone->setVisible(!pseudo);
-    name->setToolTip(ShareConstants::label(mailID));
+    name->setToolTip(BWDisplayUtils::plainToolTip(ShareConstants::label(mailID)));
     resizeEvent(nullptr);
 }
 
