@@ -129,31 +129,24 @@ void WFToolTip::setWFAdvancedProperty(const QString& name, const QVariant& value
 
 // Curly braces.
 
+void WFCurlyBraceBase::styleChanged(const QString& name)
+{
+    WFLabelBase::styleChanged(name);
+    if (skin() && (name == u"curlyDirection" || name.startsWith(u"brace")))
+        skin()->invalidateDisplayList();
+}
+
 WFHCurlyBrace::WFHCurlyBrace(QGraphicsItem* parent)
-    : WFLabelBase(parent)
+    : WFCurlyBraceBase(parent)
 {
     setStyle(u"curlyDirection"_qs, u"top"_qs);
 }
 
-void WFHCurlyBrace::styleChanged(const QString& name)
-{
-    WFLabelBase::styleChanged(name);
-    if (skin() && (name == u"curlyDirection" || name.startsWith(u"brace")))
-        skin()->invalidateDisplayList();
-}
-
 WFVCurlyBrace::WFVCurlyBrace(QGraphicsItem* parent)
-    : WFLabelBase(parent)
+    : WFCurlyBraceBase(parent)
 {
     setStyle(u"paddingLeft"_qs, 15.0);
     setStyle(u"curlyDirection"_qs, u"left"_qs);
-}
-
-void WFVCurlyBrace::styleChanged(const QString& name)
-{
-    WFLabelBase::styleChanged(name);
-    if (skin() && (name == u"curlyDirection" || name.startsWith(u"brace")))
-        skin()->invalidateDisplayList();
 }
 
 namespace {

@@ -73,26 +73,30 @@ private:
     QString strDirection;
 };
 
-/// "Horizontal Curly Brace": a brace above ("top") or below ("bottom") the text, by the style "curlyDirection",
-/// in "braceColor" at "braceAlpha".
-class WFHCurlyBrace : public WFLabelBase {
+/// The two curly braces: a label whose skin redraws when "curlyDirection" or a "brace" style changes.
+class WFCurlyBraceBase : public WFLabelBase {
     Q_OBJECT
 public:
-    explicit WFHCurlyBrace(QGraphicsItem* parent = nullptr);
+    using WFLabelBase::WFLabelBase;
 
 protected:
     void styleChanged(const QString& name) override;
 };
 
+/// "Horizontal Curly Brace": a brace above ("top") or below ("bottom") the text, by the style "curlyDirection",
+/// in "braceColor" at "braceAlpha".
+class WFHCurlyBrace : public WFCurlyBraceBase {
+    Q_OBJECT
+public:
+    explicit WFHCurlyBrace(QGraphicsItem* parent = nullptr);
+};
+
 /// "Vertical Curly Brace": a brace left ("left") or right ("right") of the text; its skin keeps the side
 /// paddings at 15 on the brace's side and 2 on the other.
-class WFVCurlyBrace : public WFLabelBase {
+class WFVCurlyBrace : public WFCurlyBraceBase {
     Q_OBJECT
 public:
     explicit WFVCurlyBrace(QGraphicsItem* parent = nullptr);
-
-protected:
-    void styleChanged(const QString& name) override;
 };
 
 namespace MarkupKinds {

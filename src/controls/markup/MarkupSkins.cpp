@@ -158,6 +158,12 @@ void WFArrowSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 // Curly braces.
 
+void WFCurlyBraceSkin::removeAllItems()
+{
+    WFLabelBaseSkin::removeAllItems();
+    piece = nullptr;
+}
+
 void WFHCurlyBraceSkin::createChildren()
 {
     WFLabelBaseSkin::createChildren();
@@ -194,12 +200,6 @@ void WFHCurlyBraceSkin::updateDisplayList(double width, double height)
         label->setBottom(bottom ? 15 : kFree);
     }
     WFLabelBaseSkin::updateDisplayList(width, height);
-}
-
-void WFHCurlyBraceSkin::removeAllItems()
-{
-    WFLabelBaseSkin::removeAllItems();
-    piece = nullptr;
 }
 
 void WFVCurlyBraceSkin::createChildren()
@@ -239,13 +239,14 @@ void WFVCurlyBraceSkin::updateDisplayList(double width, double height)
     WFLabelBaseSkin::updateDisplayList(width, height);
 }
 
-void WFVCurlyBraceSkin::removeAllItems()
+// Tool tip and callout.
+
+void WFOutlinedLabelSkin::removeAllItems()
 {
     WFLabelBaseSkin::removeAllItems();
-    piece = nullptr;
+    fill = nullptr;
+    border = nullptr;
 }
-
-// Tool tip.
 
 void WFToolTipSkin::createChildren()
 {
@@ -285,13 +286,6 @@ void WFToolTipSkin::updateDisplayList(double width, double height)
     WFLabelBaseSkin::updateDisplayList(width, height);
 }
 
-void WFToolTipSkin::removeAllItems()
-{
-    WFLabelBaseSkin::removeAllItems();
-    fill = nullptr;
-    border = nullptr;
-}
-
 // Callout.
 
 void WFCalloutSkin::createChildren()
@@ -319,13 +313,6 @@ void WFCalloutSkin::updateDisplayList(double width, double height)
     recolour(fill, double(values.backgroundColor), getStyle(u"backgroundAlpha"_qs));
     recolour(border, double(values.borderColor), getStyle(u"borderAlpha"_qs));
     WFLabelBaseSkin::updateDisplayList(width, height);
-}
-
-void WFCalloutSkin::removeAllItems()
-{
-    WFLabelBaseSkin::removeAllItems();
-    fill = nullptr;
-    border = nullptr;
 }
 
 // Comment.

@@ -39,78 +39,82 @@ private:
     QList<QPainterPath> headOutlines() const;
 };
 
-/// "Horizontal Curly Brace": the brace piece along the top, or turned along the bottom, and the text centred
-/// beside it, in "braceColor" at "braceAlpha".
-class WFHCurlyBraceSkin : public WFLabelBaseSkin {
+/// The two curly braces' skins: the label and the one brace piece, recoloured in "braceColor" at "braceAlpha".
+class WFCurlyBraceSkin : public WFLabelBaseSkin {
     Q_OBJECT
 public:
     using WFLabelBaseSkin::WFLabelBaseSkin;
-    void updateSkin() override;
     void removeAllItems() override;
     ThemePiece* brace() const { return piece; }
 
 protected:
+    ThemePiece* piece = nullptr;
+};
+
+/// "Horizontal Curly Brace": the brace piece along the top, or turned along the bottom, and the text centred
+/// beside it.
+class WFHCurlyBraceSkin : public WFCurlyBraceSkin {
+    Q_OBJECT
+public:
+    using WFCurlyBraceSkin::WFCurlyBraceSkin;
+    void updateSkin() override;
+
+protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
-
-private:
-    ThemePiece* piece = nullptr;
 };
 
 /// "Vertical Curly Brace": the brace piece down the left side, or turned down the right, the text beside it;
 /// each pass writes the host's side paddings for the side.
-class WFVCurlyBraceSkin : public WFLabelBaseSkin {
+class WFVCurlyBraceSkin : public WFCurlyBraceSkin {
     Q_OBJECT
 public:
-    using WFLabelBaseSkin::WFLabelBaseSkin;
+    using WFCurlyBraceSkin::WFCurlyBraceSkin;
     void updateSkin() override;
-    void removeAllItems() override;
-    ThemePiece* brace() const { return piece; }
 
 protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
-
-private:
-    ThemePiece* piece = nullptr;
 };
 
-/// "Tool tip": the fill and outline of the host's pointer corner over the whole control, the text centred
-/// vertically with room for the pointer above ("NW", "NE") or below ("SW", "SE").
-class WFToolTipSkin : public WFLabelBaseSkin {
+/// A label skin over a filled piece and its outline piece, the two that the tool tip and the callout draw.
+class WFOutlinedLabelSkin : public WFLabelBaseSkin {
     Q_OBJECT
 public:
     using WFLabelBaseSkin::WFLabelBaseSkin;
-    void updateSkin() override;
     void removeAllItems() override;
     ThemePiece* fillPiece() const { return fill; }
     ThemePiece* borderPiece() const { return border; }
 
 protected:
-    void createChildren() override;
-    void updateDisplayList(double width, double height) override;
-
-private:
     ThemePiece* fill = nullptr;
     ThemePiece* border = nullptr;
 };
 
-/// "Callout": the badge's fill in the background colour at "backgroundAlpha" and its outline in the border
-/// colour at "borderAlpha", under the text, which stands 10 from top and bottom.
-class WFCalloutSkin : public WFLabelBaseSkin {
+/// "Tool tip": the fill and outline of the host's pointer corner over the whole control, the text centred
+/// vertically with room for the pointer above ("NW", "NE") or below ("SW", "SE").
+class WFToolTipSkin : public WFOutlinedLabelSkin {
     Q_OBJECT
 public:
-    using WFLabelBaseSkin::WFLabelBaseSkin;
+    using WFOutlinedLabelSkin::WFOutlinedLabelSkin;
     void updateSkin() override;
-    void removeAllItems() override;
 
 protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
+};
 
-private:
-    ThemePiece* fill = nullptr;
-    ThemePiece* border = nullptr;
+/// "Callout": the badge's fill in the background colour at "backgroundAlpha" and its outline in the border
+/// colour at "borderAlpha", under the text, which stands 10 from top and bottom.
+class WFCalloutSkin : public WFOutlinedLabelSkin {
+    Q_OBJECT
+public:
+    using WFOutlinedLabelSkin::WFOutlinedLabelSkin;
+    void updateSkin() override;
+
+protected:
+    void createChildren() override;
+    void updateDisplayList(double width, double height) override;
 };
 
 /// "Comment": the note filled with the background from 20 down, the tape centred over its top edge, and the
