@@ -213,11 +213,16 @@ void WFTabNavigatorSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem
 
 // Tabs.
 
-WFTabNavigatorButtonStripSkin::WFTabNavigatorButtonStripSkin(bool top, QGraphicsItem* parent)
+WFTabButtonSkin::WFTabButtonSkin(QGraphicsItem* parent)
     : WFToggleButtonBaseSkin(parent)
-    , boolTop(top)
 {
     setHasContents(true);
+}
+
+WFTabNavigatorButtonStripSkin::WFTabNavigatorButtonStripSkin(bool top, QGraphicsItem* parent)
+    : WFTabButtonSkin(parent)
+    , boolTop(top)
+{
 }
 
 QPainterPath WFTabNavigatorButtonStripSkin::outline(const QRectF& box, double radius, bool top)
@@ -257,14 +262,14 @@ void WFTabNavigatorButtonStripSkin::createChildren()
     updateSkin();
 }
 
-void WFTabNavigatorButtonStripSkin::stateChanged(const QString& previous, const QString& current)
+void WFTabButtonSkin::stateChanged(const QString& previous, const QString& current)
 {
     WFToggleButtonBaseSkin::stateChanged(previous, current);
     invalidateDisplayList();
     update();
 }
 
-void WFTabNavigatorButtonStripSkin::updateDisplayList(double width, double height)
+void WFTabButtonSkin::updateDisplayList(double width, double height)
 {
     WFToggleButtonBaseSkin::updateDisplayList(width, height);
     update();

@@ -50,10 +50,22 @@ protected:
     void updateDisplayList(double width, double height) override;
 };
 
+/// A navigator's tab: a toggle button skin that paints itself, and paints again on every state change and layout
+/// pass.
+class WFTabButtonSkin : public WFToggleButtonBaseSkin {
+    Q_OBJECT
+public:
+    explicit WFTabButtonSkin(QGraphicsItem* parent = nullptr);
+
+protected:
+    void stateChanged(const QString& previous, const QString& current) override;
+    void updateDisplayList(double width, double height) override;
+};
+
 /// A tab of the Tabs Bar: the state fill in an outline that narrows by 13 towards its free edge and is rounded
 /// at the outer left corner, under a sketched edge in the border colour that stays open where the tab meets the
 /// body.
-class WFTabNavigatorButtonStripSkin : public WFToggleButtonBaseSkin {
+class WFTabNavigatorButtonStripSkin : public WFTabButtonSkin {
     Q_OBJECT
 public:
     /// `top`: the tab stands above the body.
@@ -65,8 +77,6 @@ public:
 
 protected:
     void createChildren() override;
-    void stateChanged(const QString& previous, const QString& current) override;
-    void updateDisplayList(double width, double height) override;
 
 private:
     bool boolTop;

@@ -205,10 +205,9 @@ void WFVerticalTabNavigatorSkin::paint(QPainter* painter, const QStyleOptionGrap
 // Tabs.
 
 WFTabNavigatorButtonSideSkin::WFTabNavigatorButtonSideSkin(bool left, QGraphicsItem* parent)
-    : WFToggleButtonBaseSkin(parent)
+    : WFTabButtonSkin(parent)
     , boolLeft(left)
 {
-    setHasContents(true);
 }
 
 void WFTabNavigatorButtonSideSkin::createChildren()
@@ -221,19 +220,6 @@ void WFTabNavigatorButtonSideSkin::createChildren()
     label->setEdges(2, 2, 2, qQNaN());
     label->setVerticalCenter(1);
     updateSkin();
-}
-
-void WFTabNavigatorButtonSideSkin::stateChanged(const QString& previous, const QString& current)
-{
-    WFToggleButtonBaseSkin::stateChanged(previous, current);
-    invalidateDisplayList();
-    update();
-}
-
-void WFTabNavigatorButtonSideSkin::updateDisplayList(double width, double height)
-{
-    WFToggleButtonBaseSkin::updateDisplayList(width, height);
-    update();
 }
 
 void WFTabNavigatorButtonSideSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/buttons/ButtonVariantSkins.h"
+#include "controls/containers/TabNavigator.h"
 #include "controls/containers/WFListContainerBase.h"
 #include "controls/lists/ListSkins.h"
 
@@ -52,7 +53,7 @@ protected:
 
 /// A tab of the vertical navigator: the state fill in a rounded box, and a sketched outline open on the side
 /// where the tab meets the body, in the border colour at full opacity.
-class WFTabNavigatorButtonSideSkin : public WFToggleButtonBaseSkin {
+class WFTabNavigatorButtonSideSkin : public WFTabButtonSkin {
     Q_OBJECT
 public:
     /// `left`: the tab stands left of the body.
@@ -61,8 +62,6 @@ public:
 
 protected:
     void createChildren() override;
-    void stateChanged(const QString& previous, const QString& current) override;
-    void updateDisplayList(double width, double height) override;
 
 private:
     bool boolLeft;
