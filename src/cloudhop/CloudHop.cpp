@@ -4,6 +4,7 @@
 #include "cloudhop/CloudHopConstants.h"
 #include "cloudhop/OAuthHelper.h"
 #include "cloudhop/SystemBrowser.h"
+#include "storage/ManageConstants.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -74,7 +75,7 @@ void CloudHop::init(const QString& boxKey, const QString& dropKey, const QString
     dropBoxKey = dropKey;
     dropBoxSecret = dropSecret;
     if (OAuthHelper::instance().checkStoredAouthToken(strAppType)) {
-        Q_EMIT loginComplete(C::STR_SUCCESS);
+        Q_EMIT loginComplete(ManageConstants::STR_SUCCESS);
         return;
     }
     requestTicket();
@@ -95,7 +96,7 @@ void CloudHop::requestTicket()
         reply = requests.get(SecureRequests::address(settings.dropBoxApiHost, C::URL_DROPBOX_REQUST_TOKEN + query));
     }
     if (!reply) {
-        Q_EMIT loginComplete(C::STR_FAULT);
+        Q_EMIT loginComplete(ManageConstants::STR_FAULT);
         return;
     }
     track(reply, &CloudHop::ticketArrived);
@@ -104,7 +105,7 @@ void CloudHop::requestTicket()
 void CloudHop::ticketArrived(QNetworkReply* reply)
 {
     if (transferFailed(reply)) {
-        Q_EMIT loginComplete(C::STR_FAULT);
+        Q_EMIT loginComplete(ManageConstants::STR_FAULT);
         return;
     }
     const QByteArray body = reply->readAll();
@@ -168,7 +169,7 @@ void CloudHop::requestToken(bool quiet)
             QByteArray(), {{"Authorization", dropBoxHeader(strRequestToken, strRequestTokenSecret)}});
     }
     if (!reply) {
-        Q_EMIT loginComplete(C::STR_FAULT);
+        Q_EMIT loginComplete(ManageConstants::STR_FAULT);
         return;
     }
     boolQuietRequest = quiet;
@@ -181,11 +182,11 @@ void CloudHop::tokenArrived(QNetworkReply* reply)
         // Keep waiting: a user who authorises on a later visit to the browser is signed in on that return.
         pollTimer.start();
         if (!boolQuietRequest)
-            Q_EMIT loginComplete(C::STR_FAULT);
+            Q_EMIT loginComplete(ManageConstants::STR_FAULT);
         return;
     }
     stopWaiting();
-    Q_EMIT loginComplete(C::STR_SUCCESS);
+    Q_EMIT loginComplete(ManageConstants::STR_SUCCESS);
 }
 
 QByteArray CloudHop::dropBoxHeader(const QString& token, const QString& tokenSecret) const
@@ -279,7 +280,7 @@ void CloudHop::initByteArrayUpload(const QList<ExportedFile>& files, const QStri
     dropRequest();
     folderId = id;
     if (files.isEmpty()) {
-        Q_EMIT uploadComplete(C::STR_SUCCESS);
+        Q_EMIT uploadComplete(ManageConstants::STR_SUCCESS);
         return;
     }
     auto* body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -309,7 +310,7 @@ void CloudHop::initByteArrayUpload(const QList<ExportedFile>& files, const QStri
                     tokens.dropBoxAouthTokenSecret)}});
     }
     if (!reply) {
-        Q_EMIT uploadComplete(C::STR_FAULT);
+        Q_EMIT uploadComplete(ManageConstants::STR_FAULT);
         return;
     }
     track(reply, &CloudHop::uploadArrived);
@@ -318,7 +319,7 @@ void CloudHop::initByteArrayUpload(const QList<ExportedFile>& files, const QStri
 void CloudHop::uploadArrived(QNetworkReply* reply)
 {
     if (transferFailed(reply)) {
-        Q_EMIT uploadComplete(C::STR_FAULT);
+        Q_EMIT uploadComplete(ManageConstants::STR_FAULT);
         return;
     }
     // Box.net answers a refused upload with a status that does not end in "_ok"; the transfer alone
@@ -327,11 +328,11 @@ void CloudHop::uploadArrived(QNetworkReply* reply)
         const XmlParseResult parsed = parseXml(reply->readAll(), {.keepWhitespace = false});
         const XmlNode status = parsed.ok() ? parsed.root.firstElement(u"status") : XmlNode();
         if (status && !status.text().trimmed().endsWith(u"_ok")) {
-            Q_EMIT uploadComplete(C::STR_FAULT);
+            Q_EMIT uploadComplete(ManageConstants::STR_FAULT);
             return;
         }
     }
-    Q_EMIT uploadComplete(C::STR_SUCCESS);
+    Q_EMIT uploadComplete(ManageConstants::STR_SUCCESS);
 }
 
 void CloudHop::track(QNetworkReply* reply, void (CloudHop::*done)(QNetworkReply*))

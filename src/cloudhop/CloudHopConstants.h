@@ -2,16 +2,13 @@
 
 #include <QString>
 
-/// The two cloud services, the result words and the fixed paths of their addresses. Every address is
+/// The two cloud services and the fixed paths of their addresses. Every address is
 /// "https://" + a host setting (`CloudSettings`) + one of these paths.
 struct CloudHopConstants {
     CloudHopConstants() = delete;
 
     static inline const QString STR_APP_TYPE_BOXNET = QStringLiteral("boxNet");
     static inline const QString STR_APP_TYPE_DROPBOX = QStringLiteral("dropBox");
-
-    static inline const QString STR_SUCCESS = QStringLiteral("Success");
-    static inline const QString STR_FAULT = QStringLiteral("Fault");
 
     static inline const QString URL_GET_BOX_TICKET = QStringLiteral("/api/1.0/rest?action=get_ticket&api_key=");
     static inline const QString URL_GET_BOX_AUTHORIZE_URL = QStringLiteral("/api/1.0/auth/");

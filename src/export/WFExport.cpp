@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/PdfWriter.h"
 #include "platform/Zip.h"
+#include "storage/ManageConstants.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -78,7 +79,7 @@ bool addPdfPage(PdfWriter& pdf, PdfScreen& screen)
 
 bool ExportResult::succeeded() const
 {
-    return result == ExportResult::STR_SUCCESS;
+    return result == ManageConstants::STR_SUCCESS;
 }
 
 WFExport::WFExport(QObject* parent)
@@ -140,7 +141,7 @@ bool WFExport::saveFile(const QString& name, const QByteArray& bytes)
 void WFExport::finish(bool success)
 {
     ExportResult result;
-    result.result = success ? ExportResult::STR_SUCCESS : ExportResult::STR_FAULT;
+    result.result = success ? ManageConstants::STR_SUCCESS : ManageConstants::STR_FAULT;
     if (success)
         result.arrExportedFiles = files;
     Q_EMIT fileExportComplete(result);

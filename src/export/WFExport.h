@@ -17,9 +17,7 @@ struct ExportedFile {
 
 /// What an export reports when it ends: "Success" with the produced files (none for the gallery) or "Fault".
 struct ExportResult {
-    static inline const QString STR_SUCCESS = QStringLiteral("Success");
-    static inline const QString STR_FAULT = QStringLiteral("Fault");
-
+    /// `ManageConstants::STR_SUCCESS` or `ManageConstants::STR_FAULT`.
     QString result;
     QList<ExportedFile> arrExportedFiles;
 

@@ -6,6 +6,7 @@
 #include "cloudhop/OAuthHelper.h"
 #include "cloudhop/SecureRequests.h"
 #include "cloudhop/SystemBrowser.h"
+#include "storage/ManageConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         ASSERT_EQ(control(QStringLiteral("authorize")), u"ok");
         hop.applicationActivated();
         ASSERT_TRUE(login.wait(10000));
-        ASSERT_EQ(login.last().at(0).toString(), C::STR_SUCCESS);
+        ASSERT_EQ(login.last().at(0).toString(), ManageConstants::STR_SUCCESS);
     }
 
     XmlNode list(CloudHop& hop, const QString& folder)
@@ -82,11 +83,11 @@ TEST_F(CloudHopTest, BoxNetSignsInOnTheReturnAfterAuthorisingAndKeepsTheToken)
     // Back from the browser without authorising: a failure, and the sign-in stays open for the next return.
     hop->applicationActivated();
     ASSERT_TRUE(login.wait(10000));
-    EXPECT_EQ(login.last().at(0).toString(), C::STR_FAULT);
+    EXPECT_EQ(login.last().at(0).toString(), ManageConstants::STR_FAULT);
     ASSERT_EQ(control(QStringLiteral("authorize")), u"ok");
     hop->applicationActivated();
     ASSERT_TRUE(login.wait(10000));
-    EXPECT_EQ(login.last().at(0).toString(), C::STR_SUCCESS);
+    EXPECT_EQ(login.last().at(0).toString(), ManageConstants::STR_SUCCESS);
 
     // A later client of the same run signs in at once, before init returns and without a request.
     hop->clear();
@@ -95,7 +96,7 @@ TEST_F(CloudHopTest, BoxNetSignsInOnTheReturnAfterAuthorisingAndKeepsTheToken)
     QSignalSpy atOnce(again.get(), &CloudHop::loginComplete);
     again->init(settings.boxNetKey, {}, {});
     ASSERT_EQ(atOnce.size(), 1);
-    EXPECT_EQ(atOnce.first().at(0).toString(), C::STR_SUCCESS);
+    EXPECT_EQ(atOnce.first().at(0).toString(), ManageConstants::STR_SUCCESS);
     EXPECT_EQ(requestLog().size(), asked);
     EXPECT_EQ(opened.size(), 1);
 }
@@ -116,7 +117,7 @@ TEST_F(CloudHopTest, ASignInSettlesWithoutAReturnToTheApplicationAndQuietlyUntil
         ASSERT_EQ(control(QStringLiteral("authorize")), u"ok");
         ASSERT_TRUE(login.wait(10000));
         EXPECT_EQ(login.size(), 1);
-        EXPECT_EQ(login.first().at(0).toString(), C::STR_SUCCESS);
+        EXPECT_EQ(login.first().at(0).toString(), ManageConstants::STR_SUCCESS);
         control(QStringLiteral("reset"));
     }
 }
@@ -152,7 +153,7 @@ TEST_F(CloudHopTest, BoxNetListsFoldersAndUploadsEveryFileAsOnePart)
 
     const QList<ExportedFile> files{{QStringLiteral("Shop.pdf"), QByteArray(2000, 'p')},
         {QStringLiteral("Home \"1\"; name=x.png"), QByteArray(10, 'i')}};
-    EXPECT_EQ(upload(*hop, files, {}), C::STR_SUCCESS);
+    EXPECT_EQ(upload(*hop, files, {}), ManageConstants::STR_SUCCESS);
     EXPECT_TRUE(requestLog().last().endsWith(u"/0")) << requestLog().last().toStdString();
     EXPECT_EQ(uploads(),
         (QStringList{QStringLiteral("boxNet 0 Shop.pdf 2000"), QStringLiteral("boxNet 0 Home \"1\"; name=x.png 10")}));
@@ -163,8 +164,9 @@ TEST_F(CloudHopTest, BoxNetRefusalOfAnUploadIsAFault)
     auto hop = client(C::STR_APP_TYPE_BOXNET);
     signIn(*hop);
     control(QStringLiteral("fail-upload?service=boxNet&status=upload_some_files_failed"));
-    EXPECT_EQ(upload(*hop, {{QStringLiteral("a.pdf"), "x"}}, QStringLiteral("1")), C::STR_FAULT);
-    EXPECT_EQ(upload(*hop, {}, QStringLiteral("1")), C::STR_SUCCESS) << "nothing to send succeeds at once";
+    EXPECT_EQ(upload(*hop, {{QStringLiteral("a.pdf"), "x"}}, QStringLiteral("1")), ManageConstants::STR_FAULT);
+    EXPECT_EQ(upload(*hop, {}, QStringLiteral("1")), ManageConstants::STR_SUCCESS)
+        << "nothing to send succeeds at once";
     EXPECT_TRUE(uploads().isEmpty());
 }
 
@@ -185,9 +187,11 @@ TEST_F(CloudHopTest, DropBoxSignsRequestsAndKeepsThePathsSlashes)
     EXPECT_TRUE(requestLog().last().endsWith(u"/1/metadata/dropbox//Photos")) << requestLog().last().toStdString();
     EXPECT_EQ(names(list(*hop, QStringLiteral("/Mockups"))), QStringList{QStringLiteral("Drafts=/Mockups/Drafts")});
 
-    EXPECT_EQ(upload(*hop, {{QStringLiteral("a.bmml"), "1"}, {QStringLiteral("b.bmml"), "22"}}, {}), C::STR_SUCCESS);
+    EXPECT_EQ(upload(*hop, {{QStringLiteral("a.bmml"), "1"}, {QStringLiteral("b.bmml"), "22"}}, {}),
+        ManageConstants::STR_SUCCESS);
     EXPECT_TRUE(requestLog().last().endsWith(u"/1/files/dropbox/")) << requestLog().last().toStdString();
-    EXPECT_EQ(upload(*hop, {{QStringLiteral("c.bmml"), "333"}}, QStringLiteral("/Mockups/Drafts")), C::STR_SUCCESS);
+    EXPECT_EQ(upload(*hop, {{QStringLiteral("c.bmml"), "333"}}, QStringLiteral("/Mockups/Drafts")),
+        ManageConstants::STR_SUCCESS);
     EXPECT_EQ(uploads(),
         (QStringList{QStringLiteral("dropBox / a.bmml 1"), QStringLiteral("dropBox / b.bmml 2"),
             QStringLiteral("dropBox /Mockups/Drafts c.bmml 3")}));
@@ -200,7 +204,7 @@ TEST_F(CloudHopTest, AnUntrustedCertificateFailsTheSignIn)
     QSignalSpy login(hop.get(), &CloudHop::loginComplete);
     hop->init({}, settings.dropBoxKey, settings.dropBoxSecret);
     ASSERT_TRUE(login.wait(10000));
-    EXPECT_EQ(login.last().at(0).toString(), C::STR_FAULT);
+    EXPECT_EQ(login.last().at(0).toString(), ManageConstants::STR_FAULT);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(requestLog().isEmpty()) << "no request reached the service";
 }

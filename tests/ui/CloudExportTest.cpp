@@ -9,6 +9,7 @@
 #include "cloudhop/CloudHopConstants.h"
 #include "components/AppSkinList.h"
 #include "components/CustomDropDown.h"
+#include "storage/ManageConstants.h"
 #include "ui/export/BoxExport.h"
 #include "ui/export/PopupExport.h"
 
@@ -56,7 +57,7 @@ protected:
         control(QStringLiteral("authorize"));
         hop.applicationActivated();
         ASSERT_TRUE(login.wait(10000));
-        ASSERT_EQ(login.last().at(0).toString(), CloudHopConstants::STR_SUCCESS);
+        ASSERT_EQ(login.last().at(0).toString(), ManageConstants::STR_SUCCESS);
     }
 
     void chooseDestination(const QString& destination)

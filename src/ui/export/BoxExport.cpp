@@ -11,6 +11,7 @@
 #include "components/BWStyleFactory.h"
 #include "components/CustomPanelButton.h"
 #include "components/UserAlertsController.h"
+#include "storage/ManageConstants.h"
 #include "ui/dialogs/DialogList.h"
 #include "ui/ShellCommands.h"
 
@@ -107,7 +108,7 @@ void BoxExport::startSignIn()
 
 void BoxExport::loginComplete(const QString& result)
 {
-    if (result != CloudHopConstants::STR_SUCCESS) {
+    if (result != ManageConstants::STR_SUCCESS) {
         // Keep listening: the user may authorise in the browser and return again.
         boolAuthenticated = false;
         btnAuthenticate->show();
@@ -207,7 +208,7 @@ void BoxExport::uploadComplete(const QString& result)
     disconnect(client.get(), &CloudHop::uploadComplete, this, &BoxExport::uploadComplete);
     arrPendingFiles.clear();
     ShellCommands::instance().hideProgressBar();
-    const bool success = result == CloudHopConstants::STR_SUCCESS;
+    const bool success = result == ManageConstants::STR_SUCCESS;
     if (success)
         ShellCommands::instance().showUserAlert(QStringLiteral("exportboxsuccess"),
             UserAlertsController::instance().getAlertMessage(QStringLiteral("exportboxsuccess")) + strExportTo);
