@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/XmlNode.h"
 #include "platform/Zip.h"
 
 #include <QBuffer>
@@ -91,4 +92,34 @@ inline QHash<QString, QByteArray> packageEntries(const QTemporaryDir& home, cons
     return entries;
 }
 
+/// The first of those controls whose kind (its "name") is that, or null.
+inline XmlNode controlOfKind(const XmlNode& controls, QStringView kind)
+{
+    for (const XmlNode& control : controls.elements())
+        if (control.attribute(u"name") == kind)
+            return control;
+    return {};
+}
+
 } // namespace DriveJourney
+
+/// A journey: skipped without the drive tool, run with a fresh home folder.
+class DriveJourneyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!DriveJourney::isBuilt())
+            GTEST_SKIP() << "plandra-drive is not built";
+        ASSERT_TRUE(home.isValid());
+    }
+
+    /// Puts the translucent picture into the home folder's Pictures as "photo.png"; `photo` holds its bytes.
+    ::testing::AssertionResult putPhoto()
+    {
+        photo = DriveJourney::translucentPicture();
+        return DriveJourney::putPicture(home, QStringLiteral("photo.png"), photo);
+    }
+
+    QTemporaryDir home;
+    QByteArray photo;
+};

@@ -135,24 +135,13 @@ QStringList attributes(const QList<XmlNode>& elements, QStringView name)
     return values;
 }
 
-XmlNode child(const XmlNode& controls, QStringView kind)
-{
-    for (const XmlNode& control : controls.elements())
-        if (control.attribute(u"name") == kind)
-            return control;
-    return {};
-}
-
 } // namespace
 
-TEST(MockupJourney, BuildsTwoScreensByTouchStoresWhatWasGivenAndUndoesBackToOneEmptyScreen)
+using MockupJourney = DriveJourneyTest;
+
+TEST_F(MockupJourney, BuildsTwoScreensByTouchStoresWhatWasGivenAndUndoesBackToOneEmptyScreen)
 {
-    if (!DriveJourney::isBuilt())
-        GTEST_SKIP() << "plandra-drive is not built";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QByteArray photo = DriveJourney::translucentPicture();
-    ASSERT_TRUE(DriveJourney::putPicture(home, QStringLiteral("photo.png"), photo));
+    ASSERT_TRUE(putPhoto());
 
     QByteArray script(kBuild);
     for (int i = 0; i < kUndoTaps; ++i)
@@ -167,16 +156,16 @@ TEST(MockupJourney, BuildsTwoScreensByTouchStoresWhatWasGivenAndUndoesBackToOneE
     const XmlNode screen = pages[1].firstElement(u"controls");
     EXPECT_EQ(attributes(screen.elements(), u"name"), (QStringList{u"Image"_qs, u"List"_qs, u"Master Component"_qs}));
 
-    const XmlNode image = child(screen, u"Image").firstElement(u"advancedproperties");
+    const XmlNode image = DriveJourney::controlOfKind(screen, u"Image").firstElement(u"advancedproperties");
     EXPECT_EQ(image.attribute(u"clip"), u"30,0,90,80");
     EXPECT_EQ(built.entries.value(image.attribute(u"path")), photo);
 
     QStringList items;
-    for (const XmlNode& label : child(screen, u"List").firstElement(u"data").elements())
+    for (const XmlNode& label : DriveJourney::controlOfKind(screen, u"List").firstElement(u"data").elements())
         items.append(label.text());
     EXPECT_EQ(items, (QStringList{u"Pears"_qs, u"Item Three"_qs}));
 
-    const XmlNode instance = child(screen, u"Master Component");
+    const XmlNode instance = DriveJourney::controlOfKind(screen, u"Master Component");
     const QList<XmlNode> sources = built.content.firstElement(u"masterComponents").elements();
     ASSERT_EQ(sources.size(), 1);
     EXPECT_EQ(instance.attribute(u"masterid"), sources[0].attribute(u"id"));
@@ -188,11 +177,12 @@ TEST(MockupJourney, BuildsTwoScreensByTouchStoresWhatWasGivenAndUndoesBackToOneE
     // Aligned to the view's left edge.
     EXPECT_EQ(attributes(members.descendants(u"transform"), u"x"), (QStringList{u"0"_qs, u"0"_qs, u"0"_qs}));
 
-    const XmlNode button = child(members, u"Button");
+    const XmlNode button = DriveJourney::controlOfKind(members, u"Button");
     EXPECT_EQ(button.firstElement(u"data").firstElement(u"label").text(), u"Go");
     EXPECT_EQ(button.firstElement(u"style").attribute(u"backgroundColor"), QString::number(0xCF2A27));
-    EXPECT_EQ(child(members, u"Icon").firstElement(u"advancedproperties").attribute(u"icon"), u"HomeIcon");
-    const XmlNode table = child(members, u"Table/DataGrid").firstElement(u"data");
+    EXPECT_EQ(DriveJourney::controlOfKind(members, u"Icon").firstElement(u"advancedproperties").attribute(u"icon"),
+        u"HomeIcon");
+    const XmlNode table = DriveJourney::controlOfKind(members, u"Table/DataGrid").firstElement(u"data");
     EXPECT_EQ(attributes(table.firstElement(u"columnorder").elements(), u"name"),
         (QStringList{u"col1"_qs, u"col2"_qs, u"col3"_qs, u"col4"_qs}));
     const XmlNode firstRow = table.firstElement(u"dataprovider").firstElement(u"row");

@@ -68,23 +68,17 @@ XmlNode firstControl(const QHash<QString, QByteArray>& entries, QStringView kind
     const XmlParseResult content = parseXml(entries.value(QStringLiteral("content.xml")));
     if (!content.ok())
         return {};
-    const XmlNode controls = content.root.firstElement(u"pages").firstElement().firstElement(u"controls");
-    for (const XmlNode& control : controls.elements())
-        if (control.attribute(u"name") == kind)
-            return control;
-    return {};
+    return DriveJourney::controlOfKind(
+        content.root.firstElement(u"pages").firstElement().firstElement(u"controls"), kind);
 }
 
 } // namespace
 
-TEST(PictureJourney, APictureFromThePicturesFolderIsCroppedAndSavedWithItsOwnBytes)
+using PictureJourney = DriveJourneyTest;
+
+TEST_F(PictureJourney, APictureFromThePicturesFolderIsCroppedAndSavedWithItsOwnBytes)
 {
-    if (!DriveJourney::isBuilt())
-        GTEST_SKIP() << "plandra-drive is not built";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QByteArray photo = DriveJourney::translucentPicture();
-    ASSERT_TRUE(DriveJourney::putPicture(home, QStringLiteral("photo.png"), photo));
+    ASSERT_TRUE(putPhoto());
 
     const QHash<QString, QByteArray> entries = runAndReadShop(home, kScript);
     const XmlNode image = firstControl(entries, u"Image");
@@ -97,12 +91,8 @@ TEST(PictureJourney, APictureFromThePicturesFolderIsCroppedAndSavedWithItsOwnByt
     EXPECT_EQ(entries.value(path), photo);
 }
 
-TEST(PictureJourney, AnIconOfTheLibraryIsChosenForAnIconControlAndListedInTheManifest)
+TEST_F(PictureJourney, AnIconOfTheLibraryIsChosenForAnIconControlAndListedInTheManifest)
 {
-    if (!DriveJourney::isBuilt())
-        GTEST_SKIP() << "plandra-drive is not built";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
     const QHash<QString, QByteArray> entries = runAndReadShop(home, kIconScript);
     const XmlNode icon = firstControl(entries, u"Icon");
     ASSERT_TRUE(icon);

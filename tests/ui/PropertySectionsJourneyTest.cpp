@@ -42,12 +42,10 @@ expect "File saved successfully"
 
 } // namespace
 
-TEST(PropertySectionsJourney, StoresWhatTheAdvancedDataAndNotesSectionsWereGivenByTouch)
+using PropertySectionsJourney = DriveJourneyTest;
+
+TEST_F(PropertySectionsJourney, StoresWhatTheAdvancedDataAndNotesSectionsWereGivenByTouch)
 {
-    if (!DriveJourney::isBuilt())
-        GTEST_SKIP() << "plandra-drive is not built";
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
     // A tall screen keeps every section of a Button's panel in view.
     ASSERT_TRUE(DriveJourney::run(home, kScript, 120000, QStringLiteral("800x1280")));
 
