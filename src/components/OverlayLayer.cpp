@@ -54,6 +54,9 @@ protected:
 
 namespace {
 
+/// How long popups keep still before the layer shrinks back to them.
+constexpr int kSettleMs = 150;
+
 bool isPress(QEvent::Type type)
 {
     return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::TouchBegin;
@@ -116,6 +119,10 @@ OverlayLayer::OverlayLayer(QWidget* window)
     setAttribute(Qt::WA_AcceptTouchEvents);
     // Every event passes the application's filters: the window's, the popups' and all input.
     qApp->installEventFilter(this);
+    settle = new QTimer(this);
+    settle->setSingleShot(true);
+    settle->setInterval(kSettleMs);
+    connect(settle, &QTimer::timeout, this, [this] { updateMask(); });
     followWindow();
     hide();
 }
@@ -257,7 +264,7 @@ void OverlayLayer::restack()
     updateMask();
 }
 
-void OverlayLayer::updateMask()
+void OverlayLayer::updateMask(bool growOnly)
 {
     QRegion shown;
     bool modal = false;
@@ -277,6 +284,8 @@ void OverlayLayer::updateMask()
     }
     if (modal)
         clearMask();
+    else if (growOnly && !mask().isEmpty())
+        setMask(mask() + shown);
     else
         setMask(shown);
     if (isHidden())
@@ -344,10 +353,15 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, [this] { raise(); });
     } else if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)
         && watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == this && watched != blocker) {
-        if (type == QEvent::Show || type == QEvent::Hide)
+        if (type == QEvent::Show || type == QEvent::Hide) {
             restack();
-        else
-            updateMask();
+        } else {
+            // While a popup slides, the layer keeps covering where it and its shadow were: a shrinking mask
+            // leaves what lay under the old shadow unrepainted on some platforms. It takes its shape once the
+            // popup rests.
+            updateMask(true);
+            settle->start();
+        }
         update();
     }
     if (!isBlockable(type) || entries.isEmpty())

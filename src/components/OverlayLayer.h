@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class OverlayBlocker;
@@ -75,7 +76,8 @@ private:
     void prune();
     void giveFocusBack(const Entry& removed);
     void restack();
-    void updateMask();
+    /// Shapes the layer to its popups and their shadows; `growOnly` keeps what it already covers as well.
+    void updateMask(bool growOnly = false);
     void followWindow();
     bool blocksInput(QObject* receiver) const;
     void reportPressOutside(QObject* receiver);
@@ -87,4 +89,6 @@ private:
     QList<Entry> entries;
     QPointer<QWidget> lastPressReceiver;
     quint64 lastPressTime = 0;
+    /// Shrinks the layer to its popups once they have stopped moving.
+    QTimer* settle = nullptr;
 };

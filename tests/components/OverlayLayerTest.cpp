@@ -93,6 +93,18 @@ TEST_F(LayerFixture, NonModalPopupLetsInputThroughAndHearsOfPressesOutside)
     EXPECT_EQ(outside.at(0).at(0).value<QWidget*>(), popup);
 }
 
+TEST_F(LayerFixture, ASlidingPopupKeepsTheLayerOverWhereItWasUntilItRests)
+{
+    QWidget* popup = popupButton({150, 100, 100, 40})->parentWidget();
+    layer->addPopup(popup, OverlayLayer::Modality::NonModal);
+    ASSERT_EQ(layer->mask(), QRegion(150, 100, 100, 40));
+    popup->move(150, 130);
+    popup->move(150, 160);
+    // What lay under each place it passed is repainted through the layer, not left as it was.
+    EXPECT_EQ(layer->mask(), QRegion(150, 100, 100, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return layer->mask() == QRegion(150, 160, 100, 40); }, 2000));
+}
+
 TEST_F(LayerFixture, ForgetsDeletedPopupsAndHidesWhenEmpty)
 {
     QPushButton* dialog = popupButton({150, 100, 100, 40});
