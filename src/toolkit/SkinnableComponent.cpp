@@ -26,7 +26,9 @@ void SkinnableComponent::invalidateSkinState()
 QString SkinnableComponent::wantedSkinClass() const
 {
     const QString declared = styleText(kSkinClass);
-    if (!declared.isEmpty())
+    // A skin class set empty on the component itself takes its skin away for good: a component being taken
+    // down is not given its kind's skin again.
+    if (!declared.isEmpty() || hasOwnStyle(kSkinClass))
         return declared;
     const QString named = QString::fromLatin1(metaObject()->className()) + QLatin1String("Skin");
     return StyleManager::instance().hasSkin(named) ? named : QString();

@@ -170,6 +170,20 @@ void sendMouse(QGraphicsScene& scene, QEvent::Type type, const QPointF& at)
     QCoreApplication::sendEvent(&scene, &event);
 }
 
+TEST_F(TextAndButtons, AButtonTakenDownGetsNoSkinAgain)
+{
+    XmlNode page;
+    auto* button = show<WFButton>(templateControl(u"Button"_qs, page));
+    ASSERT_NE(button, nullptr);
+    button->validateNow();
+    ASSERT_NE(button->skin(), nullptr);
+    // Closing a document takes every view down before deleting it; a layout pass in between must not skin
+    // them all again.
+    button->removeAllItems();
+    button->validateNow();
+    EXPECT_EQ(button->skin(), nullptr);
+}
+
 TEST_F(TextAndButtons, ButtonStatesFollowThePointerInPreviewOnly)
 {
     XmlNode page;
