@@ -21,6 +21,7 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractScrollArea>
+#include <QGraphicsEffect>
 #include <QLineEdit>
 #include <QTest>
 
@@ -507,8 +508,13 @@ TEST_F(TitleFieldTest, TakesTheKeyboardFromATapOnly)
         EXPECT_TRUE(menu->txtDocName->selectedText().isEmpty()) << step;
         QTest::keyClick(&window, Qt::Key_Tab);
     }
+    ASSERT_TRUE(menu->txtDocName->graphicsEffect()->isEnabled());
     QTest::mouseClick(menu->txtDocName, Qt::LeftButton);
     EXPECT_TRUE(menu->txtDocName->hasFocus());
+    // While typed in, the name is drawn without its shadow, so that the text cursor shows.
+    EXPECT_FALSE(menu->txtDocName->graphicsEffect()->isEnabled());
+    menu->txtDocName->clearFocus();
+    EXPECT_TRUE(menu->txtDocName->graphicsEffect()->isEnabled());
 }
 
 TEST_F(TitleFieldTest, LeavingTheTitleForAnotherFieldLeavesThatFieldTheKeyboard)

@@ -91,6 +91,10 @@ MainMenu::MainMenu(QWidget* parent)
     shadow->setBlurRadius(0);
     shadow->setColor(QColor(0, 0, 0, 102));
     txtDocName->setGraphicsEffect(shadow);
+    // A widget drawn through an effect does not show its blinking text cursor on every platform: the name
+    // loses its shadow while it is being typed.
+    connect(qApp, &QApplication::focusChanged, shadow,
+        [this, shadow](QWidget*, QWidget* now) { shadow->setEnabled(now != txtDocName); });
     connect(txtDocName, &QLineEdit::editingFinished, this, &MainMenu::commitName);
 
     connect(btnFileMenu, &AppSkinButton::clicked, this, &MainMenu::openFileMenu);
