@@ -15,7 +15,6 @@
 #include "ui/browser/DoclistDropDown.h"
 #include "ui/browser/DocumentListItemRender.h"
 #include "ui/browser/FooterDocList.h"
-#include "ui/popups/PopupNameEditor.h"
 #include "ui/ShellCommands.h"
 
 #include <QApplication>
@@ -471,118 +470,6 @@ void DocListView::fileSelected(const FileSelection& selection)
         else
             ShellCommands::instance().hideProgressBar();
     });
-}
-
-// Actions.
-
-void DocListView::runAction(const QString& menuName)
-{
-    hideDropdowns();
-    if (menuName.isEmpty())
-        return;
-    if (selected.isNull()) {
-        tip(QStringLiteral("selectdoc"));
-        return;
-    }
-    ManageModel& session = ManageModel::instance();
-    session.strDocId = selected.attribute(u"id");
-    if (menuName == ACTION_SHARE) {
-        if (DocListCommands::instance().share)
-            DocListCommands::instance().share(
-                session.strDocId, selected.attribute(u"name"), session.strUserName == selected.attribute(u"author"));
-    } else if (menuName == ACTION_DELETE) {
-        deleteDoc(selected);
-    } else if (menuName == ACTION_RENAME) {
-        renameDoc(selected);
-    }
-}
-
-void DocListView::deleteDoc(const XmlNode& row)
-{
-    ManageModel& session = ManageModel::instance();
-    if (!session.strUserName.isEmpty() && session.strUserName != row.attribute(u"author")) {
-        tip(QStringLiteral("shareddocdelete"));
-        return;
-    }
-    DocListCommands& commands = DocListCommands::instance();
-    if (isOnlineList() && commands.hasAccessWeb()) {
-        if (!commands.deleteOnline)
-            return;
-        const QString id = row.attribute(u"id");
-        QPointer<DocListView> self(this);
-        ShellCommands::instance().showProgressBar(tr("Deleting..."), [self, &commands, id] {
-            commands.deleteOnline(id, [self](bool ok) {
-                tip(ok ? QStringLiteral("deletesuccess") : QStringLiteral("deletefailed"));
-                if (ok && self)
-                    self->openOnlineDocsList();
-            });
-        });
-        return;
-    }
-    const QString path = QUrl(row.attribute(u"path")).toLocalFile();
-    if (!QFileInfo::exists(path))
-        return;
-    tip(storage().deleteLocalFile(row.attribute(u"name")) ? QStringLiteral("deletesuccess")
-                                                          : QStringLiteral("deletefailed"));
-    openRecentDocsList();
-}
-
-void DocListView::renameDoc(const XmlNode& row)
-{
-    ManageModel& session = ManageModel::instance();
-    if (!session.strUserName.isEmpty() && session.strUserName != row.attribute(u"author")) {
-        tip(QStringLiteral("shareddocrename"));
-        return;
-    }
-    ShellCommands& shell = ShellCommands::instance();
-    shell.operationComplete();
-    auto* editor = new PopupNameEditor;
-    QPointer<DocListView> self(this);
-    editor->setData(UserAlertsController::instance().getAlertMessage(QStringLiteral("renamedochead")), {}, {}, true,
-        [self](const std::optional<QString>& text) {
-            if (self)
-                self->renameEntered(text);
-        });
-    const QRect stage = shell.rectStage();
-    shell.setPopup(editor, stage.width(), stage.height(), QPoint(0, 0), false);
-}
-
-void DocListView::renameEntered(const std::optional<QString>& text)
-{
-    ShellCommands::instance().operationComplete();
-    if (!text)
-        return;
-    if (text->isEmpty()) {
-        tip(QStringLiteral("emptydocname"));
-        dropFocus();
-        return;
-    }
-    DocListCommands& commands = DocListCommands::instance();
-    const QString newName = *text;
-    if (isOnlineList() && commands.hasAccessWeb()) {
-        if (!commands.renameOnline)
-            return;
-        const QString id = ManageModel::instance().strDocId;
-        QPointer<DocListView> self(this);
-        ShellCommands::instance().showProgressBar(tr("Renaming..."), [self, &commands, id, newName] {
-            commands.renameOnline(id, newName, [self](bool ok) {
-                tip(ok ? QStringLiteral("renamesuccess") : QStringLiteral("renamefailure"));
-                if (ok && self)
-                    self->openOnlineDocsList();
-            });
-        });
-        return;
-    }
-    // A document whose file went in the meantime has nothing to rename.
-    if (!selected.isNull() && !QFileInfo::exists(QUrl(selected.attribute(u"path")).toLocalFile()))
-        return;
-    disconnect(renameListener);
-    renameListener = connect(&storage(), &AIRWebController::renameComplete, this, [this](const QString& result) {
-        disconnect(renameListener);
-        tip(result == QLatin1String("Success") ? QStringLiteral("renamesuccess") : QStringLiteral("renamefailure"));
-        openRecentDocsList();
-    });
-    storage().renameLocalFile(newName);
 }
 
 // Online mode.
