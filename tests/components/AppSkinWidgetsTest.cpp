@@ -33,6 +33,16 @@ QColor centreOf(QWidget& widget)
     return image.pixelColor(widget.width() / 2, widget.height() / 2);
 }
 
+/// Four buttons below the child under test, so that the container has room to scroll.
+void addFiller(AppSkinContainer& container)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto* more = new AppSkinButton(QString(), QStringLiteral("More"));
+        more->setFixedSize(180, 60);
+        container.addChild(more);
+    }
+}
+
 } // namespace
 
 TEST(AppSkinWidgets, ContainerPaintsABackgroundOnlyWithAColour)
@@ -248,11 +258,7 @@ TEST(AppSkinWidgets, ContainerScrollsWhenADragStartsOnAChild)
     auto* first = new AppSkinButton(QString(), QStringLiteral("First"));
     first->setFixedSize(180, 60);
     container.addChild(first);
-    for (int i = 0; i < 4; ++i) {
-        auto* more = new AppSkinButton(QString(), QStringLiteral("More"));
-        more->setFixedSize(180, 60);
-        container.addChild(more);
-    }
+    addFiller(container);
     container.show();
     QSignalSpy clicked(first, &AppSkinButton::clicked);
     QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(90, 30));
@@ -277,11 +283,7 @@ TEST(AppSkinWidgets, ASliderUnderAScrollingFingerOrTheWheelKeepsItsValue)
     slider->setRange(0, 100);
     slider->setValue(100);
     container.addChild(slider);
-    for (int i = 0; i < 4; ++i) {
-        auto* more = new AppSkinButton(QString(), QStringLiteral("More"));
-        more->setFixedSize(180, 60);
-        container.addChild(more);
-    }
+    addFiller(container);
     container.show();
     QSignalSpy changed(slider, &QSlider::valueChanged);
 

@@ -42,12 +42,31 @@ protected:
         return *app;
     }
 
+    /// A package named Garden.wfp in the test's folder, for handing over.
+    QString gardenPackage()
+    {
+        const QString package = folder.filePath(QStringLiteral("Garden.wfp"));
+        EXPECT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("packages/prototype.wfp")), package));
+        return package;
+    }
+
+    /// Starts offline with a new, unchanged mockup open in the editor.
+    void startWithNewMockup()
+    {
+        writeConfig(kOfflineConfig);
+        start();
+        CreateLayout::instance().commands().menu_New({}, true);
+        ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+        WFControlModel::instance().hasDocChanges = false;
+    }
+
+    static constexpr const char* kOfflineConfig
+        = "<tessaroot><appurl></appurl><resourceversion>1.0</resourceversion></tessaroot>";
+
     IsolatedHome home;
     QTemporaryDir folder;
     std::unique_ptr<PlandraAndroid> app;
 };
-
-const QByteArray kOfflineConfig = "<tessaroot><appurl></appurl><resourceversion>1.0</resourceversion></tessaroot>";
 
 } // namespace
 
@@ -86,8 +105,7 @@ TEST_F(Startup, ReachesTheDocumentListOfflineAndDropsTheLoadingLabel)
 TEST_F(Startup, APackageNamedOnTheCommandLineOpensInTheEditor)
 {
     writeConfig(kOfflineConfig);
-    const QString package = folder.filePath(QStringLiteral("Garden.wfp"));
-    ASSERT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("packages/prototype.wfp")), package));
+    const QString package = gardenPackage();
     app = std::make_unique<PlandraAndroid>(QStringList{package});
     app->start();
     ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
@@ -100,14 +118,9 @@ TEST_F(Startup, APackageNamedOnTheCommandLineOpensInTheEditor)
 
 TEST_F(Startup, AFileHandedOverWhilePreviewingLeavesThePreviewAndOpensInTheEditor)
 {
-    writeConfig(kOfflineConfig);
-    const QString package = folder.filePath(QStringLiteral("Garden.wfp"));
-    ASSERT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("packages/prototype.wfp")), package));
-    start();
+    const QString package = gardenPackage();
+    startWithNewMockup();
     CreateLayout& layout = CreateLayout::instance();
-    layout.commands().menu_New({}, true);
-    ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
-    WFControlModel::instance().hasDocChanges = false;
     ShellPreview& previews = layout.previewCommands();
     previews.showPreview(0);
     ASSERT_TRUE(QTest::qWaitFor([&previews] { return previews.isPreviewMode() && previews.preview(); }));
@@ -125,14 +138,9 @@ TEST_F(Startup, AFileHandedOverWhilePreviewingLeavesThePreviewAndOpensInTheEdito
 
 TEST_F(Startup, AFileHandedOverWaitsForTheWorkUnderWay)
 {
-    writeConfig(kOfflineConfig);
-    const QString package = folder.filePath(QStringLiteral("Garden.wfp"));
-    ASSERT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("packages/prototype.wfp")), package));
-    start();
+    const QString package = gardenPackage();
+    startWithNewMockup();
     CreateLayout& layout = CreateLayout::instance();
-    layout.commands().menu_New({}, true);
-    ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
-    WFControlModel::instance().hasDocChanges = false;
 
     bool ran = false;
     layout.showProgressBar(QStringLiteral("Saving..."), [&ran, &layout] {
