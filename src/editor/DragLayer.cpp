@@ -44,6 +44,7 @@ void DragLayer::begin(QGraphicsItem* frameIn)
     frame = frameIn;
     active = true;
     guides.clear();
+    guidesDrawn = QRegion();
     QWidget* surface = host.viewport();
     surface->installEventFilter(this);
     // Once anything listens to `changed`, the scene tells its views what changed through that signal too, and
@@ -72,7 +73,8 @@ void DragLayer::end()
     disconnect(host.scene(), SIGNAL(changed(QList<QRectF>)), &host, SLOT(updateScene(QList<QRectF>)));
     host.viewport()->removeEventFilter(this);
     // The guides' strips and the frame are drawn through the scene again.
-    host.viewport()->update(guideRegion());
+    host.viewport()->update(guidesDrawn | guideRegion());
+    guidesDrawn = QRegion();
     active = false;
     frame = nullptr;
     guides.clear();
@@ -83,10 +85,11 @@ void DragLayer::setGuides(const QList<QLineF>& lines, const QPen& pen)
 {
     if (!active)
         return;
-    const QRegion before = guideRegion();
+    const QRegion before = guidesDrawn;
     guides = lines;
     guidePen = pen;
-    host.viewport()->update(before | guideRegion());
+    guidesDrawn = guideRegion();
+    host.viewport()->update(before | guidesDrawn);
 }
 
 QRegion DragLayer::guideRegion() const

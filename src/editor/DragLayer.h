@@ -57,6 +57,9 @@ private:
     QImage picture;
     QList<QLineF> guides;
     QPen guidePen;
+    /// Where the guides were last drawn, in the canvas's pixels: the frame moves before its guides are set
+    /// again, so their old place cannot be found from the frame.
+    QRegion guidesDrawn;
     bool active = false;
     bool rendering = false;
     QList<QMetaObject::Connection> connections;

@@ -3,6 +3,7 @@
 #include "editor/DragLayer.h"
 
 #include <QPainter>
+#include <QPaintEvent>
 
 namespace {
 
@@ -39,7 +40,30 @@ protected:
         return QRect(pixelOf(pageRect.topLeft()), pixelOf(pageRect.bottomRight()));
     }
 
+    /// Where the guides cross: the frame's corner, inside the reach of its handles.
+    QPoint guideCrossing()
+    {
+        const TransformTool& tool = editor().transformTool();
+        const QRect frame
+            = tool.deviceTransform(editor().canvas()->viewportTransform()).mapRect(tool.boundingRect()).toAlignedRect();
+        return frame.topLeft() + QPoint(kHandleReach, kHandleReach) * scale();
+    }
+
     IWFControl* changing = nullptr;
+};
+
+/// Collects what the canvas is asked to draw again, as a window keeps every pixel it is not asked to draw.
+class PaintRecorder final : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 // Through the scene, the frame (which ignores the view's transform) and its guides come out drawn twice over,
@@ -97,6 +121,34 @@ TEST_P(DragLayerTest, AControlThatChangesDuringAMoveIsDrawnAgain)
 
     EXPECT_NE(before, during);
     EXPECT_EQ(during, after);
+}
+
+// The frame moves before its guides are set again, so the place of the old guides must be remembered rather
+// than found from the frame; otherwise a window keeps a trail of lines across the canvas.
+TEST_P(DragLayerTest, EveryPlaceAGuideWasDrawnIsDrawnAgain)
+{
+    press({60, 60});
+    moveTo({75, 70});
+    ASSERT_TRUE(editor().transformTool().hasGuides());
+    const QPoint earlier = guideCrossing();
+    PaintRecorder recorder;
+    surface()->installEventFilter(&recorder);
+    moveTo({100, 110});
+    const QPoint later = guideCrossing();
+    ASSERT_NE(later.x(), earlier.x());
+    ASSERT_NE(later.y(), earlier.y());
+    const QRegion duringMove = recorder.painted;
+    release({100, 110});
+    QCoreApplication::processEvents();
+    surface()->removeEventFilter(&recorder);
+
+    // Near the canvas's far edges, away from every control.
+    const QPoint onVertical(earlier.x(), surface()->height() - 4);
+    const QPoint onHorizontal(surface()->width() - 4, earlier.y());
+    EXPECT_TRUE(duringMove.contains(onVertical));
+    EXPECT_TRUE(duringMove.contains(onHorizontal));
+    EXPECT_TRUE(recorder.painted.contains(QPoint(later.x(), surface()->height() - 4))) << "dropped guides";
+    EXPECT_TRUE(recorder.painted.contains(QPoint(surface()->width() - 4, later.y()))) << "dropped guides";
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, DragLayerTest, ::testing::Values(1, 2));
