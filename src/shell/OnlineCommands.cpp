@@ -52,15 +52,15 @@ void OnlineCommands::fillDocListCommands(DocListCommands& commands)
     commands.openWebFile = [this](const QString& docId) { openWebFile(docId); };
     commands.connectOnline = [this](std::function<void()> done) { connectOnline(std::move(done)); };
     commands.logoutUser = [this] { layout.logoutUser(); };
-    commands.listOnlineDocuments
-        = [this](const QString& filter, const QString& sortType, std::function<void(const XmlNode&)> done) {
-              serverStorage->listDocuments(
-                  filter, sortType, [this, done](const XmlNode& documents, const RequestResult& record) {
-                      if (!record.ok())
-                          layout.checkValidateResponse(record.type, record.message);
-                      done(documents);
-                  });
-          };
+    commands.listOnlineDocuments = [this](DocumentListController& request, const QString& filter,
+                                       const QString& sortType, std::function<void(const XmlNode&)> done) {
+        serverStorage->listDocuments(
+            request, filter, sortType, [this, done](const XmlNode& documents, const RequestResult& record) {
+                if (!record.ok())
+                    layout.checkValidateResponse(record.type, record.message);
+                done(documents);
+            });
+    };
     commands.renameOnline = [this](const QString& docId, const QString& newName, std::function<void(bool)> done) {
         serverStorage->renameDocument(docId, newName, [done](const RequestResult& record) { done(record.ok()); });
     };

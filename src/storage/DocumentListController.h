@@ -3,7 +3,9 @@
 #include "storage/DataController.h"
 
 /// The online document list request ("getDocumentsX.do"). Each sort key remembers the direction it asked
-/// for last, and asking by the same key again reverses it.
+/// for last, and asking by the same key again reverses it. Whoever lists keeps one for as long as the list is
+/// shown, and may set the flags before a request: both on makes the next listing descending, both inverted
+/// makes it come in the order of the last one.
 class DocumentListController final : public DataController {
     Q_OBJECT
 

@@ -309,25 +309,21 @@ void ServerStorage::firstUpload(
 
 // The online list.
 
-void ServerStorage::listDocuments(const QString& filter, const QString& sortKey,
+void ServerStorage::listDocuments(DocumentListController& request, const QString& filter, const QString& sortKey,
     std::function<void(const XmlNode& documents, const RequestResult& record)> done)
 {
-    if (!list) {
-        list = std::make_unique<DocumentListController>();
-        list->isDateDesc = true;
-    }
-    if (list->isPending()) {
+    if (request.isPending()) {
         done({}, {.result = ManageConstants::STR_FAULT, .type = {}, .message = {}, .xmlResult = {}});
         return;
     }
     const auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(list.get(), &DataController::result, this, [connection, done](const RequestResult& record) {
+    *connection = connect(&request, &DataController::result, this, [connection, done](const RequestResult& record) {
         QObject::disconnect(*connection);
         const XmlNode documents
             = record.ok() && record.xmlResult ? record.xmlResult.firstElement(u"documents") : XmlNode();
         done(documents, record);
     });
-    list->getDocumentList(filter, ManageConstants::APP_TYPE_MOCKUP, sortKey);
+    request.getDocumentList(filter, ManageConstants::APP_TYPE_MOCKUP, sortKey);
 }
 
 void ServerStorage::renameDocument(

@@ -45,9 +45,9 @@ public:
     /// is never overtaken by the older content.
     void initDocumentGUIDSave(const QList<PackagePart>& parts);
 
-    /// The online list of a filter word and sort key; `done` gets the reply's `documents` element, or null with
-    /// the failure's record.
-    void listDocuments(const QString& filter, const QString& sortKey,
+    /// The online list of a filter word and sort key, asked through the lister's own request, whose direction
+    /// flags decide the order; `done` gets the reply's `documents` element, or null with the failure's record.
+    void listDocuments(DocumentListController& request, const QString& filter, const QString& sortKey,
         std::function<void(const XmlNode& documents, const RequestResult& record)> done);
     void renameDocument(const QString& docId, const QString& newName, std::function<void(const RequestResult&)> done);
     void deleteDocument(const QString& docId, std::function<void(const RequestResult&)> done);
@@ -69,7 +69,6 @@ private:
     QTimer monitorTimer;
     QPointer<QObject> probeReply;
     std::unique_ptr<AppsInfoController> appsInfo;
-    std::unique_ptr<DocumentListController> list;
     std::unique_ptr<FileUploader> uploader;
     std::unique_ptr<UpdateDocumentXML> pipeline;
     std::unique_ptr<UpdateDocumentFilesZip> versionStamp;

@@ -3,6 +3,7 @@
 #include "base/XmlIO.h"
 #include "components/BusyOverlay.h"
 #include "components/CustomAlert.h"
+#include "components/CustomDropDown.h"
 #include "components/CustomPanelButton.h"
 #include "components/UserAlertsController.h"
 #include "editor/Editor.h"
@@ -17,8 +18,11 @@
 #include "shell/CreateLayout.h"
 #include "shell/OnlineCommands.h"
 #include "shell/PlandraAndroid.h"
+#include "shell/ScreenStack.h"
 #include "storage/DataController.h"
 #include "storage/ValidateLogin.h"
+#include "ui/browser/DocListView.h"
+#include "ui/browser/DocumentListItemRender.h"
 #include "ui/comments/CommentOperations.h"
 
 #include <QBuffer>
@@ -441,6 +445,54 @@ TEST_F(OnlineSaves, AReaderOpeningADocumentWithoutAVersionLeavesTheServersCopyAl
     EXPECT_EQ(WFControlModel::instance().xmlContent.attribute(u"version"), u"1.0");
     EXPECT_FALSE(storedContent().contains("version=")) << "only the edit right writes the server's copy";
     EXPECT_EQ(served("saveDocResourceZip.do"), 0);
+}
+
+TEST_F(OnlineSaves, TheOnlineListOrdersEachListingAsThePickBeforeItAsks)
+{
+    // Created in this order, and not in the order of their names.
+    Client uploader(server.baseAddress());
+    const QString session = uploader.join(kEmail, kPassword);
+    for (const QString& name : {QStringLiteral("Alpha"), QStringLiteral("Zed")}) {
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        ASSERT_TRUE(QTest::qWaitFor([before] { return QDateTime::currentMSecsSinceEpoch() > before; }));
+        ASSERT_TRUE(uploader.upload(session, name, package()).succeeded());
+    }
+    signIn();
+    auto* view = qobject_cast<DocListView*>(CreateLayout::instance().screens().screen(ScreenKind::DocList));
+    ASSERT_TRUE(view);
+    const auto names = [view] {
+        QStringList shown;
+        for (const XmlNode& row : view->rows())
+            shown.append(row.attribute(u"name"));
+        return shown;
+    };
+    const auto listed = [&](const std::function<void()>& pick) {
+        const int asked = served(QStringLiteral("getDocumentsX.do"));
+        pick();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return served(QStringLiteral("getDocumentsX.do")) > asked && !BusyOverlay::instance().isShown(); }));
+        return names();
+    };
+
+    EXPECT_EQ(listed([view] { view->openOnlineDocsList(); }), (QStringList{"Zed", "Alpha", "Plan"}));
+
+    auto* filter = view->findChild<CustomDropDown*>(QStringLiteral("onlineFilter"));
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(listed([filter] {
+        Q_EMIT filter->customDropDownSelected(QVariantMap{{QStringLiteral("data"), QStringLiteral("sharedByMe")}});
+    }),
+        (QStringList{"Zed", "Alpha", "Plan"}))
+        << "a filter pick lists newest first again";
+    EXPECT_EQ(listed([view] { view->sortDocs(DocListView::SORT_BY_DATE); }), (QStringList{"Plan", "Alpha", "Zed"}));
+    EXPECT_EQ(listed([view] {
+        for (DocumentListItemRender* row : view->rowViews()) {
+            if (row->data().attribute(u"name") == u"Alpha")
+                Q_EMIT row->tapped(row);
+        }
+        view->runAction(DocListView::ACTION_DELETE);
+    }),
+        (QStringList{"Plan", "Zed"}))
+        << "a delete lists again in the order shown";
 }
 
 #endif

@@ -6,6 +6,7 @@
 #include "model/WFControlModel.h"
 #include "storage/DataController.h"
 #include "storage/DocPermissionEnforcer.h"
+#include "storage/DocumentListController.h"
 #include "storage/ServerStorage.h"
 #include "storage/StorageCommands.h"
 #include "storage/ValidateLogin.h"
@@ -121,7 +122,8 @@ TEST_F(ServerTest, AnExpiredSessionSignsTheAccountOut)
     ASSERT_FALSE(account(true, QStringLiteral("cy@example.org"), QStringLiteral("pw")).has_value());
     standin.control(QStringLiteral("expire"));
     std::optional<RequestResult> record;
-    server->listDocuments(QStringLiteral("all"), QStringLiteral("createdate"),
+    DocumentListController request;
+    server->listDocuments(request, QStringLiteral("all"), QStringLiteral("createdate"),
         [&](const XmlNode&, const RequestResult& result) { record = result; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return record.has_value(); }, 15000));
     EXPECT_EQ(record->type, u"sessionTimeOut");

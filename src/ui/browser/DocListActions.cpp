@@ -77,7 +77,7 @@ void DocListView::deleteDoc(const XmlNode& row)
             commands.deleteOnline(id, [self](bool ok) {
                 tip(ok ? QStringLiteral("deletesuccess") : QStringLiteral("deletefailed"));
                 if (ok && self)
-                    self->openOnlineDocsList();
+                    self->listAgainInShownOrder();
             });
         });
         return;
@@ -128,7 +128,7 @@ void DocListView::renameEntered(const std::optional<QString>& text)
             commands.renameOnline(id, newName, [self](bool ok) {
                 tip(ok ? QStringLiteral("renamesuccess") : QStringLiteral("renamefailure"));
                 if (ok && self)
-                    self->openOnlineDocsList();
+                    self->listAgainInShownOrder();
             });
         });
         return;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class AIRWebController;
+class DocumentListController;
 
 /// What the document list asks of the screen controller, which lives above it, and of the storage controller.
 ///
@@ -45,8 +46,10 @@ public:
 
     // The online seams; without them the online list stays empty and online mode cannot be switched on.
     /// Lists the online documents of a filter word ("all", "sharedByMe", "sharedToMe") and sort key
-    /// ("createdate", "name"); `done` gets the reply's `documents` element, null when the listing failed.
-    std::function<void(const QString& filter, const QString& sortType, std::function<void(const XmlNode&)> done)>
+    /// ("createdate", "name") through the list's own request, whose direction flags the list sets; `done` gets
+    /// the reply's `documents` element, null when the listing failed.
+    std::function<void(DocumentListController& request, const QString& filter, const QString& sortType,
+        std::function<void(const XmlNode&)> done)>
         listOnlineDocuments;
     /// Renames or deletes an online document; `done` says whether the server answered "Success".
     std::function<void(const QString& docId, const QString& newName, std::function<void(bool)> done)> renameOnline;

@@ -11,6 +11,7 @@
 #include "components/UserAlertsController.h"
 #include "model/WFModel.h"
 #include "storage/AIRWebController.h"
+#include "storage/DocumentListController.h"
 #include "ui/browser/DocListCommands.h"
 #include "ui/browser/DoclistDropDown.h"
 #include "ui/browser/DocumentListItemRender.h"
@@ -107,7 +108,10 @@ private:
 
 DocListView::DocListView(QWidget* parent)
     : QWidget(parent)
+    , documentListController(std::make_unique<DocumentListController>())
 {
+    // The first online listing comes newest first.
+    documentListController->isDateDesc = true;
     setObjectName(QStringLiteral("DocListView"));
     DocListCommands& commands = DocListCommands::instance();
     if (commands.closeOpenDocument)
@@ -172,6 +176,9 @@ void DocListView::buildListBox()
         if (word.isEmpty())
             return;
         strCurrentOnlineFilter = word;
+        // A new filter lists newest first (or by name from Z), whatever the last listing was.
+        documentListController->isDateDesc = true;
+        documentListController->isNameDesc = true;
         openOnlineDocsList();
     });
 
@@ -393,17 +400,29 @@ void DocListView::openOnlineDocsList()
     }
     ShellCommands::instance().showProgressBar(tr("Loading online docs..."), [this, &commands] {
         QPointer<DocListView> self(this);
-        commands.listOnlineDocuments(strCurrentOnlineFilter, strOnlineSortType, [self](const XmlNode& documents) {
-            if (!self)
-                return;
-            self->hideDropdowns();
-            self->boolDescending = false;
-            const QList<XmlNode> rows = documents.isNull() ? QList<XmlNode>() : documents.elements(u"document");
-            self->showRows(rows);
-            self->count->setText(countText(rows.size()));
-            ShellCommands::instance().hideProgressBar();
-        });
+        commands.listOnlineDocuments(
+            *documentListController, strCurrentOnlineFilter, strOnlineSortType, [self](const XmlNode& documents) {
+                if (self)
+                    self->onlineListLoaded(documents);
+            });
     });
+}
+
+void DocListView::onlineListLoaded(const XmlNode& documents)
+{
+    hideDropdowns();
+    boolDescending = false;
+    showRows(documents.isNull() ? QList<XmlNode>() : documents.elements(u"document"));
+    count->setText(countText(arrRows.size()));
+    ShellCommands::instance().hideProgressBar();
+}
+
+void DocListView::listAgainInShownOrder()
+{
+    // Every listing reverses the direction of its key; inverting both first brings the rows back as shown.
+    documentListController->isDateDesc = !documentListController->isDateDesc;
+    documentListController->isNameDesc = !documentListController->isNameDesc;
+    openOnlineDocsList();
 }
 
 // Sorting, selection and opening.

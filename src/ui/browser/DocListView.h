@@ -7,11 +7,14 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+
 class AIRWebController;
 class AppSkinButton;
 class AppSkinContainer;
 class CustomDropDown;
 class DoclistDropDown;
+class DocumentListController;
 class DocumentListItemRender;
 class FooterDocList;
 class QLabel;
@@ -78,6 +81,9 @@ private:
     void clearSelection();
     void showRows(const QList<XmlNode>& rows);
     void localListLoaded(const XmlNode& list);
+    void onlineListLoaded(const XmlNode& documents);
+    /// Lists online again in the order shown, after a rename or delete.
+    void listAgainInShownOrder();
     void rowTapped(DocumentListItemRender* row);
     void rowOpened(const XmlNode& document);
     void fileSelected(const FileSelection& selection);
@@ -106,6 +112,8 @@ private:
     QString strCurrentOnlineFilter = QStringLiteral("all");
     QString strOnlineSortType = QStringLiteral("createdate");
     bool boolDescending = false;
+    /// The online list request, whose flags remember each sort key's last direction.
+    std::unique_ptr<DocumentListController> documentListController;
     QMetaObject::Connection listListener;
     QMetaObject::Connection renameListener;
 };
