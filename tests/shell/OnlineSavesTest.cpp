@@ -28,6 +28,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -447,7 +448,7 @@ TEST_F(OnlineSaves, AReaderOpeningADocumentWithoutAVersionLeavesTheServersCopyAl
     EXPECT_EQ(served("saveDocResourceZip.do"), 0);
 }
 
-TEST_F(OnlineSaves, TheOnlineListOrdersEachListingAsThePickBeforeItAsks)
+TEST_F(OnlineSaves, TheOnlineListOrdersEachListingAsThePickBeforeItAsksAndCountsAfterTheAccountDetails)
 {
     // Created in this order, and not in the order of their names.
     Client uploader(server.baseAddress());
@@ -460,6 +461,7 @@ TEST_F(OnlineSaves, TheOnlineListOrdersEachListingAsThePickBeforeItAsks)
     signIn();
     auto* view = qobject_cast<DocListView*>(CreateLayout::instance().screens().screen(ScreenKind::DocList));
     ASSERT_TRUE(view);
+    const auto* count = view->findChild<QLabel*>(QStringLiteral("lblCount"));
     const auto names = [view] {
         QStringList shown;
         for (const XmlNode& row : view->rows())
@@ -467,14 +469,23 @@ TEST_F(OnlineSaves, TheOnlineListOrdersEachListingAsThePickBeforeItAsks)
         return shown;
     };
     const auto listed = [&](const std::function<void()>& pick) {
-        const int asked = served(QStringLiteral("getDocumentsX.do"));
+        const int asked = served(QStringLiteral("getAccountDetailsX.do"));
         pick();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return served(QStringLiteral("getDocumentsX.do")) > asked && !BusyOverlay::instance().isShown(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return served(QStringLiteral("getAccountDetailsX.do")) > asked && !BusyOverlay::instance().isShown();
+        }));
         return names();
     };
 
-    EXPECT_EQ(listed([view] { view->openOnlineDocsList(); }), (QStringList{"Zed", "Alpha", "Plan"}));
+    const QString localCount = count->text();
+    ASSERT_EQ(server.control(QStringLiteral("stall?endpoint=getAccountDetailsX.do&times=1&ms=1000")), "ok");
+    view->openOnlineDocsList();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->rows().size() == 3; }));
+    EXPECT_EQ(count->text(), localCount) << "the count waits for the account details";
+    EXPECT_TRUE(BusyOverlay::instance().isShown());
+    ASSERT_TRUE(QTest::qWaitFor([count] { return count->text() == u"Total Docs:  3"; }));
+    EXPECT_FALSE(BusyOverlay::instance().isShown());
+    EXPECT_EQ(names(), (QStringList{"Zed", "Alpha", "Plan"})) << "newest first";
 
     auto* filter = view->findChild<CustomDropDown*>(QStringLiteral("onlineFilter"));
     ASSERT_TRUE(filter);
@@ -493,6 +504,7 @@ TEST_F(OnlineSaves, TheOnlineListOrdersEachListingAsThePickBeforeItAsks)
     }),
         (QStringList{"Plan", "Zed"}))
         << "a delete lists again in the order shown";
+    EXPECT_EQ(count->text(), QStringLiteral("Total Docs:  2"));
 }
 
 #endif

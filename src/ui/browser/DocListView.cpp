@@ -135,6 +135,7 @@ DocListView::~DocListView()
 {
     disconnect(listListener);
     disconnect(renameListener);
+    disconnect(subscriptionListener);
 }
 
 AIRWebController& DocListView::storage() const
@@ -413,8 +414,15 @@ void DocListView::onlineListLoaded(const XmlNode& documents)
     hideDropdowns();
     boolDescending = false;
     showRows(documents.isNull() ? QList<XmlNode>() : documents.elements(u"document"));
-    count->setText(countText(arrRows.size()));
-    ShellCommands::instance().hideProgressBar();
+    // The count and the end of the wait come with the account details, which answer also when they fail.
+    ManageModel& session = ManageModel::instance();
+    disconnect(subscriptionListener);
+    subscriptionListener = connect(&session, &ManageModel::subscription, this, [this] {
+        disconnect(subscriptionListener);
+        count->setText(countText(arrRows.size()));
+        ShellCommands::instance().hideProgressBar();
+    });
+    session.getSubscriptionDetails();
 }
 
 void DocListView::listAgainInShownOrder()
@@ -544,6 +552,7 @@ void DocListView::removeAllItems()
 {
     disconnect(listListener);
     disconnect(renameListener);
+    disconnect(subscriptionListener);
     hideDropdowns();
     welcome = count = header = emptyHint = nullptr;
     sortDropDown = actionsDropDown = nullptr;

@@ -116,4 +116,5 @@ private:
     std::unique_ptr<DocumentListController> documentListController;
     QMetaObject::Connection listListener;
     QMetaObject::Connection renameListener;
+    QMetaObject::Connection subscriptionListener;
 };
