@@ -185,6 +185,41 @@ TEST_F(PropertiesPanel, AnAutosizingControlRefusesATypedSizeButMoves)
     editor().setHost(nullptr);
 }
 
+TEST_F(PropertiesPanel, ClosingTheKeyboardOverAnAutosizingSizeShowsTheNoticeOnlyForTheControlTyped)
+{
+    RecordingHost host;
+    editor().setHost(&host);
+    for (const char* id : {"a", "c"})
+        transformOf(QString::fromLatin1(id)).setAttribute(u"isAutoSize"_qs, u"true"_qs);
+    panel->show();
+    select({u"a"_qs});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    const struct {
+        const char* prop;
+        bool byReturn; ///< whether the keyboard closes by Return, else by the focus leaving
+        QStringList other; ///< targets the panel takes while the field is typed in
+        int tips;
+    } cases[] = {
+        {"width", true, {}, 1},
+        {"height", false, {}, 1},
+        {"x", true, {}, 0},
+        {"height", false, {u"c"_qs}, 0},
+    };
+    for (const auto& [prop, byReturn, other, tips] : cases) {
+        select({u"a"_qs});
+        host.tips.clear();
+        stepper(prop)->setFocus(Qt::MouseFocusReason);
+        if (!other.isEmpty())
+            select(other);
+        if (byReturn)
+            QTest::keyClick(stepper(prop), Qt::Key_Return);
+        stepper(prop)->clearFocus();
+        EXPECT_EQ(host.tips.size(), tips) << prop << " " << byReturn;
+        EXPECT_EQ(recorded(), 0u) << prop;
+    }
+    editor().setHost(nullptr);
+}
+
 TEST_F(PropertiesPanel, ATypedValueGoesToTheTargetItWasTypedFor)
 {
     panel->show();

@@ -15,10 +15,12 @@
 #include "view/MasterComponent.h"
 #include "view/WFGroupControl.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -82,8 +84,11 @@ TransformProperties::TransformProperties(QWidget* parent)
             box->setRange(1, prop == u"width" ? model.INT_MAX_PAGE_WIDTH : model.INT_MAX_PAGE_HEIGHT);
         fields.append({prop, label, box});
     }
-    for (const Field& field : fields)
-        connect(field.stepper, &AppSkinStepper::valueChanged, this, [this, field] { processTransformChange(field); });
+    for (const Field& field : fields) {
+        field.stepper->installEventFilter(this);
+        connect(field.stepper, &AppSkinStepper::valueChanged, this, [this, field] { valueChanged(field); });
+        connect(field.stepper, &AppSkinStepper::editingFinished, this, [this, field] { keyboardClosed(field); });
+    }
 
     btnAutoSize->setObjectName(QStringLiteral("btnAutoSize"));
     btnAutoSize->setAccessibleName(QStringLiteral("isAutoSize"));
@@ -174,6 +179,38 @@ double TransformProperties::boundsMember(const QString& prop) const
     if (prop == u"width")
         return bounds.width();
     return bounds.height();
+}
+
+bool TransformProperties::eventFilter(QObject* watched, QEvent* event)
+{
+    // Typing starts when the field takes the focus, or with a key after Return ended the last typing in it.
+    const bool starts = event->type() == QEvent::FocusIn || (event->type() == QEvent::KeyPress && !typing.stepper);
+    if (starts) {
+        const Properties* panel = Properties::instance();
+        for (const Field& field : fields) {
+            if (field.stepper == watched)
+                typing = {.stepper = field.stepper, .targetsID = panel ? panel->arrTargetsID : QStringList()};
+        }
+    }
+    return PropertiesSection::eventFilter(watched, event);
+}
+
+void TransformProperties::valueChanged(const Field& field)
+{
+    if (typing.stepper == field.stepper)
+        typing.committed = true;
+    processTransformChange(field);
+}
+
+void TransformProperties::keyboardClosed(const Field& field)
+{
+    // Return and the focus leaving both end the typing; only the first counts. A change committed meanwhile
+    // was handled already, and the field may by now show other targets, which were never typed for.
+    const Typing ended = std::exchange(typing, {});
+    const Properties* panel = Properties::instance();
+    if (ended.stepper != field.stepper || ended.committed || !panel || ended.targetsID != panel->arrTargetsID)
+        return;
+    processTransformChange(field);
 }
 
 void TransformProperties::processTransformChange(const Field& field)

@@ -12,8 +12,8 @@ class QLabel;
 /// and the autosize toggle of a single control that can size itself.
 ///
 /// A change moves, grows or shrinks every target by the same amount through one property operation. A
-/// single autosizing control refuses a typed size and offers to switch autosize off. Locked targets keep
-/// their position steppers disabled.
+/// single autosizing control refuses a typed size and offers to switch autosize off, also when the keyboard
+/// closes over its width or height unchanged. Locked targets keep their position steppers disabled.
 class TransformProperties final : public PropertiesSection {
     Q_OBJECT
 
@@ -34,6 +34,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Field {
@@ -41,6 +42,14 @@ private:
         QLabel* label;
         AppSkinStepper* stepper;
     };
+    /// A stepper being typed in: which one, for which targets, and whether a change was committed since.
+    struct Typing {
+        AppSkinStepper* stepper = nullptr;
+        QStringList targetsID;
+        bool committed = false;
+    };
+    void valueChanged(const Field& field);
+    void keyboardClosed(const Field& field);
     void processTransformChange(const Field& field);
     void autoSizeClicked();
     double boundsMember(const QString& prop) const;
@@ -50,4 +59,5 @@ private:
     QList<Field> fields;
     AppSkinButton* btnAutoSize = nullptr;
     QRectF bounds;
+    Typing typing;
 };
