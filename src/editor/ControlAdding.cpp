@@ -10,6 +10,7 @@
 #include "editor/transform/TransformTool.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
+#include "toolkit/UIScene.h"
 
 namespace {
 
@@ -47,10 +48,13 @@ void Editor::buildControlSource(const XmlNode& source, const QPointF& pagePoint)
         controlEdits->addControls(currentPageNumber(), {element}, std::nullopt, strNestedScopeID());
 }
 
-void Editor::addAtTap(UIComponent* reported, const QPointF& pixels)
+void Editor::addAtTap(const QPointF& pixels)
 {
     const QPointF pagePoint = viewport().canvasToPage(pixels);
-    UIComponent* view = viewForPress(reported);
+    UIComponent* reported = uiScene->componentAt(canvasWidget->mapToScene(pixels.toPoint()));
+    // Only a tap on a container's own body asks whether to nest; one on a control that it holds adds on the
+    // screen, as a tap on any other control does.
+    UIComponent* view = viewForTap(reported, pixels);
     if (view && view != uiCurrentPage && isTargetContainer(view)) {
         const XmlNode picked = selectedControl.deepCopy();
         QPointer<UIComponent> container = view;

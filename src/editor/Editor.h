@@ -224,13 +224,16 @@ private:
     Editor();
 
     UIComponent* viewForPress(UIComponent* reported) const;
+    /// The view a press or tap at the canvas pixels acts on: as `viewForPress`, but inside a container the
+    /// control nested under the finger, or the innermost container whose body it is.
+    UIComponent* viewForTap(UIComponent* reported, const QPointF& pixels) const;
     UIComponent* controlsLayer() const;
     void detachPage();
     void showPage(const std::optional<PageDetails>& details, bool fade);
     void fadeOutEnded();
     void attachPage(UIComponent* page);
     void completeBand();
-    void addAtTap(UIComponent* reported, const QPointF& pixels);
+    void addAtTap(const QPointF& pixels);
     void addDrawnBox();
     void drawBox(const QPointF& from, const QPointF& to, bool isBand);
     void eraseBox();

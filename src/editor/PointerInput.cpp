@@ -65,6 +65,12 @@ void Editor::removeEvents()
     trackingArmed = false;
 }
 
+UIComponent* Editor::viewForTap(UIComponent* reported, const QPointF& pixels) const
+{
+    UIComponent* view = viewForPress(reported);
+    return view && isTargetContainer(view) ? nestedControlAt(view, canvasWidget->mapToScene(pixels.toPoint())) : view;
+}
+
 UIComponent* Editor::viewForPress(UIComponent* reported) const
 {
     const QString layerName = strNestedScopeID().isEmpty() ? QString::fromLatin1(Constants::STR_PAGE_CONTROLS_CONTAINER)
@@ -108,9 +114,7 @@ void Editor::pointerDown(const QPointF& pixels)
     const QString handle = frame->targetsID().isEmpty() ? QString() : frame->handleAt(holder);
     UIComponent* reported = uiCurrentPage ? uiScene->componentAt(canvasWidget->mapToScene(pixels.toPoint())) : nullptr;
     const bool onOverlay = reported && reported->id() == QLatin1String(Constants::STR_NESTED_SCOPE_BG);
-    UIComponent* view = handle.isEmpty() ? viewForPress(reported) : nullptr;
-    if (view && isTargetContainer(view))
-        view = nestedControlAt(view, canvasWidget->mapToScene(pixels.toPoint()));
+    UIComponent* view = handle.isEmpty() ? viewForTap(reported, pixels) : nullptr;
     const bool isControl = view && elementOf(view) && view != uiCurrentPage;
 
     if (!handle.isEmpty()) {
@@ -186,7 +190,7 @@ void Editor::pointerUp(const QPointF& pixels)
         if (isDragDraw)
             addDrawnBox();
         else if (uiCurrentPage)
-            addAtTap(uiScene->componentAt(canvasWidget->mapToScene(pixels.toPoint())), pixels);
+            addAtTap(pixels);
         ptDragDrawStart.reset();
         isDragDraw = false;
         eraseBox();

@@ -179,6 +179,45 @@ TEST_P(TouchEditing, ATapOnAControlInAFieldSetSelectsThatControl)
     EXPECT_EQ(editor().getSelectedAssetsID(), QStringList{id});
 }
 
+TEST_P(TouchEditing, AControlTappedOntoOneInAContainerStandsOnTheScreenWithoutAQuestion)
+{
+    host.answerYes = true;
+    editor().setXmlSelectedControl(picked());
+    tap({260, 170});
+    ASSERT_EQ(buttons().size(), 1);
+    ASSERT_EQ(buttons()[0].attribute(u"parentID"), u"set");
+
+    host.questions.clear();
+    editor().setXmlSelectedControl(picked());
+    tap({270, 175});
+    EXPECT_TRUE(host.questions.isEmpty());
+    ASSERT_EQ(buttons().size(), 2);
+    const XmlNode added = buttons()[1];
+    EXPECT_TRUE(added.attribute(u"parentID").isEmpty());
+    EXPECT_EQ(ControlTree::rectOf(added).topLeft(), QPointF(270, 175));
+
+    // The body of a container inside another is where the question is about that inner one.
+    editor().setXmlSelectedControl(parseControl(u"<control name=\"FieldSet\" isContainer=\"true\"><data><label>In"
+                                                u"</label></data><transform x=\"0\" y=\"0\" width=\"50\" "
+                                                u"height=\"40\"/><components/></control>"_qs));
+    tap({205, 152});
+    XmlNode inner;
+    for (const XmlNode& element : content().descendants(u"control")) {
+        if (element.attribute(u"name") == u"FieldSet" && element.attribute(u"id") != u"set")
+            inner = element;
+    }
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(inner.attribute(u"parentID"), u"set");
+    host.questions.clear();
+    editor().setXmlSelectedControl(picked());
+    tap({215, 175});
+    EXPECT_EQ(host.questions, QStringList{u"insertnestedobject"_qs});
+    const QList<XmlNode> all = buttons();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                  [&](const XmlNode& b) { return b.attribute(u"parentID") == inner.attribute(u"id"); }),
+        1);
+}
+
 TEST_P(TouchEditing, ADoubleTapEntersAGroupAndTapsInTurnElsewhereDoNot)
 {
     doubleTap({40, 160});
