@@ -41,6 +41,8 @@ constexpr int kMaxRounds = 100;
 
 void LayoutManager::invalidate(UIComponent* component, Phase phase)
 {
+    if (component->boolForgotten)
+        return;
     Queues& q = queues();
     switch (phase) {
     case Phase::Properties:
@@ -56,11 +58,10 @@ void LayoutManager::invalidate(UIComponent* component, Phase phase)
     schedule();
 }
 
-void LayoutManager::forget(const UIComponent* component)
+void LayoutManager::forget(UIComponent* component)
 {
-    Queues& q = queues();
-    for (QList<QPointer<UIComponent>>* queue : {&q.properties, &q.size, &q.displayList})
-        queue->removeIf([component](const QPointer<UIComponent>& entry) { return entry == component; });
+    // Its entries stay in the queues and are passed over.
+    component->boolForgotten = true;
 }
 
 void LayoutManager::refreshBoundsLater(UIComponent* holder)
@@ -135,7 +136,7 @@ void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, c
         std::vector<std::pair<int, QPointer<UIComponent>>> ordered;
         ordered.reserve(batch.size());
         for (const QPointer<UIComponent>& component : batch) {
-            if (component)
+            if (component && !component->boolForgotten)
                 ordered.emplace_back(depthOf(component), component);
         }
         const bool bottomUp = phase == Phase::Size;

@@ -20,9 +20,10 @@ public:
     /// Settles one component and its children now, also from inside a pass (a layout that needs a child's
     /// measure at once). What they invalidate above them waits for the running pass.
     static void validateClient(UIComponent* root);
-    /// Takes a component out of the passes still to come: a skin taken off its control waits for its
-    /// deletion and must not lay out parts that the control has already dropped.
-    static void forget(const UIComponent* component);
+    /// Takes a component out of the passes for good: a skin taken off its control waits for its deletion and
+    /// must not lay out parts that the control has already dropped. Constant time, so that taking down a
+    /// document of many controls does not search the queues once for each of them.
+    static void forget(UIComponent* component);
     /// Has the bounds of a component that holds its children's worked out again once the passes have settled.
     static void refreshBoundsLater(UIComponent* holder);
     /// Whether any component waits for a pass.

@@ -195,4 +195,5 @@ private:
     bool boolBoundsHoldChildren = false;
     bool boolChildrenFromPictures = false;
     bool heldBoundsQueued = false;
+    bool boolForgotten = false;
 };
