@@ -130,8 +130,16 @@ void UIComponent::addChildAt(QGraphicsItem* child, int index)
 {
     if (!child || child == this)
         return;
-    if (child->parentItem() != this)
+    if (child->parentItem() != this) {
         child->setParentItem(this);
+        // A new child already stacks on top. Asking for the list of children would sort it again each time, which
+        // made building a screen of many controls quadratic.
+        if (index < 0) {
+            invalidateSize();
+            invalidateDisplayList();
+            return;
+        }
+    }
     const QList<QGraphicsItem*> siblings = childItems();
     const int current = int(siblings.indexOf(child));
     const int last = int(siblings.size()) - 1;

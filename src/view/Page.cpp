@@ -59,6 +59,7 @@ void Page::setDataProvider(const XmlNode& value)
         for (const XmlNode& child : controls.elements())
             createControl(child, rendered);
         buildingScreen = false;
+        restack();
         validateNow();
     }
     drawBackground();

@@ -69,7 +69,9 @@ void Page::placeView(UIComponent* view)
         if (IWFControl* control = controlOf(view))
             control->setMode(strMode);
     }
-    holder->addChildAt(view, ViewItems::displayIndexFor(holder, element));
+    // A screen being built goes through its elements in order, so each view goes on top; the order is checked
+    // once at the end.
+    holder->addChildAt(view, buildingScreen ? -1 : ViewItems::displayIndexFor(holder, element));
 }
 
 UIComponent* Page::createInnerControl(const XmlNode& element, const ContainerInsertData& insertData)

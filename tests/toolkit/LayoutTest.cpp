@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +89,13 @@ TEST_F(Layouts, ChildrenStackInTheOrderOfTheirIndex)
     parent.addChildAt(made.at(0), 2);
     EXPECT_EQ(order(), "bcad");
     EXPECT_EQ(parent.childIndex(made.at(0)), 2);
+    // A child new to the parent goes on top, or to the index asked for.
+    for (const auto& [id, index, wanted] : {std::tuple{"e", -1, "bcade"}, {"f", 1, "bfcade"}, {"g", 99, "bfcadeg"}}) {
+        auto* added = new UIComponent;
+        added->setId(id);
+        parent.addChildAt(added, index);
+        EXPECT_EQ(order(), wanted) << id;
+    }
 }
 
 TEST_F(Layouts, AColumnStacksItsChildrenWithGapPaddingAndAlignment)
