@@ -223,6 +223,21 @@ TEST_F(PreviewScreens, TipsShowTheDocumentsTextAsItStands)
         EXPECT_EQ(shownAsTip(each.tip), each.text) << each.where;
 }
 
+TEST_F(PreviewScreens, ACommentEntryShowsTheWholeAgeBesideALongAuthor)
+{
+    const qint64 ago = QDateTime::currentMSecsSinceEpoch() - 26 * 1000;
+    CommentItem entry;
+    entry.resize(290, 55);
+    entry.setDataProvider(parseControl(
+        QStringLiteral("<comment userName=\"someone.with.a.long.address@example.com\" text=\"t\" time=\"%1\"/>")
+            .arg(ago)));
+    const auto* date = entry.findChild<QLabel*>(u"lblCommentDate"_qs);
+    const auto* name = entry.findChild<QLabel*>(u"lblCommentUser"_qs);
+    ASSERT_TRUE(date->text().endsWith(u" seconds ago"_qs));
+    EXPECT_GE(date->width(), date->fontMetrics().horizontalAdvance(date->text()));
+    EXPECT_LE(name->geometry().right(), date->x());
+}
+
 TEST(CommentItem, WordsAnEntrysAgeAndShowsItsDateOnceItCountsInDays)
 {
     const QDateTime now = QDateTime(QDate(2013, 3, 7), QTime(12, 0), Qt::UTC);

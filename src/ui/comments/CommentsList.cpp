@@ -105,7 +105,9 @@ void CommentItem::layoutParts(int w)
     const int top = Constants::INT_PAD_2;
     const int lineHeight = units(20);
     btnDelete->setGeometry(w - button, top, button, button);
-    const int dateWidth = units(80);
+    // The words of an age ("26 seconds ago") can be wider than the date's column; the author's name, which
+    // elides, gives way rather than the age losing its first letters.
+    const int dateWidth = std::max(units(80), lblDate->fontMetrics().horizontalAdvance(lblDate->text()) + 1);
     const int dateRight = w - button - Constants::INT_PAD_5;
     lblDate->setGeometry(dateRight - dateWidth, top, dateWidth, lineHeight);
     lblName->setGeometry(
