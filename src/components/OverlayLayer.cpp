@@ -52,10 +52,44 @@ protected:
     }
 };
 
-namespace {
+/// Repaints, once, a stretch of the window that the layer stopped covering. The window repainting itself
+/// would leave its opaque children (the scroll areas' viewports) as they were, with a popup's shadow still on
+/// them; a widget that is not opaque takes what lies under it along. It paints nothing, takes no input, and
+/// hides once painted, so that it never slows the scrolling below it.
+class OverlayUncover final : public QWidget {
+public:
+    explicit OverlayUncover(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("overlayUncover"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
 
-/// How long popups keep still before the layer shrinks back to them.
-constexpr int kSettleMs = 150;
+    /// `region` in the coordinates of the window.
+    void repaintUnder(const QRegion& region, QWidget* above)
+    {
+        const QRect bounds = region.boundingRect().intersected(parentWidget()->rect());
+        if (bounds.isEmpty())
+            return;
+        if (isVisible())
+            setGeometry(geometry().united(bounds));
+        else
+            setGeometry(bounds);
+        stackUnder(above);
+        show();
+        update(region.translated(-pos()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QTimer::singleShot(0, this, [this] { hide(); });
+    }
+};
+
+namespace {
 
 bool isPress(QEvent::Type type)
 {
@@ -119,10 +153,8 @@ OverlayLayer::OverlayLayer(QWidget* window)
     setAttribute(Qt::WA_AcceptTouchEvents);
     // Every event passes the application's filters: the window's, the popups' and all input.
     qApp->installEventFilter(this);
-    settle = new QTimer(this);
-    settle->setSingleShot(true);
-    settle->setInterval(kSettleMs);
-    connect(settle, &QTimer::timeout, this, [this] { updateMask(); });
+    if (window)
+        uncover = new OverlayUncover(window);
     followWindow();
     hide();
 }
@@ -130,6 +162,7 @@ OverlayLayer::OverlayLayer(QWidget* window)
 OverlayLayer::~OverlayLayer()
 {
     qApp->removeEventFilter(this);
+    delete uncover;
 }
 
 OverlayLayer* OverlayLayer::of(const QWidget* widget)
@@ -264,7 +297,22 @@ void OverlayLayer::restack()
     updateMask();
 }
 
-void OverlayLayer::updateMask(bool growOnly)
+QRegion OverlayLayer::covered() const
+{
+    if (isHidden())
+        return {};
+    return mask().isEmpty() ? QRegion(geometry()) : mask().translated(pos());
+}
+
+void OverlayLayer::updateMask()
+{
+    const QRegion before = covered();
+    updateShape();
+    if (uncover)
+        uncover->repaintUnder(before - covered(), this);
+}
+
+void OverlayLayer::updateShape()
 {
     QRegion shown;
     bool modal = false;
@@ -284,8 +332,6 @@ void OverlayLayer::updateMask(bool growOnly)
     }
     if (modal)
         clearMask();
-    else if (growOnly && !mask().isEmpty())
-        setMask(mask() + shown);
     else
         setMask(shown);
     if (isHidden())
@@ -353,15 +399,10 @@ bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, this, [this] { raise(); });
     } else if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)
         && watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == this && watched != blocker) {
-        if (type == QEvent::Show || type == QEvent::Hide) {
+        if (type == QEvent::Show || type == QEvent::Hide)
             restack();
-        } else {
-            // While a popup slides, the layer keeps covering where it and its shadow were: a shrinking mask
-            // leaves what lay under the old shadow unrepainted on some platforms. It takes its shape once the
-            // popup rests.
-            updateMask(true);
-            settle->start();
-        }
+        else
+            updateMask();
         update();
     }
     if (!isBlockable(type) || entries.isEmpty())

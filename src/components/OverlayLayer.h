@@ -3,10 +3,10 @@
 #include <QColor>
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 class OverlayBlocker;
+class OverlayUncover;
 
 /// The one layer over the whole window that holds dialogs, message boxes, drop-down lists, bubbles and
 /// notifications, stacked in the order they were added (the last on top).
@@ -76,8 +76,11 @@ private:
     void prune();
     void giveFocusBack(const Entry& removed);
     void restack();
-    /// Shapes the layer to its popups and their shadows; `growOnly` keeps what it already covers as well.
-    void updateMask(bool growOnly = false);
+    /// Shapes the layer to its popups and their shadows, and repaints what it no longer covers.
+    void updateMask();
+    void updateShape();
+    /// The window's region that the layer takes input in and paints over.
+    QRegion covered() const;
     void followWindow();
     bool blocksInput(QObject* receiver) const;
     void reportPressOutside(QObject* receiver);
@@ -89,6 +92,5 @@ private:
     QList<Entry> entries;
     QPointer<QWidget> lastPressReceiver;
     quint64 lastPressTime = 0;
-    /// Shrinks the layer to its popups once they have stopped moving.
-    QTimer* settle = nullptr;
+    QPointer<OverlayUncover> uncover;
 };

@@ -1,5 +1,9 @@
 #include "components/OverlayLayer.h"
 
+#include "components/PopupEffect.h"
+
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,16 +97,62 @@ TEST_F(LayerFixture, NonModalPopupLetsInputThroughAndHearsOfPressesOutside)
     EXPECT_EQ(outside.at(0).at(0).value<QWidget*>(), popup);
 }
 
-TEST_F(LayerFixture, ASlidingPopupKeepsTheLayerOverWhereItWasUntilItRests)
+/// An opaque widget, as a scroll area's viewport is, that notes where it was painted and pressed.
+class OpaqueArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    QRegion painted;
+    int presses = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        painted += event->region();
+        QPainter(this).fillRect(rect(), Qt::white);
+    }
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+class ShadowedBox : public QWidget, public ShadowedPopup {
+public:
+    ShadowedBox()
+    {
+        shadow.offset = {0, 4};
+        shadow.blur = 8;
+        shadow.color = QColor(0, 0, 0, 80);
+        shadow.cornerRadius = 4;
+    }
+    const PopupShadow& popupShadow() const override { return shadow; }
+
+    PopupShadow shadow;
+};
+
+TEST_F(LayerFixture, ASlidingPopupLetsGoOfWhereItWasAndHasItRepaintedBelow)
 {
-    QWidget* popup = popupButton({150, 100, 100, 40})->parentWidget();
-    layer->addPopup(popup, OverlayLayer::Modality::NonModal);
-    ASSERT_EQ(layer->mask(), QRegion(150, 100, 100, 40));
-    popup->move(150, 130);
-    popup->move(150, 160);
-    // What lay under each place it passed is repainted through the layer, not left as it was.
-    EXPECT_EQ(layer->mask(), QRegion(150, 100, 100, 100));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return layer->mask() == QRegion(150, 160, 100, 40); }, 2000));
+    auto* viewport = new OpaqueArea(window.get());
+    viewport->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport->setGeometry(0, 60, 400, 240);
+    viewport->show();
+    auto* box = new ShadowedBox;
+    box->setGeometry(150, 100, 100, 40);
+    layer->addPopup(box, OverlayLayer::Modality::NonModal);
+    QCoreApplication::processEvents();
+
+    for (const int y : {130, 160, 260}) {
+        const QRect before = box->shadow.area(box->geometry());
+        viewport->painted = QRegion();
+        box->move(150, y);
+        const QRegion left = QRegion(before) - box->shadow.area(box->geometry());
+
+        // A tap where the popup was reaches what lies under it at once.
+        const int presses = viewport->presses;
+        tapAt(left.boundingRect().topLeft() + QPoint(2, 2));
+        EXPECT_EQ(viewport->presses, presses + 1) << y;
+        // And the old shadow is painted over there, not left on the viewport.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return (left.translated(-viewport->pos()) - viewport->painted).isEmpty(); }, 2000))
+            << y;
+    }
 }
 
 TEST_F(LayerFixture, ForgetsDeletedPopupsAndHidesWhenEmpty)
