@@ -25,16 +25,6 @@ using namespace CollabConstants;
 const QString kInfo = QStringLiteral("info");
 const QString kNearId = QStringLiteral("nearID");
 
-/// The actions that are replayed; the comment operations and every other name are ignored.
-const QStringList kReplayed = {OPERATION_ACTION_CHANGE, OPERATION_ADD_CONTROL, OPERATION_ADD_DATA_PROPERTY_ITEM,
-    OPERATION_UPDATE_DATAPROPERTIES, OPERATION_ADD_PAGE, OPERATION_ADVANCE_PROPERTY_CHANGE, OPERATION_DELETE_CONTROL,
-    OPERATION_DELETE_DATA_PROPERTY_ITEM, OPERATION_DELETE_PAGE, OPERATION_GROUP_CONTROLS, OPERATION_ICON_CHANGE,
-    OPERATION_IMAGE_CHANGE, OPERATION_LAYER_CHANGE, OPERATION_LOCK_CONTROL, OPERATION_MOVE, OPERATION_PROPERTY_CHANGE,
-    OPERATION_RENAME_PAGE, OPERATION_REORDER_PAGE, OPERATION_PAGE_NOTES_OPERATION, OPERATION_SCALE,
-    OPERATION_STYLE_CHANGE, OPERATION_APPLY_BG_TO_ALL_SCREENS, OPERATION_TEXT_CHANGE, OPERATION_DATA_CHANGE,
-    OPERATION_UNGROUP_CONTROLS, OPERATION_CREATE_MASTERCOMPONENT, OPERATION_UNGROUP_MASTERCOMPONENT,
-    OPERATION_UPDATE_MASTERCOMPONENT, OPERATION_DELETE_MASTERCOMPONENT, OPERATION_REVISION_REVERT};
-
 QString textOf(const QCborMap& body, const char* key)
 {
     return body.value(QLatin1String(key)).toString();
@@ -250,7 +240,8 @@ void DocCollabrations::documentMessage(const QString& action, const QString& sen
         notify(QStringLiteral("invitereject"), sender);
         clearPending(sender);
         recompute();
-    } else if (kReplayed.contains(action)) {
+    } else if (OperationRegistry::knows(action)) {
+        // Only document operations come back to life here; comment operations and unknown names are dropped.
         replay(action, body);
     }
 }

@@ -103,7 +103,7 @@ std::shared_ptr<DocumentOperation> AdvancedPropertyChangeOperation::fromPayload(
 
 QString AdvancedPropertyChangeOperation::name() const
 {
-    return kName;
+    return CollabConstants::OPERATION_ADVANCE_PROPERTY_CHANGE;
 }
 
 void AdvancedPropertyChangeOperation::writeFields(OperationPayload& payload) const

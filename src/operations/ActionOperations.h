@@ -34,9 +34,6 @@ private:
 /// undo as further published property changes.
 class AdvancedPropertyChangeOperation final : public ControlOperation {
 public:
-    /// The action name it publishes under.
-    static inline const QString kName = QStringLiteral("AdvancedPropertyChangeOperation");
-
     AdvancedPropertyChangeOperation(
         int intPageNumber, QStringList arrControlsID, QList<PropertyChangeRecord> arrChange);
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);

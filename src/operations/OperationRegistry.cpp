@@ -14,6 +14,8 @@
 #include "operations/StyleOperations.h"
 #include "operations/TextDataOperations.h"
 
+#include <algorithm>
+
 namespace {
 
 using Factory = std::shared_ptr<DocumentOperation> (*)(PayloadReader&);
@@ -45,7 +47,7 @@ const Entry kOperations[] = {
     {.name = CollabConstants::OPERATION_UPDATE_MASTERCOMPONENT, .make = &MasterControlUpdateOperation::fromPayload},
     {.name = CollabConstants::OPERATION_DELETE_MASTERCOMPONENT, .make = &MasterControlDeleteOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ACTION_CHANGE, .make = &ActionChangeOperation::fromPayload},
-    {.name = AdvancedPropertyChangeOperation::kName, .make = &AdvancedPropertyChangeOperation::fromPayload},
+    {.name = CollabConstants::OPERATION_ADVANCE_PROPERTY_CHANGE, .make = &AdvancedPropertyChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_ICON_CHANGE, .make = &IconChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_STYLE_CHANGE, .make = &StyleChangeOperation::fromPayload},
     {.name = CollabConstants::OPERATION_IMAGE_CHANGE, .make = &ImageChangeOperation::fromPayload},
@@ -60,6 +62,11 @@ const Entry kOperations[] = {
 } // namespace
 
 namespace OperationRegistry {
+
+bool knows(const QString& name)
+{
+    return std::ranges::any_of(kOperations, [&name](const Entry& entry) { return entry.name == name; });
+}
 
 std::shared_ptr<DocumentOperation> rebuild(const OperationPayload& payload, QString* error)
 {

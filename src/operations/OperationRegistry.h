@@ -9,6 +9,9 @@
 /// `fromPayload(PayloadReader&)` and takes one row of the table in OperationRegistry.cpp.
 namespace OperationRegistry {
 
+/// Whether an operation of that name can be rebuilt: the names that live collaboration replays.
+bool knows(const QString& name);
+
 /// The operation the payload describes, or null when its name is unknown or any field is malformed; then
 /// nothing has changed. `error` receives the reason.
 std::shared_ptr<DocumentOperation> rebuild(const OperationPayload& payload, QString* error = nullptr);

@@ -1,6 +1,7 @@
 #include "OperationFixture.h"
 
 #include "operations/ActionOperations.h"
+#include "operations/CollabConstants.h"
 #include "operations/ControlTree.h"
 #include "operations/IconOperations.h"
 #include "operations/OperationRegistry.h"
@@ -98,7 +99,7 @@ TEST_F(ActionOperations, UndoGivesBackTheSizeAndAutoSizeThatTheViewChanged)
     manager.undo();
     EXPECT_SAME_XML(content(), before);
     ASSERT_GE(publisher.sent.size(), 2);
-    EXPECT_EQ(publisher.sent.first().name, AdvancedPropertyChangeOperation::kName);
+    EXPECT_EQ(publisher.sent.first().name, CollabConstants::OPERATION_ADVANCE_PROPERTY_CHANGE);
     EXPECT_EQ(publisher.sent.last().name, "PropertyChangeOperation");
 }
 
