@@ -99,8 +99,8 @@ public:
     static QString textColorForm(const QVariant& value);
 
 protected:
-    /// Takes one advanced property by name, with the value read as Algorithm of binding gives it (true, false,
-    /// a number, or text). Kinds accept their own names and pass the rest on; false makes the name a style.
+    /// Takes one advanced property by name, with the value as binding reads it from the element (true, false, a
+    /// number, or text). Kinds accept their own names and pass the rest on; false makes the name a style.
     virtual bool acceptAdvancedProperty(const QString& name, const QVariant& value);
     // Conversions of an advanced-property value to the type of the kind's property.
     static QString propertyText(const QVariant& value);
