@@ -3,6 +3,7 @@
 #include "base/ManageModel.h"
 #include "components/CustomAlert.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "operations/CollabConstants.h"
@@ -214,7 +215,7 @@ void DocCollabrations::documentMessage(const QString& action, const QString& sen
         info.body.insert(QStringLiteral("chatMessage"), QStringLiteral("Doc Open"));
         info.body.insert(QStringLiteral("receiverUserId"), sender);
         publish(info);
-        notify(QStringLiteral("collabopen"), sender);
+        notify(AlertKeys::COLLAB_OPEN, sender);
         clearPending(sender);
         session.updateUser(sender, true);
         recompute();
@@ -222,7 +223,7 @@ void DocCollabrations::documentMessage(const QString& action, const QString& sen
         clearPending(sender);
         if (sender.isEmpty())
             return;
-        notify(QStringLiteral("collabclose"), sender);
+        notify(AlertKeys::COLLAB_CLOSE, sender);
         session.updateUser(sender, false);
         recompute();
     } else if (action == kInfo) {
@@ -233,11 +234,11 @@ void DocCollabrations::documentMessage(const QString& action, const QString& sen
     } else if (action == INVITE_ACCEPTED_BY_CONSUMER) {
         if (collabHost)
             collabHost->sendPreviewNavigation();
-        notify(QStringLiteral("inviteaccept"), sender);
+        notify(AlertKeys::INVITE_ACCEPT, sender);
         clearPending(sender);
         recompute();
     } else if (action == INVITE_REJECTED_BY_CONSUMER) {
-        notify(QStringLiteral("invitereject"), sender);
+        notify(AlertKeys::INVITE_REJECT, sender);
         clearPending(sender);
         recompute();
     } else if (OperationRegistry::knows(action)) {
@@ -289,8 +290,8 @@ void DocCollabrations::replay(const QString& action, const QCborMap& body)
 void DocCollabrations::showInvitation(const QString& inviter)
 {
     const WFModel& tables = WFModel::instance();
-    CustomAlert::show(inviter + tables.alertMessage(QStringLiteral("remoteinvite")),
-        tables.alertTitle(QStringLiteral("remoteinvite")), CustomAlert::OK | CustomAlert::CANCEL, nullptr,
+    CustomAlert::show(inviter + tables.alertMessage(AlertKeys::REMOTE_INVITE),
+        tables.alertTitle(AlertKeys::REMOTE_INVITE), CustomAlert::OK | CustomAlert::CANCEL, nullptr,
         [this, inviter](int detail) {
             inviteAccepted = detail == CustomAlert::OK;
             strInviter = inviteAccepted ? inviter : QString();

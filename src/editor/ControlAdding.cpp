@@ -1,4 +1,5 @@
 #include "editor/Editor.h"
+#include "model/vocab/AlertKeys.h"
 
 #include "base/GUID.h"
 #include "base/Numbers.h"
@@ -59,7 +60,7 @@ void Editor::addAtTap(const QPointF& pixels)
         const XmlNode picked = selectedControl.deepCopy();
         QPointer<UIComponent> container = view;
         const QPointF local = nestedPosition(view, view->mapFromScene(canvasWidget->mapToScene(pixels.toPoint())));
-        host().askYesNo(QStringLiteral("insertnestedobject"), [this, picked, container, local, pagePoint](bool yes) {
+        host().askYesNo(AlertKeys::INSERT_NESTED_OBJECT, [this, picked, container, local, pagePoint](bool yes) {
             if (!yes || !container) {
                 buildControlSource(picked, pagePoint);
                 return;

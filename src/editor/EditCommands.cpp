@@ -7,6 +7,7 @@
 #include "editor/EditorClipboard.h"
 #include "editor/transform/TransformTool.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/GroupOperations.h"
 #include "operations/MasterOperations.h"
@@ -104,7 +105,7 @@ void Editor::createMasterControl()
         return;
     for (const XmlNode& element : selected) {
         if (element && isMasterBound(element)) {
-            host().addNewTip(QStringLiteral("masterinmaster"));
+            host().addNewTip(AlertKeys::MASTER_IN_MASTER);
             return;
         }
     }
@@ -118,7 +119,7 @@ void Editor::doMasterCreate(const QString& name)
         return;
     for (const XmlNode& element : selected) {
         if (!element || isMasterBound(element)) {
-            host().addNewTip(QStringLiteral("masterinmaster"));
+            host().addNewTip(AlertKeys::MASTER_IN_MASTER);
             return;
         }
     }

@@ -1,4 +1,5 @@
 #include "editor/Editor.h"
+#include "model/vocab/AlertKeys.h"
 
 #include "base/Constants.h"
 #include "components/UserAlertsController.h"
@@ -154,7 +155,7 @@ void Editor::setXmlSelectedControl(const XmlNode& control)
         return;
     }
     bubble->setTitle(u"Add '"_qs + control.attribute(u"name") + u"'"_qs);
-    bubble->setMessage(UserAlertsController::instance().getAlertMessage(u"tapeditoradd"_qs));
+    bubble->setMessage(UserAlertsController::instance().getAlertMessage(AlertKeys::TAP_EDITOR_ADD));
     showHelpBubble(true);
 }
 

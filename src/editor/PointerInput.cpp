@@ -1,4 +1,5 @@
 #include "editor/Editor.h"
+#include "model/vocab/AlertKeys.h"
 
 #include "base/Constants.h"
 #include "base/Numbers.h"
@@ -134,7 +135,7 @@ void Editor::pointerDown(const QPointF& pixels)
                                 }),
                 selection.end());
             if (selection.size() != before)
-                host().addNewTip(QStringLiteral("multipleselectioncontainer"));
+                host().addNewTip(AlertKeys::MULTIPLE_SELECTION_CONTAINER);
             const int at = int(selection.indexOf(view));
             if (at < 0)
                 selection.append(view);

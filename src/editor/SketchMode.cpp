@@ -10,6 +10,7 @@
 #include "editor/gesture/Gesture.h"
 #include "editor/gesture/GestureClock.h"
 #include "editor/gesture/SketchInkLayer.h"
+#include "model/vocab/AlertKeys.h"
 
 void Editor::setSketchMode(bool on)
 {
@@ -34,7 +35,7 @@ void Editor::setSketchMode(bool on)
         connect(sketch.get(), &Gesture::controlRecognised, this, &Editor::addSketchedControl);
         sketch->addEvents();
         bubble->setTitle(QStringLiteral("Gestures"));
-        bubble->setMessage(UserAlertsController::instance().getAlertMessage(QStringLiteral("sketchmode")));
+        bubble->setMessage(UserAlertsController::instance().getAlertMessage(AlertKeys::SKETCH_MODE));
         showHelpBubble(true);
         host().sketchModeChanged(true);
         return;

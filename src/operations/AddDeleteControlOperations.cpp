@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/CollabConstants.h"
 #include "operations/ControlTree.h"
@@ -123,7 +124,7 @@ std::optional<DocumentOperation::Finish> AddControlOperation::run()
         }
         if (scope && element.attribute(u"isMasterComponent") == u"true" && DataHelper::isParentMasterControl(scope)) {
             if (OperationCanvas* host = canvas())
-                host->notify(QStringLiteral("masterinmaster"));
+                host->notify(AlertKeys::MASTER_IN_MASTER);
             continue;
         }
         if (element.attribute(u"id").isEmpty())

@@ -2,6 +2,7 @@
 
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/CollabConstants.h"
 #include "operations/ControlTree.h"
@@ -10,8 +11,6 @@
 using namespace ControlTree;
 
 namespace {
-
-const QString kMasterInMaster = QStringLiteral("masterinmaster");
 
 XmlNode parseMaster(const QString& text)
 {
@@ -95,7 +94,7 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
     const XmlNode scope = strNestedControlID.isEmpty() ? XmlNode() : findControl(targets.page, strNestedControlID);
     if (scope && DataHelper::isParentMasterControl(scope)) {
         if (OperationCanvas* host = canvas())
-            host->notify(kMasterInMaster);
+            host->notify(AlertKeys::MASTER_IN_MASTER);
         return false;
     }
     if (source.attribute(u"id").isEmpty())

@@ -10,6 +10,7 @@
 #include "components/UserAlertsController.h"
 #include "editor/Editor.h"
 #include "editor/EditorOperations.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "operations/OperationCanvas.h"
@@ -583,7 +584,7 @@ void CreateLayout::reLogin()
     }
     if (!session.isNetStatus) {
         hideProgressBar();
-        UserAlertsController::instance().addNewTip(QStringLiteral("nointernetconnection"));
+        UserAlertsController::instance().addNewTip(AlertKeys::NO_INTERNET_CONNECTION);
         return;
     }
     // Online and reachable: the session itself has ended, so offer the sign-in again.

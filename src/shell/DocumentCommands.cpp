@@ -4,6 +4,7 @@
 #include "components/BusyOverlay.h"
 #include "components/CustomAlert.h"
 #include "editor/Editor.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "operations/UndoRedoManager.h"
@@ -134,9 +135,9 @@ bool DocumentCommands::saveCheck(std::function<void()> yes, std::function<void()
         return true;
     CustomAlert::removeAlert();
     const WFModel& texts = WFModel::instance();
-    CustomAlert::show(texts.alertMessage(QStringLiteral("saveconfirm")),
-        texts.alertTitle(QStringLiteral("saveconfirm")), CustomAlert::YES | CustomAlert::NO | CustomAlert::CANCEL,
-        CreateLayout::instance().appStage(), [this](int detail) { saveProceedHandler(detail); });
+    CustomAlert::show(texts.alertMessage(AlertKeys::SAVE_CONFIRM), texts.alertTitle(AlertKeys::SAVE_CONFIRM),
+        CustomAlert::YES | CustomAlert::NO | CustomAlert::CANCEL, CreateLayout::instance().appStage(),
+        [this](int detail) { saveProceedHandler(detail); });
     return false;
 }
 
@@ -322,9 +323,9 @@ void DocumentCommands::documentXMLLoaded(const OpenResult& result)
         if (result.request)
             layout.checkValidateResponse(result.request->type, result.request->message);
         else if (result.msg == QLatin1String("docNotAvailable"))
-            layout.showUserAlert(QStringLiteral("documentdeleted"), {});
+            layout.showUserAlert(AlertKeys::DOCUMENT_DELETED, {});
         else if (result.msg == QLatin1String("noPermission"))
-            layout.showUserAlert(QStringLiteral("requestpermission"), {});
+            layout.showUserAlert(AlertKeys::REQUEST_PERMISSION, {});
         else if (result.msg == QLatin1String("packageMalformed"))
             CustomAlert::show(result.errorText, tr("Error"), CustomAlert::OK, layout.appStage());
         else

@@ -5,6 +5,7 @@
 #include "bmml/BAImageLoaderHelper.h"
 #include "bmml/ImportSourceReader.h"
 #include "bmml/ManagerConversion.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "shell/CreateLayout.h"
 #include "shell/DocumentCommands.h"
@@ -84,7 +85,7 @@ void DocumentImport::localImportFileLoaded(const std::optional<LocalImport>& fil
     }
     const XmlParseResult parsed = parseXml(file->fileData, {.keepWhitespace = false});
     if (!parsed.ok()) {
-        layout.showUserAlert(QStringLiteral("localimportfailed"), {});
+        layout.showUserAlert(AlertKeys::LOCAL_IMPORT_FAILED, {});
         layout.hideProgressBar();
         return;
     }

@@ -7,6 +7,7 @@
 #include "cloudhop/OAuthHelper.h"
 #include "components/CustomAlert.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "shell/CreateLayout.h"
@@ -83,7 +84,7 @@ void OnlineCommands::connectOnline(std::function<void()> done)
         ManageModel& state = ManageModel::instance();
         if (!state.isNetStatus || ValidateLogin::instance().isLoggedIn) {
             if (!state.isNetStatus)
-                UserAlertsController::instance().addNewTip(QStringLiteral("nointernetconnection"));
+                UserAlertsController::instance().addNewTip(AlertKeys::NO_INTERNET_CONNECTION);
             done();
             return;
         }
@@ -107,7 +108,7 @@ void OnlineCommands::withAccount(std::function<void()> next)
         // The switch may be off, so the server was never asked; ask now before giving up.
         serverStorage->probeOnce([this, next](bool reachable) {
             if (!reachable) {
-                UserAlertsController::instance().addNewTip(QStringLiteral("connectionfailureonlinesave"));
+                UserAlertsController::instance().addNewTip(AlertKeys::CONNECTION_FAILURE_ONLINE_SAVE);
                 return;
             }
             ManageModel::instance().isNetStatus = true;
@@ -266,11 +267,11 @@ void OnlineCommands::purgeRevisionHistory()
     layout.operationComplete();
     const WFModel& texts = WFModel::instance();
     if (!xmlRevisions || xmlRevisions->isEmpty()) {
-        const QString key = QStringLiteral("purgerevisionsempty");
+        const QString key = AlertKeys::PURGE_REVISIONS_EMPTY;
         CustomAlert::show(texts.alertMessage(key), texts.alertTitle(key), CustomAlert::OK, layout.appStage());
         return;
     }
-    const QString key = QStringLiteral("purgerevisions");
+    const QString key = AlertKeys::PURGE_REVISIONS;
     CustomAlert::show(texts.alertMessage(key), texts.alertTitle(key), CustomAlert::YES | CustomAlert::NO,
         layout.appStage(), [this](int detail) {
             if (detail != CustomAlert::YES)
@@ -294,7 +295,7 @@ void OnlineCommands::revisionsPurged(const RequestResult& record, const QString&
     if (!record.ok()) {
         // The history is still on the server, so the counts still say what it holds.
         if (!layout.checkValidateResponse(record.type, record.message))
-            layout.showUserAlert(QStringLiteral("serverfailure"), {});
+            layout.showUserAlert(AlertKeys::SERVER_FAILURE, {});
         return;
     }
     if (docId != ManageModel::instance().strDocId)

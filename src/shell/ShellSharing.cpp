@@ -3,6 +3,7 @@
 #include "base/ManageModel.h"
 #include "components/CustomImageLoader.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "platform/Folders.h"
 #include "shell/CreateLayout.h"
@@ -100,7 +101,7 @@ void ShellSharing::menu_Share()
     }
     if (!session.isNetStatus) {
         layout.hideProgressBar();
-        UserAlertsController::instance().addNewTip(QStringLiteral("nointernetconnection"));
+        UserAlertsController::instance().addNewTip(AlertKeys::NO_INTERNET_CONNECTION);
         return;
     }
     // The menu offers Share for online documents only, so the document has its server id.
@@ -112,7 +113,7 @@ void ShellSharing::menu_Publish(const QString& docId, bool force)
 {
     if (docId.isEmpty() && !force) {
         layout.hideProgressBar();
-        UserAlertsController::instance().addNewTip(QStringLiteral("notwebenabledpublish"));
+        UserAlertsController::instance().addNewTip(AlertKeys::NOT_WEB_ENABLED_PUBLISH);
         return;
     }
     auto* dialog = new PopupShareOptions;

@@ -1,3 +1,4 @@
+#include "model/vocab/AlertKeys.h"
 #include "storage/AIRWebController.h"
 
 #include "base/ManageModel.h"
@@ -152,7 +153,7 @@ void AIRWebController::initFileSave(const SaveRequest& request)
     ManageModel& session = ManageModel::instance();
 
     if (!request.saveToWeb && nameTakenByOther(request.name)) {
-        Q_EMIT saveFailed(failure(QStringLiteral("filenameexists")));
+        Q_EMIT saveFailed(failure(AlertKeys::FILE_NAME_EXISTS));
         return;
     }
     const StorageResult parts = updateFolderContent(request.parts);
@@ -163,8 +164,7 @@ void AIRWebController::initFileSave(const SaveRequest& request)
     if (!request.saveToWeb) {
         const StorageResult written = updateLocalFile(request.name);
         if (!written.ok()) {
-            Q_EMIT saveFailed(
-                written.nameTaken ? std::optional(failure(QStringLiteral("filenameexists"))) : std::nullopt);
+            Q_EMIT saveFailed(written.nameTaken ? std::optional(failure(AlertKeys::FILE_NAME_EXISTS)) : std::nullopt);
             return;
         }
         if (session.strDocId.isEmpty())

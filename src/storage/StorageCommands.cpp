@@ -3,6 +3,7 @@
 #include "base/ManageModel.h"
 #include "base/TimeStamp.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "storage/AIRWebController.h"
@@ -43,7 +44,7 @@ void StorageCommands::initSaveDocument(const SaveArgs& args)
         Q_EMIT hideBusy();
         saveCallBackArgs = args;
         saveCallBackArgs->name.clear();
-        Q_EMIT nameRequested(WFModel::instance().alertMessage(QStringLiteral("newdochead")));
+        Q_EMIT nameRequested(WFModel::instance().alertMessage(AlertKeys::NEW_DOC_HEAD));
         return;
     }
     if (!model.isDocOpen || (!args.proceed && (!model.isDocumentRendered() || !model.hasDocChanges))) {
@@ -55,7 +56,7 @@ void StorageCommands::initSaveDocument(const SaveArgs& args)
     if (saveToWeb && !session.isNetStatus) {
         Q_EMIT hideBusy();
         restoreName();
-        Q_EMIT userAlert(QStringLiteral("connectionfailureonlinesave"), {});
+        Q_EMIT userAlert(AlertKeys::CONNECTION_FAILURE_ONLINE_SAVE, {});
         return;
     }
     if (!saveToWeb && refuseTakenName(name, args))
@@ -83,10 +84,10 @@ bool StorageCommands::refuseTakenName(const QString& name, const SaveArgs& args)
     if (invalid)
         Q_EMIT userAlert(QStringLiteral("Save"), tr("A document name is one line without / or \\."));
     else
-        Q_EMIT userAlert(QStringLiteral("filenameexists"), {});
+        Q_EMIT userAlert(AlertKeys::FILE_NAME_EXISTS, {});
     saveCallBackArgs = args;
     saveCallBackArgs->name.clear();
-    Q_EMIT nameRequested(WFModel::instance().alertMessage(QStringLiteral("newdochead")));
+    Q_EMIT nameRequested(WFModel::instance().alertMessage(AlertKeys::NEW_DOC_HEAD));
     return true;
 }
 
@@ -209,7 +210,7 @@ void StorageCommands::finishSave(
     if (ok) {
         model.hasDocChanges = false;
         model.isWebEnabled = !session.strDocId.isEmpty();
-        Q_EMIT userAlert(QStringLiteral("savesuccess"), {});
+        Q_EMIT userAlert(AlertKeys::SAVE_SUCCESS, {});
         Q_EMIT saveSucceeded();
         if (callback)
             callback();
@@ -226,7 +227,7 @@ void StorageCommands::finishSave(
         model.isWebEnabled = restore->isWebEnabled;
     }
     if (failure && failure->type == u"filenameexists")
-        Q_EMIT userAlert(QStringLiteral("filenameexists"), {});
+        Q_EMIT userAlert(AlertKeys::FILE_NAME_EXISTS, {});
     else if (failure)
         Q_EMIT saveRefused(*failure);
     else
@@ -246,7 +247,7 @@ void StorageCommands::saveDocNameEnteredHandler(const std::optional<QString>& te
     if (name.isEmpty()) {
         restoreName();
         beforeSaveAs.reset();
-        Q_EMIT userAlert(QStringLiteral("emptydocname"), {});
+        Q_EMIT userAlert(AlertKeys::EMPTY_DOC_NAME, {});
         return;
     }
     if (!waiting->saveToWeb) {
@@ -258,7 +259,7 @@ void StorageCommands::saveDocNameEnteredHandler(const std::optional<QString>& te
             if (invalid)
                 Q_EMIT userAlert(QStringLiteral("Save"), tr("A document name is one line without / or \\."));
             else
-                Q_EMIT userAlert(QStringLiteral("filenameexists"), {});
+                Q_EMIT userAlert(AlertKeys::FILE_NAME_EXISTS, {});
             return;
         }
     }
@@ -272,7 +273,7 @@ void StorageCommands::menu_SaveAs()
     const DocPermissionEnforcer& permissions = DocPermissionEnforcer::instance();
     if (permissions.xmlDocInfo && !permissions.isClone) {
         Q_EMIT hideBusy();
-        Q_EMIT userAlert(QStringLiteral("permissionoperation"), {});
+        Q_EMIT userAlert(AlertKeys::PERMISSION_OPERATION, {});
         return;
     }
     ManageModel& session = ManageModel::instance();

@@ -6,6 +6,7 @@
 #include "editor/Editor.h"
 #include "editor/transform/CustomGrid.h"
 #include "editor/transform/TransformTool.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "toolkit/UIComponent.h"
 
@@ -244,7 +245,7 @@ void TransformOperations::moveComplete(const QPointF& pointer)
     const QPointF origin = page ? page->mapFromItem(container, QPointF(0, 0)) : container->pos();
     for (const QPointF& p : positions)
         insert.arrTargetBoundsAfterMove.append(Editor::nestedPosition(container, p - origin));
-    editor.host().askYesNo(QStringLiteral("insertnestedobject"), [this, ids, positions, insert](bool yes) {
+    editor.host().askYesNo(AlertKeys::INSERT_NESTED_OBJECT, [this, ids, positions, insert](bool yes) {
         runMove(ids, yes ? insert.arrTargetBoundsAfterMove : positions,
             yes ? std::optional<NestingRecord>(insert) : std::nullopt);
         clearMoveData();
@@ -323,7 +324,7 @@ void TransformOperations::resizeComplete()
     if (isTargetAutoSize && views.size() == 1) {
         editor.showTransformTool(views);
         Editor* canvas = &editor;
-        editor.host().addNewTip(QStringLiteral("autoresizesingle"),
+        editor.host().addNewTip(AlertKeys::AUTO_RESIZE_SINGLE,
             {{QStringLiteral("Disable Autosize"), [canvas] { canvas->doAutosizeOperation(false); }},
                 {QStringLiteral("Cancel"), [canvas] { canvas->host().releaseShow(); }}});
     } else if (resized && !views.isEmpty()) {

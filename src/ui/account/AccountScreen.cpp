@@ -6,6 +6,7 @@
 #include "components/AppSkinButton.h"
 #include "components/AppSkinFields.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "ui/ShellCommands.h"
 
 #include <QPainter>
@@ -91,7 +92,7 @@ void AccountScreen::layoutChildren()
 void AccountScreen::reportFailure(const QString& message)
 {
     if (!ManageModel::instance().isNetStatus) {
-        UserAlertsController::instance().addNewTip(QStringLiteral("nointernetconnection"));
+        UserAlertsController::instance().addNewTip(AlertKeys::NO_INTERNET_CONNECTION);
         return;
     }
     ShellCommands::instance().showUserAlert(QStringLiteral("Notification"), message);

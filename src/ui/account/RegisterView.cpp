@@ -5,6 +5,7 @@
 #include "components/AppSkinButton.h"
 #include "components/AppSkinFields.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "storage/ValidateLogin.h"
 
 #include <QRegularExpression>
@@ -62,15 +63,15 @@ bool RegisterView::isValidEmail(const QString& email)
 QString RegisterView::inputProblem(const QString& email, const QString& password, const QString& repeated)
 {
     if (email.isEmpty())
-        return QStringLiteral("emailempty");
+        return AlertKeys::EMAIL_EMPTY;
     if (password.isEmpty())
-        return QStringLiteral("passwordempty");
+        return AlertKeys::PASSWORD_EMPTY;
     if (repeated.isEmpty())
-        return QStringLiteral("confirmpasswordempty");
+        return AlertKeys::CONFIRM_PASSWORD_EMPTY;
     if (password != repeated)
-        return QStringLiteral("passwordmatch");
+        return AlertKeys::PASSWORD_MATCH;
     if (!isValidEmail(email))
-        return QStringLiteral("invalidemail");
+        return AlertKeys::INVALID_EMAIL;
     return {};
 }
 

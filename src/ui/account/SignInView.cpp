@@ -6,6 +6,7 @@
 #include "components/AppSkinFields.h"
 #include "components/BWDisplayUtils.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "storage/ValidateLogin.h"
 
 #include <QLabel>
@@ -73,7 +74,7 @@ void SignInView::signIn()
     const QString userName = txtUserName->text();
     const QString password = txtPassword->text();
     if (userName.isEmpty() || password.isEmpty()) {
-        UserAlertsController::instance().addNewTip(QStringLiteral("loginempty"));
+        UserAlertsController::instance().addNewTip(AlertKeys::LOGIN_EMPTY);
         return;
     }
     btnRegister->setEnabled(false);

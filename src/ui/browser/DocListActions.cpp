@@ -1,5 +1,6 @@
 // What the Actions menu of the document list does to the selected document: share, delete and rename.
 
+#include "model/vocab/AlertKeys.h"
 #include "ui/browser/DocListView.h"
 
 #include "base/ManageModel.h"
@@ -47,7 +48,7 @@ void DocListView::runAction(const QString& menuName)
     if (menuName.isEmpty())
         return;
     if (selected.isNull()) {
-        tip(QStringLiteral("selectdoc"));
+        tip(AlertKeys::SELECT_DOC);
         return;
     }
     ManageModel& session = ManageModel::instance();
@@ -65,7 +66,7 @@ void DocListView::runAction(const QString& menuName)
 
 void DocListView::deleteDoc(const XmlNode& row)
 {
-    if (!isOwnedBySignedInUser(row, QStringLiteral("shareddocdelete")))
+    if (!isOwnedBySignedInUser(row, AlertKeys::SHARED_DOC_DELETE))
         return;
     DocListCommands& commands = DocListCommands::instance();
     if (isOnlineList() && commands.hasAccessWeb()) {
@@ -75,7 +76,7 @@ void DocListView::deleteDoc(const XmlNode& row)
         QPointer<DocListView> self(this);
         ShellCommands::instance().showProgressBar(tr("Deleting..."), [self, &commands, id] {
             commands.deleteOnline(id, [self](bool ok) {
-                tip(ok ? QStringLiteral("deletesuccess") : QStringLiteral("deletefailed"));
+                tip(ok ? AlertKeys::DELETE_SUCCESS : AlertKeys::DELETE_FAILED);
                 if (ok && self)
                     self->listAgainInShownOrder();
             });
@@ -85,20 +86,19 @@ void DocListView::deleteDoc(const XmlNode& row)
     const QString path = QUrl(row.attribute(u"path")).toLocalFile();
     if (!QFileInfo::exists(path))
         return;
-    tip(storage().deleteLocalFile(row.attribute(u"name")) ? QStringLiteral("deletesuccess")
-                                                          : QStringLiteral("deletefailed"));
+    tip(storage().deleteLocalFile(row.attribute(u"name")) ? AlertKeys::DELETE_SUCCESS : AlertKeys::DELETE_FAILED);
     openRecentDocsList();
 }
 
 void DocListView::renameDoc(const XmlNode& row)
 {
-    if (!isOwnedBySignedInUser(row, QStringLiteral("shareddocrename")))
+    if (!isOwnedBySignedInUser(row, AlertKeys::SHARED_DOC_RENAME))
         return;
     ShellCommands& shell = ShellCommands::instance();
     shell.operationComplete();
     auto* editor = new PopupNameEditor;
     QPointer<DocListView> self(this);
-    editor->setData(UserAlertsController::instance().getAlertMessage(QStringLiteral("renamedochead")), {}, {}, true,
+    editor->setData(UserAlertsController::instance().getAlertMessage(AlertKeys::RENAME_DOC_HEAD), {}, {}, true,
         [self](const std::optional<QString>& text) {
             if (self)
                 self->renameEntered(text);
@@ -113,7 +113,7 @@ void DocListView::renameEntered(const std::optional<QString>& text)
     if (!text)
         return;
     if (text->isEmpty()) {
-        tip(QStringLiteral("emptydocname"));
+        tip(AlertKeys::EMPTY_DOC_NAME);
         dropFocus();
         return;
     }
@@ -126,7 +126,7 @@ void DocListView::renameEntered(const std::optional<QString>& text)
         QPointer<DocListView> self(this);
         ShellCommands::instance().showProgressBar(tr("Renaming..."), [self, &commands, id, newName] {
             commands.renameOnline(id, newName, [self](bool ok) {
-                tip(ok ? QStringLiteral("renamesuccess") : QStringLiteral("renamefailure"));
+                tip(ok ? AlertKeys::RENAME_SUCCESS : AlertKeys::RENAME_FAILURE);
                 if (ok && self)
                     self->listAgainInShownOrder();
             });
@@ -139,7 +139,7 @@ void DocListView::renameEntered(const std::optional<QString>& text)
     disconnect(renameListener);
     renameListener = connect(&storage(), &AIRWebController::renameComplete, this, [this](const QString& result) {
         disconnect(renameListener);
-        tip(result == QLatin1String("Success") ? QStringLiteral("renamesuccess") : QStringLiteral("renamefailure"));
+        tip(result == QLatin1String("Success") ? AlertKeys::RENAME_SUCCESS : AlertKeys::RENAME_FAILURE);
         openRecentDocsList();
     });
     storage().renameLocalFile(newName);

@@ -9,6 +9,7 @@
 #include "components/CustomDropDown.h"
 #include "components/MockupUtils.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFModel.h"
 #include "storage/AIRWebController.h"
 #include "storage/DocumentListController.h"
@@ -516,7 +517,7 @@ void DocListView::webEnableHandler()
         // With the switch off the server was never asked, so a connection is tried whatever the last probe said.
         if (!session.isNetStatus && !commands.connectOnline) {
             switchOff();
-            tip(QStringLiteral("nointernetconnection"));
+            tip(AlertKeys::NO_INTERNET_CONNECTION);
             dropFocus();
         } else if (commands.connectOnline) {
             QPointer<DocListView> self(this);

@@ -10,6 +10,7 @@
 #include "components/CustomDropDown.h"
 #include "components/CustomPanelButton.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/ImageOperations.h"
 #include "operations/StyleOperations.h"
@@ -168,7 +169,7 @@ void PopupImages::setType(int index)
     if (index != INDEX_IMAGES && index != INDEX_FILE && !(index == INDEX_FLICKR && boolFlickrOffered))
         return;
     if (index == INDEX_FLICKR && !ManageModel::instance().isNetStatus)
-        ShellCommands::instance().showUserAlert(QStringLiteral("nointernetconnection"), {});
+        ShellCommands::instance().showUserAlert(AlertKeys::NO_INTERNET_CONNECTION, {});
     intType = index;
     ddlSource->setSelectedIndex(index);
     uiGrid->removeAllItems();
@@ -239,7 +240,7 @@ void PopupImages::acceptFile(const QByteArray& bytes)
     if (double(bytes.size()) / 1024 > kMaxKiloBytes) {
         lblSizeError->show();
         errorTimer.start();
-        Q_EMIT userAlert(QStringLiteral("imagesizeexceed"), {});
+        Q_EMIT userAlert(AlertKeys::IMAGE_SIZE_EXCEED, {});
     } else if (QImage picture = QImage::fromData(bytes); !picture.isNull()) {
         preview = picture;
         fileBytes = bytes;
@@ -261,7 +262,7 @@ PhotoSearch& PopupImages::photoSearch()
         connect(uiPhotoSearch, &PhotoSearch::photosArrived, this, [this](const QList<PhotoSearch::Photo>& photos) {
             if (photos.isEmpty()) {
                 lblLoading->hide();
-                ShellCommands::instance().showUserAlert(QStringLiteral("imageflickrnomatch"), {});
+                ShellCommands::instance().showUserAlert(AlertKeys::IMAGE_FLICKR_NO_MATCH, {});
                 updateInsertButton();
                 return;
             }
@@ -280,7 +281,7 @@ PhotoSearch& PopupImages::photoSearch()
                 uiPhotoSearch->publicPhotos(*userId);
             } else {
                 lblLoading->hide();
-                ShellCommands::instance().showUserAlert(QStringLiteral("imageflickrusernotfound"), {});
+                ShellCommands::instance().showUserAlert(AlertKeys::IMAGE_FLICKR_USER_NOT_FOUND, {});
             }
             updateInsertButton();
         });
@@ -301,7 +302,7 @@ void PopupImages::searchPhotos()
     lblLoading->raise();
     const QString text = txtSearch->text().trimmed();
     if (text.isEmpty()) {
-        ShellCommands::instance().showUserAlert(QStringLiteral("imageflickrempty"), {});
+        ShellCommands::instance().showUserAlert(AlertKeys::IMAGE_FLICKR_EMPTY, {});
         lblLoading->hide();
         return;
     }

@@ -7,6 +7,7 @@
 #include "components/CustomPanelButton.h"
 #include "components/UserAlertsController.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/ScreenOperations.h"
 #include "toolkit/SceneHost.h"
@@ -133,7 +134,7 @@ void PopupRevisions::revisionsLoaded(const RequestResult& result, const QString&
         listRevisions->disconnect(this);
         btnRevert->disconnect(this);
         Q_EMIT closed();
-        UserAlertsController::instance().addNewTip(QStringLiteral("norevisions"));
+        UserAlertsController::instance().addNewTip(AlertKeys::NO_REVISIONS);
         return;
     }
     QStringList rows;

@@ -11,18 +11,13 @@
 #include "components/BWStyleFactory.h"
 #include "components/CustomPanelButton.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "storage/ManageConstants.h"
 #include "ui/dialogs/DialogList.h"
 #include "ui/ShellCommands.h"
 
 #include <QLabel>
 #include <QPainter>
-
-namespace {
-
-const QString kAuthenticateKey = QStringLiteral("boxnetauthenticate");
-
-} // namespace
 
 BoxExport::BoxExport(QWidget* parent)
     : QWidget(parent)
@@ -123,8 +118,8 @@ void BoxExport::loginComplete(const QString& result)
 
 void BoxExport::showAuthenticateNotice()
 {
-    ShellCommands::instance().showUserAlert(
-        kAuthenticateKey, UserAlertsController::instance().getAlertMessage(kAuthenticateKey) + strExportTo);
+    ShellCommands::instance().showUserAlert(AlertKeys::BOXNET_AUTHENTICATE,
+        UserAlertsController::instance().getAlertMessage(AlertKeys::BOXNET_AUTHENTICATE) + strExportTo);
 }
 
 void BoxExport::setLoading(bool loading)
@@ -190,7 +185,7 @@ void BoxExport::uploadFilesToBox(const QList<ExportedFile>& files)
 {
     if (!client || !boolAuthenticated || arrFolderPath.isEmpty() || files.isEmpty()) {
         removeDropBox();
-        ShellCommands::instance().showUserAlert(QStringLiteral("exportfailure"), {});
+        ShellCommands::instance().showUserAlert(AlertKeys::EXPORT_FAILURE, {});
         Q_EMIT boxExportComplete(false);
         return;
     }
@@ -210,10 +205,10 @@ void BoxExport::uploadComplete(const QString& result)
     ShellCommands::instance().hideProgressBar();
     const bool success = result == ManageConstants::STR_SUCCESS;
     if (success)
-        ShellCommands::instance().showUserAlert(QStringLiteral("exportboxsuccess"),
-            UserAlertsController::instance().getAlertMessage(QStringLiteral("exportboxsuccess")) + strExportTo);
+        ShellCommands::instance().showUserAlert(AlertKeys::EXPORT_BOX_SUCCESS,
+            UserAlertsController::instance().getAlertMessage(AlertKeys::EXPORT_BOX_SUCCESS) + strExportTo);
     else
-        ShellCommands::instance().showUserAlert(QStringLiteral("exportfailure"), {});
+        ShellCommands::instance().showUserAlert(AlertKeys::EXPORT_FAILURE, {});
     Q_EMIT boxExportComplete(success);
 }
 

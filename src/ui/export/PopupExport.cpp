@@ -8,6 +8,7 @@
 #include "components/CustomPanelButton.h"
 #include "components/UserAlertsController.h"
 #include "export/WFExport.h"
+#include "model/vocab/AlertKeys.h"
 #include "storage/AIRWebController.h"
 #include "ui/export/BoxExport.h"
 #include "ui/ShellCommands.h"
@@ -171,8 +172,8 @@ void PopupExport::exportDocument()
             ShellCommands::instance().showUserAlert(
                 tr("Export"), tr("%1 is not set up in this installation.").arg(destination()));
         else
-            ShellCommands::instance().showUserAlert(QStringLiteral("boxnetauthenticate"),
-                UserAlertsController::instance().getAlertMessage(QStringLiteral("boxnetauthenticate")) + destination());
+            ShellCommands::instance().showUserAlert(AlertKeys::BOXNET_AUTHENTICATE,
+                UserAlertsController::instance().getAlertMessage(AlertKeys::BOXNET_AUTHENTICATE) + destination());
         return;
     }
     ShellCommands::instance().showProgressBar(busyText(), [self = QPointer(this)] {
@@ -214,10 +215,10 @@ void PopupExport::exportComplete(const ExportResult& result)
         boxExport->uploadFilesToBox(result.arrExportedFiles);
         return;
     }
-    QString key = QStringLiteral("exportfailure");
+    QString key = AlertKeys::EXPORT_FAILURE;
     if (success)
-        key = format() == FORMAT_IMAGE && !chkZip->isChecked() ? QStringLiteral("exportsuccessimage")
-                                                               : QStringLiteral("exportsuccess");
+        key = format() == FORMAT_IMAGE && !chkZip->isChecked() ? AlertKeys::EXPORT_SUCCESS_IMAGE
+                                                               : AlertKeys::EXPORT_SUCCESS;
     ShellCommands::instance().showUserAlert(key, {});
     Q_EMIT exportFinished(success);
     Q_EMIT closed();

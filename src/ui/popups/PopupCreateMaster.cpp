@@ -5,6 +5,7 @@
 #include "components/BWDisplayUtils.h"
 #include "components/BWStyleFactory.h"
 #include "components/CustomPanelButton.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "ui/popups/NameField.h"
 
@@ -44,14 +45,14 @@ void PopupCreateMaster::create()
 {
     const QString name = nameField->text();
     if (name.isEmpty()) {
-        Q_EMIT userAlert(QStringLiteral("emptymastername"), {});
+        Q_EMIT userAlert(AlertKeys::EMPTY_MASTER_NAME, {});
         return;
     }
     const XmlNode masters = WFControlModel::instance().xmlMasterComponents;
     if (!masters.isNull()) {
         for (const XmlNode& master : masters.elements()) {
             if (master.attribute(u"id") == name) {
-                Q_EMIT userAlert(QStringLiteral("duplicatmastername"), {});
+                Q_EMIT userAlert(AlertKeys::DUPLICATE_MASTER_NAME, {});
                 return;
             }
         }

@@ -5,6 +5,7 @@
 #include "components/AppSkinButton.h"
 #include "components/MockupUtils.h"
 #include "editor/Editor.h"
+#include "model/vocab/AlertKeys.h"
 #include "operations/MasterOperations.h"
 #include "ui/props/Properties.h"
 #include "view/MasterComponent.h"
@@ -60,7 +61,7 @@ void MasterControlProperties::deleteSource()
     const QString masterId = xmlInstance.isNull() ? QString() : xmlInstance.attribute(u"masterid");
     if (masterId.isEmpty())
         return;
-    Editor::instance().host().askYesNo(QStringLiteral("deletemastersource"), [masterId](bool yes) {
+    Editor::instance().host().askYesNo(AlertKeys::DELETE_MASTER_SOURCE, [masterId](bool yes) {
         if (!yes)
             return;
         auto operation = std::make_shared<MasterControlDeleteOperation>(masterId);

@@ -10,6 +10,7 @@
 #include "components/MockupUtils.h"
 #include "editor/Editor.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/StyleOperations.h"
 #include "ui/props/Properties.h"
@@ -288,7 +289,7 @@ void NotesProperties::commitField(const Field& each)
     const QString typed = each.input->text();
     const XmlNode notes = notesOf(rows.at(chosen));
     if (each.attribute == u"name" && typed.isEmpty()) {
-        Editor::instance().host().addNewTip(QStringLiteral("notesemptyname"));
+        Editor::instance().host().addNewTip(AlertKeys::NOTES_EMPTY_NAME);
         refreshFields();
         return;
     }

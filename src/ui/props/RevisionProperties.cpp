@@ -7,6 +7,7 @@
 #include "components/AppSkinButton.h"
 #include "components/MockupUtils.h"
 #include "editor/Editor.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "ui/props/Properties.h"
 #include "ui/ShellCommands.h"
@@ -77,11 +78,11 @@ void RevisionProperties::viewClicked()
 {
     EditorHost& host = Editor::instance().host();
     if (!WFControlModel::instance().isWebEnabled)
-        host.addNewTip(QStringLiteral("notwebenabledrevisions"));
+        host.addNewTip(AlertKeys::NOT_WEB_ENABLED_REVISIONS);
     else if (!host.isEditPermission())
-        host.addNewTip(QStringLiteral("nopermissionrevisions"));
+        host.addNewTip(AlertKeys::NO_PERMISSION_REVISIONS);
     else if (!ManageModel::instance().isNetStatus)
-        host.addNewTip(QStringLiteral("nointernetconnection"));
+        host.addNewTip(AlertKeys::NO_INTERNET_CONNECTION);
     else
         ShellCommands::instance().showRevisions(strScreenId);
 }

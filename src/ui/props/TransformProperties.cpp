@@ -9,6 +9,7 @@
 #include "components/MockupUtils.h"
 #include "editor/Editor.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/PropertyOperations.h"
 #include "ui/props/Properties.h"
@@ -229,7 +230,7 @@ void TransformProperties::processTransformChange(const Field& field)
         editor.showTransformTool(editor.getSelectedAssets());
         resetValues();
         Editor* canvas = &editor;
-        editor.host().addNewTip(QStringLiteral("autoresizesingle"),
+        editor.host().addNewTip(AlertKeys::AUTO_RESIZE_SINGLE,
             {{QStringLiteral("Disable Autosize"), [canvas] { canvas->doAutosizeOperation(false); }},
                 {QStringLiteral("Cancel"), [canvas] { canvas->host().releaseShow(); }}});
         return;

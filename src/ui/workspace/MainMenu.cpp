@@ -7,6 +7,7 @@
 #include "components/MockupUtils.h"
 #include "components/OverlayLayer.h"
 #include "components/UserAlertsController.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "storage/AIRWebController.h"
 #include "storage/DocPermissionEnforcer.h"
@@ -330,7 +331,7 @@ void MainMenu::commitName()
     if (txtDocName->hasFocus())
         txtDocName->clearFocus();
     if (typed.isEmpty()) {
-        UserAlertsController::instance().addNewTip(QStringLiteral("emptydocname"));
+        UserAlertsController::instance().addNewTip(AlertKeys::EMPTY_DOC_NAME);
         txtDocName->setText(current);
         return;
     }
@@ -340,7 +341,7 @@ void MainMenu::commitName()
     }
     if (WFControlModel::instance().isWebEnabled) {
         if (!isOwner()) {
-            UserAlertsController::instance().addNewTip(QStringLiteral("shareddocrename"));
+            UserAlertsController::instance().addNewTip(AlertKeys::SHARED_DOC_RENAME);
             return;
         }
         waiting = true;
@@ -356,14 +357,14 @@ void MainMenu::renameLocal(const QString& typed)
 {
     ManageModel& session = ManageModel::instance();
     if (!isPlainFileName(typed) || (storage && !storage->packagePathFor(typed))) {
-        UserAlertsController::instance().addNewTip(QStringLiteral("renamefailure"));
+        UserAlertsController::instance().addNewTip(AlertKeys::RENAME_FAILURE);
         return;
     }
     const QString ownPackage = storage ? storage->currentFile() : QString();
     if (ownPackage.isEmpty() || !QFileInfo(ownPackage).isFile()) {
         // Never saved: the name waits for the first save, which must not replace another document.
         if (storage && storage->nameTakenByOther(typed)) {
-            UserAlertsController::instance().addNewTip(QStringLiteral("filenameexists"));
+            UserAlertsController::instance().addNewTip(AlertKeys::FILE_NAME_EXISTS);
             return;
         }
         session.strDocName = typed;
@@ -376,7 +377,7 @@ void MainMenu::renameLocal(const QString& typed)
     if (!session.strDocName.isEmpty() && storage->fileExists(session.strDocName)) {
         const std::optional<QString> listed = storage->packagePathFor(session.strDocName);
         if (!listed || QFileInfo(*listed).canonicalFilePath() != QFileInfo(ownPackage).canonicalFilePath()) {
-            UserAlertsController::instance().addNewTip(QStringLiteral("renamefailure"));
+            UserAlertsController::instance().addNewTip(AlertKeys::RENAME_FAILURE);
             return;
         }
     }
@@ -401,10 +402,10 @@ void MainMenu::finishRename(bool success, const QString& typed, bool online)
     waiting = false;
     pendingName.clear();
     if (!success) {
-        UserAlertsController::instance().addNewTip(QStringLiteral("renamefailure"));
+        UserAlertsController::instance().addNewTip(AlertKeys::RENAME_FAILURE);
         return;
     }
-    UserAlertsController::instance().addNewTip(QStringLiteral("renamesuccess"));
+    UserAlertsController::instance().addNewTip(AlertKeys::RENAME_SUCCESS);
     ManageModel& session = ManageModel::instance();
     if (online)
         session.strDocName = typed;

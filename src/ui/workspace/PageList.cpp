@@ -10,6 +10,7 @@
 #include "components/MockupUtils.h"
 #include "components/UserAlertsController.h"
 #include "model/DataHelper.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "ui/props/PageListToolbar.h"
@@ -273,9 +274,8 @@ void PageList::optionEdit(const QString& option)
     const QString id = rows.at(index).id;
     if (option == u"Delete") {
         const WFModel& tables = WFModel::instance();
-        CustomAlert::show(tables.alertMessage(QStringLiteral("deletescreen")),
-            tables.alertTitle(QStringLiteral("deletescreen")), CustomAlert::YES | CustomAlert::NO, this,
-            [this, id](int detail) {
+        CustomAlert::show(tables.alertMessage(AlertKeys::DELETE_SCREEN), tables.alertTitle(AlertKeys::DELETE_SCREEN),
+            CustomAlert::YES | CustomAlert::NO, this, [this, id](int detail) {
                 if (detail == CustomAlert::YES)
                     deleteConfirmed(id);
             });
@@ -338,7 +338,7 @@ void PageList::finishRename()
     if (index < 0 || index >= rows.size() || text == rows.at(index).label)
         return;
     if (text.isEmpty()) {
-        UserAlertsController::instance().addNewTip(QStringLiteral("emptypagename"));
+        UserAlertsController::instance().addNewTip(AlertKeys::EMPTY_PAGE_NAME);
         return;
     }
     rows[index].label = text;
