@@ -1,6 +1,8 @@
 #include "platform/DeviceScreen.h"
 
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -19,10 +21,33 @@ QSize DeviceScreen::parse(const QString& text)
     return {width, height};
 }
 
+namespace {
+
+/// The free room of the desktop that the window opens on; none on the platforms that draw into memory, whose
+/// made-up screen says nothing about the device.
+QSize desktopRoom()
+{
+    const QString platform = QGuiApplication::platformName();
+    if (platform.isEmpty() || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return {};
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableSize() : QSize();
+}
+
+} // namespace
+
 QSize DeviceScreen::size()
 {
     const QSize given = parse(qEnvironmentVariable("PLANDRA_SCREEN"));
-    return given.isValid() ? given : kDefaultSize;
+    return given.isValid() ? given : fitted(desktopRoom());
+}
+
+QSize DeviceScreen::fitted(const QSize& room)
+{
+    if (!room.isValid() || room.isEmpty())
+        return kDefaultSize;
+    const QSize upright = room.height() > room.width() ? kDefaultSize.transposed() : kDefaultSize;
+    return upright.boundedTo(room);
 }
 
 int DeviceScreen::scaleFactor(const QSize& screen)

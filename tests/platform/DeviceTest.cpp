@@ -27,6 +27,20 @@ TEST(DeviceScreen, ReadsTheScreenSizeFromTheEnvironment)
     EXPECT_EQ(DeviceScreen::size(), QSize(1280, 800));
 }
 
+TEST(DeviceScreen, TheDefaultScreenFitsTheDesktop)
+{
+    const std::pair<QSize, QSize> cases[] = {
+        {{1920, 1080}, {1280, 800}},
+        {{800, 1280}, {800, 1280}},
+        {{1080, 1920}, {800, 1280}},
+        {{1366, 740}, {1280, 740}},
+        {{1024, 600}, {1024, 600}},
+        {{}, {1280, 800}},
+    };
+    for (const auto& [room, screen] : cases)
+        EXPECT_EQ(DeviceScreen::fitted(room), screen) << room.width() << "x" << room.height();
+}
+
 TEST(DeviceScreen, ScaleFactorRoundsHalvesUpAndIsAtLeastOne)
 {
     const std::pair<QSize, int> cases[] = {
