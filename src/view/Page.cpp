@@ -90,12 +90,22 @@ void Page::clearDataProvider()
 
 void Page::dropViews()
 {
+    repaintWhole();
     for (UIComponent* view : ViewItems::controlChildren(holder)) {
         removeControlEvents(view);
         controlOf(view)->removeAllItems();
         holder->removeChild(view);
         view->deleteLater();
     }
+}
+
+void Page::repaintWhole()
+{
+    // With the whole scene to repaint, the canvas no longer gathers a region of the place of every part taken
+    // down, which costs more with each rectangle added: closing a shown screen of 1,000 controls spent most of
+    // its time there.
+    if (QGraphicsScene* shown = scene())
+        shown->update();
 }
 
 void Page::removeAllItems()
@@ -107,6 +117,7 @@ void Page::removeAllItems()
     }
     if (!holder)
         return;
+    repaintWhole();
     for (UIComponent* view : ViewItems::controlChildren(holder)) {
         removeControlEvents(view);
         controlOf(view)->removeAllItems();

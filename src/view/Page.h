@@ -141,6 +141,7 @@ private:
     friend class WFGroupControl;
     friend class BackgroundLoads;
     void ensureHolder();
+    void repaintWhole();
     void wireEditEvents(UIComponent* view);
     void listenForInnerComponents(UIComponent* view);
     void placeView(UIComponent* view);
