@@ -64,6 +64,17 @@ void LayoutManager::forget(UIComponent* component)
     component->boolForgotten = true;
 }
 
+void LayoutManager::forgetTree(QGraphicsItem* root)
+{
+    if (!root)
+        return;
+    QGraphicsObject* object = root->toGraphicsObject();
+    if (auto* component = object ? qobject_cast<UIComponent*>(object) : nullptr)
+        component->boolForgotten = true;
+    for (QGraphicsItem* child : root->childItems())
+        forgetTree(child);
+}
+
 void LayoutManager::refreshBoundsLater(UIComponent* holder)
 {
     queues().bounds.append(holder);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPointer>
 
+class QGraphicsItem;
 class UIComponent;
 
 /// The queues of invalid components and the passes that settle them.
@@ -24,6 +25,9 @@ public:
     /// must not lay out parts that the control has already dropped. Constant time, so that taking down a
     /// document of many controls does not search the queues once for each of them.
     static void forget(UIComponent* component);
+    /// Takes a component and every component below it out of the passes for good, for a tree being taken down
+    /// whose layout nobody will see.
+    static void forgetTree(QGraphicsItem* root);
     /// Has the bounds of a component that holds its children's worked out again once the passes have settled.
     static void refreshBoundsLater(UIComponent* holder);
     /// Whether any component waits for a pass.

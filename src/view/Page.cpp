@@ -7,6 +7,7 @@
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
 #include "model/WFControlModel.h"
+#include "toolkit/LayoutManager.h"
 #include "toolkit/UIScene.h"
 #include "view/ViewSupport.h"
 #include "view/WFGroupControl.h"
@@ -118,6 +119,8 @@ void Page::removeAllItems()
     if (!holder)
         return;
     repaintWhole();
+    // Nothing taken down here is laid out again before it is deleted.
+    LayoutManager::forgetTree(holder);
     for (UIComponent* view : ViewItems::controlChildren(holder)) {
         removeControlEvents(view);
         controlOf(view)->removeAllItems();

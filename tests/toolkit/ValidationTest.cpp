@@ -5,6 +5,7 @@
 #include "toolkit/UIScene.h"
 
 #include <QCoreApplication>
+#include <QGraphicsRectItem>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -222,6 +223,27 @@ TEST_F(Validation, ASkinTakenOffItsHostIsLaidOutNoMore)
     EXPECT_EQ(counted->layouts, before);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(skin.isNull());
+}
+
+TEST_F(Validation, ATreeTakenDownIsLaidOutNoMoreWhileItsNeighboursAre)
+{
+    Counted root;
+    auto* doomed = new Counted(&root);
+    auto* part = new Counted(new QGraphicsRectItem(doomed));
+    auto* kept = new Counted(&root);
+    root.validateNow();
+    const int partPasses = part->commits + part->measures + part->layouts;
+    LayoutManager::forgetTree(doomed);
+    for (Counted* component : {doomed, part, kept}) {
+        component->setValue(u"changed"_qs);
+        component->invalidateDisplayList();
+    }
+    LayoutManager::validateNow();
+    EXPECT_EQ(part->commits + part->measures + part->layouts, partPasses) << "found below a light part too";
+    EXPECT_EQ(doomed->value, u"changed");
+    EXPECT_EQ(doomed->width(), 0) << "never measured again";
+    EXPECT_EQ(kept->width(), 70);
+    EXPECT_FALSE(LayoutManager::isPending());
 }
 
 } // namespace
