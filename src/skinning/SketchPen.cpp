@@ -1,5 +1,7 @@
 #include "skinning/SketchPen.h"
 
+#include "skinning/StrokeCache.h"
+
 #include <QBrush>
 #include <QHash>
 #include <QMutex>
@@ -363,10 +365,7 @@ QPainterPath SketchPen::arc(const QRectF& rect, qreal startAngle, qreal spanAngl
 
 void SketchPen::stroke(QPainter& painter, const QPainterPath& traced) const
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(traced, pen());
-    painter.restore();
+    StrokeCache::stroke(painter, traced, pen());
 }
 
 void SketchPen::fill(QPainter& painter, const QPainterPath& traced, const QBrush& brush)

@@ -1,0 +1,251 @@
+#include "skinning/StrokeCache.h"
+
+#include <QCache>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Pictures of strokes are small; a long or large outline blends more pixels than its rasterising costs.
+constexpr int kLargestSide = 512;
+constexpr qsizetype kBudgetBytes = qsizetype(32) << 20;
+// Outlines seen once and not yet kept; most are seen again at once, as rows, buttons and boxes come in sets.
+constexpr qsizetype kSeenLimit = 1 << 15;
+
+struct Store {
+    QMutex mutex;
+    QCache<quint64, QImage> pictures{kBudgetBytes};
+    QSet<quint64> seen;
+    std::atomic<bool> enabled = true;
+    long long hits = 0;
+};
+
+Store& store()
+{
+    static Store kept;
+    return kept;
+}
+
+void strokeDirectly(QPainter& painter, const QPainterPath& outline, const QPen& pen)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(outline, pen);
+    painter.restore();
+}
+
+/// The 32-bit image that the painter rasterises into, when its blends are those of a picture blended onto it.
+const QImage* rasterTarget(QPainter& painter)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return nullptr;
+    const QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    const auto* image = static_cast<const QImage*>(device);
+    const QImage::Format format = image->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
+}
+
+bool blendsLikeAStroke(const QPainter& painter, const QPen& pen)
+{
+    return painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && !pen.isCosmetic()
+        && pen.color().alpha() == 255;
+}
+
+quint64 keyOf(const QPainterPath& outline, const QPen& pen, const QTransform& scale, const QPointF& phase)
+{
+    QVarLengthArray<double, 512> values;
+    values << pen.widthF() << double(pen.color().rgba()) << double(pen.capStyle()) << double(pen.joinStyle())
+           << pen.miterLimit() << scale.m11() << scale.m22() << phase.x() << phase.y() << double(outline.fillRule());
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        values << double(e.type) << e.x << e.y;
+    }
+    return quint64(qHashBits(values.constData(), size_t(values.size()) * sizeof(double)));
+}
+
+/// The outline's pixels at the scale and sub-pixel phase, on a transparent picture that holds all of them.
+QImage drawPicture(const QPainterPath& outline, const QPen& pen, const QTransform& placed, const QRect& bounds)
+{
+    QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setTransform(placed * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
+    painter.strokePath(outline, pen);
+    return picture;
+}
+
+/// Blends the picture with its corner on the device pixel `at`; false when the painter cannot place it there
+/// without resampling it.
+bool blend(QPainter& painter, const QImage& image, const QPoint& at)
+{
+    painter.save();
+    painter.resetTransform();
+    const QTransform base = painter.deviceTransform();
+    painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * base.inverted());
+    const QTransform placed = painter.deviceTransform();
+    const bool exact = placed.type() <= QTransform::TxTranslate && placed.dx() == at.x() && placed.dy() == at.y();
+    if (exact) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        painter.drawImage(QPointF(0, 0), image);
+    }
+    painter.restore();
+    return exact;
+}
+
+bool isWhole(qreal value)
+{
+    return std::abs(value - std::round(value)) < 1e-6;
+}
+
+/// Whether a clip in device pixels is a rectangle on whole pixels, which keeps or drops each pixel whole
+/// however the rasteriser holds it, and so cuts a blended picture exactly as it cuts a stroke.
+bool isPixelRectangle(const QPainterPath& clip)
+{
+    const QRectF bounds = clip.boundingRect();
+    if (clip.elementCount() > 6 || !isWhole(bounds.left()) || !isWhole(bounds.top()) || !isWhole(bounds.right())
+        || !isWhole(bounds.bottom()))
+        return false;
+    for (int i = 0; i < clip.elementCount(); ++i) {
+        const QPainterPath::Element e = clip.elementAt(i);
+        if (e.isCurveTo() || !(isWhole(e.x) && isWhole(e.y))
+            || !(qFuzzyCompare(e.x, bounds.left()) || qFuzzyCompare(e.x, bounds.right()))
+            || !(qFuzzyCompare(e.y, bounds.top()) || qFuzzyCompare(e.y, bounds.bottom())))
+            return false;
+    }
+    return true;
+}
+
+/// Whether the painter's clip cuts the pixels of `deviceRect` as it would cut a stroke drawn there: not at all,
+/// or along whole pixels.
+bool clipCutsAlike(const QPainter& painter, const QRect& deviceRect)
+{
+    if (!painter.hasClipping())
+        return true;
+    const QPainterPath clip = painter.deviceTransform().map(painter.clipPath());
+    return clip.contains(QRectF(deviceRect).adjusted(-1, -1, 1, 1)) || isPixelRectangle(clip);
+}
+
+/// Where a stroke's picture goes: the outline at the device scale and the sub-pixel part of the device offset,
+/// in `bounds`, which lands on `onDevice` of the target image.
+struct Placement {
+    const QImage* target = nullptr;
+    QTransform placed;
+    QPointF phase;
+    QRect bounds;
+    QRect onDevice;
+};
+
+/// The stroke's placement, when a picture of it blends to the pixels of a direct stroke.
+std::optional<Placement> placementFor(QPainter& painter, const QPainterPath& outline, const QPen& pen)
+{
+    Placement placement;
+    placement.target = store().enabled ? rasterTarget(painter) : nullptr;
+    const QTransform device = painter.deviceTransform();
+    const qreal scaleX = device.m11();
+    const qreal scaleY = device.m22();
+    // A stroke one device pixel wide or thinner takes the rasteriser's cosmetic path.
+    if (!placement.target || outline.isEmpty() || !blendsLikeAStroke(painter, pen)
+        || device.type() > QTransform::TxScale
+        || !(scaleX > 0 && scaleY > 0 && pen.widthF() * std::min(scaleX, scaleY) > 1))
+        return std::nullopt;
+    const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
+    placement.phase = QPointF(device.dx() - whole.x(), device.dy() - whole.y());
+    placement.placed = QTransform(scaleX, 0, 0, scaleY, placement.phase.x(), placement.phase.y());
+    const QRectF drawn = placement.placed.mapRect(outline.controlPointRect());
+    const int margin = int(std::ceil(pen.widthF() * std::max(scaleX, scaleY) / 2)) + 2;
+    placement.bounds = QRect(QPoint(int(std::floor(drawn.left())), int(std::floor(drawn.top()))),
+        QPoint(int(std::ceil(drawn.right())), int(std::ceil(drawn.bottom()))))
+                           .adjusted(-margin, -margin, margin, margin);
+    placement.onDevice = placement.bounds.translated(whole);
+    if (placement.bounds.width() > kLargestSide || placement.bounds.height() > kLargestSide
+        || !clipCutsAlike(painter, placement.onDevice))
+        return std::nullopt;
+    return placement;
+}
+
+/// The kept picture of the stroke; the second time that it is asked for, it is drawn and kept. Null the first
+/// time, as most outlines are drawn once.
+QImage keptPicture(const QPainterPath& outline, const QPen& pen, const Placement& placement)
+{
+    Store& kept = store();
+    const quint64 key = keyOf(outline, pen, placement.placed, placement.phase);
+    {
+        QMutexLocker lock(&kept.mutex);
+        if (const QImage* found = kept.pictures.object(key)) {
+            ++kept.hits;
+            return *found;
+        }
+        if (!kept.seen.remove(key)) {
+            if (kept.seen.size() >= kSeenLimit)
+                kept.seen.clear();
+            kept.seen.insert(key);
+            return {};
+        }
+    }
+    const QImage picture = drawPicture(outline, pen, placement.placed, placement.bounds);
+    QMutexLocker lock(&kept.mutex);
+    kept.pictures.insert(key, new QImage(picture), qsizetype(picture.sizeInBytes()));
+    return picture;
+}
+
+} // namespace
+
+namespace StrokeCache {
+
+void stroke(QPainter& painter, const QPainterPath& outline, const QPen& pen)
+{
+    const std::optional<Placement> placement = placementFor(painter, outline, pen);
+    if (!placement) {
+        strokeDirectly(painter, outline, pen);
+        return;
+    }
+    // Nothing of the stroke falls on the image: it draws nothing either way.
+    if (!placement->onDevice.intersects(placement->target->rect()))
+        return;
+    const QImage picture = keptPicture(outline, pen, *placement);
+    if (picture.isNull() || !blend(painter, picture, placement->onDevice.topLeft()))
+        strokeDirectly(painter, outline, pen);
+}
+
+void setEnabled(bool enabled)
+{
+    store().enabled = enabled;
+}
+
+bool isEnabled()
+{
+    return store().enabled;
+}
+
+long long hits()
+{
+    QMutexLocker lock(&store().mutex);
+    return store().hits;
+}
+
+void clear()
+{
+    QMutexLocker lock(&store().mutex);
+    store().pictures.clear();
+    store().seen.clear();
+}
+
+} // namespace StrokeCache
