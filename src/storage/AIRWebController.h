@@ -214,6 +214,8 @@ private:
     /// The server id that a package's details record names, or empty.
     static QString packageDocId(const QString& packagePath);
     StorageResult replaceWorkFolder(const QList<ZipEntry>& entries);
+    /// Makes the work folder again when it was removed while the document was open.
+    StorageResult restoreWorkFolder();
     DocumentPartMap loadLocalFiles() const;
     DocumentPartMap partsFromEntries(const QList<ZipEntry>& entries) const;
 

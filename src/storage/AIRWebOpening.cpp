@@ -116,6 +116,23 @@ void AIRWebController::openPackage(const QString& docId, const QString& file, co
     finishOpen(docId);
 }
 
+StorageResult AIRWebController::restoreWorkFolder()
+{
+    if (workFolder.isEmpty() || QFileInfo(workFolder).isDir())
+        return {};
+    // The work folder went from under the running application. What only it held (pictures, the meta data)
+    // comes back from the package the document was last opened from or saved to, or from the template for a
+    // document never saved; the save then writes the open document's parts over it.
+    const QString shown = QDir::toNativeSeparators(workFolder);
+    if (strCurrentFile.isEmpty() && !ManageModel::instance().strDocId.isEmpty())
+        return {tr("The work folder %1 was removed, and the document's pictures with it.").arg(shown)};
+    const ZipReadResult read = strCurrentFile.isEmpty() ? Zip::read(templateBytes(), AIRWebUtils::packageLimits())
+                                                        : AIRWebUtils::readPackage(strCurrentFile);
+    if (!read.ok())
+        return {tr("The work folder %1 was removed and cannot be made again: %2").arg(shown, read.error)};
+    return replaceWorkFolder(read.entries);
+}
+
 void AIRWebController::finishOpen(const QString& docId)
 {
     DocPermissionEnforcer::instance().getDocumentPermissions(

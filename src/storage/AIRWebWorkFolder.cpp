@@ -148,9 +148,14 @@ void AIRWebController::initFileSave(const SaveRequest& request)
         Q_EMIT saveFailed(std::nullopt);
         return;
     }
+    ManageModel& session = ManageModel::instance();
+    const bool packs = !request.saveToWeb || session.strDocId.isEmpty();
+    if (packs && !restoreWorkFolder().ok()) {
+        Q_EMIT saveFailed(std::nullopt);
+        return;
+    }
     if (request.saveAs)
         QFile::remove(QDir(workFolder).filePath(AIRWebConstants::FILE_DOC_INFO));
-    ManageModel& session = ManageModel::instance();
 
     if (!request.saveToWeb && nameTakenByOther(request.name)) {
         Q_EMIT saveFailed(failure(AlertKeys::FILE_NAME_EXISTS));
@@ -197,6 +202,9 @@ void AIRWebController::initFileSave(const SaveRequest& request)
 
 StorageResult AIRWebController::updateLocalFileData(const QList<PackagePart>& parts)
 {
+    const StorageResult restored = restoreWorkFolder();
+    if (!restored.ok())
+        return restored;
     const StorageResult written = updateFolderContent(parts);
     if (!written.ok())
         return written;

@@ -298,9 +298,13 @@ void StorageCommands::menu_SaveComments()
         return;
     }
     const StorageResult written = storage.updateLocalFileData(parts);
-    // Another document owns the package of that name: the comments wait in the work folder for a save.
-    if (written.nameTaken)
-        model.hasDocChanges = true;
+    if (written.ok())
+        return;
+    // The comments wait in the work folder for the next save; another document owning the package of that
+    // name has been said when the name was given.
+    model.hasDocChanges = true;
+    if (!written.nameTaken)
+        Q_EMIT userAlert(QStringLiteral("Save"), QStringLiteral("Save failed"));
 }
 
 void StorageCommands::postComments()

@@ -264,3 +264,43 @@ TEST_F(PackageTest, PartsAndCopiesStayInsideTheWorkFolder)
     EXPECT_FALSE(
         QFileInfo::exists(QDir(AIRWebController::workFolderPath()).filePath(QStringLiteral("Pictures/a.png"))));
 }
+
+TEST_F(PackageTest, ASaveAfterThePrivateFolderWasRemovedKeepsWhatOnlyTheWorkFolderHeld)
+{
+    ManageModel::instance().docsStorageDirectory();
+    QFile::copy(TestSupport::dataPath(QStringLiteral("packages/unknown.wfp")), documentPath(QStringLiteral("Odd.wfp")));
+    const struct {
+        const char* what;
+        QString opened;
+        QString savedAs;
+    } cases[] = {
+        {"saved before", documentPath(QStringLiteral("Odd.wfp")), QStringLiteral("Odd")},
+        {"never saved", QString(), QStringLiteral("Plan")},
+    };
+    for (const auto& row : cases) {
+        const OpenResult document = open(row.opened);
+        ASSERT_TRUE(document.ok()) << row.what;
+        const QStringList held = filesUnder(AIRWebController::workFolderPath());
+        ASSERT_TRUE(QDir(path(QStringLiteral("private"))).removeRecursively());
+        addButton(document.content);
+
+        ASSERT_TRUE(save(row.savedAs, partsOf(document))) << row.what;
+        const ZipReadResult saved = Zip::readFile(documentPath(row.savedAs + u".wfp"));
+        ASSERT_TRUE(saved.ok()) << row.what;
+        for (const QString& name : held)
+            EXPECT_TRUE(saved.contains(name)) << row.what << ": " << name.toStdString();
+        const OpenResult reopened = open(documentPath(row.savedAs + u".wfp"));
+        EXPECT_EQ(reopened.content.descendants(u"control").size(), document.content.descendants(u"control").size())
+            << row.what;
+    }
+}
+
+TEST_F(PackageTest, ASaveFailsWhenTheRemovedWorkFolderCannotBeMadeAgain)
+{
+    // A server document that has no package here: its pictures were only in the work folder.
+    const OpenResult document = open();
+    ManageModel::instance().strDocId = QStringLiteral("d1");
+    ASSERT_TRUE(QDir(path(QStringLiteral("private"))).removeRecursively());
+    EXPECT_FALSE(save(QStringLiteral("Plan"), partsOf(document)));
+    EXPECT_FALSE(QFileInfo::exists(documentPath(QStringLiteral("Plan.wfp"))));
+}
