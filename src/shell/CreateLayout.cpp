@@ -32,6 +32,7 @@
 #include "ui/FullScreenView.h"
 #include "ui/popups/HelpView.h"
 #include "ui/popups/PopupNameEditor.h"
+#include "ui/workspace/MainMenu.h"
 #include "ui/workspace/NormalView.h"
 #include "ui/workspace/WorkspaceMenus.h"
 #include "view/PageHost.h"
@@ -198,6 +199,24 @@ void CreateLayout::setEditorView(QWidget* editor)
     connect(workspace, &NormalView::fileCommand, this, &CreateLayout::runFileCommand, Qt::UniqueConnection);
     connect(this, &CreateLayout::docNameChanged, workspace, &NormalView::setDocName, Qt::UniqueConnection);
     connect(workspace, &NormalView::previewRequested, previews.get(), &ShellPreview::showPreview, Qt::UniqueConnection);
+    connect(
+        workspace, &NormalView::onlineRenameRequested, this, &CreateLayout::renameOpenDocument, Qt::UniqueConnection);
+}
+
+void CreateLayout::renameOpenDocument(const QString& docId, const QString& newName)
+{
+    const auto* workspace = qobject_cast<NormalView*>(stack->editor());
+    const QPointer<MainMenu> menu = workspace ? workspace->mainMenu() : nullptr;
+    const auto finish = [this, menu](bool renamed) {
+        hideProgressBar();
+        if (menu)
+            menu->onlineRenameFinished(renamed);
+    };
+    if (!onlineCommands) {
+        finish(false);
+        return;
+    }
+    onlineCommands->renameDocument(docId, newName, finish);
 }
 
 void CreateLayout::runFileCommand(FileCommand command)

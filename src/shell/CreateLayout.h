@@ -148,6 +148,9 @@ private:
     void onScreenShown(ScreenKind kind, QWidget* screen);
     void removeLoadingLabel();
     void runFileCommand(FileCommand command);
+    /// The owner renamed the open online document in the workspace's title: the server renames it, and the
+    /// title hears whether it took the name; the busy overlay goes either way.
+    void renameOpenDocument(const QString& docId, const QString& newName);
     void configurationFailed(const QString& reason);
 
     QPointer<QWidget> stage;

@@ -63,7 +63,7 @@ void OnlineCommands::fillDocListCommands(DocListCommands& commands)
             });
     };
     commands.renameOnline = [this](const QString& docId, const QString& newName, std::function<void(bool)> done) {
-        serverStorage->renameDocument(docId, newName, [done](const RequestResult& record) { done(record.ok()); });
+        renameDocument(docId, newName, std::move(done));
     };
     commands.deleteOnline = [this](const QString& docId, std::function<void(bool)> done) {
         serverStorage->deleteDocument(docId, [this, done](const RequestResult& record) {
@@ -72,6 +72,11 @@ void OnlineCommands::fillDocListCommands(DocListCommands& commands)
             done(record.ok());
         });
     };
+}
+
+void OnlineCommands::renameDocument(const QString& docId, const QString& newName, std::function<void(bool)> done)
+{
+    serverStorage->renameDocument(docId, newName, [done](const RequestResult& record) { done(record.ok()); });
 }
 
 void OnlineCommands::connectOnline(std::function<void()> done)

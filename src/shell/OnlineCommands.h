@@ -41,6 +41,9 @@ public:
     /// The user left the account screens without signing in.
     void signInAbandoned() { pending = nullptr; }
 
+    /// Renames a document on the server; `done` hears whether the server took the name.
+    void renameDocument(const QString& docId, const QString& newName, std::function<void(bool)> done);
+
     void menu_SaveOnline();
     void openWebFile(const QString& docId);
 

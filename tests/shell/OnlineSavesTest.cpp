@@ -24,11 +24,14 @@
 #include "ui/browser/DocListView.h"
 #include "ui/browser/DocumentListItemRender.h"
 #include "ui/comments/CommentOperations.h"
+#include "ui/workspace/MainMenu.h"
+#include "ui/workspace/NormalView.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -346,6 +349,39 @@ TEST_F(OnlineSaves, TheServerHoldsTheApplicationsDocumentAfterEverySaveThatSucce
             ASSERT_EQ(comparable(storedComments()), comparable(WFControlModel::instance().xmlComments)) << where;
         }
         EXPECT_GT(succeeded, 5) << "seed " << seed;
+    }
+}
+
+// The owner renames the open online document in the editor's title: the server takes the name, or refuses it and
+// the document keeps its own; either way the busy overlay goes.
+TEST_F(OnlineSaves, RenamingTheOpenDocumentInTheTitleAsksTheServer)
+{
+    struct Case {
+        const char* fault;
+        const char* kept;
+    };
+    const Case cases[] = {{"fail?endpoint=renameX.do", "Plan"}, {nullptr, "Plan renamed"}};
+    signIn();
+    open();
+    auto* workspace = qobject_cast<NormalView*>(CreateLayout::instance().screens().editor());
+    ASSERT_TRUE(workspace);
+    QLineEdit* title = workspace->mainMenu()->txtDocName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        if (c.fault) {
+            ASSERT_EQ(server.control(QString::fromLatin1(c.fault)), "ok");
+        }
+        const int asked = served(QStringLiteral("renameX.do"));
+        title->setText(QStringLiteral("Plan renamed"));
+        Q_EMIT title->editingFinished();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return served(QStringLiteral("renameX.do")) > asked && !BusyOverlay::instance().isShown(); }));
+        server.control(QStringLiteral("reset"));
+        EXPECT_EQ(ManageModel::instance().strDocName, QString::fromLatin1(c.kept));
+        QFile index(server.dataFolder() + QStringLiteral("/documents.xml"));
+        ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+        const QByteArray stored = QByteArray("name=\"") + c.kept + '"';
+        EXPECT_TRUE(index.readAll().contains(stored));
     }
 }
 

@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 AppSkinButton* makeButton(const QString& style, const QString& text, const QString& picture, const QString& name,
@@ -393,8 +395,9 @@ void MainMenu::renameLocal(const QString& typed)
 
 void MainMenu::onlineRenameFinished(bool success)
 {
+    // The name is taken out first: finishing clears the pending one.
     if (waiting)
-        finishRename(success, pendingName, true);
+        finishRename(success, std::exchange(pendingName, {}), true);
 }
 
 void MainMenu::finishRename(bool success, const QString& typed, bool online)
