@@ -144,7 +144,7 @@ const ButtonLook kButtonLooks[] = {
     {.name = "DocListIconButton", .shape = Shape::Full,
      .up = solid(Colors::appDarkBlue, 0), .down = solid(Colors::appDarkBlue, 1), .disabled = solid(Colors::appDarkBlue, 0),
      .selectedAsUnselected = true, .placement = Placement::IconAbove, .labelColor = 0xFFFFFF, .labelFontUnits = 14,
-     .labelShadow = ShadowKind::S2, .iconShadow = ShadowKind::S2},
+     .labelShadow = ShadowKind::S2, .iconShadow = ShadowKind::S2, .disabledAlpha = 0.5},
     {.name = "toolbarDropDown", .cornerRule = CornerRule::Fixed, .cornerUnits = 2,
      .up = solid(0x5A94DF, 1), .down = solid(Colors::appDarkBlue, 1), .selected = solid(Colors::appDarkBlue, 1),
      .disabled = solid(Colors::disabledGrey, 1), .placement = Placement::ToolbarDropDown, .labelColor = 0xFFFFFF},

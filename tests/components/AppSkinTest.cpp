@@ -64,24 +64,36 @@ TEST(AppSkin, StylesOverrideTheLooksDefaults)
     EXPECT_EQ(centre(paint("PropEditIconButton", AppSkin::State::Down, styles)).rgba(), qRgb(0x18, 0x4B, 0x8F));
 }
 
-TEST(AppSkin, ADisabledBarIconButtonShowsItsIconDimmed)
+TEST(AppSkin, ADisabledIconButtonOnATransparentBarShowsItsIconDimmed)
 {
-    // A white square for an icon, on the transparent bar that the screens give these buttons.
+    // A white square for an icon, on the transparent bars that the screens give these buttons: without the
+    // dimming a button that cannot be tapped looks like one that can.
     const AppSkin::Content content{
         .icon = {.size = {20, 20}, .draw = [](QPainter& p, const QRectF& r) { p.fillRect(r, Qt::white); }}};
-    const AppSkin::Styles styles{.backgroundColor = QColor::fromRgb(0x184B8F), .backgroundAlpha = 0};
-    const auto iconAlpha = [&](AppSkin::State state) {
-        QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        AppSkin::paintButton(painter, QRectF(0, 0, 60, 40), u"PropEditIconButton", state, content, styles);
-        painter.end();
-        return image.pixelColor(30, 20).alpha();
+    const std::pair<const char*, AppSkin::Styles> looks[] = {
+        {"PropEditIconButton", {.backgroundColor = QColor::fromRgb(0x184B8F), .backgroundAlpha = 0}},
+        {"DocListIconButton", {}},
     };
-    const int enabled = iconAlpha(AppSkin::State::Up);
-    EXPECT_EQ(enabled, 255);
-    EXPECT_LT(iconAlpha(AppSkin::State::Disabled), enabled * 3 / 4);
-    EXPECT_GT(iconAlpha(AppSkin::State::Disabled), 0);
+    for (const auto& [style, styles] : looks) {
+        const auto iconLight = [&, style = style, styles = styles](AppSkin::State state) {
+            QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            AppSkin::paintButton(painter, QRectF(0, 0, 60, 60), QString::fromLatin1(style), state, content, styles);
+            painter.end();
+            // The brightest premultiplied pixel: the white icon, whatever dark shadow lies under it.
+            int most = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    most = std::max(most, qRed(image.pixel(x, y)) * qAlpha(image.pixel(x, y)) / 255);
+            }
+            return most;
+        };
+        const int enabled = iconLight(AppSkin::State::Up);
+        EXPECT_EQ(enabled, 255) << style;
+        EXPECT_LT(iconLight(AppSkin::State::Disabled), enabled * 3 / 4) << style;
+        EXPECT_GT(iconLight(AppSkin::State::Disabled), 0) << style;
+    }
 }
 
 TEST(AppSkin, DropDownArrowSitsAtTheRightEdge)
