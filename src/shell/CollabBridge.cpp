@@ -55,6 +55,20 @@ void documentRenderingComplete()
             {QStringLiteral("via"), QStringLiteral("3")}});
 }
 
+void documentSaved()
+{
+    const WFControlModel& model = WFControlModel::instance();
+    const ManageModel& session = ManageModel::instance();
+    // A document saved online for the first time was drawn while it had no id, so nothing has subscribed to its
+    // messages yet: its owner would neither see nor reach the people it is shared with.
+    if (!model.isWebEnabled || !session.isNetStatus
+        || DocCollabrations::instance().connectedDocId() == session.strDocId)
+        return;
+    DocCollabrations& collab = DocCollabrations::instance();
+    collab.startBlazeDS();
+    collab.sendDocOpen();
+}
+
 void collaborateDocClose()
 {
     if (WFControlModel::instance().isDocOpen)

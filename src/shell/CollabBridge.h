@@ -28,6 +28,8 @@ namespace CollabHooks {
 /// Once an online document is drawn, with the network up: subscribe to its messages, announce it to the other
 /// users and post the document-open notice.
 void documentRenderingComplete();
+/// After a save: a document that has just gone online joins its collaboration as an opened one does.
+void documentSaved();
 /// Before a document is left: "DocClose" for the document the connection was opened for.
 void collaborateDocClose();
 

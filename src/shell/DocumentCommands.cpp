@@ -64,6 +64,7 @@ void DocumentCommands::setStorage(AIRWebController* controller)
         layout.updateDocName();
         if (OnlineCommands* online = layout.online())
             online->getRevisionHistory();
+        CollabHooks::documentSaved();
     });
     connect(commands, &StorageCommands::saveRefused, this, [&layout](const RequestResult& failure) {
         if (!layout.checkValidateResponse(failure.type, failure.message))

@@ -1,6 +1,7 @@
 #include "base/GUID.h"
 #include "base/ManageModel.h"
 #include "base/XmlIO.h"
+#include "collab/DocCollabrations.h"
 #include "components/BusyOverlay.h"
 #include "components/CustomAlert.h"
 #include "components/CustomDropDown.h"
@@ -541,6 +542,29 @@ TEST_F(OnlineSaves, TheOnlineListOrdersEachListingAsThePickBeforeItAsksAndCounts
         (QStringList{"Plan", "Zed"}))
         << "a delete lists again in the order shown";
     EXPECT_EQ(count->text(), QStringLiteral("Total Docs:  2"));
+}
+
+TEST_F(OnlineSaves, ANewDocumentSavedOnlineJoinsItsCollaborationWithTheIdItReceived)
+{
+    signIn();
+    CreateLayout::instance().commands().menu_New({}, true);
+    ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !BusyOverlay::instance().isShown(); }));
+    const DocCollabrations& collab = DocCollabrations::instance();
+    EXPECT_FALSE(collab.isConnected()) << "a document without an id has no one to work with";
+
+    CreateLayout::instance().commands().menu_SaveOnline();
+    QLineEdit* name = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([this, &name] {
+        name = app->window().findChild<QLineEdit*>(QStringLiteral("txtName"));
+        return name && name->isVisible();
+    }));
+    name->setText(QStringLiteral("Shared plan"));
+    QMetaObject::invokeMethod(app->window().findChild<QAbstractButton*>(QStringLiteral("btnDone")), "click");
+    ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isWebEnabled; }, 20000));
+
+    ASSERT_TRUE(collab.isConnected()) << "its owner must see and reach whoever it is shared with";
+    EXPECT_EQ(collab.connectedDocId(), ManageModel::instance().strDocId);
 }
 
 #endif
