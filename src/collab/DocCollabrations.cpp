@@ -97,6 +97,11 @@ QString DocCollabrations::channelId() const
     return client ? client->channelId() : QString();
 }
 
+QString DocCollabrations::connectedSession() const
+{
+    return client ? client->sessionKey() : QString();
+}
+
 MessagingMessage DocCollabrations::message(const QString& action) const
 {
     MessagingMessage built;

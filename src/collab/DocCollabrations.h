@@ -53,6 +53,8 @@ public:
     QString channelId() const;
     /// The document the connection was opened for.
     QString connectedDocId() const { return strConnectedDocId; }
+    /// The session the connection speaks for, empty while there is none.
+    QString connectedSession() const;
 
     /// Publishes `strAction` with the fixed chat text and, when given, the receiver.
     void send(const QString& receiverId = {});

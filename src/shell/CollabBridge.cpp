@@ -38,15 +38,28 @@ void ShellCollabHost::sendPreviewNavigation() { }
 
 namespace CollabHooks {
 
-void documentRenderingComplete()
+namespace {
+
+bool isOnlineWithNetwork()
 {
-    const WFControlModel& model = WFControlModel::instance();
-    const ManageModel& session = ManageModel::instance();
-    if (!model.isWebEnabled || !session.isNetStatus)
-        return;
+    return WFControlModel::instance().isWebEnabled && ManageModel::instance().isNetStatus;
+}
+
+void join()
+{
     DocCollabrations& collab = DocCollabrations::instance();
     collab.startBlazeDS();
     collab.sendDocOpen();
+}
+
+} // namespace
+
+void documentRenderingComplete()
+{
+    if (!isOnlineWithNetwork())
+        return;
+    join();
+    const ManageModel& session = ManageModel::instance();
     // The notice is posted for the server's own records; its reply is not awaited.
     auto* notice = DataController::forOneRequest();
     QObject::connect(notice, &DataController::result, notice, &QObject::deleteLater);
@@ -57,16 +70,18 @@ void documentRenderingComplete()
 
 void documentSaved()
 {
-    const WFControlModel& model = WFControlModel::instance();
-    const ManageModel& session = ManageModel::instance();
     // A document saved online for the first time was drawn while it had no id, so nothing has subscribed to its
     // messages yet: its owner would neither see nor reach the people it is shared with.
-    if (!model.isWebEnabled || !session.isNetStatus
-        || DocCollabrations::instance().connectedDocId() == session.strDocId)
-        return;
-    DocCollabrations& collab = DocCollabrations::instance();
-    collab.startBlazeDS();
-    collab.sendDocOpen();
+    if (isOnlineWithNetwork() && DocCollabrations::instance().connectedDocId() != ManageModel::instance().strDocId)
+        join();
+}
+
+void signedIn()
+{
+    // The connection speaks for the session it was opened with, which the server no longer knows once it has
+    // asked for a new sign-in.
+    if (WFControlModel::instance().isDocOpen && isOnlineWithNetwork())
+        join();
 }
 
 void collaborateDocClose()

@@ -30,6 +30,8 @@ namespace CollabHooks {
 void documentRenderingComplete();
 /// After a save: a document that has just gone online joins its collaboration as an opened one does.
 void documentSaved();
+/// After a sign-in with an online document open: the document's collaboration goes on under the new session.
+void signedIn();
 /// Before a document is left: "DocClose" for the document the connection was opened for.
 void collaborateDocClose();
 

@@ -14,6 +14,7 @@
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "operations/OperationCanvas.h"
+#include "shell/CollabBridge.h"
 #include "shell/FailureNotice.h"
 #include "shell/OnlineCommands.h"
 #include "shell/PlandraAndroid.h"
@@ -368,6 +369,7 @@ void CreateLayout::loginSuccessHandler()
     if (stack->editor() && stack->editor()->isVisible()) {
         removeSignInView();
         removeRegisterView();
+        CollabHooks::signedIn();
     } else {
         menu_SplashPage();
     }

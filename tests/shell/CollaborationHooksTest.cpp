@@ -6,6 +6,7 @@
 #include "operations/OperationCanvas.h"
 #include "shell/CreateLayout.h"
 #include "shell/PlandraAndroid.h"
+#include "shell/ScreenStack.h"
 #include "ui/comments/CommentsToolBar.h"
 #include "ui/share/ShareConstants.h"
 
@@ -70,6 +71,22 @@ TEST_F(CollaborationHooks, AnOnlineDocumentDrawnWithTheNetworkUpConnectsUntilItI
         EXPECT_FALSE(collab.isConnected()) << what << " sends DocClose and ends the connection";
         EXPECT_FALSE(collab.boolLiveUpdate) << what;
     }
+}
+
+TEST_F(CollaborationHooks, SigningInAgainInTheEditorCarriesTheConnectionOverToTheNewSession)
+{
+    WFControlModel::instance().isWebEnabled = true;
+    ManageModel& session = ManageModel::instance();
+    session.isNetStatus = true;
+    session.strSessionId = QStringLiteral("S1");
+    Editor::instance().host().documentRenderingComplete();
+    ASSERT_EQ(collab.connectedSession(), u"S1");
+
+    CreateLayout::instance().screens().editor()->show();
+    session.strSessionId = QStringLiteral("S2");
+    CreateLayout::instance().loginSuccessHandler();
+    EXPECT_EQ(collab.connectedSession(), u"S2") << "the server no longer knows the session the connection had";
+    EXPECT_EQ(collab.connectedDocId(), u"D1");
 }
 
 TEST(CollaborationSettings, ThePublicAccountOfTheConfigurationReachesCollaborationAndTheCommentsToolbar)

@@ -40,6 +40,8 @@ public:
     /// The id of the channel in use, empty while none is open.
     QString channelId() const;
     QString clientId() const { return client; }
+    /// The session key that every frame carries.
+    QString sessionKey() const { return session; }
 
     /// The first pause before starting again from the first channel; it doubles up to `maxRetryMs`.
     static int firstRetryMs;
