@@ -56,24 +56,24 @@ QList<double> numberListOf(const QVariant& value)
 
 template <typename Read> void fill(BGValues& values, Read read)
 {
-    values.cornerRadius = numberOf(read("cornerRadius"));
-    values.iconColor = SkinUtil::colorValue(read("iconColor"));
-    values.borderColor = SkinUtil::colorValue(read("borderColor"));
-    values.borderAlpha = numberOf(read("borderAlpha"));
-    values.bgFillStyle = read("bgFillStyle").toString();
-    values.backgroundColor = SkinUtil::colorValue(read("backgroundColor"));
-    values.backgroundAlpha = numberOf(read("backgroundAlpha"));
-    values.rollOverColor = SkinUtil::colorValue(read("rollOverColor"));
-    values.selectionColor = SkinUtil::colorValue(read("selectionColor"));
-    values.headerColor = SkinUtil::colorValue(read("headerColor"));
-    values.chromeColor = SkinUtil::colorValue(read("chromeColor"));
-    values.gradientColors = colorListOf(read("gradientColors"));
-    values.gradientRolloverColors = colorListOf(read("gradientRolloverColors"));
-    values.gradientSelectionColors = colorListOf(read("gradientSelectionColors"));
-    values.gradientHeaderColors = colorListOf(read("gradientHeaderColors"));
-    values.gradientAlphas = numberListOf(read("gradientAlphas"));
-    values.gradientRatios = numberListOf(read("gradientRatios"));
-    values.gradientAngle = numberOf(read("gradientAngle")) * std::numbers::pi / 180;
+    values.cornerRadius = numberOf(read(u"cornerRadius"_qs));
+    values.iconColor = SkinUtil::colorValue(read(u"iconColor"_qs));
+    values.borderColor = SkinUtil::colorValue(read(u"borderColor"_qs));
+    values.borderAlpha = numberOf(read(u"borderAlpha"_qs));
+    values.bgFillStyle = read(u"bgFillStyle"_qs).toString();
+    values.backgroundColor = SkinUtil::colorValue(read(u"backgroundColor"_qs));
+    values.backgroundAlpha = numberOf(read(u"backgroundAlpha"_qs));
+    values.rollOverColor = SkinUtil::colorValue(read(u"rollOverColor"_qs));
+    values.selectionColor = SkinUtil::colorValue(read(u"selectionColor"_qs));
+    values.headerColor = SkinUtil::colorValue(read(u"headerColor"_qs));
+    values.chromeColor = SkinUtil::colorValue(read(u"chromeColor"_qs));
+    values.gradientColors = colorListOf(read(u"gradientColors"_qs));
+    values.gradientRolloverColors = colorListOf(read(u"gradientRolloverColors"_qs));
+    values.gradientSelectionColors = colorListOf(read(u"gradientSelectionColors"_qs));
+    values.gradientHeaderColors = colorListOf(read(u"gradientHeaderColors"_qs));
+    values.gradientAlphas = numberListOf(read(u"gradientAlphas"_qs));
+    values.gradientRatios = numberListOf(read(u"gradientRatios"_qs));
+    values.gradientAngle = numberOf(read(u"gradientAngle"_qs)) * std::numbers::pi / 180;
 }
 
 QBrush gradientBrush(const QList<quint32>& colors, const BGValues& values, const QRectF& rect)
@@ -115,9 +115,11 @@ QPainterPath cornerPath(const QRectF& rect, double tl, double tr, double bl, dou
 BGValues SkinUtil::getBGValues(const UIComponent* target, bool useStyles)
 {
     BGValues values;
-    fill(values, [](const char* name) { return QVariant(getThemeStyleValue(QString::fromLatin1(name))); });
+    // Each read sets every value, so the host's styles, where they count, replace the theme's whole.
     if (target && useStyles)
-        fill(values, [target](const char* name) { return target->getStyle(QString::fromLatin1(name)); });
+        fill(values, [target](const QString& name) { return target->getStyle(name); });
+    else
+        fill(values, [](const QString& name) { return QVariant(getThemeStyleValue(name)); });
     return values;
 }
 
