@@ -370,10 +370,7 @@ void SketchPen::stroke(QPainter& painter, const QPainterPath& traced) const
 
 void SketchPen::fill(QPainter& painter, const QPainterPath& traced, const QBrush& brush)
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(traced, brush);
-    painter.restore();
+    StrokeCache::fill(painter, traced, brush);
 }
 
 void SketchPen::drawLine(QPainter& painter, const QPointF& from, const QPointF& to) const

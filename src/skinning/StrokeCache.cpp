@@ -9,10 +9,10 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QSet>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -38,11 +38,30 @@ Store& store()
     return kept;
 }
 
-void strokeDirectly(QPainter& painter, const QPainterPath& outline, const QPen& pen)
+/// What an outline is drawn with: stroked with a pen, or filled with a brush.
+struct Ink {
+    const QPen* pen = nullptr;
+    const QBrush* brush = nullptr;
+
+    QColor color() const { return pen ? pen->color() : brush->color(); }
+
+    void draw(QPainter& painter, const QPainterPath& outline) const
+    {
+        if (pen)
+            painter.strokePath(outline, *pen);
+        else
+            painter.fillPath(outline, *brush);
+    }
+
+    /// How far past the outline's control points its pixels may reach, in device pixels.
+    int reach(qreal scale) const { return (pen ? int(std::ceil(pen->widthF() * scale / 2)) : 0) + 2; }
+};
+
+void drawDirectly(QPainter& painter, const QPainterPath& outline, const Ink& ink)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(outline, pen);
+    ink.draw(painter, outline);
     painter.restore();
 }
 
@@ -60,34 +79,54 @@ const QImage* rasterTarget(QPainter& painter)
     return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
 }
 
-bool blendsLikeAStroke(const QPainter& painter, const QPen& pen)
+/// Whether the ink lays one opaque colour with the coverage as its alpha, as a picture of it blends.
+bool blendsLikeAPicture(const QPainter& painter, const Ink& ink)
 {
-    return painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
-        && pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && !pen.isCosmetic()
-        && pen.color().alpha() == 255;
+    if (painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QBrush& brush = ink.pen ? ink.pen->brush() : *ink.brush;
+    if (ink.pen && (ink.pen->style() != Qt::SolidLine || ink.pen->isCosmetic()))
+        return false;
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
 }
 
-quint64 keyOf(const QPainterPath& outline, const QPen& pen, const QTransform& scale, const QPointF& phase)
+quint64 keyOf(const QPainterPath& outline, const Ink& ink, const QTransform& placed)
 {
-    QVarLengthArray<double, 512> values;
-    values << pen.widthF() << double(pen.color().rgba()) << double(pen.capStyle()) << double(pen.joinStyle())
-           << pen.miterLimit() << scale.m11() << scale.m22() << phase.x() << phase.y() << double(outline.fillRule());
+    size_t key = 0;
+    const auto add = [&key](quint64 word) { key = qHash(word, key); };
+    const auto addNumber = [&add](double value) { add(std::bit_cast<quint64>(value == 0 ? 0.0 : value)); };
+    add(quint64(outline.fillRule()));
+    add(quint64(outline.elementCount()));
+    add(ink.color().rgba());
+    add(ink.pen ? 1 : 2);
+    addNumber(placed.m11());
+    addNumber(placed.m22());
+    addNumber(placed.dx());
+    addNumber(placed.dy());
+    if (ink.pen) {
+        addNumber(ink.pen->widthF());
+        addNumber(ink.pen->miterLimit());
+        add(quint64(ink.pen->capStyle()));
+        add(quint64(ink.pen->joinStyle()));
+    }
     for (int i = 0; i < outline.elementCount(); ++i) {
         const QPainterPath::Element e = outline.elementAt(i);
-        values << double(e.type) << e.x << e.y;
+        add(quint64(e.type));
+        addNumber(e.x);
+        addNumber(e.y);
     }
-    return quint64(qHashBits(values.constData(), size_t(values.size()) * sizeof(double)));
+    return quint64(key);
 }
 
 /// The outline's pixels at the scale and sub-pixel phase, on a transparent picture that holds all of them.
-QImage drawPicture(const QPainterPath& outline, const QPen& pen, const QTransform& placed, const QRect& bounds)
+QImage drawPicture(const QPainterPath& outline, const Ink& ink, const QTransform& placed, const QRect& bounds)
 {
     QImage picture(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setTransform(placed * QTransform::fromTranslate(-bounds.left(), -bounds.top()));
-    painter.strokePath(outline, pen);
+    ink.draw(painter, outline);
     return picture;
 }
 
@@ -143,34 +182,33 @@ bool clipCutsAlike(const QPainter& painter, const QRect& deviceRect)
     return clip.contains(QRectF(deviceRect).adjusted(-1, -1, 1, 1)) || isPixelRectangle(clip);
 }
 
-/// Where a stroke's picture goes: the outline at the device scale and the sub-pixel part of the device offset,
-/// in `bounds`, which lands on `onDevice` of the target image.
+/// Where a picture of the outline goes: the outline at the device scale and the sub-pixel part of the device
+/// offset (`placed`), in `bounds`, which lands on `onDevice` of the target image.
 struct Placement {
     const QImage* target = nullptr;
     QTransform placed;
-    QPointF phase;
     QRect bounds;
     QRect onDevice;
 };
 
-/// The stroke's placement, when a picture of it blends to the pixels of a direct stroke.
-std::optional<Placement> placementFor(QPainter& painter, const QPainterPath& outline, const QPen& pen)
+/// The picture's placement, when it blends to the pixels that drawing the outline there gives.
+std::optional<Placement> placementFor(QPainter& painter, const QPainterPath& outline, const Ink& ink)
 {
     Placement placement;
     placement.target = store().enabled ? rasterTarget(painter) : nullptr;
     const QTransform device = painter.deviceTransform();
     const qreal scaleX = device.m11();
     const qreal scaleY = device.m22();
+    if (!placement.target || outline.isEmpty() || !blendsLikeAPicture(painter, ink)
+        || device.type() > QTransform::TxScale || !(scaleX > 0 && scaleY > 0))
+        return std::nullopt;
     // A stroke one device pixel wide or thinner takes the rasteriser's cosmetic path.
-    if (!placement.target || outline.isEmpty() || !blendsLikeAStroke(painter, pen)
-        || device.type() > QTransform::TxScale
-        || !(scaleX > 0 && scaleY > 0 && pen.widthF() * std::min(scaleX, scaleY) > 1))
+    if (ink.pen && !(ink.pen->widthF() * std::min(scaleX, scaleY) > 1))
         return std::nullopt;
     const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
-    placement.phase = QPointF(device.dx() - whole.x(), device.dy() - whole.y());
-    placement.placed = QTransform(scaleX, 0, 0, scaleY, placement.phase.x(), placement.phase.y());
+    placement.placed = QTransform(scaleX, 0, 0, scaleY, device.dx() - whole.x(), device.dy() - whole.y());
     const QRectF drawn = placement.placed.mapRect(outline.controlPointRect());
-    const int margin = int(std::ceil(pen.widthF() * std::max(scaleX, scaleY) / 2)) + 2;
+    const int margin = ink.reach(std::max(scaleX, scaleY));
     placement.bounds = QRect(QPoint(int(std::floor(drawn.left())), int(std::floor(drawn.top()))),
         QPoint(int(std::ceil(drawn.right())), int(std::ceil(drawn.bottom()))))
                            .adjusted(-margin, -margin, margin, margin);
@@ -181,12 +219,12 @@ std::optional<Placement> placementFor(QPainter& painter, const QPainterPath& out
     return placement;
 }
 
-/// The kept picture of the stroke; the second time that it is asked for, it is drawn and kept. Null the first
+/// The kept picture of the outline; the second time that it is asked for, it is drawn and kept. Null the first
 /// time, as most outlines are drawn once.
-QImage keptPicture(const QPainterPath& outline, const QPen& pen, const Placement& placement)
+QImage keptPicture(const QPainterPath& outline, const Ink& ink, const Placement& placement)
 {
     Store& kept = store();
-    const quint64 key = keyOf(outline, pen, placement.placed, placement.phase);
+    const quint64 key = keyOf(outline, ink, placement.placed);
     {
         QMutexLocker lock(&kept.mutex);
         if (const QImage* found = kept.pictures.object(key)) {
@@ -200,10 +238,25 @@ QImage keptPicture(const QPainterPath& outline, const QPen& pen, const Placement
             return {};
         }
     }
-    const QImage picture = drawPicture(outline, pen, placement.placed, placement.bounds);
+    const QImage picture = drawPicture(outline, ink, placement.placed, placement.bounds);
     QMutexLocker lock(&kept.mutex);
     kept.pictures.insert(key, new QImage(picture), qsizetype(picture.sizeInBytes()));
     return picture;
+}
+
+void draw(QPainter& painter, const QPainterPath& outline, const Ink& ink)
+{
+    const std::optional<Placement> placement = placementFor(painter, outline, ink);
+    if (!placement) {
+        drawDirectly(painter, outline, ink);
+        return;
+    }
+    // Nothing of the outline falls on the image: it draws nothing either way.
+    if (!placement->onDevice.intersects(placement->target->rect()))
+        return;
+    const QImage picture = keptPicture(outline, ink, *placement);
+    if (picture.isNull() || !blend(painter, picture, placement->onDevice.topLeft()))
+        drawDirectly(painter, outline, ink);
 }
 
 } // namespace
@@ -212,17 +265,12 @@ namespace StrokeCache {
 
 void stroke(QPainter& painter, const QPainterPath& outline, const QPen& pen)
 {
-    const std::optional<Placement> placement = placementFor(painter, outline, pen);
-    if (!placement) {
-        strokeDirectly(painter, outline, pen);
-        return;
-    }
-    // Nothing of the stroke falls on the image: it draws nothing either way.
-    if (!placement->onDevice.intersects(placement->target->rect()))
-        return;
-    const QImage picture = keptPicture(outline, pen, *placement);
-    if (picture.isNull() || !blend(painter, picture, placement->onDevice.topLeft()))
-        strokeDirectly(painter, outline, pen);
+    draw(painter, outline, Ink{.pen = &pen});
+}
+
+void fill(QPainter& painter, const QPainterPath& outline, const QBrush& brush)
+{
+    draw(painter, outline, Ink{.brush = &brush});
 }
 
 void setEnabled(bool enabled)

@@ -1,24 +1,29 @@
 #pragma once
 
+class QBrush;
 class QPainter;
 class QPainterPath;
 class QPen;
 
-/// Strokes outlines exactly as `QPainter::strokePath` with antialiasing does, more cheaply when the same outline
-/// comes again.
+/// Strokes and fills outlines exactly as `QPainter::strokePath` and `fillPath` with antialiasing do, more
+/// cheaply when the same outline comes again.
 ///
 /// A mockup draws the same outlines over and over: every button of a size has the same border, every row of a
-/// list the same lines. Rasterising a stroke costs far more than blending its pixels, and the rasteriser gives the
-/// same coverage for an outline moved by whole device pixels. So the second time that an outline is stroked at
-/// one scale, sub-pixel offset, width and colour, its pixels are drawn once into a small picture, which that
-/// stroke and every later one blends at its place. Only where that blend is known to give the very pixels of a
-/// direct stroke: raster painting into a 32-bit image, an opaque solid pen, full opacity, source-over, a
-/// transform without rotation, a clip that does not cut the stroke, and a stroke wider than one device pixel
-/// (thinner ones take the rasteriser's cosmetic path, which is not moved by whole pixels alike).
+/// list the same lines. Rasterising an outline costs far more than blending its pixels, and the rasteriser gives
+/// the same coverage for an outline moved by whole device pixels. So the second time that an outline is drawn at
+/// one scale, sub-pixel offset, pen or brush and colour, its pixels are drawn once into a small picture, which
+/// that drawing and every later one blends at its place. Only where that blend is known to give the very pixels
+/// of a direct drawing: raster painting into a 32-bit image, an opaque solid colour, full opacity, source-over, a
+/// transform without rotation, a clip that cuts the picture along whole pixels or not at all, and a stroke wider
+/// than one device pixel (thinner ones take the rasteriser's cosmetic path, which is not moved by whole pixels
+/// alike).
 namespace StrokeCache {
 
 /// Strokes `outline` with `pen`, antialiased, leaving the painter's state as it was.
 void stroke(QPainter& painter, const QPainterPath& outline, const QPen& pen);
+
+/// Fills `outline` with `brush`, antialiased, leaving the painter's state as it was.
+void fill(QPainter& painter, const QPainterPath& outline, const QBrush& brush);
 
 /// Turns the kept pictures off and on; off, every stroke is rasterised where it is drawn. For comparisons.
 void setEnabled(bool enabled);

@@ -2,6 +2,7 @@
 #include "skinning/SketchPen.h"
 
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
 
@@ -237,4 +238,38 @@ TEST_F(StrokeCacheTest, KeepsPicturesOnlyForOutlinesDrawnAgain)
     StrokeCache::clear();
     drawnOn(QImage::Format_ARGB32_Premultiplied, QSize(50, 30), draw);
     EXPECT_EQ(StrokeCache::hits(), start + 1) << "forgotten";
+}
+
+TEST_F(StrokeCacheTest, KeptFillsGiveTheDirectPixelsAndOtherBrushesDrawDirectly)
+{
+    const SketchPen pen;
+    QLinearGradient gradient(0, 0, 60, 0);
+    gradient.setColorAt(0, Qt::white);
+    gradient.setColorAt(1, Qt::blue);
+    const struct {
+        const char* what;
+        QPainterPath traced;
+        QBrush brush;
+        QTransform transform;
+        bool kept;
+    } cases[] = {
+        {"a white box", pen.roundedRect(QRectF(1, 1, 60, 25), 3), QBrush(Qt::white), QTransform(), true},
+        {"a grey box between pixels", pen.rect(QRectF(1, 1, 60, 25)), QBrush(QColor(0xCC, 0xCC, 0xCC)),
+            QTransform(1.3, 0, 0, 1.3, 7.45, 2.2), true},
+        {"a dot zoomed in", pen.ellipse(QRectF(2, 2, 9, 9)), QBrush(Qt::black), QTransform(2, 0, 0, 2, 9, 9), true},
+        {"a translucent box", pen.rect(QRectF(1, 1, 60, 25)), QBrush(QColor(0, 0, 255, 90)), QTransform(), false},
+        {"a gradient", pen.rect(QRectF(1, 1, 60, 25)), QBrush(gradient), QTransform(), false},
+    };
+    for (const auto& c : cases) {
+        const Draw draw = [&](QPainter& painter) {
+            painter.setTransform(c.transform, true);
+            SketchPen::fill(painter, c.traced, c.brush);
+        };
+        const QImage expected = direct(QImage::Format_ARGB32_Premultiplied, QSize(110, 60), draw);
+        const long long hitsBefore = StrokeCache::hits();
+        for (int round = 0; round < 3; ++round) {
+            EXPECT_EQ(drawnOn(QImage::Format_ARGB32_Premultiplied, QSize(110, 60), draw), expected) << c.what;
+        }
+        EXPECT_EQ(StrokeCache::hits() > hitsBefore, c.kept) << c.what;
+    }
 }
