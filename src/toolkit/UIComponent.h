@@ -88,7 +88,8 @@ public:
     bool boundsHoldChildren() const { return boolBoundsHoldChildren; }
     /// For a component whose bounds hold its children: each child that has children of its own is drawn with them
     /// from one picture in device pixels, made again when anything in it changes or the zoom does, so that a move
-    /// or a scroll only places the picture elsewhere. What a picture takes in keeps no picture of its own.
+    /// or a scroll only places the picture elsewhere, also where the canvas's edge cut through it when it was made.
+    /// What a picture takes in keeps no picture of its own.
     void setChildrenFromPictures(bool value);
     /// Something below `item` (or `item` itself) moved or changed size: the nearest component above it whose
     /// bounds hold its children works them out again after the passes.
@@ -162,6 +163,7 @@ private:
     void validateDisplayList();
     void refreshHeldBounds();
     void applyChildPictures();
+    void restartChildPictures();
     void notifyStyleChanged(const QString& name, bool inheritingOnly);
     QVariant declaredStyle(const QString& name) const;
     void deliver(UIEvent& event);

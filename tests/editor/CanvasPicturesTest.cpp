@@ -139,6 +139,13 @@ TEST_P(CanvasPictures, ControlsLookAsDrawnDirectlyAfterEveryKindOfEdit)
                 UndoRedoManager::instance().undo();
             }},
         {"zoomed", [this] { editor().setZoomPage(1.5); }},
+        // The canvas's edges cut through the tree, the tab bar and the chart; their pictures must come in whole.
+        {"panned",
+            [this] {
+                const QPointF before = editor().canvas()->scrollPosition();
+                editor().canvas()->panBy(QPointF(90, 70));
+                EXPECT_NE(editor().canvas()->scrollPosition(), before);
+            }},
         {"moved when zoomed",
             [] {
                 run<MoveOperation>(QStringList{"c7"}, QList<QPointF>{{447.5, 43.25}}, 0);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,11 @@ TEST_F(HeldBounds, APictureOfTheChildrenFollowsEveryChange)
         {"part removed", [this] { delete part; }},
         {"component moved", [this] { holder->setPos(40.75, 3.5); }},
         {"zoomed", [this] { view.setTransform(QTransform::fromScale(2, 2)); }},
+        // Drawn first where the view's edge cuts through it, then scrolled whole into view: a picture cut at the
+        // edge would come in with its far side missing.
+        {"across the edge", [this] { holder->setPos(193, 50); }},
+        {"scrolled in", [this] { view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value() + 40); }},
+        {"recoloured when scrolled", [this] { (new Square(body, Qt::magenta))->setPos(6, 6); }},
     };
     for (const auto& [what, change] : changes) {
         change();
