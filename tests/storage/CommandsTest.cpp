@@ -166,3 +166,23 @@ TEST_F(CommandsTest, APictureOfAFailedSaveGoesWithTheNextOne)
     EXPECT_EQ(continued, 1);
     EXPECT_EQ(Zip::readFile(documentPath(QStringLiteral("Pics.wfp"))).data(picture), jpeg);
 }
+
+TEST_F(CommandsTest, ASaveThatCannotMakeTheRemovedWorkFolderAgainSaysSoAndKeepsTheChanges)
+{
+    // A server document with no package here, saved as a local copy after its work folder went.
+    take(open());
+    ManageModel::instance().strDocName = QStringLiteral("Shop");
+    ManageModel::instance().strDocId = QStringLiteral("d1");
+    ASSERT_TRUE(QDir(path(QStringLiteral("private"))).removeRecursively());
+
+    commands->initSaveDocument(proceeding());
+    EXPECT_EQ(alerts, QStringList{"Save:Save failed"});
+    EXPECT_TRUE(WFControlModel::instance().hasDocChanges);
+    EXPECT_TRUE(WFControlModel::instance().isDocOpen);
+
+    WFControlModel::instance().hasDocChanges = false;
+    commands->menu_SaveComments();
+    EXPECT_EQ(alerts.last(), u"Save:Save failed");
+    EXPECT_TRUE(WFControlModel::instance().hasDocChanges);
+    EXPECT_FALSE(QFileInfo::exists(documentPath(QStringLiteral("Shop.wfp"))));
+}
