@@ -3,6 +3,7 @@
 #include "editor/Editor.h"
 #include "editor/EditorHelpBubble.h"
 
+#include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -72,7 +73,10 @@ void EditorCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     if (!pressed)
         return;
-    SceneHost::mouseMoveEvent(event);
+    // Only an item that took the press hears the moves. With none, the view would look for a cursor under the
+    // finger at every step, through every item there: 2-3 ms a step over 5,000 controls.
+    if (scene() && scene()->mouseGrabberItem())
+        SceneHost::mouseMoveEvent(event);
     // What moved is painted as soon as the event loop is free, and only there: a whole repaint of a busy screen
     // on every step would cost several frames.
     editor.pointerMove(event->position());
