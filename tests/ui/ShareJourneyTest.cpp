@@ -314,6 +314,33 @@ TEST_F(ShareForms, OptionsClearTheFormAfterSendingAndBuildThePostAddresses)
     EXPECT_TRUE(ShareOptions::facebookAddress(QStringLiteral("D7")).endsWith(u"openWebDoc.do?docId=D7&t=Brimwick"));
 }
 
+TEST_F(ShareForms, OptionsOfferOnlyThePostServicesWhoseAddressIsSetUp)
+{
+    const struct {
+        QString twitter;
+        QString facebook;
+    } cases[] = {{{}, {}}, {QStringLiteral("https://twitter.example"), {}},
+        {QStringLiteral("https://twitter.example"), QStringLiteral("https://facebook.example")}};
+    for (const auto& row : cases) {
+        ShareSettings::twitterAddress = row.twitter;
+        ShareSettings::facebookAddress = row.facebook;
+        ShareOptions options;
+        options.resize(300, 190);
+        options.show();
+        const auto* email = options.findChild<QAbstractButton*>(QStringLiteral("btnEmailFriend"));
+        const auto* twitter = options.findChild<QAbstractButton*>(QStringLiteral("btnTwitter"));
+        const auto* facebook = options.findChild<QAbstractButton*>(QStringLiteral("btnFacebook"));
+        EXPECT_TRUE(email->isVisible());
+        EXPECT_EQ(twitter->isVisible(), !row.twitter.isEmpty()) << row.twitter.toStdString();
+        EXPECT_EQ(facebook->isVisible(), !row.facebook.isEmpty()) << row.facebook.toStdString();
+        // What is offered stands together, in the middle of the panel, without a gap for what is not.
+        const QWidget* last = facebook->isVisible() ? facebook : twitter->isVisible() ? twitter : email;
+        EXPECT_NEAR(email->geometry().top(), options.height() - last->geometry().bottom() - 1, 1);
+    }
+    ShareSettings::twitterAddress.clear();
+    ShareSettings::facebookAddress.clear();
+}
+
 TEST_F(ShareForms, ContactsTableHoldsSixRowsAndSkipsEmptyAndOwnRows)
 {
     ManageModel::instance().strUserName = QStringLiteral("me@example.org");

@@ -72,6 +72,9 @@ ShareOptions::ShareOptions(QWidget* parent)
     btnTwitter = linkButton(tr("Post on Twitter"), QStringLiteral("twitter_icon"), QStringLiteral("btnTwitter"), strip);
     btnFacebook
         = linkButton(tr("Post on FaceBook"), QStringLiteral("facebook_icon"), QStringLiteral("btnFacebook"), strip);
+    // A post service whose address is not set up is not offered: its page would be no page at all.
+    btnTwitter->setVisible(!ShareSettings::twitterAddress.isEmpty());
+    btnFacebook->setVisible(!ShareSettings::facebookAddress.isEmpty());
     form = new MailForm(strip);
     connect(btnEmail, &QAbstractButton::clicked, this, &ShareOptions::showMailForm);
     connect(btnTwitter, &QAbstractButton::clicked, this, &ShareOptions::postOnTwitter);
@@ -153,10 +156,17 @@ void ShareOptions::placeSides()
     const int h = height();
     strip->resize(2 * w, h);
     const int pad = units(5);
-    // The three choices stand together in the middle of the panel, which is as high as the e-mail form.
-    const int block = btnEmail->height() + btnTwitter->height() + btnFacebook->height() + 2 * pad;
-    int y = std::max(pad, (h - block) / 2);
+    // The choices offered stand together in the middle of the panel, which is as high as the e-mail form.
+    QList<AppSkinButton*> offered;
     for (AppSkinButton* button : {btnEmail, btnTwitter, btnFacebook}) {
+        if (!button->isHidden())
+            offered.append(button);
+    }
+    int block = -pad;
+    for (const AppSkinButton* button : offered)
+        block += button->height() + pad;
+    int y = std::max(pad, (h - block) / 2);
+    for (AppSkinButton* button : offered) {
         button->setGeometry(pad, y, w - 2 * pad, button->height());
         y += button->height() + pad;
     }
