@@ -297,8 +297,9 @@ void WFContainerSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QColor fill = ColorUtil::toQColor(values.backgroundColor, values.backgroundAlpha);
-    painter->fillPath(radius > 0 ? SketchPen(Qt::black, 0).roundedRect(rect.adjusted(1, 1, -1, -1), radius)
-                                 : SketchPen(Qt::black, 0).rect(rect.adjusted(1, 1, -1, -1)),
+    SketchPen::fill(*painter,
+        radius > 0 ? SketchPen(Qt::black, 0).roundedRect(rect.adjusted(1, 1, -1, -1), radius)
+                   : SketchPen(Qt::black, 0).rect(rect.adjusted(1, 1, -1, -1)),
         fill);
     const QColor line = ColorUtil::toQColor(values.borderColor, values.borderAlpha);
     if (border == u"roundedDotted") {

@@ -198,7 +198,7 @@ void WFTabNavigatorSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     SketchPen pen(ColorUtil::toQColor(values.borderColor, values.borderAlpha));
-    painter->fillPath(SketchPen(Qt::black, 0).roundedRect(body, radius),
+    SketchPen::fill(*painter, SketchPen(Qt::black, 0).roundedRect(body, radius),
         ColorUtil::toQColor(values.backgroundColor, values.backgroundAlpha));
     const bool bottom = host && host->tabPosition() == u"bottom";
     const QString border = host ? host->styleText(u"borderStyle"_qs) : QString();
@@ -283,7 +283,7 @@ void WFTabNavigatorButtonStripSkin::paint(QPainter* painter, const QStyleOptionG
     const QPainterPath fill = outline(box, radius, boolTop);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(fill, SkinUtil::stateBrush(values, currentState(), box));
+    SketchPen::fill(*painter, fill, SkinUtil::stateBrush(values, currentState(), box));
     // The edge along the body stays open, so that the tab runs into the body.
     QPainterPath edge;
     const double w = box.width();
