@@ -531,15 +531,6 @@ Icon picture(const QString& name)
     return {.size = found->naturalSize, .draw = found->paint};
 }
 
-bool hasButtonLook(QStringView styleName)
-{
-    for (const ButtonLook& look : kButtonLooks) {
-        if (styleName == QLatin1StringView(look.name))
-            return true;
-    }
-    return false;
-}
-
 void paintButton(QPainter& painter, const QRectF& rect, QStringView styleName, State state, const Content& content,
     const Styles& styles)
 {

@@ -61,9 +61,6 @@ struct Content {
     Icon icon{};
 };
 
-/// Whether the table holds a button look of that name.
-bool hasButtonLook(QStringView styleName);
-
 /// Paints a button of the named look into `rect`. An unknown name paints the push button's default look.
 void paintButton(QPainter& painter, const QRectF& rect, QStringView styleName, State state, const Content& content,
     const Styles& styles = {});

@@ -50,8 +50,6 @@ public:
     void addChild(QWidget* child);
     /// Whether the content is being dragged or is still gliding.
     bool isScrolling() const;
-    /// The vertical layout of a vertical container, or null.
-    QVBoxLayout* verticalLayout() const { return vLayout; }
 
 protected:
     bool event(QEvent* event) override;

@@ -139,7 +139,7 @@ bool AppSkinList::isScrolling() const
 
 bool AppSkinList::isIndicatorShowing() const
 {
-    return indicatorShown && verticalScrollBar()->maximum() > 0 && (isScrolling() || flash->isActive());
+    return verticalScrollBar()->maximum() > 0 && (isScrolling() || flash->isActive());
 }
 
 void AppSkinList::showEvent(QShowEvent* event)
@@ -147,11 +147,6 @@ void AppSkinList::showEvent(QShowEvent* event)
     QListView::showEvent(event);
     flash->start();
     viewport()->update();
-}
-
-void AppSkinList::setDragScrollEnabled(bool enabled)
-{
-    kinetic->setEnabled(enabled);
 }
 
 void AppSkinList::mousePressEvent(QMouseEvent* event)

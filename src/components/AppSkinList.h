@@ -31,11 +31,6 @@ public:
     /// Whether the position bar shows now: while the rows move, and for a moment after the list appears.
     bool isIndicatorShowing() const;
 
-    /// Whether dragging scrolls the rows; off while a row itself is being dragged.
-    void setDragScrollEnabled(bool enabled);
-    /// Whether the thin position bar shows while the rows move; off makes the scroller invisible.
-    void setScrollIndicatorShown(bool shown) { indicatorShown = shown; }
-
     QSize sizeHint() const override;
 
 protected:
@@ -55,6 +50,5 @@ private:
     AppSkin::ListStyles styles;
     KineticScroll* kinetic = nullptr;
     QPersistentModelIndex pressed;
-    bool indicatorShown = true;
     QTimer* flash = nullptr;
 };

@@ -45,7 +45,6 @@ public:
     /// When set, gives the text of a row for the list and the button.
     void setLabelFunc(std::function<QString(const QVariant&)> func) { labelFunc = std::move(func); }
     QString buttonStyleName() const { return strButtonStyleName; }
-    void setButtonStyleName(const QString& name) { strButtonStyleName = name; }
 
     int selectedIndex() const { return intSelectedIndex; }
     /// -1 for none; the row becomes `selectedItem` when it exists.

@@ -60,8 +60,6 @@ bool KineticScroll::move(const QPointF& globalPos)
         sampleClock.restart();
         return true;
     }
-    if (!dragEnabled)
-        return true;
     const QPointF delta = lastPos - globalPos;
     const qreal elapsed = qreal(std::max<qint64>(1, sampleClock.restart()));
     velocity = 0.5 * velocity + 0.5 * delta / elapsed;
@@ -79,7 +77,7 @@ bool KineticScroll::release()
         return false;
     dragging = false;
     const bool moving = std::abs(velocity.x()) > kStopVelocity || std::abs(velocity.y()) > kStopVelocity;
-    if (dragEnabled && sampleClock.elapsed() < kRestMs && moving) {
+    if (sampleClock.elapsed() < kRestMs && moving) {
         glideClock.start();
         fling.start();
     }

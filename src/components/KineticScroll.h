@@ -29,7 +29,6 @@ public:
     bool isTracking() const { return tracking; }
     bool isDragging() const { return dragging; }
     bool isGliding() const { return fling.isActive(); }
-    void setEnabled(bool enabled) { dragEnabled = enabled; }
 
 Q_SIGNALS:
     /// The content moved or came to rest.
@@ -41,7 +40,6 @@ private:
     bool canScroll(Qt::Orientation orientation) const;
 
     QPointer<QAbstractScrollArea> area;
-    bool dragEnabled = true;
     bool tracking = false;
     bool dragging = false;
     QPointF pressPos;
