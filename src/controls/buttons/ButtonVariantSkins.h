@@ -14,7 +14,6 @@ public:
     QStringList skinStates() const override;
     void updateSkin() override;
     void removeAllItems() override;
-    ThemePiece* selectionPicture() const { return mark; }
 
     void paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) override { }
 

@@ -44,9 +44,6 @@ public:
     QString buttonBorderName() const { return strBorderName; }
     void setButtonBorderName(const QString& name);
 
-    bool isHovered() const { return boolHovered; }
-    bool isMouseCaptured() const { return boolMouseCaptured; }
-
     CustomLabel* labelDisplay() const { return labelPart; }
     UIComponent* content() const { return contentPart; }
     QGraphicsItem* iconSkin() const { return iconPart; }

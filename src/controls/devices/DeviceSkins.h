@@ -127,7 +127,6 @@ public:
     void updateSkin() override;
     void removeAllItems() override;
     ThemePiece* picture() const { return piece; }
-    QString shownOrientation() const { return strOrientation; }
 
 protected:
     void createChildren() override;

@@ -25,7 +25,6 @@ class WFBanner : public WFSimpleControlBase {
 public:
     using WFSimpleControlBase::WFSimpleControlBase;
 
-    QString bannerSize() const { return strSize; }
     /// Takes width and height from the text and pins the transform to them.
     void setBannerSize(const QString& text);
     void setWFAdvancedProperty(
@@ -78,7 +77,6 @@ public:
     }
 
     QString cursorType() const { return pictureType(); }
-    void setCursorType(const QString& type) { setPictureType(type); }
 };
 
 /// "Progress Bar": a bar filled to `position` percent of the width (not clamped), or stripes for the

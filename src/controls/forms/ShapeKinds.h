@@ -48,7 +48,6 @@ public:
     }
 
     QString stampType() const { return pictureType(); }
-    void setStampType(const QString& value) { setPictureType(value); }
 };
 
 /// "Modal Screen": a grey veil over what lies beneath it.

@@ -16,7 +16,6 @@ class WFMenuButtonSkin : public WFToggleButtonBaseSkin, public ItemRowSkin {
 public:
     explicit WFMenuButtonSkin(QGraphicsItem* parent = nullptr);
     void setItem(const XmlNode& item) override;
-    bool isSeparator() const { return separator; }
     /// The right-aligned suffix text, shown only without a suffix icon.
     CustomLabel* suffixDisplay() const { return suffixLabel; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
@@ -65,7 +64,6 @@ public:
     void updateSkin() override;
     IconPart* prefixIcon() const { return prefix; }
     IconPart* suffixIcon() const { return suffix; }
-    WFBase* switchPart() const { return toggle; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:

@@ -32,8 +32,6 @@ public:
     virtual void setIconSize(const QString& sizeName);
     double iconWidth() const { return dblIconWidth; }
     double iconHeight() const { return dblIconHeight; }
-    void setIconWidth(double value) { dblIconWidth = value; }
-    void setIconHeight(double value) { dblIconHeight = value; }
     double iconRotation() const { return dblRotation; }
     void setIconRotation(double degrees);
     bool isBorderCheck() const { return boolBorderCheck; }

@@ -54,13 +54,6 @@ void ImageLoads::request(const QString& path)
     loader->loadAsset(path, ManageModel::instance().strDocId, WFConstants::STR_ASSET_TYPE_IMAGE);
 }
 
-bool ImageLoads::hasFailed(const QString& path) const
-{
-    const auto known = loads.constFind(path);
-    return known != loads.cend() && known->state && known->state->ended
-        && !WFControlModel::instance().isImageStored(path);
-}
-
 void ImageLoads::watchFailures()
 {
     bool waiting = false;

@@ -25,8 +25,6 @@ public:
     /// Starts the load of the path unless one is queued already. The answer arrives later, as `loaded` or
     /// `failed`, for every asker.
     void request(const QString& path);
-    /// Whether the queued load of the path ended without a picture.
-    bool hasFailed(const QString& path) const;
 
 Q_SIGNALS:
     void loaded(const QString& path, const QImage& bitmap);

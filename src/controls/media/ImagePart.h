@@ -24,7 +24,6 @@ public:
     /// Takes the picture to show; a null bitmap clears the part.
     void setDrawing(Drawing drawing);
     const Drawing& drawing() const { return current; }
-    bool hasBitmap() const { return !current.bitmap.isNull(); }
 
     /// Paints a drawing into the rectangle.
     static void paintDrawing(QPainter& painter, const Drawing& drawing, const QRectF& target);

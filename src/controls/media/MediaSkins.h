@@ -42,8 +42,6 @@ public:
     explicit WFStretchedPieceSkin(const QString& pieceName, bool byChartType, QGraphicsItem* parent = nullptr);
     void updateSkin() override;
     void removeAllItems() override;
-    /// The piece shown, or null.
-    ThemePiece* shownPiece() const { return piece; }
 
 protected:
     void createChildren() override;

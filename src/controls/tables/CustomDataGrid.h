@@ -45,7 +45,6 @@ public:
     void setRows(const QList<GridRow>& value);
     int rowCount() const { return int(arrRows.size()); }
     /// With a typical row the columns measure from it and keep their widths; without, they share the width.
-    bool hasTypicalRow() const { return typical.has_value(); }
     void setTypicalRow(const std::optional<GridRow>& value);
 
     QString mode() const { return strMode; }
@@ -67,9 +66,8 @@ public:
     /// The grid row painted as selected across the grid; an index without a row paints none.
     int actualSelectedIndex() const { return intActualSelected; }
     void setActualSelectedIndex(int value);
-    /// The touched cell, or -1 and -1.
+    /// The touched row, or -1.
     int selectedCellRow() const { return cellRow; }
-    int selectedCellColumn() const { return cellColumn; }
 
     /// The height of the header row as laid out.
     double headerRowHeight() const { return headerH; }
