@@ -559,7 +559,6 @@ void CreateLayout::enforcePermissions()
 {
     if (FullScreenView* editor = asFullScreen(stack->editor()))
         editor->enforcePermissions();
-    Q_EMIT permissionsChanged();
     if (FullScreenView* list = asFullScreen(stack->screen(ScreenKind::DocList)))
         list->enforcePermissions();
 }

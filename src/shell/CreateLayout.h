@@ -131,8 +131,6 @@ Q_SIGNALS:
     void firstScreenShown(const QString& name);
     /// The configuration could not be read; start-up went no further.
     void startupFailed(const QString& reason);
-    /// A screen, the canvas and the list apply the permissions again.
-    void permissionsChanged();
     /// The editor screen shows this document name.
     void docNameChanged(const QString& name);
 

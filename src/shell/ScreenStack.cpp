@@ -51,11 +51,6 @@ void ScreenStack::setFactory(ScreenKind kind, Factory factory)
     factories[slot(kind)] = std::move(factory);
 }
 
-bool ScreenStack::hasFactory(ScreenKind kind) const
-{
-    return static_cast<bool>(factories[slot(kind)]);
-}
-
 QWidget* ScreenStack::show(ScreenKind kind)
 {
     if (!box)
@@ -86,7 +81,6 @@ void ScreenStack::remove(ScreenKind kind)
         return;
     QPointer<QWidget> going = held;
     held = nullptr;
-    Q_EMIT removing(kind, going);
     if (auto* removable = dynamic_cast<RemovableView*>(going.data()))
         removable->removeAllItems();
     if (!going)

@@ -32,7 +32,6 @@ public:
     QWidget* editor() const { return editorScreen; }
 
     void setFactory(ScreenKind kind, Factory factory);
-    bool hasFactory(ScreenKind kind) const;
 
     /// Makes the screen when it does not exist, puts it on top and lays it over the whole container.
     /// Null when no factory makes that kind.
@@ -49,8 +48,6 @@ public:
 Q_SIGNALS:
     /// A screen was made or raised.
     void shown(ScreenKind kind, QWidget* screen);
-    /// A screen is about to be cleaned and dropped; its owner stops listening to it.
-    void removing(ScreenKind kind, QWidget* screen);
 
 private:
     void fill(QWidget* widget) const;

@@ -61,7 +61,6 @@ public:
     const QList<XmlNode>& rows() const { return arrRows; }
     /// The row views in the order shown.
     QList<DocumentListItemRender*> rowViews() const;
-    bool isDescending() const { return boolDescending; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

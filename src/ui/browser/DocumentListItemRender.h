@@ -28,7 +28,6 @@ public:
     XmlNode data() const { return xmlData; }
     /// Takes one `document` element and shows its name and details.
     void setData(const XmlNode& document);
-    bool isCurrent() const { return current; }
     /// Makes the row the list's current one, or not; becoming current announces `listOpened`.
     void setCurrent(bool current);
 

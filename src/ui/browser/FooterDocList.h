@@ -17,12 +17,6 @@ public:
     /// Enables each list button unless its list is shown; the online one also needs online access.
     void updateCurrentType();
 
-    AppSkinButton* newButton() const { return btnNew; }
-    AppSkinButton* recentButton() const { return btnRecent; }
-    AppSkinButton* onlineButton() const { return btnOnline; }
-    AppSkinButton* importButton() const { return btnImport; }
-    AppSkinButton* exitButton() const { return btnExit; }
-
 Q_SIGNALS:
     void openRecentDocs();
     void openOnlineDocs();

@@ -61,12 +61,9 @@ public:
     int screenIndex() const;
     /// Where the arrow ends, in the preview's pixels; none when it is not drawn.
     std::optional<QPointF> arrowTarget() const;
-    UIComponent* anchoredControl() const { return currentControl; }
 
     // The parts, for the drive tool and the tests.
     CommentsLogin* loginForm() const { return uiLogin; }
-    NewComment* newCommentForm() const { return uiCreateComment; }
-    CommentsList* entriesList() const { return contComments; }
     CommentReply* replyField() const { return uiReply; }
     AppSkinButton* dragHandle() const { return btnDrag; }
     AppSkinButton* deleteButton() const { return btnDelete; }

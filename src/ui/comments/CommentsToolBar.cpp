@@ -158,11 +158,6 @@ bool CommentsToolBar::takePress()
     return presses->take();
 }
 
-bool CommentsToolBar::isListOpen() const
-{
-    return popupCommentsList->isOpen();
-}
-
 void CommentsToolBar::refreshCommentsData()
 {
     btnCommentsList->setText(QString::number(intSelectedIndex) + QStringLiteral(" / ") + QString::number(intTotal));

@@ -67,7 +67,6 @@ public:
     AppSkinButton* previousButton() const { return btnPrevComment; }
     AppSkinButton* nextButton() const { return btnNextComment; }
     AppSkinButton* listToggle() const { return btnCommentsList; }
-    bool isListOpen() const;
     /// Whether one of the toolbar's buttons took a press since the last call.
     bool takePress();
 

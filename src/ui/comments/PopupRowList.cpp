@@ -163,5 +163,4 @@ void PopupRowList::close()
         layer->removePopup(frame);
     frame->hide();
     frame->deleteLater();
-    Q_EMIT closedList();
 }

@@ -33,7 +33,6 @@ public:
 
 Q_SIGNALS:
     void rowChosen(int index);
-    void closedList();
 
 private:
     QPointer<AppSkinButton> toggle;

@@ -35,7 +35,6 @@ public:
     /// The control's id becomes the target; its "iconSize" and "icon" are preselected.
     void setIconControl(UIComponent* control);
     QString targetName() const { return strTargetName; }
-    void setTargetName(const QString& name) { strTargetName = name; }
     bool isSizeRequired() const { return sizeRequired; }
     void setSizeRequired(bool required);
     QString iconSize() const { return strIconSize; }

@@ -27,8 +27,6 @@ public:
     /// Shows screen `index`, sliding in forward or backward; an index out of range only sets the buttons.
     void showScreen(int index, bool forward);
 
-    int currentScreen() const { return intCurrentScreen; }
-    int totalScreens() const { return intTotalScreens; }
     bool isSliding() const { return animateScreen != nullptr; }
     bool isLoading() const;
     QString counterText() const;

@@ -90,7 +90,6 @@ private:
     void layoutParts();
     void showPage(int index);
     void handBack(bool recordLastViewed = true);
-    void syncIndicators();
     void gestureStarted();
     void zoomPreview(const QString& zoom);
     void showAllMarkups();

@@ -162,11 +162,6 @@ bool PreviewTopmenu::isCommentVisible() const
     return btnShowAllComments->isChecked();
 }
 
-bool PreviewTopmenu::isPageListOpen() const
-{
-    return popupPageList->isOpen();
-}
-
 void PreviewTopmenu::stepPage(int delta)
 {
     const int index = std::clamp(intSelectedIndex + delta, 0, intTotalPages);

@@ -38,10 +38,8 @@ public:
     void removeEvents();
     void removeAllItems();
 
-    AppSkinButton* pageListToggle() const { return btnPageList; }
     AppSkinButton* previousButton() const { return btnPrevPage; }
     AppSkinButton* nextButton() const { return btnNextPage; }
-    bool isPageListOpen() const;
 
 Q_SIGNALS:
     void changeDisplayPage(int index);

@@ -23,7 +23,6 @@ public:
     CustomColorPicker* colorPicker() const { return cpBGFillColor; }
     AppSkinSlider* opacitySlider() const { return hslOpacity; }
     AppSkinButton* noFillButton() const { return btnNoBG; }
-    AppSkinButton* pictureButton() const { return btnImageBG; }
     AppSkinButton* applyToAllButton() const { return btnApplyToAll; }
 
 protected:
@@ -32,7 +31,6 @@ protected:
 private:
     void setStyle(const QString& prop, const QString& value);
     void applyToAll();
-    bool screenButtonsShown() const;
 
     QLabel* lblHeader = nullptr;
     AppSkinButton* btnNoBG = nullptr;

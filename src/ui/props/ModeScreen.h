@@ -13,7 +13,6 @@ public:
     explicit ModeScreen(QWidget* parent = nullptr);
 
     AppSkinButton* multipleToggle() const { return btnMultiple; }
-    AppSkinButton* selectAllButton() const { return btnSelectAll; }
     /// The menu's size: two rows and three gaps.
     static QSize preferredSize();
 

@@ -24,7 +24,6 @@ public:
     void commitPendingEdits() override;
     int sectionHeight() const override;
 
-    AppSkinTextArea* descriptionField() const { return taDesc; }
     AppSkinTextInput* purposeField() const { return tiPurpose; }
     CustomDropDown* statusList() const { return ddlStatus; }
 

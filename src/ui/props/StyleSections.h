@@ -72,7 +72,6 @@ public:
 
     AppSkinButton* tileToggle() const { return btnTile; }
     AppSkinButton* sketchToggle() const { return btnSketch; }
-    AppSkinButton* cropButton() const { return btnCrop; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

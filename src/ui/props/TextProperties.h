@@ -27,8 +27,6 @@ public:
     AppSkinButton* underlineToggle() const { return btnTextUnderline; }
     AppSkinStepper* sizeStepper() const { return nsTextSize; }
     CustomColorPicker* colorPicker() const { return cpTextColor; }
-    AppSkinButton* helpButton() const { return btnWikiHelp; }
-    AppSkinButtonBar* alignBar() const { return btnBarTextAlign; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

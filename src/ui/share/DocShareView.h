@@ -26,7 +26,6 @@ public:
     void setDocName(const QString& name);
 
     ShareDocument* shareDocument() const { return editor; }
-    ShareMoreOptions* moreOptions() const { return options; }
     CustomPanelButton* updateButton() const { return btnUpdate; }
 
     void updatePermissions();

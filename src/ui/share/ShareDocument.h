@@ -28,7 +28,6 @@ public:
     QString contactMailID() const { return address; }
     void setContactMailID(const QString& address);
     void setRights(bool write, bool clone);
-    QAbstractButton* writeToggle() const { return btnWrite; }
     QAbstractButton* cloneToggle() const { return btnClone; }
 
     void removeAllItems() override;
@@ -66,7 +65,6 @@ public:
     /// Whether the shared-with list of the document has arrived; before that an update would erase it.
     bool isListLoaded() const { return listLoaded; }
     const SharedUsers& sharedUsers() const { return users; }
-    const QList<ContactEntry>& workingContacts() const { return contacts; }
     QList<ShareContactItem*> tiles() const { return arrTiles; }
     SharedListItem* rowOf(const QString& address) const { return rowViews.value(address); }
     AddContacts* addContactsPanel() const { return addPanel; }

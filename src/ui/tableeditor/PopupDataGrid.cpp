@@ -200,15 +200,6 @@ PopupDataGrid::PopupDataGrid(const XmlNode& data, int pageNumber, QStringList co
 
 PopupDataGrid::~PopupDataGrid() = default;
 
-AppSkinButton* PopupDataGrid::toolButton(Mode mode) const
-{
-    for (int i = 0; i < int(std::size(kModes)); ++i) {
-        if (kModes[i].mode == mode)
-            return tools.value(i);
-    }
-    return nullptr;
-}
-
 XmlNode PopupDataGrid::columnOrder() const
 {
     return xmlData.firstElement(u"columnorder");

@@ -47,8 +47,6 @@ public:
     AppSkinGrid* grid() const { return uiGrid; }
     AppSkinStepper* stepper() const { return nsPosition; }
     QLabel* messageLabel() const { return lblMessage; }
-    CustomPanelButton* confirmButton() const { return btnConfirm; }
-    AppSkinButton* toolButton(Mode mode) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

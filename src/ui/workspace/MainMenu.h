@@ -47,7 +47,6 @@ public:
     AppSkinButton* btnView = nullptr;
     AppSkinButton* btnPreview = nullptr;
 
-    FileMenu* fileMenu() const { return uiFileMenu; }
     MainMenuViewHide* viewMenu() const { return uiViewHideMenu; }
     CustomSearch* search() const { return uiSearch; }
 

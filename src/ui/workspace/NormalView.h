@@ -139,7 +139,6 @@ private:
     qreal toolbarY = 0;
     bool gesturesOpen = false;
     bool toolbarOpen = true;
-    bool positioned = false;
     std::unique_ptr<QVariantAnimation> effControlList;
     std::unique_ptr<QVariantAnimation> effGesutureList;
     std::unique_ptr<QVariantAnimation> effPageList;
