@@ -109,7 +109,7 @@ quint64 keyOf(const QPainterPath& outline, const Ink& ink, const QTransform& pla
         add(quint64(ink.pen->capStyle()));
         add(quint64(ink.pen->joinStyle()));
     }
-    for (int i = 0; i < outline.elementCount(); ++i) {
+    for (int i = 0, count = outline.elementCount(); i < count; ++i) {
         const QPainterPath::Element e = outline.elementAt(i);
         add(quint64(e.type));
         addNumber(e.x);
