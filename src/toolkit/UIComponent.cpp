@@ -379,8 +379,7 @@ bool UIComponent::hitsAt(const QPointF& local) const
 
 QVariant UIComponent::getStyle(const QString& name) const
 {
-    const auto own = ownStyles.constFind(name);
-    if (own != ownStyles.constEnd())
+    if (const QVariant* own = ownStyle(name))
         return *own;
     if (styleProxy)
         return styleProxy->getStyle(name);
@@ -408,17 +407,27 @@ QVariant UIComponent::declaredStyle(const QString& name) const
     return styles.style(QStringLiteral("global"), name);
 }
 
+const QVariant* UIComponent::ownStyle(QStringView name) const
+{
+    const auto found
+        = std::find_if(ownStyles.begin(), ownStyles.end(), [name](const auto& entry) { return entry.first == name; });
+    return found == ownStyles.end() ? nullptr : &found->second;
+}
+
 void UIComponent::setStyle(const QString& name, const QVariant& value)
 {
-    const auto own = ownStyles.constFind(name);
+    const auto own
+        = std::find_if(ownStyles.begin(), ownStyles.end(), [&name](const auto& entry) { return entry.first == name; });
     if (!value.isValid()) {
-        if (own == ownStyles.constEnd())
+        if (own == ownStyles.end())
             return;
         ownStyles.erase(own);
+    } else if (own == ownStyles.end()) {
+        ownStyles.emplace_back(name, value);
     } else {
-        if (own != ownStyles.constEnd() && *own == value && own->typeId() == value.typeId())
+        if (own->second == value && own->second.typeId() == value.typeId())
             return;
-        ownStyles.insert(name, value);
+        own->second = value;
     }
     notifyStyleChanged(name, false);
 }

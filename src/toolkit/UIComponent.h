@@ -4,12 +4,12 @@
 #include "toolkit/LayoutItem.h"
 
 #include <QGraphicsObject>
-#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 /// One component of the scene: a control view, a skin, or a part that takes touches or styles.
@@ -101,7 +101,7 @@ public:
     QVariant getStyle(const QString& name) const;
     void setStyle(const QString& name, const QVariant& value);
     void clearStyle(const QString& name) { setStyle(name, QVariant()); }
-    bool hasOwnStyle(const QString& name) const { return ownStyles.contains(name); }
+    bool hasOwnStyle(const QString& name) const { return ownStyle(name) != nullptr; }
     QString styleText(const QString& name) const { return getStyle(name).toString(); }
     /// The style as a number: numbers, numeric texts and "0x" texts; the fallback for anything else.
     double styleNumber(const QString& name, double fallback = qQNaN()) const;
@@ -166,6 +166,7 @@ private:
     void restartChildPictures();
     void notifyStyleChanged(const QString& name, bool inheritingOnly);
     QVariant declaredStyle(const QString& name) const;
+    const QVariant* ownStyle(QStringView name) const;
     void deliver(UIEvent& event);
 
     struct ListenerEntry {
@@ -178,7 +179,8 @@ private:
 
     QString strStyleName;
     QString strStyleSelector;
-    QHash<QString, QVariant> ownStyles;
+    // A component holds a few styles of its own: a list costs a fraction of a hash's memory and is as quick.
+    std::vector<std::pair<QString, QVariant>> ownStyles;
     QPointer<UIComponent> styleProxy;
     std::vector<ListenerEntry> listeners;
     int nextHandle = 1;
