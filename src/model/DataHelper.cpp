@@ -279,14 +279,25 @@ QString DataHelper::getDefaultProperty(
 {
     if (node && node.hasAttribute(attribute))
         return node.attribute(attribute);
+    const XmlNode row = defaultPropertyRow(componentName);
+    return row ? row.attribute(attribute) : QString();
+}
+
+XmlNode DataHelper::defaultPropertyRow(const QString& componentName) const
+{
     const XmlNode table = defaultPropertiesTable();
     if (!table)
         return {};
-    for (const XmlNode& row : table.elements(u"prop")) {
-        if (row.attribute(u"name").compare(componentName, Qt::CaseInsensitive) == 0)
-            return row.attribute(attribute);
+    DefaultsIndex& index = defaultsIndex;
+    if (index.table != table || index.rows != table.childCount()) {
+        index = {.table = table, .rows = table.childCount(), .byKind = {}};
+        for (const XmlNode& row : table.elements(u"prop")) {
+            const QString kind = row.attribute(u"name").toCaseFolded();
+            if (!index.byKind.contains(kind))
+                index.byKind.insert(kind, row);
+        }
     }
-    return {};
+    return index.byKind.value(componentName.toCaseFolded());
 }
 
 QRectF DataHelper::validateComponentMiniMaxValues(const XmlNode& element, QRectF rect, LeadingSide side) const

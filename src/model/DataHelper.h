@@ -7,6 +7,7 @@
 #include "model/vocab/WFConstants.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -140,6 +141,16 @@ private:
     DataHelper() = default;
 
     void assignMasterChildIds(const QList<XmlNode>& elements) const;
+    XmlNode defaultPropertyRow(const QString& componentName) const;
     XmlNode findMasterSource(const QString& masterId) const;
     XmlNode masterList();
+
+    // The defaults rows by case-folded kind, the first of each name; made again when the table gains or loses
+    // rows. Every control built asks for its kind's row several times.
+    struct DefaultsIndex {
+        XmlNode table;
+        int rows = -1;
+        QHash<QString, XmlNode> byKind;
+    };
+    mutable DefaultsIndex defaultsIndex;
 };

@@ -3,6 +3,10 @@
 #include "base/ManageModel.h"
 #include "base/XmlIO.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
 namespace {
 
 const QString kSketchTheme = QStringLiteral("sketchtheme");
@@ -69,7 +73,15 @@ WFControlModel::~WFControlModel()
 
 XmlNode WFControlModel::makeFromTemplate(const QString& text)
 {
-    return parseXml(text, {.keepWhitespace = false}).root;
+    // Each control built asks for a new notes element: a copy of the template parsed once is far quicker than
+    // parsing it again. Pictures are encoded on other threads, so the parsed templates are shared under a lock.
+    static QMutex lock;
+    static QHash<QString, XmlNode> parsed;
+    const QMutexLocker locked(&lock);
+    auto found = parsed.find(text);
+    if (found == parsed.end())
+        found = parsed.insert(text, parseXml(text, {.keepWhitespace = false}).root);
+    return *found ? found->deepCopy() : XmlNode();
 }
 
 void WFControlModel::setDocument(const XmlNode& content, const XmlNode& comments, const XmlNode& manifest)

@@ -350,6 +350,13 @@ TEST(Defaults, KindsAreMatchedIgnoringCaseAndTheElementWins)
     EXPECT_EQ(helper.getDefaultProperty("button", "minwidth"), buttonRow.attribute(u"minwidth"));
     EXPECT_EQ(helper.getDefaultProperty("BUTTON", "minwidth", parse(R"(<transform minwidth=""/>)")), "");
     EXPECT_EQ(helper.getDefaultProperty("NoSuchKind", "minwidth"), "");
+
+    // Rows added later count too, where they name a new kind.
+    XmlNode table = WFModel::instance().xmlDefaultProperties;
+    table.appendChild(parse(R"(<prop name="Knob" minwidth="33"/>)"));
+    table.appendChild(parse(R"(<prop name="button" minwidth="7"/>)"));
+    EXPECT_EQ(helper.getDefaultProperty("knob", "minwidth"), "33");
+    EXPECT_EQ(helper.getDefaultProperty("Button", "minwidth"), buttonRow.attribute(u"minwidth"));
 }
 
 class Comments : public DocumentTest { };

@@ -108,6 +108,19 @@ TEST_F(DocumentState, ClearingReleasesTheDocumentButKeepsTheUsersSwitches)
     EXPECT_EQ(helper.intTotalPages(), 0);
 }
 
+TEST(Templates, EachNewElementIsOneOfItsOwn)
+{
+    XmlNode first = WFControlModel::makeFromTemplate(WFControlModel::strDefaultPage);
+    first.setAttribute(u"name"_qs, u"Changed"_qs);
+    first.firstElement().appendChild(XmlNode::element(u"extra"_qs));
+    const XmlNode second = WFControlModel::makeFromTemplate(WFControlModel::strDefaultPage);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second.parent());
+    EXPECT_NE(second.attribute(u"name"), u"Changed");
+    EXPECT_FALSE(second.firstElement().firstElement(u"extra")) << "nor a child's";
+    EXPECT_FALSE(WFControlModel::makeFromTemplate(u"<unclosed"_qs));
+}
+
 TEST(AdvancedProperties, OnlyNamesTheKindListsBecomeProperties)
 {
     const XmlNode advanced = XmlNode::element("advancedproperties");
