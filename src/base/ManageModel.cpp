@@ -33,7 +33,7 @@ void ManageModel::setAppStorageDirectory(const QString& path)
 
 QString ManageModel::docsStorageDirectory()
 {
-    const QString folder = QDir(strUserDocumentsDirectory).filePath(strAndroidDocsDirectoryName);
+    QString folder = QDir(strUserDocumentsDirectory).filePath(strAndroidDocsDirectoryName);
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         Q_EMIT userAlert(QStringLiteral("Warning"), tr("The documents folder %1 could not be created.").arg(folder));
     return folder;

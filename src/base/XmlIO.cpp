@@ -150,7 +150,7 @@ void write(QString& out, const XmlNode& node, const XmlWriteOptions& options, in
 {
     const auto indent = [&] {
         if (options.indent && depth > 0)
-            out += u'\n' + QString(depth * 2, u' ');
+            out += u'\n' + QString(2 * qsizetype(depth), u' ');
     };
     switch (node.type()) {
     case XmlNode::Type::Element: {
@@ -175,7 +175,7 @@ void write(QString& out, const XmlNode& node, const XmlWriteOptions& options, in
             write(out, child, onlyElements ? options : XmlWriteOptions{.indent = false}, depth + 1);
         }
         if (onlyElements && options.indent)
-            out += u'\n' + QString(depth * 2, u' ');
+            out += u'\n' + QString(2 * qsizetype(depth), u' ');
         out += u"</";
         appendEscaped(out, node.name(), Context::Raw);
         out += u'>';
