@@ -13,7 +13,7 @@ namespace DeviceGallery {
 /// At most this many pictures are offered, the newest first.
 inline constexpr int kMaxPictures = 300;
 /// A file larger than this is not read at all.
-inline constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
+inline constexpr qint64 kMaxFileBytes = qint64(64) * 1024 * 1024;
 
 /// The picture files directly in the folder (by default the Pictures folder), newest first: regular files
 /// whose content is a picture the application can decode.

@@ -46,7 +46,7 @@ QString Folders::installation()
     for (int up = 0; up < 4; ++up) {
         if (holdsConfiguration(folder.path()))
             return folder.path();
-        const QString shared = folder.filePath(QStringLiteral("share/plandra"));
+        QString shared = folder.filePath(QStringLiteral("share/plandra"));
         if (holdsConfiguration(shared))
             return shared;
         if (!folder.cdUp())
@@ -57,7 +57,7 @@ QString Folders::installation()
 
 QString Folders::configFile()
 {
-    const QString given = qEnvironmentVariable("PLANDRA_CONFIG");
+    QString given = qEnvironmentVariable("PLANDRA_CONFIG");
     if (!given.isEmpty())
         return given;
     return QDir(installation()).filePath(QStringLiteral("config/config.xml"));

@@ -77,7 +77,7 @@ void StreamChannelLink::close()
 void StreamChannelLink::send(QCborMap frame)
 {
     if (socket && socket->state() == QAbstractSocket::ConnectedState)
-        socket->sendBinaryMessage(MessagingFrames::encode(withIdentity(std::move(frame), identity)));
+        socket->sendBinaryMessage(MessagingFrames::encode(withIdentity(frame, identity)));
 }
 
 void StreamChannelLink::received(const QByteArray& bytes)
@@ -157,16 +157,16 @@ void PollChannelLink::close()
 void PollChannelLink::send(QCborMap frame)
 {
     if (isOpen)
-        post(std::move(frame));
+        post(frame);
 }
 
-void PollChannelLink::post(QCborMap frame)
+void PollChannelLink::post(const QCborMap& frame)
 {
     if (outgoing.size() >= kMaxOutgoing) {
         fail();
         return;
     }
-    outgoing.append(withIdentity(std::move(frame), identity));
+    outgoing.append(withIdentity(frame, identity));
     next();
 }
 
@@ -209,7 +209,7 @@ void PollChannelLink::answered(QNetworkReply* reply, bool isConnect)
         Q_EMIT opened();
     } else if (op == QLatin1String(MessagingFrames::kAck)) {
         const QCborArray messages = frame->value(QStringLiteral("messages")).toArray();
-        for (const QCborValue& message : messages) {
+        for (const auto& message : messages) {
             if (message.isMap())
                 Q_EMIT frameReceived(message.toMap());
             if (isClosed)

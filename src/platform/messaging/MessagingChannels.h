@@ -70,7 +70,7 @@ public:
     static int pollIntervalMs;
 
 private:
-    void post(QCborMap frame);
+    void post(const QCborMap& frame);
     void next();
     void answered(QNetworkReply* reply, bool isConnect);
     void fail();
