@@ -125,9 +125,9 @@ bool WFControlModel::isIconStored(const QString& name) const
     return found != arrAllIcons.cend() && found->icon;
 }
 
-void WFControlModel::queueAssetLoad(const QString& key, std::shared_ptr<AssetLoadState> load)
+void WFControlModel::queueAssetLoad(const QString& key, const std::shared_ptr<AssetLoadState>& load)
 {
-    arrLoadAssetsQueue.insert(key, std::move(load));
+    arrLoadAssetsQueue.insert(key, load);
 }
 
 void WFControlModel::setIsAssetsLoaded(bool)

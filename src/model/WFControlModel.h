@@ -77,7 +77,7 @@ public:
     bool isIconStored(const QString& name) const;
 
     /// Puts a load into the queue; its loader sets `ended` and then calls `setIsAssetsLoaded`.
-    void queueAssetLoad(const QString& key, std::shared_ptr<AssetLoadState> load);
+    void queueAssetLoad(const QString& key, const std::shared_ptr<AssetLoadState>& load);
     /// Any write runs the picture completion check; the value does not matter.
     void setIsAssetsLoaded(bool value = true);
 
