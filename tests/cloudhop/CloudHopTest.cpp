@@ -115,7 +115,8 @@ TEST_F(CloudHopTest, ASignInSettlesWithoutAReturnToTheApplicationAndQuietlyUntil
         ASSERT_TRUE(QTest::qWaitFor([&] { return asked() >= 3; }, 10000)) << appType.toStdString();
         EXPECT_TRUE(login.isEmpty());
         ASSERT_EQ(control(QStringLiteral("authorize")), u"ok");
-        ASSERT_TRUE(login.wait(10000));
+        // A poll may already have settled it while the control request was under way.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !login.isEmpty(); }, 10000)) << appType.toStdString();
         EXPECT_EQ(login.size(), 1);
         EXPECT_EQ(login.first().at(0).toString(), ManageConstants::STR_SUCCESS);
         control(QStringLiteral("reset"));
