@@ -275,8 +275,8 @@ void UIComponent::addChildAt(QGraphicsItem* child, int index)
         return;
     if (child->parentItem() != this) {
         child->setParentItem(this);
-        // A new child already stacks on top. Asking for the list of children would sort it again each time, which
-        // made building a screen of many controls quadratic.
+        // A new child already stacks on top. Asking for the list of children sorts it again after each child
+        // added, which would make building a screen of many controls quadratic.
         if (index < 0) {
             invalidateSize();
             invalidateDisplayList();

@@ -102,9 +102,9 @@ void Page::dropViews()
 
 void Page::repaintWhole()
 {
-    // With the whole scene to repaint, the canvas no longer gathers a region of the place of every part taken
-    // down, which costs more with each rectangle added: closing a shown screen of 1,000 controls spent most of
-    // its time there.
+    // With the whole scene to repaint, the canvas does not gather a region of the place of every part taken down:
+    // each rectangle added to a region costs more than the one before, and a shown screen of many controls would
+    // spend most of its taking down there.
     if (QGraphicsScene* shown = scene())
         shown->update();
 }
