@@ -352,6 +352,29 @@ TEST(MainMenuBar, UndoRedoFollowTheStacksAndEditButtonsTheEditRight)
     EXPECT_TRUE(menu.btnSearch->isEnabled());
 }
 
+TEST(WorkspaceSlides, WithoutTheEditRightTheScreenTakesTheToolbarsPlace)
+{
+    Services services;
+    WorkspaceShell shell;
+    openDocument("<page id='a' name='Home'/>");
+    NormalView view;
+    QWidget canvasView;
+    QWidget toolbar;
+    view.setCanvas(&canvasView, nullptr);
+    view.setPropToolBar(&toolbar);
+    view.resize(1280, 800);
+    view.show();
+    for (const bool edit : {false, true, false}) {
+        shell.edit = edit;
+        view.enforcePermissions();
+        const int reach = canvasView.geometry().bottom() + 1;
+        if (edit)
+            EXPECT_LE(reach, 800 - Constants::INT_PROPERTIES_TOOLBAR_HEIGHT) << "the toolbar lies under the screen";
+        else
+            EXPECT_GT(reach, 800 - Constants::INT_PROPERTIES_TOOLBAR_HEIGHT) << "a blank band where the toolbar was";
+    }
+}
+
 TEST(WorkspaceSlides, RefuseASecondSlideButNotTheToolbarsAndMoveTheCanvasWhenTheListStands)
 {
     Services services;

@@ -517,6 +517,7 @@ void NormalView::enforcePermissions()
     if (uiPropToolBar)
         uiPropToolBar->setVisible(edit);
     showControlList(edit, true);
+    layoutParts();
 }
 
 void NormalView::updateOnlineStatus()
@@ -625,8 +626,10 @@ void NormalView::layoutParts()
     const bool listStands = !effPageList && pageListX >= 0;
     const int canvasX = listStands ? int(pageListX) + pages + int(3 * s) : pad2;
     const int rightEdge = gesturesOpen ? int(gesturesX) : int(controlListX);
+    // Without the edit right there is no toolbar, and the screen takes its place rather than leave a blank band.
+    const int canvasBottom = uiPropToolBar && uiPropToolBar->isHidden() ? H : int(toolbarY);
     const QRect canvasRect(
-        canvasX, top, std::max(0, rightEdge - canvasX - pad2), std::max(0, int(toolbarY) - top - pad2));
+        canvasX, top, std::max(0, rightEdge - canvasX - pad2), std::max(0, canvasBottom - top - pad2));
     if (uiCanvasView)
         uiCanvasView->setGeometry(canvasRect);
     if (uiProperties) {
