@@ -19,7 +19,7 @@
 namespace {
 
 // Pictures of strokes are small; a long or large outline blends more pixels than its rasterising costs.
-constexpr int kLargestSide = 512;
+constexpr int kLargestSide = 1024;
 constexpr qsizetype kBudgetBytes = qsizetype(32) << 20;
 // Outlines seen once and not yet kept; most are seen again at once, as rows, buttons and boxes come in sets.
 constexpr qsizetype kSeenLimit = 1 << 15;
