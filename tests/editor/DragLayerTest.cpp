@@ -66,20 +66,17 @@ protected:
     }
 };
 
-// Through the scene, the frame (which ignores the view's transform) and its guides come out drawn twice over,
-// their translucent halo and lines darker than they are meant to be; over the picture they are drawn once. So
-// what lies under them is compared, and that they show.
-TEST_P(DragLayerTest, AMoveShowsTheScreenUnderItsGuidesAndFrameAsTheSceneDrawsIt)
+// Over the picture and through the scene, the canvas shows the same pixels, guides and frame included: each is
+// drawn once, their translucent halo and lines no darker one way than the other.
+TEST_P(DragLayerTest, AMoveShowsTheCanvasAsTheSceneDrawsIt)
 {
     const QList<QPointF> path = {{60, 60}, {75, 70}, {90, 95}};
     press(path[0]);
     for (const QPointF& at : path)
         moveTo(at);
     ASSERT_TRUE(editor().transformTool().hasGuides());
-    QImage overPicture = shown();
-    const TransformTool& tool = editor().transformTool();
-    const QRect frame
-        = tool.deviceTransform(editor().canvas()->viewportTransform()).mapRect(tool.boundingRect()).toAlignedRect();
+    const QImage overPicture = shown();
+    const QPoint corner = guideCrossing();
     moveTo(path[0]);
     release(path[0]);
 
@@ -88,20 +85,11 @@ TEST_P(DragLayerTest, AMoveShowsTheScreenUnderItsGuidesAndFrameAsTheSceneDrawsIt
     for (const QPointF& at : path)
         moveTo(at);
     ASSERT_TRUE(editor().transformTool().hasGuides());
-    QImage throughScene = shown();
+    const QImage throughScene = shown();
     release(path.last());
 
-    const QPoint corner = frame.topLeft() + QPoint(kHandleReach, kHandleReach) * scale();
     const QColor background = overPicture.pixelColor(corner + QPoint(-20, 20) * scale());
     EXPECT_NE(overPicture.pixelColor(corner.x(), 2), background) << "a guide shows";
-    for (QImage* image : {&overPicture, &throughScene}) {
-        QPainter painter(image);
-        const int reach = 3 * scale();
-        for (const QRect& drawn :
-            {frame.adjusted(-reach, -reach, reach, reach), QRect(corner.x() - reach, 0, 2 * reach, image->height()),
-                QRect(0, corner.y() - reach, image->width(), 2 * reach)})
-            painter.fillRect(drawn, Qt::black);
-    }
     EXPECT_EQ(overPicture, throughScene);
 }
 

@@ -10,6 +10,7 @@
 #include "toolkit/UIComponent.h"
 
 #include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QPainter>
 
 #include <algorithm>
@@ -78,8 +79,7 @@ TransformTool::TransformTool(CanvasViewport* viewportIn, std::function<bool()> p
 
 TransformTool::~TransformTool()
 {
-    if (layer)
-        layer->end();
+    removeGuides();
 }
 
 QList<UIComponent*> TransformTool::targets() const
@@ -286,10 +286,17 @@ void TransformTool::showGuides()
         layer->begin(this);
     } else {
         // Four thin lines rather than one large drawing, so that a drag step repaints only strips of the canvas.
+        // They stand beside the frame rather than under it: the scene lists a frame that ignores the view's
+        // transform once more for children that ignore it too, and draws it, guides and all, twice over.
         for (int i = 0; i < 4; ++i) {
-            auto* line = new QGraphicsLineItem(this);
+            auto* line = new QGraphicsLineItem();
             line->setPen(guidePen());
-            line->setFlag(ItemStacksBehindParent);
+            line->setFlag(ItemIgnoresTransformations);
+            line->setAcceptedMouseButtons(Qt::NoButton);
+            line->setZValue(zValue() - 0.5);
+            line->setVisible(isVisible());
+            if (scene())
+                scene()->addItem(line);
             guides.append(line);
         }
     }
@@ -311,8 +318,10 @@ void TransformTool::resizeGuides()
     };
     if (layer && layer->isActive())
         layer->setGuides(lines, guidePen());
-    for (int i = 0; i < guides.size(); ++i)
+    for (int i = 0; i < guides.size(); ++i) {
+        guides[i]->setPos(pos());
         guides[i]->setLine(lines[i]);
+    }
 }
 
 void TransformTool::removeGuides()
@@ -322,6 +331,15 @@ void TransformTool::removeGuides()
     qDeleteAll(guides);
     guides.clear();
     guidesShown = false;
+}
+
+QVariant TransformTool::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemVisibleHasChanged) {
+        for (QGraphicsLineItem* line : std::as_const(guides))
+            line->setVisible(value.toBool());
+    }
+    return QGraphicsObject::itemChange(change, value);
 }
 
 QRectF TransformTool::boundingRect() const

@@ -69,6 +69,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
     struct Resizable {
         bool width = false;
@@ -93,7 +96,7 @@ private:
     QStringList handles;
     bool guidesShown = false;
     QPointer<DragLayer> layer;
-    /// The guides as items of the scene, when the canvas draws no picture.
+    /// The guides as items of the scene beside the frame, when the canvas draws no picture.
     QList<QGraphicsLineItem*> guides;
     bool boolEditable = false;
 };
