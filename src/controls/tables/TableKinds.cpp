@@ -53,6 +53,25 @@ double textHeight(WFLabel* cell)
     return label ? label->measuredHeight() : 0;
 }
 
+/// The attribute at that position of a row, or an empty pair past its last.
+XmlNode::Attribute attributeAt(const XmlNode& row, int position)
+{
+    const QList<XmlNode::Attribute>& attributes = row.attributes();
+    return position < attributes.size() ? attributes.at(position) : XmlNode::Attribute();
+}
+
+/// Takes the views past the first `keep` out of their holder and drops them.
+template <class View> void dropViewsAfter(QList<QPointer<View>>& views, qsizetype keep, UIComponent* holder)
+{
+    while (views.size() > std::max<qsizetype>(keep, 0)) {
+        if (View* view = views.takeLast()) {
+            holder->removeChild(view);
+            view->removeAllItems();
+            view->deleteLater();
+        }
+    }
+}
+
 double firstLineWidth(WFLabel* cell)
 {
     CustomLabel* label = cell ? cell->labelDisplay() : nullptr;
@@ -190,82 +209,77 @@ void WFIPhonePicker::rebuild()
         intColumnCount = std::max(intColumnCount, int(row.attributes().size()));
     const bool header = TableData::hasHeader(arrRows);
     intDataRowCount = header ? int(arrRows.size()) - 1 : int(arrRows.size());
-    auto nameAt = [](const XmlNode& row, int p) {
-        const QList<XmlNode::Attribute>& attributes = row.attributes();
-        return p < attributes.size() ? attributes.at(p) : XmlNode::Attribute();
-    };
-    // A cell is reported under its attribute's real name; a missing one under the header's name there.
-    auto columnName = [&](const XmlNode& row, int p) {
-        const QString own = nameAt(row, p).first;
-        return own.isEmpty() && header ? nameAt(arrRows.first(), p).first : own;
-    };
+    rebuildHeaderCells(header);
+    rebuildDataCells(header);
+    if (intColumnCount > 0)
+        rebuildRules();
+    rebuildSelectionBar();
+    invalidateSize();
+    invalidateDisplayList();
+}
 
-    const int wantedHeader = header ? intColumnCount : 0;
-    while (arrHeaderCells.size() > wantedHeader) {
-        if (WFLabel* cell = arrHeaderCells.takeLast()) {
-            headerPart->removeChild(cell);
-            cell->removeAllItems();
-            cell->deleteLater();
-        }
-    }
-    for (int p = 0; p < wantedHeader; ++p) {
-        const QString text = nameAt(arrRows.first(), p).second;
+QString WFIPhonePicker::columnNameAt(int row, int position, bool header) const
+{
+    // A cell is reported under its attribute's real name; a missing one under the header's name there.
+    const QString own = attributeAt(arrRows.at(row), position).first;
+    return own.isEmpty() && header ? attributeAt(arrRows.first(), position).first : own;
+}
+
+void WFIPhonePicker::rebuildHeaderCells(bool header)
+{
+    const int wanted = header ? intColumnCount : 0;
+    dropViewsAfter(arrHeaderCells, wanted, headerPart);
+    for (int p = 0; p < wanted; ++p) {
+        const QString text = attributeAt(arrRows.first(), p).second;
         if (p < arrHeaderCells.size() && arrHeaderCells.at(p)) {
-            fillCell(arrHeaderCells.at(p), text, 0, p, columnName(arrRows.first(), p));
+            fillCell(arrHeaderCells.at(p), text, 0, p, columnNameAt(0, p, header));
         } else {
-            WFLabel* cell = makeCell(text, 0, p, columnName(arrRows.first(), p));
+            WFLabel* cell = makeCell(text, 0, p, columnNameAt(0, p, header));
             headerPart->addChild(cell);
             arrHeaderCells.append(cell);
         }
     }
+}
 
-    const int first = header ? 1 : 0;
-    const int wantedCells = intDataRowCount * intColumnCount;
-    while (arrDataCells.size() > wantedCells) {
-        if (WFLabel* cell = arrDataCells.takeLast()) {
-            labelsPart->removeChild(cell);
-            cell->removeAllItems();
-            cell->deleteLater();
-        }
-    }
+void WFIPhonePicker::rebuildDataCells(bool header)
+{
+    dropViewsAfter(arrDataCells, intDataRowCount * intColumnCount, labelsPart);
     int next = 0;
-    for (int r = first; r < arrRows.size(); ++r) {
+    for (int r = header ? 1 : 0; r < arrRows.size(); ++r) {
         for (int p = 0; p < intColumnCount; ++p, ++next) {
-            const QString text = nameAt(arrRows.at(r), p).second;
+            const QString text = attributeAt(arrRows.at(r), p).second;
             if (next < arrDataCells.size() && arrDataCells.at(next)) {
-                fillCell(arrDataCells.at(next), text, r, p, columnName(arrRows.at(r), p));
+                fillCell(arrDataCells.at(next), text, r, p, columnNameAt(r, p, header));
             } else {
-                WFLabel* cell = makeCell(text, r, p, columnName(arrRows.at(r), p));
+                WFLabel* cell = makeCell(text, r, p, columnNameAt(r, p, header));
                 labelsPart->addChild(cell);
                 arrDataCells.append(cell);
             }
         }
     }
+}
 
-    if (intColumnCount > 0) {
-        while (arrRules.size() > intColumnCount - 1) {
-            if (WFBase* rule = arrRules.takeLast()) {
-                gridLinesPart->removeChild(rule);
-                rule->removeAllItems();
-                rule->deleteLater();
-            }
-        }
-        while (arrRules.size() < intColumnCount - 1) {
-            WFBase* rule = ControlFactory::instance().create(u"WFVerticalRule"_qs);
-            if (!rule)
-                break;
-            rule->setStyleName(styleName());
-            rule->setStyle(u"borderColor"_qs, getStyle(u"borderColor"_qs));
-            rule->setTouchable(false);
-            rule->setTop(0);
-            rule->setBottom(0);
-            rule->setWidth(2);
-            rule->setVisible(boolColumnSeperator);
-            gridLinesPart->addChild(rule);
-            arrRules.append(rule);
-        }
+void WFIPhonePicker::rebuildRules()
+{
+    dropViewsAfter(arrRules, intColumnCount - 1, gridLinesPart);
+    while (arrRules.size() < intColumnCount - 1) {
+        WFBase* rule = ControlFactory::instance().create(u"WFVerticalRule"_qs);
+        if (!rule)
+            break;
+        rule->setStyleName(styleName());
+        rule->setStyle(u"borderColor"_qs, getStyle(u"borderColor"_qs));
+        rule->setTouchable(false);
+        rule->setTop(0);
+        rule->setBottom(0);
+        rule->setWidth(2);
+        rule->setVisible(boolColumnSeperator);
+        gridLinesPart->addChild(rule);
+        arrRules.append(rule);
     }
+}
 
+void WFIPhonePicker::rebuildSelectionBar()
+{
     for (QGraphicsItem* child : colorsPart->childItems()) {
         if (auto* old = dynamic_cast<UIComponent*>(child)) {
             colorsPart->removeChild(old);
@@ -280,8 +294,6 @@ void WFIPhonePicker::rebuild()
     selectionBar->setTop(0);
     selectionBar->setTouchable(false);
     colorsPart->addChild(selectionBar);
-    invalidateSize();
-    invalidateDisplayList();
 }
 
 // Properties.
@@ -410,54 +422,83 @@ void WFIPhonePicker::updateDisplayList(double width, double height)
                 cell->validateNow();
         }
     }
-    const int columns = intColumnCount;
-    const bool header = !arrHeaderCells.isEmpty();
+    const QList<double> natural = naturalColumnWidths();
+    double naturalSum = 0;
+    for (double w : natural)
+        naturalSum += w;
+    shareLabelWidths(natural, naturalSum, width - paddingLeft - paddingRight);
+    fitHeaderHeight();
+    placeHeaderRow();
+    const double rowsHeight = placeDataRows();
+    placeRules();
 
+    const double naturalWidth = naturalSum + paddingLeft + paddingRight;
+    if (!xmlTransform.isEmpty())
+        XmlNode(xmlTransform.first()).setAttribute(u"minwidth"_qs, Numbers::format(std::ceil(naturalWidth)));
+    setNativeSize(std::ceil(naturalWidth), std::ceil(intHeaderHeight + rowsHeight));
+    setAutoSize();
+}
+
+QList<double> WFIPhonePicker::naturalColumnWidths() const
+{
+    const int columns = intColumnCount;
     QList<double> natural(columns, 0.0);
     for (int p = 0; p < columns; ++p) {
-        if (header)
+        if (!arrHeaderCells.isEmpty())
             natural[p] = firstLineWidth(arrHeaderCells.value(p)) + 2 * kLabelPadding;
         for (int r = 0; r < intDataRowCount; ++r)
             natural[p] = std::max(natural[p], firstLineWidth(arrDataCells.value(r * columns + p)) + 2 * kLabelPadding);
     }
-    double naturalSum = 0;
-    for (double w : std::as_const(natural))
-        naturalSum += w;
+    return natural;
+}
 
+void WFIPhonePicker::shareLabelWidths(const QList<double>& natural, double naturalSum, double inner)
+{
     // Label widths share the inner width by the natural widths, rounded with the error carried on.
-    const double inner = width - paddingLeft - paddingRight;
     arrLabelWidths.clear();
     double carry = 0;
-    for (int p = 0; p < columns; ++p) {
-        const double share = naturalSum > 0 ? inner * natural.at(p) / naturalSum - 2 * kLabelPadding : 0;
+    for (double columnWidth : natural) {
+        const double share = naturalSum > 0 ? inner * columnWidth / naturalSum - 2 * kLabelPadding : 0;
         const double rounded = std::floor(share + carry + 0.5);
         carry += share - rounded;
         arrLabelWidths.append(std::max(0.0, rounded));
     }
+}
 
+void WFIPhonePicker::fitHeaderHeight()
+{
     double headerRow = 0;
-    for (int p = 0; p < arrHeaderCells.size(); ++p) {
-        const double h = textHeight(arrHeaderCells.at(p));
+    for (const QPointer<WFLabel>& cell : std::as_const(arrHeaderCells)) {
+        const double h = textHeight(cell);
         if (h > headerRow)
             headerRow = h + 12;
     }
-    if (header && int(headerRow) != intHeaderHeight)
+    if (!arrHeaderCells.isEmpty() && int(headerRow) != intHeaderHeight)
         setHeaderHeight(int(headerRow));
+}
 
-    auto place = [&](WFLabel* cell, double x, double top, double rowH, double labelWidth) {
-        if (!cell)
-            return;
-        const double h = textHeight(cell);
-        cell->setActualSize(labelWidth, h);
-        cell->setPos(x, top + std::floor((rowH - h) / 2));
-    };
+void WFIPhonePicker::placeCell(WFLabel* cell, double x, double top, double rowHeight, double labelWidth)
+{
+    if (!cell)
+        return;
+    const double h = textHeight(cell);
+    cell->setActualSize(labelWidth, h);
+    cell->setPos(x, top + std::floor((rowHeight - h) / 2));
+}
+
+void WFIPhonePicker::placeHeaderRow()
+{
     double x = 0;
     for (int p = 0; p < arrHeaderCells.size(); ++p) {
         x += kLabelPadding;
-        place(arrHeaderCells.at(p), x, 0, intHeaderHeight, arrLabelWidths.at(p));
+        placeCell(arrHeaderCells.at(p), x, 0, intHeaderHeight, arrLabelWidths.at(p));
         x += arrLabelWidths.at(p) + kLabelPadding;
     }
+}
 
+double WFIPhonePicker::placeDataRows()
+{
+    const int columns = intColumnCount;
     arrRowHeights.clear();
     double y = 0;
     double barY = -1;
@@ -465,32 +506,30 @@ void WFIPhonePicker::updateDisplayList(double width, double height)
         double tallest = 0;
         for (int p = 0; p < columns; ++p)
             tallest = std::max(tallest, textHeight(arrDataCells.value(r * columns + p)));
-        const double rowH = tallest > intRowHeight ? tallest + 8 : intRowHeight;
-        arrRowHeights.append(rowH);
-        double cx = 0;
+        const double rowHeight = tallest > intRowHeight ? tallest + 8 : intRowHeight;
+        arrRowHeights.append(rowHeight);
+        double x = 0;
         for (int p = 0; p < columns; ++p) {
-            cx += kLabelPadding;
-            place(arrDataCells.value(r * columns + p), cx, y, rowH, arrLabelWidths.at(p));
-            cx += arrLabelWidths.at(p) + kLabelPadding;
+            x += kLabelPadding;
+            placeCell(arrDataCells.value(r * columns + p), x, y, rowHeight, arrLabelWidths.at(p));
+            x += arrLabelWidths.at(p) + kLabelPadding;
         }
         if (r == intSelectedIndex)
             barY = y;
-        y += rowH;
+        y += rowHeight;
     }
     if (selectionBar && barY >= 0)
         selectionBar->setTop(barY);
+    return y;
+}
 
+void WFIPhonePicker::placeRules()
+{
     const QList<double> offsets = ruleOffsets();
     for (int p = 0; p < arrRules.size() && p < offsets.size(); ++p) {
         if (arrRules.at(p))
             arrRules.at(p)->setLeft(offsets.at(p) - 1);
     }
-
-    const double naturalWidth = naturalSum + paddingLeft + paddingRight;
-    if (!xmlTransform.isEmpty())
-        XmlNode(xmlTransform.first()).setAttribute(u"minwidth"_qs, Numbers::format(std::ceil(naturalWidth)));
-    setNativeSize(std::ceil(naturalWidth), std::ceil(intHeaderHeight + y));
-    setAutoSize();
 }
 
 QList<double> WFIPhonePicker::ruleOffsets() const

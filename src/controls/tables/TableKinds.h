@@ -100,7 +100,24 @@ protected:
 
 private:
     bool hasAllParts() const;
+    /// Makes the cells, rules and selection bar of the rows again, keeping the views that still fit.
     void rebuild();
+    void rebuildHeaderCells(bool header);
+    void rebuildDataCells(bool header);
+    void rebuildRules();
+    void rebuildSelectionBar();
+    QString columnNameAt(int row, int position, bool header) const;
+    /// Each column's width as its widest first line of text and paddings give it.
+    QList<double> naturalColumnWidths() const;
+    void shareLabelWidths(const QList<double>& natural, double naturalSum, double inner);
+    /// The header row grows to its tallest cell.
+    void fitHeaderHeight();
+    static void placeCell(WFLabel* cell, double x, double top, double rowHeight, double labelWidth);
+    void placeHeaderRow();
+    /// Places the rows below the header, each as tall as its tallest cell, and the selection bar on the selected
+    /// one; gives their height.
+    double placeDataRows();
+    void placeRules();
     WFLabel* makeCell(const QString& text, int row, int column, const QString& columnName);
     void fillCell(WFLabel* cell, const QString& text, int row, int column, const QString& columnName);
     WFLabel* cellAt(int index) const;
