@@ -4,11 +4,10 @@
 #include <QPointer>
 #include <QScrollArea>
 
-class QMouseEvent;
-
 #include <optional>
 
 class KineticScroll;
+class QMouseEvent;
 class QVBoxLayout;
 
 /// A container of the application's screens: a background of its styles behind a content widget that scrolls

@@ -8,6 +8,8 @@
 #include "shell/ScreenStack.h"
 #include "shell/ShellPreview.h"
 #include "shell/ShellSharing.h"
+#include "storage/AIRWebController.h"
+#include "ui/ShellCommands.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,8 +23,6 @@
 class OnlineCommands;
 class Services;
 enum class FileCommand;
-#include "storage/AIRWebController.h"
-#include "ui/ShellCommands.h"
 
 /// The screen controller: the one owner of the full screens, the dialog and the busy overlay, and the front
 /// through which every other part reaches them and the document commands.

@@ -2,11 +2,11 @@
 
 #include "controls/core/WFBase.h"
 #include "controls/forms/WFPictureTypeBase.h"
+#include "toolkit/UITextLabel.h"
 
 #include <QPointer>
 
 class ControlFactory;
-#include "toolkit/UITextLabel.h"
 
 /// Kinds that stand for media and form widgets: their state comes from `advancedproperties`, their look from
 /// their skins. The skins of "Video Player", "Captcha" and "Progress Bar" are registered by the family that

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "skinning/BaseSkins.h"
+#include "toolkit/UITextLabel.h"
 
 #include <QPointer>
 
 class ThemePiece;
-#include "toolkit/UITextLabel.h"
 
 /// "Banner": a light blue box with its size text in the middle (`labelDisplay`, a plain text label).
 class WFBannerSkin : public WFBaseSkin {

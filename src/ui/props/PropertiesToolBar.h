@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ui/props/ModeScreen.h"
+#include "ui/props/PopupVisualAid.h"
 
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
 
 class AppSkinButton;
-#include "ui/props/PopupVisualAid.h"
 
 /// The edit toolbar along the bottom of the workspace: cut, copy, paste, duplicate, delete, group or ungroup,
 /// lock or unlock, create master, zoom 100%, show all, the selection-mode menu and the properties toggle.
