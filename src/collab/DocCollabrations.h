@@ -73,8 +73,6 @@ public:
     QString strAction;
     bool boolLiveUpdate = false;
     bool inviteAccepted = false;
-    /// Nothing in the application invites others, so it stays false.
-    bool invitationSent = false;
 
     /// Handles one delivered message; the consumer's handler.
     void handleMessage(const MessagingMessage& message);

@@ -151,7 +151,6 @@ void CustomAlert::buildButtons()
         const int flag = spec.flag;
         connect(button, &CustomPanelButton::clicked, this, [this, flag] { press(flag); });
         row.append(button);
-        rowFlags.append(flag);
         nominalRowWidth += int(AppSkin::units(spec.nominalWidth + kButtonGapUnits));
     }
 }

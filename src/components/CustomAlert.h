@@ -72,7 +72,6 @@ private:
     QString titleStyle;
     QLabel* messageText = nullptr;
     QList<CustomPanelButton*> row;
-    QList<int> rowFlags;
     int nominalRowWidth = 0;
     bool layingOut = false;
 

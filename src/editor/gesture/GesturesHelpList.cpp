@@ -162,7 +162,6 @@ void GesturesHelpList::setDataProvider(const XmlNode& tableIn)
     QList<XmlNode> rows = table ? table.elements() : QList<XmlNode>();
     std::stable_sort(rows.begin(), rows.end(),
         [](const XmlNode& a, const XmlNode& b) { return a.attribute(u"name") < b.attribute(u"name"); });
-    sortedRows = rows;
     if (rows.isEmpty())
         return;
     model->clear();

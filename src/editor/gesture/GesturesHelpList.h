@@ -60,7 +60,6 @@ private:
 
     bool isOpen = false;
     XmlNode table;
-    QList<XmlNode> sortedRows;
     QLabel* lblHeader;
     AppSkinButton* btnClose;
     AppSkinList* list;

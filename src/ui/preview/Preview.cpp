@@ -147,7 +147,6 @@ void Preview::showPage(int index)
     handBack();
     intPageNumber = index;
     uiCurrentPage = page;
-    strShownId = page->dataProvider().attribute(u"id");
     settingView = true;
     if (page->scene() && page->scene() != scene.get())
         page->scene()->removeItem(page);

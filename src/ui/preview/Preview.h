@@ -25,7 +25,7 @@ class WFCommentIndicator;
 ///
 /// It borrows the screen view from the document's screen views, switches it to "PreviewMode" and hands it back
 /// in "NormalMode" when it shows another screen or closes. Taps on controls run their actions in the view itself.
-/// The shown screen is followed by id, so that screens added or deleted meanwhile leave it in place.
+/// The shown screen is followed by its view, so that screens added or deleted meanwhile leave it in place.
 class Preview final : public QWidget, public FullScreenView, public CommentsPreview {
     Q_OBJECT
 
@@ -103,7 +103,6 @@ private:
     PreviewTopmenu* previewTopMenu = nullptr;
     FooterPreview* footerPreview = nullptr;
     QPointer<Page> uiCurrentPage;
-    QString strShownId;
     int intPageNumber = -1;
     HighLightTool* highlight = nullptr;
     QGraphicsObject* uiCommentsIndicator = nullptr;

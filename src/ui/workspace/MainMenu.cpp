@@ -152,7 +152,6 @@ void MainMenu::enforcePermissions()
 
 void MainMenu::showDocMenu(bool shown)
 {
-    docMenuShown = shown;
     txtDocName->setVisible(shown);
     btnPreview->setVisible(shown);
     for (AppSkinButton* button : {btnUndo, btnRedo, btnSearch, btnView})

@@ -89,5 +89,4 @@ private:
     QString strDocName;
     QString pendingName;
     bool waiting = false;
-    bool docMenuShown = false;
 };
