@@ -271,11 +271,8 @@ void toggleSwitch(QPainter& p, bool on)
     }
 }
 
-} // namespace
-
-void registerEditorOptions(PictureRegistry& registry)
+void addDeviceScreens(PictureRegistry& registry)
 {
-    // Device screens.
     add(registry, "advance_iphone_ori_vertical", [](QPainter& p) { phone(p, false, emptyScreen); });
     add(registry, "advance_iphone_ori_horizontal", [](QPainter& p) { phone(p, true, emptyScreen); });
     add(registry, "advance_iphone_scr_blank", [](QPainter& p) { phone(p, false, emptyScreen); });
@@ -324,8 +321,10 @@ void registerEditorOptions(PictureRegistry& registry)
         keyboard(p, QRectF(6.5, 12, 11, 8.5), 4, 3);
     });
     add(registry, "advance_iphone_keyboard_landscape", [](QPainter& p) { keyboard(p, QRectF(1.5, 6, 21, 12), 7, 3); });
+}
 
-    // Outlines and shapes.
+void addOutlinesAndShapes(PictureRegistry& registry)
+{
     add(registry, "advance_outline_rounded", [](QPainter& p) { ink().drawRoundedRect(p, QRectF(3, 5, 18, 14), 4); });
     add(registry, "advance_outline_dotted_rounded", [](QPainter& p) {
         QPen dotted = ink().pen();
@@ -361,8 +360,10 @@ void registerEditorOptions(PictureRegistry& registry)
     add(registry, "advance_pointy_left", [](QPainter& p) { ink(1.5).drawPath(p, pointyButton(true, false)); });
     add(registry, "advance_pointy_right", [](QPainter& p) { ink(1.5).drawPath(p, pointyButton(false, true)); });
     add(registry, "advance_pointy_nopoint", [](QPainter& p) { ink(1.5).drawPath(p, pointyButton(false, false)); });
+}
 
-    // Size and data.
+void addSizeAndData(PictureRegistry& registry)
+{
     add(registry, "advance_autosize", [](QPainter& p) {
         QPen dashed(faint(0.6), 1);
         dashed.setDashPattern({2, 1.5});
@@ -377,8 +378,10 @@ void registerEditorOptions(PictureRegistry& registry)
     add(registry, "advance_datagrid_column", [](QPainter& p) { grid(p, -1, 1, false); });
     add(registry, "advance_datagrid_row", [](QPainter& p) { grid(p, 2, -1, false); });
     add(registry, "advance_datagrid_header", [](QPainter& p) { grid(p, -1, -1, true); });
+}
 
-    // Window buttons.
+void addWindowButtons(PictureRegistry& registry)
+{
     add(registry, "advance_window_close", [](QPainter& p) {
         window(p, [](QPainter& q, const QRectF& m) {
             q.setPen(QPen(kInk, 1.1, Qt::SolidLine, Qt::RoundCap));
@@ -410,8 +413,10 @@ void registerEditorOptions(PictureRegistry& registry)
             }
         });
     });
+}
 
-    // Pictures.
+void addPictureOptions(PictureRegistry& registry)
+{
     add(registry, "advance_image", [](QPainter& p) { iconGlyph(p, QRectF(3, 4, 18, 16)); });
     add(registry, "advance_image_sketch", [](QPainter& p) {
         const SketchPen pen = ink(1.3);
@@ -420,8 +425,10 @@ void registerEditorOptions(PictureRegistry& registry)
         pen.drawLine(p, frame.topLeft(), frame.bottomRight());
         pen.drawLine(p, frame.topRight(), frame.bottomLeft());
     });
+}
 
-    // Arrows and braces.
+void addArrowsAndBraces(PictureRegistry& registry)
+{
     add(registry, "advance_bottom_arrow", [](QPainter& p) { curvedArrow(p, true); });
     add(registry, "advance_top_arrow", [](QPainter& p) { curvedArrow(p, false); });
     add(registry, "advance_left_arrow_head", [](QPainter& p) { straightArrow(p, true); });
@@ -430,8 +437,10 @@ void registerEditorOptions(PictureRegistry& registry)
     add(registry, "advance_bracket_right", [](QPainter& p) { curlyBrace(p, 180); });
     add(registry, "advance_bracket_top", [](QPainter& p) { curlyBrace(p, 90); });
     add(registry, "advance_bracket_bottom", [](QPainter& p) { curlyBrace(p, -90); });
+}
 
-    // Toggles.
+void addToggles(PictureRegistry& registry)
+{
     add(registry, "advance_checkbox", [](QPainter& p) { ink(1.5).drawRect(p, QRectF(5, 5, 14, 14)); });
     add(registry, "advance_checkbox_selected", [](QPainter& p) {
         ink(1.5).drawRect(p, QRectF(5, 5, 14, 14));
@@ -448,8 +457,10 @@ void registerEditorOptions(PictureRegistry& registry)
     });
     add(registry, "advance_switch_on", [](QPainter& p) { toggleSwitch(p, true); });
     add(registry, "advance_switch_off", [](QPainter& p) { toggleSwitch(p, false); });
+}
 
-    // Tabs, scroll bar, text placement, progress.
+void addTabsScrollTextAndProgress(PictureRegistry& registry)
+{
     add(registry, "advance_tab_top", [](QPainter& p) { tabs(p, 0); });
     add(registry, "advance_tab_right", [](QPainter& p) { tabs(p, 90); });
     add(registry, "advance_tab_bottom", [](QPainter& p) { tabs(p, 180); });
@@ -483,6 +494,20 @@ void registerEditorOptions(PictureRegistry& registry)
         p.restore();
         pen.drawRect(p, track);
     });
+}
+
+} // namespace
+
+void registerEditorOptions(PictureRegistry& registry)
+{
+    addDeviceScreens(registry);
+    addOutlinesAndShapes(registry);
+    addSizeAndData(registry);
+    addWindowButtons(registry);
+    addPictureOptions(registry);
+    addArrowsAndBraces(registry);
+    addToggles(registry);
+    addTabsScrollTextAndProgress(registry);
 }
 
 } // namespace PictureDrawings
