@@ -110,8 +110,6 @@ QJsonObject ColumnData::toJson() const
         {QStringLiteral("arrColumnValues"), Payload::texts(arrColumnValues)}};
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-
 TextChangeOperation::TextChangeOperation(int intPageNumber, QStringList arrControlsID, QString strChange,
     QString strProperty, QString strColName, int numRowIndex)
     : ControlOperation(intPageNumber, std::move(arrControlsID))
@@ -188,8 +186,6 @@ bool TextChangeOperation::apply(const Targets& targets, Finish& finish)
     return true;
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-
 DataChangeOperation::DataChangeOperation(
     int intPageNumber, QStringList arrControlsID, QString strChange, int numRowIndex, QString strAttribute)
     : ControlOperation(intPageNumber, std::move(arrControlsID))
@@ -250,8 +246,6 @@ bool DataChangeOperation::apply(const Targets& targets, Finish& finish)
     values.finishRun();
     return true;
 }
-
-// ---------------------------------------------------------------------------------------------------------------
 
 AddDataPropertyItemOperation::AddDataPropertyItemOperation(int intPageNumber, QStringList arrControlsID,
     QString strRowItemXML, int numAddIndex, QString strAddRowColumn, std::optional<ColumnData> objColumnData,
@@ -390,8 +384,6 @@ void AddDataPropertyItemOperation::redo()
     doOperation();
 }
 
-// ---------------------------------------------------------------------------------------------------------------
-
 DeleteDataPropertyItemOperation::DeleteDataPropertyItemOperation(
     int intPageNumber, QStringList arrControlsID, int numDelIndex, QString strDeleteRowColumn)
     : ControlOperation(intPageNumber, std::move(arrControlsID))
@@ -491,8 +483,6 @@ void DeleteDataPropertyItemOperation::redo()
     isUndoable = false;
     doOperation();
 }
-
-// ---------------------------------------------------------------------------------------------------------------
 
 UpdateDataPropertiesOperation::UpdateDataPropertiesOperation(
     int intPageNumber, QStringList arrControlsID, QString strDataXML)
