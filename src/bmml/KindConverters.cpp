@@ -237,7 +237,6 @@ void WFParserKind::parseText(const XmlNode& property)
 void WFParserKind::readRows(const QString& text)
 {
     using G = TextGrammar;
-    const QString element = str(form.textElement);
     switch (form.reading) {
     case G::None:
         return;
@@ -255,7 +254,13 @@ void WFParserKind::readRows(const QString& text)
     }
     if (xmlData.isNull())
         return;
+    replaceChildren(xmlData, textRows(text));
+}
 
+QList<XmlNode> WFParserKind::textRows(const QString& text)
+{
+    using G = TextGrammar;
+    const QString element = str(form.textElement);
     QList<XmlNode> rows;
     const QStringList lines = text.split(u'\n');
     switch (form.reading) {
@@ -336,7 +341,7 @@ void WFParserKind::readRows(const QString& text)
     case G::Accordion:
         break;
     }
-    replaceChildren(xmlData, rows);
+    return rows;
 }
 
 void WFParserKind::readPages(const QStringList& captions)

@@ -249,6 +249,8 @@ private:
     void importSetting(const XmlNode& property);
     void importValue(const KindSetting& setting, XmlNode target, const QString& value);
     void readRows(const QString& text);
+    /// The `data` children that the kind's text grammar reads from the text.
+    QList<XmlNode> textRows(const QString& text);
     void readPages(const QStringList& captions);
     void readAccordion(const QString& text);
     void finishImport();
