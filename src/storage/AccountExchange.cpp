@@ -14,7 +14,7 @@ namespace {
 using Done = std::function<void(std::optional<RequestResult>)>;
 
 /// Sends one request on a controller that lives until its result has been handled.
-void post(const QString& url, std::function<void(const RequestResult&)> handle)
+void post(const QString& url, const std::function<void(const RequestResult&)>& handle)
 {
     auto* request = DataController::forOneRequest();
     QObject::connect(request, &DataController::result, request, [request, handle](const RequestResult& record) {
@@ -52,7 +52,7 @@ RequestResult refusal(const RequestResult& record)
 
 /// The key request, then the cipher text of the password; `send` gets it and the one-time value.
 void withCipher(const QString& userName, const QString& password, const Done& done,
-    std::function<void(const QString& cipher, const QString& oneTime)> send)
+    const std::function<void(const QString& cipher, const QString& oneTime)>& send)
 {
     post(address(ManageConstants::STR_URL_AUTHKEY, ServerQuery().add(QStringLiteral("cet"), TimeStamp::getTimeStamp())),
         [userName, password, done, send](const RequestResult& key) {
@@ -75,7 +75,7 @@ void withCipher(const QString& userName, const QString& password, const Done& do
         });
 }
 
-void signIn(const QString& userName, const QString& password, Done done)
+void signIn(const QString& userName, const QString& password, const Done& done)
 {
     withCipher(userName, password, done, [done](const QString& cipher, const QString& oneTime) {
         const ServerQuery query = ServerQuery()
@@ -101,7 +101,7 @@ void signIn(const QString& userName, const QString& password, Done done)
     });
 }
 
-void signUp(const QString& email, const QString& password, Done done)
+void signUp(const QString& email, const QString& password, const Done& done)
 {
     withCipher(email, password, done, [email, done](const QString& cipher, const QString& oneTime) {
         const ServerQuery query = ServerQuery()
@@ -122,7 +122,7 @@ void signUp(const QString& email, const QString& password, Done done)
     });
 }
 
-void signOut(std::function<void()> done)
+void signOut(const std::function<void()>& done)
 {
     post(address(
              ManageConstants::STR_URL_USER_LOGOUT, ServerQuery().add(QStringLiteral("v"), TimeStamp::getTimeStamp())),

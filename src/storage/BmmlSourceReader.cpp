@@ -21,7 +21,7 @@ namespace {
 using Reply = BmmlSourceReader::Reply;
 
 /// The bound of a read whose caller gave none.
-constexpr qint64 kMaxBytes = 64 * 1024 * 1024;
+constexpr qint64 kMaxBytes = qint64(64) * 1024 * 1024;
 
 Reply failure(const QString& why)
 {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTimeoutMs = 2000;
 /// More than any list of file arguments; a peer that sends more is ignored.
-constexpr qint64 kMaxMessage = 64 * 1024;
+constexpr qint64 kMaxMessage = qint64(64) * 1024;
 
 } // namespace
 

@@ -264,7 +264,7 @@ void StorageCommands::saveDocNameEnteredHandler(const std::optional<QString>& te
         }
     }
     session.strDocName = name;
-    SaveArgs args = *waiting;
+    const SaveArgs& args = *waiting;
     Q_EMIT busyRequested(tr("Saving document..."), [this, args] { initSaveDocument(args); });
 }
 
