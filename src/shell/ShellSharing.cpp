@@ -22,7 +22,7 @@
 namespace {
 
 /// The sharing panels' requests go through the application's request layer, one controller per request.
-void postThroughDataController(const QString& url, const ShareForm& form, ShareServer::Done done)
+void postThroughDataController(const QString& url, const ShareForm& form, const ShareServer::Done& done)
 {
     auto* request = DataController::forOneRequest();
     QObject::connect(request, &DataController::result, request, [request, done](const RequestResult& record) {
@@ -33,7 +33,7 @@ void postThroughDataController(const QString& url, const ShareForm& form, ShareS
 }
 
 /// Avatars are plain picture downloads on the session's network access; a redirect may not leave the host.
-void fetchAvatar(const QString& url, std::function<void(const QByteArray& data, bool ok)> done)
+void fetchAvatar(const QString& url, const std::function<void(const QByteArray& data, bool ok)>& done)
 {
     QNetworkRequest request{QUrl(url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
