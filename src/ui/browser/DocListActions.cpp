@@ -118,7 +118,7 @@ void DocListView::renameEntered(const std::optional<QString>& text)
         return;
     }
     DocListCommands& commands = DocListCommands::instance();
-    const QString newName = *text;
+    const QString& newName = *text;
     if (isOnlineList() && commands.hasAccessWeb()) {
         if (!commands.renameOnline)
             return;
