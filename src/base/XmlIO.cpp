@@ -112,7 +112,7 @@ XmlParseResult parse(QXmlStreamReader& reader, const XmlParseOptions& options)
             if (!options.keepWhitespace) {
                 const QStringView trimmed = text.trimmed();
                 if (!trimmed.isEmpty())
-                    open.last().appendChild(XmlNode::text(trimmed.toString()));
+                    open.last().appendChild(XmlNode::text((options.keepSpaceAroundText ? text : trimmed).toString()));
                 break;
             }
             open.last().appendChild(XmlNode::text(text.toString()));

@@ -11,6 +11,9 @@ struct XmlParseOptions {
     bool keepWhitespace = true;
     /// Deeper nesting is an error, so hostile input cannot exhaust the stack.
     int maxDepth = 256;
+    /// Without `keepWhitespace`: still leave out the text nodes that hold only white space, but keep the
+    /// white space around other text as it stands.
+    bool keepSpaceAroundText = false;
 };
 
 /// The outcome of a parse: the document element, or an error with the line it was found on.

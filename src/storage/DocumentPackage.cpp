@@ -13,10 +13,14 @@ QString tr(const char* text)
     return QCoreApplication::translate("DocumentPackage", text);
 }
 
-/// Parses one part with white-space-only text left out, as the model reads documents.
+/// Parses one part with white-space-only text left out, as the model reads documents. A text keeps its outer
+/// blanks, so that a label typed as "Total: " opens again as it was saved.
 XmlNode parsePart(const QString& text, const QString& name, QString& error)
 {
-    const XmlParseResult parsed = parseXml(text.toUtf8(), {.keepWhitespace = false});
+    XmlParseOptions options;
+    options.keepWhitespace = false;
+    options.keepSpaceAroundText = true;
+    const XmlParseResult parsed = parseXml(text.toUtf8(), options);
     if (!parsed.ok() && error.isEmpty())
         error = tr("%1, line %2: %3").arg(name).arg(parsed.line).arg(parsed.errorString);
     return parsed.root;
