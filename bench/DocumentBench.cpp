@@ -53,11 +53,8 @@ struct Workspace {
 
     Workspace()
     {
-        Fonts::registerApplicationFonts();
+        MockupContent::prepareControls();
         WFControlModel& model = WFControlModel::instance();
-        model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
-        model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
-        ControlCatalogue::install();
         model.INT_MAX_PAGE_WIDTH = 4095;
         model.INT_MAX_PAGE_HEIGHT = 4095;
         Editor& editor = Editor::instance();

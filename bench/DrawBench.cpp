@@ -55,11 +55,8 @@ struct Screen {
 
     Screen()
     {
-        Fonts::registerApplicationFonts();
+        MockupContent::prepareControls();
         WFControlModel& model = WFControlModel::instance();
-        model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
-        model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
-        ControlCatalogue::install();
         Editor& editor = Editor::instance();
         OperationServices::instance().canvas = &editor.operationCanvas();
         editor.widget()->resize(1280, 800);

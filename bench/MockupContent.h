@@ -5,7 +5,10 @@
 // library of `WFModel`, which the application's services make.
 
 #include "base/XmlNode.h"
+#include "controls/core/ControlFactory.h"
+#include "model/WFControlModel.h"
 #include "model/WFModel.h"
+#include "skinning/Fonts.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -15,6 +18,17 @@
 #include <iterator>
 
 namespace MockupContent {
+
+/// What drawing controls needs once the application's services exist: the handwriting faces, the themes, the
+/// actions and every control kind.
+inline void prepareControls()
+{
+    Fonts::registerApplicationFonts();
+    WFControlModel& model = WFControlModel::instance();
+    model.xmlThemes = WFModel::getXML(WFModel::tableData(QStringLiteral("themes.xml")));
+    model.xmlActions = WFModel::getXML(WFModel::tableData(QStringLiteral("actions.xml")));
+    ControlCatalogue::install();
+}
 
 /// One control in this many of each kind, in about the proportions of a drawn mockup: mostly buttons, labels,
 /// fields and icons, with lists, tables, charts and trees among them.

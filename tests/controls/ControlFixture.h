@@ -38,6 +38,21 @@ protected:
         ControlCatalogue::install();
     }
 
+    /// The component library's templates whose kind has a view: controls and annotations ("markup" elements);
+    /// composites and masters are built by the screen view.
+    static QList<XmlNode> templatesWithViews()
+    {
+        QList<XmlNode> rows;
+        for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+            for (const XmlNode& row : category.elements()) {
+                if ((row.name() == u"control" || row.name() == u"markup")
+                    && ControlFactory::instance().hasClass(ControlFactory::classForKind(row.attribute(u"name"))))
+                    rows.append(row);
+            }
+        }
+        return rows;
+    }
+
     /// Builds the view of the element as the screen view does, shows it in the scene and themes it.
     template <class View = WFBase> View* show(const XmlNode& element)
     {

@@ -37,34 +37,28 @@ TEST_F(KeptStrokes, EveryKindDrawsAsWithoutThem)
 {
     const long long hitsBefore = StrokeCache::hits();
     int compared = 0;
-    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& row : category.elements()) {
-            if (row.name() != u"control" && row.name() != u"markup")
-                continue;
-            const QString kind = row.attribute(u"name");
-            if (!ControlFactory::instance().hasClass(ControlFactory::classForKind(kind)))
-                continue;
-            XmlNode element = row.deepCopy();
-            element.setAttribute(u"id"_qs, u"k1"_qs);
-            WFBase* view = show(element);
-            ASSERT_NE(view, nullptr) << qPrintable(kind);
-            view->setPos(3, 2);
-            drawFresh(view);
-            const QRectF source = view->sceneBoundingRect().adjusted(-4.3, -4.3, 4, 4);
-            for (const auto& [ratio, zoom] : {std::pair{1.0, 1.0}, {2.0, 1.0}, {1.0, 1.37}}) {
-                StrokeCache::setEnabled(false);
-                const QImage expected = render(scene, source, ratio, zoom);
-                StrokeCache::setEnabled(true);
-                for (int round = 0; round < 3; ++round) {
-                    EXPECT_EQ(render(scene, source, ratio, zoom), expected)
-                        << qPrintable(kind) << " at ratio " << ratio << ", zoom " << zoom << ", round " << round;
-                }
+    for (const XmlNode& row : templatesWithViews()) {
+        const QString kind = row.attribute(u"name");
+        XmlNode element = row.deepCopy();
+        element.setAttribute(u"id"_qs, u"k1"_qs);
+        WFBase* view = show(element);
+        ASSERT_NE(view, nullptr) << qPrintable(kind);
+        view->setPos(3, 2);
+        drawFresh(view);
+        const QRectF source = view->sceneBoundingRect().adjusted(-4.3, -4.3, 4, 4);
+        for (const auto& [ratio, zoom] : {std::pair{1.0, 1.0}, {2.0, 1.0}, {1.0, 1.37}}) {
+            StrokeCache::setEnabled(false);
+            const QImage expected = render(scene, source, ratio, zoom);
+            StrokeCache::setEnabled(true);
+            for (int round = 0; round < 3; ++round) {
+                EXPECT_EQ(render(scene, source, ratio, zoom), expected)
+                    << qPrintable(kind) << " at ratio " << ratio << ", zoom " << zoom << ", round " << round;
             }
-            ++compared;
-            scene.removeItem(view);
-            view->removeAllItems();
-            delete view;
         }
+        ++compared;
+        scene.removeItem(view);
+        view->removeAllItems();
+        delete view;
     }
     EXPECT_GE(compared, 60);
     EXPECT_GT(StrokeCache::hits(), hitsBefore + compared);

@@ -14,48 +14,41 @@ using LibraryTemplates = ControlFixture;
 TEST_F(LibraryTemplates, BuildDrawAndLeavePreviewUnchanged)
 {
     int built = 0;
-    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& row : category.elements()) {
-            // Annotations are "markup" elements; composites and masters are built by the screen view.
-            if (row.name() != u"control" && row.name() != u"markup")
-                continue;
-            const QString kind = row.attribute(u"name");
-            if (!ControlFactory::instance().hasClass(ControlFactory::classForKind(kind)))
-                continue;
-            XmlNode page = parseControl(u"<page><controls/></page>"_qs);
-            XmlNode element = row.deepCopy();
-            element.setAttribute(u"id"_qs, u"t1"_qs);
-            page.firstElement(u"controls").appendChild(element);
-            WFBase* view = show(element);
-            ASSERT_NE(view, nullptr) << qPrintable(kind);
-            ++built;
-            EXPECT_GT(view->width(), 0) << qPrintable(kind);
-            EXPECT_GT(view->height(), 0) << qPrintable(kind);
+    for (const XmlNode& row : templatesWithViews()) {
+        const QString kind = row.attribute(u"name");
+        XmlNode page = parseControl(u"<page><controls/></page>"_qs);
+        XmlNode element = row.deepCopy();
+        element.setAttribute(u"id"_qs, u"t1"_qs);
+        page.firstElement(u"controls").appendChild(element);
+        WFBase* view = show(element);
+        ASSERT_NE(view, nullptr) << qPrintable(kind);
+        ++built;
+        EXPECT_GT(view->width(), 0) << qPrintable(kind);
+        EXPECT_GT(view->height(), 0) << qPrintable(kind);
 
-            QImage image(QSize(int(view->width()) + 20, int(view->height()) + 20), QImage::Format_ARGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            scene.render(&painter, QRectF(image.rect()), view->sceneBoundingRect().adjusted(-10, -10, 10, 10));
-            painter.end();
-            bool inked = false;
-            for (int y = 0; y < image.height() && !inked; ++y) {
-                for (int x = 0; x < image.width() && !inked; ++x)
-                    inked = image.pixel(x, y) != qRgb(255, 255, 255);
-            }
-            EXPECT_TRUE(inked) << qPrintable(kind) << " draws nothing";
-
-            const XmlNode before = element.deepCopy();
-            view->setMode(WFConstants::STR_APP_STATE_PREVIEW);
-            view->validateNow();
-            view->dispatchEvent(UIEvent(u"mouseDown"_qs, true));
-            view->dispatchEvent(UIEvent(u"click"_qs, true));
-            view->setMode(WFConstants::STR_APP_STATE_NORMAL);
-            view->validateNow();
-            EXPECT_TRUE(element.sameContentAs(before)) << qPrintable(kind);
-            scene.removeItem(view);
-            view->removeAllItems();
-            delete view;
+        QImage image(QSize(int(view->width()) + 20, int(view->height()) + 20), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), view->sceneBoundingRect().adjusted(-10, -10, 10, 10));
+        painter.end();
+        bool inked = false;
+        for (int y = 0; y < image.height() && !inked; ++y) {
+            for (int x = 0; x < image.width() && !inked; ++x)
+                inked = image.pixel(x, y) != qRgb(255, 255, 255);
         }
+        EXPECT_TRUE(inked) << qPrintable(kind) << " draws nothing";
+
+        const XmlNode before = element.deepCopy();
+        view->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+        view->validateNow();
+        view->dispatchEvent(UIEvent(u"mouseDown"_qs, true));
+        view->dispatchEvent(UIEvent(u"click"_qs, true));
+        view->setMode(WFConstants::STR_APP_STATE_NORMAL);
+        view->validateNow();
+        EXPECT_TRUE(element.sameContentAs(before)) << qPrintable(kind);
+        scene.removeItem(view);
+        view->removeAllItems();
+        delete view;
     }
     EXPECT_GE(built, 11);
 }
