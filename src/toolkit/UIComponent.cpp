@@ -3,16 +3,15 @@
 #include "base/Numbers.h"
 #include "toolkit/LayoutManager.h"
 #include "toolkit/StyleManager.h"
+#include "toolkit/SubtreePicture.h"
 #include "toolkit/UIScene.h"
 
 #include <QGraphicsEffect>
 #include <QMetaObject>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -34,168 +33,6 @@ double finiteSize(double value)
 {
     return std::isfinite(value) && value > 0 ? value : 0;
 }
-
-/// Draws its item and the item's children from one picture in device pixels. Where the surface's edge cuts
-/// through the item, the scene would cut its picture too and draw it again at every step of a pan; there the
-/// picture is made by a pass of its own over the item and its children, whole, and serves until anything below
-/// changes (the scene says so), the zoom changes or the item moves by a fraction of a pixel. Elsewhere the
-/// scene's picture serves. An item larger than the surface, or one with an effect of its own below, is drawn
-/// directly.
-class SubtreePicture final : public QGraphicsEffect {
-public:
-    explicit SubtreePicture(QGraphicsItem* itemIn)
-        : item(itemIn)
-    {
-    }
-    ~SubtreePicture() override { QPixmapCache::remove(key); }
-
-    /// Drops the picture: what changed below while the item was out of any scene was never reported.
-    void forget()
-    {
-        drop();
-        ownPass.reset();
-    }
-
-protected:
-    void sourceChanged(ChangeFlags) override { forget(); }
-
-    void draw(QPainter* painter) override
-    {
-        const QTransform device = painter->worldTransform();
-        const QRectF bounds = device.mapRect(sourceBoundingRect(Qt::LogicalCoordinates));
-        const QPaintDevice* surface = painter->device();
-        if (device.type() > QTransform::TxScale || bounds.width() > surface->width()
-            || bounds.height() > surface->height() || drawsDirectly()) {
-            drop();
-            drawSource(painter);
-            return;
-        }
-        const QRect pixels = bounds.toAlignedRect();
-        const QPointF fraction = QPointF(device.dx(), device.dy()) - QPointF(pixels.topLeft());
-        QPixmap picture;
-        QPoint at = pixels.topLeft();
-        if (!QPixmapCache::find(key, &picture) || device.m11() != madeScale.x() || device.m22() != madeScale.y()
-            || !samePlace(fraction, madeFraction) || pixels.size() != picture.size()) {
-            drop();
-            if (QRect(0, 0, surface->width(), surface->height()).contains(pixels)) {
-                // Whole on the surface, the scene's own picture serves, which it keeps exactly as long as nothing
-                // below changes.
-                picture = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);
-            } else {
-                picture = make(painter, device, pixels);
-                madeScale = QPointF(device.m11(), device.m22());
-                madeFraction = fraction;
-            }
-        }
-        if (picture.isNull())
-            return;
-        painter->save();
-        painter->setWorldTransform(QTransform());
-        painter->drawPixmap(at, picture);
-        painter->restore();
-    }
-
-private:
-    // Pans move by whole pixels; the sum only gathers rounding error in the fraction.
-    static bool samePlace(const QPointF& a, const QPointF& b)
-    {
-        return std::abs(a.x() - b.x()) < 1e-3 && std::abs(a.y() - b.y()) < 1e-3;
-    }
-
-    void drop()
-    {
-        QPixmapCache::remove(key);
-        key = QPixmapCache::Key();
-    }
-
-    bool drawsDirectly()
-    {
-        if (!ownPass)
-            ownPass = drawnByOwnPass(item);
-        return !*ownPass;
-    }
-
-    QPixmap make(const QPainter* painter, const QTransform& device, const QRect& pixels)
-    {
-        drop();
-        if (pixels.isEmpty())
-            return {};
-        QPixmap picture(pixels.size());
-        picture.fill(Qt::transparent);
-        {
-            QPainter into(&picture);
-            into.setRenderHints(painter->renderHints());
-            paintTree(item, into, device * QTransform::fromTranslate(-pixels.left(), -pixels.top()), 1);
-        }
-        key = QPixmapCache::insert(picture);
-        return picture;
-    }
-
-    /// Whether the pass below can draw everything under `at` as the scene would: no effect of its own below.
-    static bool drawnByOwnPass(const QGraphicsItem* at)
-    {
-        for (const QGraphicsItem* child : at->childItems()) {
-            if ((child->graphicsEffect() && child->graphicsEffect()->isEnabled()) || !drawnByOwnPass(child))
-                return false;
-        }
-        return true;
-    }
-
-    static bool stacksBehind(const QGraphicsItem* child)
-    {
-        const QGraphicsItem* parent = child->parentItem();
-        return (child->flags() & QGraphicsItem::ItemStacksBehindParent)
-            || (child->zValue() < 0 && parent && (parent->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent));
-    }
-
-    /// Draws `at` and what is below it in stacking order, as the scene draws them. The opacity is the item's own
-    /// relative to the picture's, which the scene applies when it draws the picture.
-    static void paintTree(QGraphicsItem* at, QPainter& painter, const QTransform& transform, double opacity)
-    {
-        const QList<QGraphicsItem*> children = at->childItems();
-        const double passedOn = (at->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren) ? 1 : opacity;
-        painter.save();
-        if (at->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
-            painter.setWorldTransform(transform);
-            painter.setClipPath(at->shape(), Qt::IntersectClip);
-        }
-        auto paintChild = [&](QGraphicsItem* child) {
-            const double own = (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity) ? child->opacity()
-                                                                                          : passedOn * child->opacity();
-            if (child->isVisible() && own > 0.001)
-                paintTree(child, painter, child->itemTransform(at) * transform, own);
-        };
-        for (QGraphicsItem* child : children) {
-            if (stacksBehind(child))
-                paintChild(child);
-        }
-        if (!(at->flags() & QGraphicsItem::ItemHasNoContents)) {
-            painter.save();
-            painter.setWorldTransform(transform);
-            painter.setOpacity(opacity);
-            if (at->flags() & QGraphicsItem::ItemClipsToShape)
-                painter.setClipPath(at->shape(), Qt::IntersectClip);
-            QStyleOptionGraphicsItem option;
-            option.state = at->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
-            option.exposedRect = at->boundingRect();
-            option.rect = option.exposedRect.toRect();
-            at->paint(&painter, &option, nullptr);
-            painter.restore();
-        }
-        for (QGraphicsItem* child : children) {
-            if (!stacksBehind(child))
-                paintChild(child);
-        }
-        painter.restore();
-    }
-
-    QGraphicsItem* item;
-    QPixmapCache::Key key;
-    QPointF madeScale;
-    QPointF madeFraction;
-    /// Whether the pass below can draw the item, known until anything below changes.
-    std::optional<bool> ownPass;
-};
 
 } // namespace
 

@@ -1,0 +1,155 @@
+#include "toolkit/SubtreePicture.h"
+
+#include <QGraphicsItem>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <cmath>
+
+SubtreePicture::SubtreePicture(QGraphicsItem* itemIn)
+    : item(itemIn)
+{
+}
+
+SubtreePicture::~SubtreePicture()
+{
+    QPixmapCache::remove(key);
+}
+
+void SubtreePicture::forget()
+{
+    drop();
+    ownPass.reset();
+}
+
+void SubtreePicture::sourceChanged(ChangeFlags)
+{
+    forget();
+}
+
+void SubtreePicture::draw(QPainter* painter)
+{
+    const QTransform device = painter->worldTransform();
+    const QRectF bounds = device.mapRect(sourceBoundingRect(Qt::LogicalCoordinates));
+    const QPaintDevice* surface = painter->device();
+    if (device.type() > QTransform::TxScale || bounds.width() > surface->width() || bounds.height() > surface->height()
+        || drawsDirectly()) {
+        drop();
+        drawSource(painter);
+        return;
+    }
+    const QRect pixels = bounds.toAlignedRect();
+    const QPointF fraction = QPointF(device.dx(), device.dy()) - QPointF(pixels.topLeft());
+    QPixmap picture;
+    QPoint at = pixels.topLeft();
+    if (!QPixmapCache::find(key, &picture) || device.m11() != madeScale.x() || device.m22() != madeScale.y()
+        || !samePlace(fraction, madeFraction) || pixels.size() != picture.size()) {
+        drop();
+        if (QRect(0, 0, surface->width(), surface->height()).contains(pixels)) {
+            // Whole on the surface, the scene's own picture serves, which it keeps exactly as long as nothing
+            // below changes.
+            picture = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);
+        } else {
+            picture = make(painter, device, pixels);
+            madeScale = QPointF(device.m11(), device.m22());
+            madeFraction = fraction;
+        }
+    }
+    if (picture.isNull())
+        return;
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(at, picture);
+    painter->restore();
+}
+
+// Pans move by whole pixels; the sum only gathers rounding error in the fraction.
+bool SubtreePicture::samePlace(const QPointF& a, const QPointF& b)
+{
+    return std::abs(a.x() - b.x()) < 1e-3 && std::abs(a.y() - b.y()) < 1e-3;
+}
+
+void SubtreePicture::drop()
+{
+    QPixmapCache::remove(key);
+    key = QPixmapCache::Key();
+}
+
+bool SubtreePicture::drawsDirectly()
+{
+    if (!ownPass)
+        ownPass = drawnByOwnPass(item);
+    return !*ownPass;
+}
+
+QPixmap SubtreePicture::make(const QPainter* painter, const QTransform& device, const QRect& pixels)
+{
+    drop();
+    if (pixels.isEmpty())
+        return {};
+    QPixmap picture(pixels.size());
+    picture.fill(Qt::transparent);
+    {
+        QPainter into(&picture);
+        into.setRenderHints(painter->renderHints());
+        paintTree(item, into, device * QTransform::fromTranslate(-pixels.left(), -pixels.top()), 1);
+    }
+    key = QPixmapCache::insert(picture);
+    return picture;
+}
+
+bool SubtreePicture::drawnByOwnPass(const QGraphicsItem* at)
+{
+    for (const QGraphicsItem* child : at->childItems()) {
+        if ((child->graphicsEffect() && child->graphicsEffect()->isEnabled()) || !drawnByOwnPass(child))
+            return false;
+    }
+    return true;
+}
+
+bool SubtreePicture::stacksBehind(const QGraphicsItem* child)
+{
+    const QGraphicsItem* parent = child->parentItem();
+    return (child->flags() & QGraphicsItem::ItemStacksBehindParent)
+        || (child->zValue() < 0 && parent && (parent->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent));
+}
+
+void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTransform& transform, double opacity)
+{
+    const QList<QGraphicsItem*> children = at->childItems();
+    const double passedOn = (at->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren) ? 1 : opacity;
+    painter.save();
+    if (at->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+        painter.setWorldTransform(transform);
+        painter.setClipPath(at->shape(), Qt::IntersectClip);
+    }
+    auto paintChild = [&](QGraphicsItem* child) {
+        const double own = (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity) ? child->opacity()
+                                                                                      : passedOn * child->opacity();
+        if (child->isVisible() && own > 0.001)
+            paintTree(child, painter, child->itemTransform(at) * transform, own);
+    };
+    for (QGraphicsItem* child : children) {
+        if (stacksBehind(child))
+            paintChild(child);
+    }
+    if (!(at->flags() & QGraphicsItem::ItemHasNoContents)) {
+        painter.save();
+        painter.setWorldTransform(transform);
+        painter.setOpacity(opacity);
+        if (at->flags() & QGraphicsItem::ItemClipsToShape)
+            painter.setClipPath(at->shape(), Qt::IntersectClip);
+        QStyleOptionGraphicsItem option;
+        option.state = at->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
+        option.exposedRect = at->boundingRect();
+        option.rect = option.exposedRect.toRect();
+        at->paint(&painter, &option, nullptr);
+        painter.restore();
+    }
+    for (QGraphicsItem* child : children) {
+        if (!stacksBehind(child))
+            paintChild(child);
+    }
+    painter.restore();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QGraphicsEffect>
+#include <QPixmapCache>
+#include <QPointF>
+
+#include <optional>
+
+class QGraphicsItem;
+class QTransform;
+
+/// Draws its item and the item's children from one picture in device pixels. Where the surface's edge cuts
+/// through the item, the scene would cut its picture too and draw it again at every step of a pan; there the
+/// picture is made by a pass of its own over the item and its children, whole, and serves until anything below
+/// changes (the scene says so), the zoom changes or the item moves by a fraction of a pixel. Elsewhere the
+/// scene's picture serves. An item larger than the surface, or one with an effect of its own below, is drawn
+/// directly.
+class SubtreePicture final : public QGraphicsEffect {
+public:
+    explicit SubtreePicture(QGraphicsItem* itemIn);
+    ~SubtreePicture() override;
+
+    /// Drops the picture: what changed below while the item was out of any scene was never reported.
+    void forget();
+
+protected:
+    void sourceChanged(ChangeFlags) override;
+    void draw(QPainter* painter) override;
+
+private:
+    static bool samePlace(const QPointF& a, const QPointF& b);
+    void drop();
+    bool drawsDirectly();
+    QPixmap make(const QPainter* painter, const QTransform& device, const QRect& pixels);
+    /// Whether the pass below can draw everything under `at` as the scene would: no effect of its own below.
+    static bool drawnByOwnPass(const QGraphicsItem* at);
+    static bool stacksBehind(const QGraphicsItem* child);
+    /// Draws `at` and what is below it in stacking order, as the scene draws them. The opacity is the item's own
+    /// relative to the picture's, which the scene applies when it draws the picture.
+    static void paintTree(QGraphicsItem* at, QPainter& painter, const QTransform& transform, double opacity);
+
+    QGraphicsItem* item;
+    QPixmapCache::Key key;
+    QPointF madeScale;
+    QPointF madeFraction;
+    /// Whether the pass below can draw the item, known until anything below changes.
+    std::optional<bool> ownPass;
+};
