@@ -4,57 +4,73 @@
 
 namespace {
 
-bool isXmlChar(char32_t c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
 enum class Context { Text, Attribute, Raw };
 
+/// Whether a UTF-16 unit that is not half of a surrogate pair is written as it stands in that place.
+bool isPlain(char16_t c, Context context)
+{
+    if (c >= 0x20 && c < 0xD800) {
+        if (context == Context::Raw)
+            return true;
+        return c != u'&' && c != u'<' && c != u'>' && (c != u'"' || context == Context::Text);
+    }
+    if (c >= 0xE000)
+        return c <= 0xFFFD;
+    switch (context) {
+    case Context::Raw:
+        return c == u'\t' || c == u'\n' || c == u'\r';
+    case Context::Text:
+        return c == u'\t' || c == u'\n';
+    case Context::Attribute:
+        return false;
+    }
+    return false;
+}
+
+/// What stands for a unit that is not plain: a reference, or nothing for what XML 1.0 cannot carry.
+QStringView replacement(char16_t c)
+{
+    switch (c) {
+    case u'&':
+        return u"&amp;";
+    case u'<':
+        return u"&lt;";
+    case u'>':
+        return u"&gt;";
+    case u'"':
+        return u"&quot;";
+    case u'\r':
+        return u"&#13;";
+    case u'\n':
+        return u"&#10;";
+    case u'\t':
+        return u"&#9;";
+    default:
+        return {};
+    }
+}
+
 /// Appends text escaped for its place, dropping what XML 1.0 cannot carry (control characters,
-/// lone surrogates, U+FFFE and U+FFFF).
+/// lone surrogates, U+FFFE and U+FFFF). Runs that need nothing are appended whole: a document's values are
+/// mostly such runs, and saving spends most of its time here.
 void appendEscaped(QString& out, QStringView text, Context context)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += c;
-            out += text[++i];
+    const char16_t* units = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = units[i];
+        if (isPlain(c, context))
+            continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < size && QChar::isLowSurrogate(units[i + 1])) {
+            ++i;
             continue;
         }
-        if (c.isSurrogate() || !isXmlChar(c.unicode()))
-            continue;
-        if (context == Context::Raw) {
-            out += c;
-            continue;
-        }
-        switch (c.unicode()) {
-        case '&':
-            out += u"&amp;";
-            break;
-        case '<':
-            out += u"&lt;";
-            break;
-        case '>':
-            out += u"&gt;";
-            break;
-        case '\r':
-            out += u"&#13;";
-            break;
-        case '"':
-            out += context == Context::Attribute ? u"&quot;" : u"\"";
-            break;
-        case '\n':
-            out += context == Context::Attribute ? QStringView(u"&#10;") : QStringView(u"\n");
-            break;
-        case '\t':
-            out += context == Context::Attribute ? QStringView(u"&#9;") : QStringView(u"\t");
-            break;
-        default:
-            out += c;
-        }
+        out.append(text.sliced(runStart, i - runStart));
+        runStart = i + 1;
+        out.append(replacement(c));
     }
+    out.append(text.sliced(runStart));
 }
 
 XmlParseResult parse(QXmlStreamReader& reader, const XmlParseOptions& options)

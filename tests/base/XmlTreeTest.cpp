@@ -1,4 +1,7 @@
 #include "base/XmlIO.h"
+#include "support/TestSupport.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +14,60 @@ XmlNode parsed(const QString& text, XmlParseOptions options = {})
     return result.root;
 }
 
+/// Every character that the writer escapes or drops, and the sequences that it splits, at the start, in the
+/// middle and at the end of a value, doubled, and between long runs of plain text.
+QStringList escapingValues()
+{
+    const QString special[] = {u"&"_qs, u"<"_qs, u">"_qs, u"\""_qs, u"'"_qs, u"\r"_qs, u"\n"_qs, u"\t"_qs,
+        QString(QChar(0x1)), QString(QChar(0xB)), QString(QChar(0x1F)), QString(QChar(0xFFFE)), QString(QChar(0xFFFF)),
+        QString(QChar(0xD800)), QString(QChar(0xDFFF)), u"\U0001F600"_qs, u"é€"_qs, u"]]>"_qs, u"--"_qs, u"?>"_qs};
+    const QString run = u"plain text, "_qs.repeated(25);
+    QStringList values = {QString(), run, QString(QChar(0xD83D)) + u"&"_qs, u"ab"_qs + QChar(0xD83D)};
+    QString all;
+    for (const QString& s : special) {
+        values << s + u"ab" << u"ab" + s + u"cd" << u"ab" + s << s + s;
+        all += s;
+    }
+    values << all << run + all + run << all + run + all;
+    return values;
+}
+
+/// Each value as an attribute, a text, a CDATA section, a comment and a processing instruction's data, with an
+/// element and an attribute name that hold a character XML cannot carry.
+XmlNode escapingSample()
+{
+    XmlNode sample = XmlNode::element(u"sample"_qs);
+    for (const QString& value : escapingValues()) {
+        XmlNode attribute = XmlNode::element(u"a"_qs);
+        attribute.setAttribute(u"v"_qs, value);
+        attribute.setAttribute(u"w"_qs, value);
+        sample.appendChild(attribute);
+        XmlNode text = XmlNode::element(u"t"_qs);
+        text.appendChild(XmlNode::text(value));
+        sample.appendChild(text);
+        XmlNode other = XmlNode::element(u"o"_qs);
+        other.appendChild(XmlNode::cdata(value));
+        other.appendChild(XmlNode::comment(value));
+        other.appendChild(XmlNode::processingInstruction(u"pi"_qs, value));
+        sample.appendChild(other);
+    }
+    XmlNode odd = XmlNode::element(u"odd"_qs + QChar(0x1) + u"name");
+    odd.setAttribute(u"at"_qs + QChar(0xFFFF) + u"tr", u"x"_qs);
+    sample.appendChild(odd);
+    return sample;
+}
+
 } // namespace
+
+TEST(XmlTree, WritesEveryEscapeAndDropExactlyAsTheKeptSample)
+{
+    QFile kept(TestSupport::dataPath(u"xml/escaping.xml"_qs));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray expected = kept.readAll();
+    const XmlWriteOptions options{.indent = true, .declaration = true};
+    EXPECT_EQ(writeXml(escapingSample(), options).toStdString(), expected.toStdString());
+    EXPECT_EQ(writeXmlString(escapingSample(), options), QString::fromUtf8(expected));
+}
 
 TEST(XmlTree, RoundTripKeepsOrderUnknownContentAndText)
 {
