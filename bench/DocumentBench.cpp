@@ -18,6 +18,7 @@
 #include "model/WFModel.h"
 #include "operations/OperationCanvas.h"
 #include "operations/UndoRedoManager.h"
+#include "platform/Zip.h"
 #include "skinning/Fonts.h"
 #include "storage/AIRWebController.h"
 #include "storage/DocumentPackage.h"
@@ -139,7 +140,7 @@ void Open(benchmark::State& state)
 }
 
 // As the File menu's Save of a local document does: the three parts written into the work folder, which is then
-// zipped into the package in the documents folder.
+// zipped into the package in the documents folder. The package must read back as the document that was saved.
 void SaveOpenDocument(benchmark::State& state)
 {
     theWorkspace();
@@ -166,6 +167,10 @@ void SaveOpenDocument(benchmark::State& state)
             state.SkipWithError("the package was not written");
     }
     state.counters["package_kb"] = double(QFileInfo(storage.currentFile()).size()) / 1024;
+    const XmlNode reread
+        = parseXml(Zip::readFile(storage.currentFile()).data(u"content.xml"_qs), {.keepWhitespace = false}).root;
+    if (!reread.sameContentAs(model.xmlContent))
+        state.SkipWithError("the saved document reads back otherwise");
     storage.setTemporaryFolder({});
     Workspace::close();
 }

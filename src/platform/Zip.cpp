@@ -190,7 +190,7 @@ ZipReadResult Zip::readFile(const QString& path, const ZipLimits& limits)
     return readArchive(archive.get(), limits);
 }
 
-ZipWriteResult Zip::write(const QList<ZipEntry>& entries)
+ZipWriteResult Zip::write(const QList<ZipEntry>& entries, ZipCompression compression)
 {
     if (entries.isEmpty()) {
         // The end record alone, which libzip would not write for an archive without entries.
@@ -231,7 +231,8 @@ ZipWriteResult Zip::write(const QList<ZipEntry>& entries)
             zip_discard(archive);
             return {{}, tr("Could not add \"%1\" to the archive: %2").arg(entry.name, text)};
         }
-        zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 0);
+        zip_set_file_compression(
+            archive, zip_uint64_t(index), ZIP_CM_DEFLATE, compression == ZipCompression::Fastest ? 1 : 9);
     }
     if (zip_close(archive) != 0) {
         const QString text = describe(archive);

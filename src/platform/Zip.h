@@ -39,6 +39,14 @@ struct ZipWriteResult {
     bool ok() const { return error.isEmpty(); }
 };
 
+/// How hard deflate works on an archive being built. Every reader reads either.
+enum class ZipCompression {
+    /// zlib's best level.
+    Smallest,
+    /// zlib's fastest level: about twice the size of the smallest for a document's XML, in a third of the time.
+    Fastest,
+};
+
 /// Reading and building zip archives (deflate), without a length prefix of our own.
 namespace Zip {
 
@@ -48,7 +56,7 @@ ZipReadResult readFile(const QString& path, const ZipLimits& limits = {});
 
 /// An archive of the entries in their order, each compressed with deflate. Names that are empty, absolute
 /// or hold ".." segments are refused, so that no archive we make can write outside its folder.
-ZipWriteResult write(const QList<ZipEntry>& entries);
+ZipWriteResult write(const QList<ZipEntry>& entries, ZipCompression compression = ZipCompression::Smallest);
 
 /// Whether an entry name stays inside the archive's folder.
 bool isSafeEntryName(const QString& name);

@@ -80,13 +80,13 @@ XmlParseResult AIRWebUtils::readXMLFile(const QString& path)
     return parseXml(text->toUtf8(), {.keepWhitespace = false});
 }
 
-ZipWriteResult AIRWebUtils::doFileZip(const QString& folder)
+ZipWriteResult AIRWebUtils::doFileZip(const QString& folder, ZipCompression compression)
 {
     QList<ZipEntry> entries;
     const StorageResult listed = zipFolder(folder, QString(), entries);
     if (!listed.ok())
         return {{}, listed.error};
-    return Zip::write(entries);
+    return Zip::write(entries, compression);
 }
 
 ZipReadResult AIRWebUtils::readPackage(const QString& path)

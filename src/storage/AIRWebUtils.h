@@ -31,7 +31,7 @@ XmlParseResult readXMLFile(const QString& path);
 
 /// The archive of a folder tree: every regular file under its path relative to the folder, empty files as
 /// "<EMPTY/>", folders and links left out.
-ZipWriteResult doFileZip(const QString& folder);
+ZipWriteResult doFileZip(const QString& folder, ZipCompression compression);
 /// The file entries of a package, read whole and bounded; links and escaping names are left out.
 ZipReadResult readPackage(const QString& path);
 /// Writes entries into a folder, each confined to it. Stops at the first failure.

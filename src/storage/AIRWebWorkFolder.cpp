@@ -110,7 +110,10 @@ StorageResult AIRWebController::updateLocalFile(const QString& name, bool forSer
         if (nameTakenByOther(name))
             return {.error = tr("Another document is called \"%1\".").arg(name), .nameTaken = true};
     }
-    const ZipWriteResult zipped = AIRWebUtils::doFileZip(workFolder);
+    // A local document is zipped again on every save, so time counts more than size; a package for the
+    // server goes over the network, where the bytes count more.
+    const ZipWriteResult zipped
+        = AIRWebUtils::doFileZip(workFolder, forServer ? ZipCompression::Smallest : ZipCompression::Fastest);
     if (!zipped.ok())
         return {zipped.error};
 

@@ -47,18 +47,21 @@ TEST(Zip, RoundTripsNamedEntriesInOrder)
         {QStringLiteral("Pictures/_TQBK_1.png"), QByteArray("\x89PNG\0\1", 6)},
         {QStringLiteral("empty.txt"), {}},
     };
-    const ZipWriteResult written = Zip::write(entries);
-    ASSERT_TRUE(written.ok()) << written.error.toStdString();
-    EXPECT_LT(written.bytes.size(), 5'000) << "entries are deflated";
+    for (const ZipCompression compression : {ZipCompression::Smallest, ZipCompression::Fastest}) {
+        const ZipWriteResult written = Zip::write(entries, compression);
+        ASSERT_TRUE(written.ok()) << written.error.toStdString();
+        EXPECT_LT(written.bytes.size(), 5'000) << "entries are deflated";
 
-    const ZipReadResult read = Zip::read(written.bytes);
-    ASSERT_TRUE(read.ok()) << read.error.toStdString();
-    ASSERT_EQ(read.entries.size(), entries.size());
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(read.entries[i].name, entries[i].name);
-        EXPECT_EQ(read.entries[i].data, entries[i].data);
+        const ZipReadResult read = Zip::read(written.bytes);
+        ASSERT_TRUE(read.ok()) << read.error.toStdString();
+        ASSERT_EQ(read.entries.size(), entries.size());
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(read.entries[i].name, entries[i].name);
+            EXPECT_EQ(read.entries[i].data, entries[i].data);
+        }
     }
 
+    const ZipWriteResult written = Zip::write(entries);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Shop.wfp"));
     ASSERT_TRUE(AtomicFile::write(path, written.bytes).ok());
