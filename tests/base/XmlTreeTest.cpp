@@ -19,8 +19,9 @@ XmlNode parsed(const QString& text, XmlParseOptions options = {})
 QStringList escapingValues()
 {
     const QString special[] = {u"&"_qs, u"<"_qs, u">"_qs, u"\""_qs, u"'"_qs, u"\r"_qs, u"\n"_qs, u"\t"_qs,
-        QString(QChar(0x1)), QString(QChar(0xB)), QString(QChar(0x1F)), QString(QChar(0xFFFE)), QString(QChar(0xFFFF)),
-        QString(QChar(0xD800)), QString(QChar(0xDFFF)), u"\U0001F600"_qs, u"é€"_qs, u"]]>"_qs, u"--"_qs, u"?>"_qs};
+        QString(QChar(0x0)), QString(QChar(0x1)), QString(QChar(0xB)), QString(QChar(0x1F)), QString(QChar(0xFFFE)),
+        QString(QChar(0xFFFF)), QString(QChar(0xD800)), QString(QChar(0xDFFF)), u"\U0001F600"_qs, u"é€"_qs,
+        u"\u007F\u0080\u07FF\u0800\uD7FF\uE000\uFFFD\U00010000\U0010FFFF"_qs, u"]]>"_qs, u"--"_qs, u"?>"_qs};
     const QString run = u"plain text, "_qs.repeated(25);
     QStringList values = {QString(), run, QString(QChar(0xD83D)) + u"&"_qs, u"ab"_qs + QChar(0xD83D)};
     QString all;
