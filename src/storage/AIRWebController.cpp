@@ -35,11 +35,11 @@ StorageResult copyTree(const QString& from, const QString& to)
         if (item.isSymLink())
             continue;
         if (item.isDir()) {
-            const StorageResult inner = copyTree(item.filePath(), QDir(to).filePath(item.fileName()));
+            StorageResult inner = copyTree(item.filePath(), QDir(to).filePath(item.fileName()));
             if (!inner.ok())
                 return inner;
         } else if (item.isFile()) {
-            const StorageResult copied = AIRWebUtils::copyConfined(from, item.fileName(), to, item.fileName());
+            StorageResult copied = AIRWebUtils::copyConfined(from, item.fileName(), to, item.fileName());
             if (!copied.ok())
                 return copied;
         }

@@ -37,7 +37,7 @@ StorageResult zipFolder(const QString& folder, const QString& prefix, QList<ZipE
         if (item.isSymLink() || isLeftOverTemporary(item.fileName()))
             continue;
         if (item.isDir()) {
-            const StorageResult inner = zipFolder(item.filePath(), prefix + item.fileName() + u'/', entries);
+            StorageResult inner = zipFolder(item.filePath(), prefix + item.fileName() + u'/', entries);
             if (!inner.ok())
                 return inner;
             continue;
@@ -103,7 +103,7 @@ ZipReadResult AIRWebUtils::readPackage(const QString& path)
 StorageResult AIRWebUtils::writeEntries(const QList<ZipEntry>& entries, const QString& folder)
 {
     for (const ZipEntry& entry : entries) {
-        const StorageResult written = writeFileToDisk(folder, entry.name, entry.data);
+        StorageResult written = writeFileToDisk(folder, entry.name, entry.data);
         if (!written.ok())
             return written;
     }

@@ -49,7 +49,7 @@ StorageResult AIRWebController::replaceWorkFolder(const QList<ZipEntry>& entries
     AIRWebUtils::removeFolder(incoming);
     if (!QDir().mkpath(incoming))
         return {tr("Could not create the folder %1.").arg(QDir::toNativeSeparators(incoming))};
-    const StorageResult written = AIRWebUtils::writeEntries(entries, incoming);
+    StorageResult written = AIRWebUtils::writeEntries(entries, incoming);
     if (!written.ok()) {
         AIRWebUtils::removeFolder(incoming);
         return written;
@@ -205,10 +205,10 @@ void AIRWebController::initFileSave(const SaveRequest& request)
 
 StorageResult AIRWebController::updateLocalFileData(const QList<PackagePart>& parts)
 {
-    const StorageResult restored = restoreWorkFolder();
+    StorageResult restored = restoreWorkFolder();
     if (!restored.ok())
         return restored;
-    const StorageResult written = updateFolderContent(parts);
+    StorageResult written = updateFolderContent(parts);
     if (!written.ok())
         return written;
     return updateLocalFile(ManageModel::instance().strDocName);

@@ -43,7 +43,7 @@ void DocPermissionEnforcer::getDocumentPermissions(
 
     const bool reachable = ManageModel::instance().isNetStatus;
     if (reachable && detailsRequest) {
-        detailsRequest(docId, [this, local, docId, workFolder, done](const RequestResult& reply) {
+        detailsRequest(docId, [this, local, docId, workFolder, done = std::move(done)](const RequestResult& reply) {
             detailsArrived(reply, local, docId, workFolder, true, done);
         });
         return;

@@ -26,10 +26,11 @@ void post(const QString& url, const std::optional<FormFields>& form, DataControl
     std::function<void(const RequestResult&, const QByteArray& body)> handle)
 {
     auto* request = DataController::forOneRequest();
-    QObject::connect(request, &DataController::result, request, [request, handle](const RequestResult& record) {
-        request->deleteLater();
-        handle(record, request->strResult());
-    });
+    QObject::connect(
+        request, &DataController::result, request, [request, handle = std::move(handle)](const RequestResult& record) {
+            request->deleteLater();
+            handle(record, request->strResult());
+        });
     request->send(url, form, kind);
 }
 
@@ -53,13 +54,14 @@ ServerStorage::ServerStorage(AIRWebController& controller, QObject* parent)
     , storage(controller)
 {
     AccountExchange::install(ValidateLogin::instance());
-    DocPermissionEnforcer::instance().setDetailsRequest([](const QString& docId,
-                                                            std::function<void(const RequestResult&)> done) {
-        const ServerQuery query
-            = ServerQuery().add(QStringLiteral("docId"), docId).add(QStringLiteral("v"), TimeStamp::getTimeStamp());
-        post(base() + ManageConstants::STR_URL_GET_DOC_UNIFIEDDETAILS + query.text(), std::nullopt,
-            DataController::ResultKind::Xml, [done](const RequestResult& record, const QByteArray&) { done(record); });
-    });
+    DocPermissionEnforcer::instance().setDetailsRequest(
+        [](const QString& docId, std::function<void(const RequestResult&)> done) {
+            const ServerQuery query
+                = ServerQuery().add(QStringLiteral("docId"), docId).add(QStringLiteral("v"), TimeStamp::getTimeStamp());
+            post(base() + ManageConstants::STR_URL_GET_DOC_UNIFIEDDETAILS + query.text(), std::nullopt,
+                DataController::ResultKind::Xml,
+                [done = std::move(done)](const RequestResult& record, const QByteArray&) { done(record); });
+        });
     monitorTimer.setSingleShot(true);
     connect(&monitorTimer, &QTimer::timeout, this, &ServerStorage::probe);
 }
@@ -101,7 +103,7 @@ void ServerStorage::probeOnce(std::function<void(bool reachable)> done)
     QNetworkRequest request(url);
     request.setTransferTimeout(ServerNetwork::instance().timeoutMs);
     QNetworkReply* reply = ServerNetwork::instance().manager().head(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, done] {
+    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();
         done(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
     });
@@ -277,7 +279,7 @@ void ServerStorage::firstUpload(
     const QString& name, const QString& packageFile, std::function<void(std::optional<RequestResult>)> done)
 {
     uploader = std::make_unique<FileUploader>();
-    const auto finish = [this, packageFile, done](std::optional<RequestResult> failure) {
+    const auto finish = [this, packageFile, done = std::move(done)](std::optional<RequestResult> failure) {
         uploader.release()->deleteLater();
         QFile::remove(packageFile);
         done(std::move(failure));
@@ -317,12 +319,13 @@ void ServerStorage::listDocuments(DocumentListController& request, const QString
         return;
     }
     const auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(&request, &DataController::result, this, [connection, done](const RequestResult& record) {
-        QObject::disconnect(*connection);
-        const XmlNode documents
-            = record.ok() && record.xmlResult ? record.xmlResult.firstElement(u"documents") : XmlNode();
-        done(documents, record);
-    });
+    *connection = connect(
+        &request, &DataController::result, this, [connection, done = std::move(done)](const RequestResult& record) {
+            QObject::disconnect(*connection);
+            const XmlNode documents
+                = record.ok() && record.xmlResult ? record.xmlResult.firstElement(u"documents") : XmlNode();
+            done(documents, record);
+        });
     request.getDocumentList(filter, ManageConstants::APP_TYPE_MOCKUP, sortKey);
 }
 
@@ -331,7 +334,7 @@ void ServerStorage::renameDocument(
 {
     const ServerQuery query = ServerQuery().add(QStringLiteral("docId"), docId).add(QStringLiteral("newName"), newName);
     post(base() + ManageConstants::STR_RENAME_DOC + query.text(), std::nullopt, DataController::ResultKind::Xml,
-        [done](const RequestResult& record, const QByteArray&) { done(record); });
+        [done = std::move(done)](const RequestResult& record, const QByteArray&) { done(record); });
 }
 
 void ServerStorage::deleteDocument(const QString& docId, std::function<void(const RequestResult&)> done)
@@ -339,5 +342,6 @@ void ServerStorage::deleteDocument(const QString& docId, std::function<void(cons
     const ServerQuery query
         = ServerQuery().add(QStringLiteral("docIds"), docId).add(QStringLiteral("v"), TimeStamp::getTimeStamp());
     post(base() + ManageConstants::STR_URL_DELETE_DOCUMENT + query.text(), std::nullopt,
-        DataController::ResultKind::Xml, [done](const RequestResult& record, const QByteArray&) { done(record); });
+        DataController::ResultKind::Xml,
+        [done = std::move(done)](const RequestResult& record, const QByteArray&) { done(record); });
 }
