@@ -25,7 +25,7 @@ PictureRegistry::PictureRegistry()
 
 void PictureRegistry::add(const QString& name, Picture picture)
 {
-    pictures.insert(name, std::move(picture));
+    pictures.emplace(name, std::move(picture));
     rendered.clear();
 }
 

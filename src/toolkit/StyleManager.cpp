@@ -30,7 +30,7 @@ bool StyleManager::hasStyle(const QString& selector, const QString& name) const
 
 void StyleManager::registerSkin(const QString& name, SkinFactory factory)
 {
-    skins.insert(name, std::move(factory));
+    skins.emplace(name, std::move(factory));
 }
 
 UISkin* StyleManager::createSkin(const QString& name) const
