@@ -405,7 +405,7 @@ void WFRating::setMode(const QString& value)
 void WFRating::modeChanged(const QString& previous, const QString& current)
 {
     // The list base would give back a row index; the rating keeps its own value.
-    WFBase::modeChanged(previous, current);
+    WFBase::modeChanged(previous, current); // NOLINT(bugprone-parent-virtual-call)
     if (isPreview(current)) {
         saved = rating();
     } else if (isPreview(previous)) {

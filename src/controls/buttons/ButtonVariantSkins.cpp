@@ -101,6 +101,7 @@ void WFCheckBoxSkin::applyStateRule()
 
 void WFCheckBoxSkin::updateDisplayList(double width, double height)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the button skin would tint the box in the border colour.
     WFButtonBaseSkin::updateDisplayList(width, height);
     const UIComponent* box = content();
     if (mark && box) {
@@ -189,6 +190,7 @@ void WFPointyButtonSkin::removeAllItems()
 
 void WFPointyButtonSkin::updateDisplayList(double width, double height)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the button skin would tint the fill in the border colour.
     WFButtonBaseSkin::updateDisplayList(width, height);
     const BGValues values = SkinUtil::getBGValues(this);
     if (fill)
@@ -261,6 +263,7 @@ void WFSwitchSkin::stateChanged(const QString& previous, const QString& current)
 
 void WFSwitchSkin::updateDisplayList(double width, double height)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the ON and OFF pictures keep their own colours.
     WFButtonBaseSkin::updateDisplayList(width, height);
     applySwitchRule();
 }

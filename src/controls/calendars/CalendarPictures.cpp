@@ -57,7 +57,8 @@ void monthSheet(QPainter& painter, const QRectF& box)
     const double row = (127.0 - 38) / 6;
     for (int day = 1; day <= kDays; ++day) {
         const int cell = kFirstWeekday + day - 1;
-        const QRectF at = grid.rect((cell % 7) * column, 38 + (cell / 7) * row, column, row);
+        const int week = cell / 7;
+        const QRectF at = grid.rect((cell % 7) * column, 38 + week * row, column, row);
         if (day == kSelectedDay) {
             const QPainterPath mark = pen.roundedRect(at.adjusted(2, 1, -2, -1), 3);
             SketchPen::fill(painter, mark, kSelection);
@@ -93,7 +94,8 @@ void phoneMonth(QPainter& painter, const QRectF& box)
     const double row = (229.0 - top) / 5;
     painter.setFont(handwriting(grid.length(13), true));
     for (int cell = 0; cell < 35; ++cell) {
-        const QRectF at = grid.rect(1 + (cell % 7) * column, top + (cell / 7) * row, column, row);
+        const int week = cell / 7;
+        const QRectF at = grid.rect(1 + (cell % 7) * column, top + week * row, column, row);
         const int day = cell - kFirstWeekday + 1;
         const bool inMonth = day >= 1 && day <= kDays;
         if (day == kSelectedDay)

@@ -185,7 +185,7 @@ void WFAccordionSkin::updateDisplayList(double width, double height)
         y += i == host->selectedIndex() ? layout.header + layout.body : layout.header;
     }
     // The list skin's own pass would stretch the scroll bar slot to the bottom; here it stays beside the pane.
-    WFListBaseSkin::updateDisplayList(width, height);
+    WFListBaseSkin::updateDisplayList(width, height); // NOLINT(bugprone-parent-virtual-call)
     const BGValues values = SkinUtil::getBGValues(this);
     const ColorTransform tint = ColorUtil::colorTransform(double(values.borderColor), values.borderAlpha);
     if (UIComponent* border = borderGroup()) {

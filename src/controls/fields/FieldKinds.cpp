@@ -213,7 +213,7 @@ void WFTextInput::modeChanged(const QString& previous, const QString& current)
 
 QVariant WFTextInput::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    const QVariant result = WFLabelBase::itemChange(change, value);
+    QVariant result = WFLabelBase::itemChange(change, value);
     // The preview borrows the screen's view into a scene of its own after switching it to preview; the focus is
     // watched in the scene that shows the field.
     if (change == ItemSceneHasChanged)
@@ -441,6 +441,7 @@ void WFTextArea::commitProperties()
 
 QSize WFTextArea::naturalSize(const Paddings& padding)
 {
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): the input would place and measure a one-line field.
     return WFLabelBase::naturalSize(padding);
 }
 

@@ -176,7 +176,7 @@ WFModalScreenSkin::WFModalScreenSkin(QGraphicsItem* parent)
 
 void WFModalScreenSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xCC, 0xCC, 0xCC, int(0.7 * 255 + 0.5)));
+    painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xCC, 0xCC, 0xCC, qRound(0.7 * 255)));
 }
 
 void WFShapeSkin::removeAllItems()

@@ -131,6 +131,7 @@ void WFSubTitle::updateDisplayList(double width, double height)
         const double centre = std::max(0.0, std::floor((this->width() - label->measuredWidth()) / 2));
         label->setLeft(std::min<double>(centre, p.left));
         label->setRight(std::min<double>(centre, p.right));
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): the label base would put the label back at the paddings.
         WFBase::updateDisplayList(width, height);
         if (isNativeCheckReq()) {
             const QSize natural = naturalSize(p);
