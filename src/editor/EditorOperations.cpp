@@ -90,7 +90,10 @@ void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChange
     Page* page = pageAt(screenIndex);
     if (!page)
         return;
-    // The views go before anything else, so that no stale view stays selected or looked up.
+    // The views go before anything else, so that no stale view stays selected or looked up. What was
+    // selected on the shown screen is selected again afterwards, unless it went: an edit that leaves the
+    // selection alone must not make the frame vanish.
+    const QStringList selected = page == editor.pageView() ? editor.transformTool().targetsID() : QStringList();
     editor.transformTool().setTargets({});
     // A group or master instance open for editing that goes takes its scopes with it: its overlay would
     // otherwise stay over the screen with nothing left to close it.
@@ -135,6 +138,8 @@ void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChange
         for (const QString& id : *ids)
             notePush(page->getChildByID(id));
     }
+    if (!selected.isEmpty() && page == editor.pageView())
+        editor.transformTool().setTargets(page->getChildrenByID(selected));
 }
 
 void EditorOperationCanvas::addView(Page& page, const XmlNode& element)

@@ -1,6 +1,8 @@
 #include "DocumentFixture.h"
 
 #include "editor/EditorOperations.h"
+#include "operations/ActionOperations.h"
+#include "operations/MoveScaleOperations.h"
 #include "operations/TextDataOperations.h"
 
 namespace {
@@ -111,6 +113,28 @@ TEST_P(DocumentEditing, AnEditedControlKeepsTheThemesColours)
     EXPECT_EQ(selectionColour(), themed);
     UndoRedoManager::instance().undo();
     EXPECT_EQ(selectionColour(), themed);
+}
+
+TEST_P(DocumentEditing, AnEditThatLeavesTheSelectionAloneKeepsItsFrame)
+{
+    editor().buildControlSource(buttonElement(u"a"_qs, 20, 20, 80, 30), QPointF(20, 20));
+    editor().buildControlSource(buttonElement(u"b"_qs, 200, 20, 80, 30), QPointF(200, 20));
+    ASSERT_EQ(editor().getSelectedAssetsID(), QStringList{u"b"_qs});
+    const std::function<void()> edits[] = {
+        [] {
+            ActionChangeOperation(0, u"b"_qs, parseXml(u"<label navigateTo=\"Screen 2\">Go</label>"_qs).root, -1)
+                .doOperation();
+        },
+        // A collaborator's move of another control.
+        [] {
+            MoveOperation(QStringList{u"a"_qs}, QList<QPointF>{{40, 200}}, 0, false).doOperation();
+        },
+    };
+    for (const auto& edit : edits) {
+        edit();
+        EXPECT_EQ(editor().getSelectedAssetsID(), QStringList{u"b"_qs});
+        EXPECT_FALSE(editor().transformTool().frame().isEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, DocumentEditing, ::testing::Values(1, 2));
