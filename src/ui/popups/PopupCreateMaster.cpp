@@ -82,3 +82,10 @@ void PopupCreateMaster::resizeEvent(QResizeEvent* event)
     btnCancel->setGeometry(btnCreate->x() - gap() - buttonWidth, btnCreate->y(), buttonWidth, row);
     nameField->setFocus();
 }
+
+void PopupCreateMaster::showEvent(QShowEvent* event)
+{
+    // The panel takes the focus for itself when shown; the name is what the user types next.
+    CustomPanel::showEvent(event);
+    nameField->setFocus();
+}
