@@ -99,6 +99,20 @@ private:
 
     template <Context context> void escapedFor(QStringView text)
     {
+        // Room is made for the worst case a piece at a time, so that a long value never takes six times its size
+        // at once. A piece never ends between the halves of a pair.
+        constexpr qsizetype kPiece = 4096;
+        while (!text.isEmpty()) {
+            qsizetype length = std::min(text.size(), kPiece);
+            if (length < text.size() && text[length - 1].isHighSurrogate())
+                ++length;
+            escapedPiece<context>(text.first(length));
+            text = text.sliced(length);
+        }
+    }
+
+    template <Context context> void escapedPiece(QStringView text)
+    {
         // No unit takes more than the six bytes of "&quot;".
         char* out = room(6 * text.size());
         const char16_t* units = text.utf16();

@@ -122,6 +122,19 @@ TEST(XmlTree, CharactersXmlCannotCarryAreDroppedSoTheOutputReadsBack)
     EXPECT_EQ(again.text(), "xya]]>b");
 }
 
+TEST(XmlTree, LongValuesReadBackWhereverAPairOrAnEscapeFalls)
+{
+    for (qsizetype offset = 4090; offset < 4100; ++offset) {
+        const QString value = QString(offset, u'x') + u"\U0001F600&\"é" + QString(offset, u'y') + u"\U0001F600";
+        XmlNode node = XmlNode::element(u"n"_qs);
+        node.setAttribute(u"v"_qs, value);
+        node.appendChild(XmlNode::text(value));
+        const XmlNode again = parsed(QString::fromUtf8(writeXml(node)));
+        EXPECT_EQ(again.attribute(u"v"), value) << offset;
+        EXPECT_EQ(again.text(), value) << offset;
+    }
+}
+
 TEST(XmlTree, WhiteSpaceIsChosenPerParse)
 {
     const QString text = "<a>\n  <b> x </b>\n</a>";
