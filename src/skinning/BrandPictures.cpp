@@ -78,8 +78,10 @@ void splash(QPainter& p, const QRectF& target)
     sky.setColorAt(1, kDarkBlue);
     p.fillRect(target, sky);
     p.setPen(QPen(QColor(0, 0, 0, 15), 2));
-    for (qreal x = target.left(); x < target.right(); x += 6)
+    for (int line = 0; target.left() + line * 6 < target.right(); ++line) {
+        const qreal x = target.left() + line * 6;
         p.drawLine(QPointF(x, target.top()), QPointF(x, target.bottom()));
+    }
 
     const qreal unit = std::min(target.width() / 200, target.height() / 90);
     p.save();

@@ -489,8 +489,10 @@ void addTabsScrollTextAndProgress(PictureRegistry& registry)
         p.save();
         p.setClipRect(track);
         p.setPen(QPen(kInk, 2.2));
-        for (qreal x = -6; x < 24; x += 4.5)
+        for (int stripe = 0; stripe < 7; ++stripe) {
+            const qreal x = -6 + stripe * 4.5;
             p.drawLine(QPointF(x, 16), QPointF(x + 7, 8));
+        }
         p.restore();
         pen.drawRect(p, track);
     });

@@ -141,7 +141,7 @@ QBrush SkinUtil::stateBrush(const BGValues& values, const QString& state, const 
 BGValues SkinUtil::drawComponentBG(
     QPainter& painter, const UIComponent* target, const QString& state, const QRectF& rect)
 {
-    const BGValues values = getBGValues(target);
+    BGValues values = getBGValues(target);
     if (!target)
         return values;
     const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;

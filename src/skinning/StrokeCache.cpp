@@ -238,7 +238,7 @@ QImage keptPicture(const QPainterPath& outline, const Ink& ink, const Placement&
             return {};
         }
     }
-    const QImage picture = drawPicture(outline, ink, placement.placed, placement.bounds);
+    QImage picture = drawPicture(outline, ink, placement.placed, placement.bounds);
     QMutexLocker lock(&kept.mutex);
     kept.pictures.insert(key, new QImage(picture), qsizetype(picture.sizeInBytes()));
     return picture;

@@ -25,7 +25,7 @@ void SkinnableComponent::invalidateSkinState()
 
 QString SkinnableComponent::wantedSkinClass() const
 {
-    const QString declared = styleText(kSkinClass);
+    QString declared = styleText(kSkinClass);
     // A skin class set empty on the component itself takes its skin away for good: a component being taken
     // down is not given its kind's skin again.
     if (!declared.isEmpty() || hasOwnStyle(kSkinClass))

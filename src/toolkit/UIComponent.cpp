@@ -222,7 +222,7 @@ QVariant UIComponent::getStyle(const QString& name) const
         return styleProxy->getStyle(name);
     const StyleManager& styles = StyleManager::instance();
     if (!strStyleSelector.isEmpty()) {
-        const QVariant declared = styles.style(strStyleSelector, name);
+        QVariant declared = styles.style(strStyleSelector, name);
         if (declared.isValid())
             return declared;
     }
@@ -237,7 +237,7 @@ QVariant UIComponent::declaredStyle(const QString& name) const
 {
     const StyleManager& styles = StyleManager::instance();
     for (const QString& className : classChain(metaObject())) {
-        const QVariant declared = styles.style(className, name);
+        QVariant declared = styles.style(className, name);
         if (declared.isValid())
             return declared;
     }
