@@ -45,7 +45,7 @@ PaneLayout paneLayout(const WFAccordion& host, double height)
 WFAccordion::WFAccordion(QGraphicsItem* parent)
     : WFListContainerBase(parent)
 {
-    setSelectedIndex(0);
+    WFAccordion::setSelectedIndex(0);
 }
 
 double WFAccordion::headerHeight() const

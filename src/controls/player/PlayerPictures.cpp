@@ -264,8 +264,11 @@ void captcha(QPainter& painter, const QRectF& rect)
     }
     QPainterPath wave;
     wave.moveTo(rect.left() + 4, rect.center().y());
-    for (qreal x = rect.left() + 4; x < rect.right() - 4; x += 2)
+    const qreal start = rect.left() + 4;
+    for (int step = 0; start + 2 * step < rect.right() - 4; ++step) {
+        const qreal x = start + 2 * step;
         wave.lineTo(x, rect.center().y() + std::sin(x / 9) * rect.height() * 0.18);
+    }
     SketchPen(kDark, 1.5).drawPath(painter, wave);
 }
 

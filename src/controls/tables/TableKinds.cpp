@@ -243,7 +243,7 @@ void WFIPhonePicker::rebuildHeaderCells(bool header)
 
 void WFIPhonePicker::rebuildDataCells(bool header)
 {
-    dropViewsAfter(arrDataCells, intDataRowCount * intColumnCount, labelsPart);
+    dropViewsAfter(arrDataCells, qsizetype(intDataRowCount) * intColumnCount, labelsPart);
     int next = 0;
     for (int r = header ? 1 : 0; r < arrRows.size(); ++r) {
         for (int p = 0; p < intColumnCount; ++p, ++next) {
