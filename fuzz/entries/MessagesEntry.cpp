@@ -13,11 +13,29 @@
 
 namespace {
 
-const char kDocument[] = R"(<wfcontent><pages><page id="A" name="One"><controls>)"
-                         R"(<control name="Label" id="c1"><transform x="5" y="5" width="30" height="20"/></control>)"
-                         R"(<control name="Button" id="c2"><transform x="50" y="5" width="60" height="20"/></control>)"
-                         R"(</controls></page><page id="B" name="Two"><controls/></page></pages>)"
-                         R"(<masterComponents/></wfcontent>)";
+/// Plain controls, a group, a container with inner components, a table, a list and a master instance on the
+/// first screen, a second screen: something for every replayed operation to work on.
+const char kDocument[] = R"(<wfcontent><pages><page id="A" name="One"><style/><controls>
+<control name="Label" id="c1"><transform x="5" y="5" width="30" height="20"/><data><label>One</label></data><style/></control>
+<control name="Button" id="c2"><transform x="50" y="5" width="60" height="20"/><data><label>Two</label></data><style/></control>
+<control name="Image" id="img"><transform x="40" y="60" width="200" height="100"/><advancedproperties path="Pictures/a.png" clip="1,2,30,40"/></control>
+<control name="Group" id="g1" isGroup="true"><transform x="200" y="200" width="100" height="70"/><groupcontrols>
+ <control name="Label" id="m1"><transform x="200" y="200" width="50" height="20" xgroup="0" ygroup="0"/><data><label>m1</label></data><style/></control>
+ <control name="Label" id="m2"><transform x="260" y="230" width="40" height="40" xgroup="60" ygroup="30"/><data><label>m2</label></data><style/></control>
+</groupcontrols></control>
+<control name="Panel" id="box" isContainer="true"><transform x="400" y="300" width="300" height="200"/><components>
+ <control name="Button" id="i1" isInnerComponent="true" parentID="box"><transform x="5" y="5" width="50" height="20"/><data><label>i1</label></data><style/></control>
+</components></control>
+<control name="Table" id="t1" isRowColumn="true"><transform x="10" y="400" width="200" height="90"/><data><columnorder><column name="col1"/><column name="col2"/></columnorder><dataprovider><header col1="Name" col2="Age"/><row col1="Ann" col2="30"/></dataprovider></data><style/></control>
+<control name="List" id="l1"><transform x="10" y="100" width="80" height="90"/><data><label>A</label><label>B</label></data><advancedproperties selectedIndex="0"/><style/></control>
+<control name="Master Component" id="mi" isMasterComponent="true" masterid="M"><data><label/></data><style/><transform x="600" y="10" width="100" height="30"/><masterControls>
+ <control name="Button" id="mib" masterchildid="k1"><transform x="600" y="10" width="100" height="30" xgroup="0" ygroup="0"/><data><label>mib</label></data><style/></control>
+</masterControls></control>
+</controls></page><page id="B" name="Two"><style/><controls/></page></pages><masterComponents>
+<control name="Master Component" id="M" isMasterComponent="true"><data><label/></data><style/><transform x="0" y="0" width="100" height="30"/><masterControls>
+ <control name="Button" masterchildid="k1"><transform x="0" y="0" width="100" height="30" xgroup="0" ygroup="0"/><data><label>mib</label></data><style/></control>
+</masterControls></control>
+</masterComponents></wfcontent>)";
 
 /// A screen view that only keeps its `page` element.
 class DataScreen final : public ScreenView {
