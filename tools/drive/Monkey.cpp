@@ -2,6 +2,7 @@
 
 #include "Driver.h"
 
+#include "base/XmlIO.h"
 #include "components/OverlayLayer.h"
 #include "model/WFControlModel.h"
 #include "shell/PlandraAndroid.h"
@@ -98,6 +99,19 @@ QRect shownStrip(QWidget* window)
     if (!strip || !strip->isVisible())
         return {};
     return QRect(strip->mapTo(window, QPoint(0, 0)), strip->size()).intersected(window->rect());
+}
+
+/// Writes both forms of a document that did not come back as saved into the working folder, indented, so
+/// that a line diff shows where they part.
+void keepBoth(const XmlNode& saved, const XmlNode& reopened)
+{
+    const std::pair<QString, XmlNode> forms[]
+        = {{QStringLiteral("monkey-saved.xml"), saved}, {QStringLiteral("monkey-reopened.xml"), reopened}};
+    for (const auto& [name, content] : forms) {
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(writeXml(content, {.indent = true}));
+    }
 }
 
 } // namespace
@@ -285,7 +299,11 @@ QString Monkey::check(Driver& driver, QWidget* window)
     if (!opened || !opened->ok())
         return QStringLiteral("%1 did not open again: %2")
             .arg(QFileInfo(file).fileName(), opened ? opened->errorText : QString());
-    if (!opened->content.sameContentAs(saved))
-        return QStringLiteral("%1 opened with other content than was saved").arg(QFileInfo(file).fileName());
+    if (!opened->content.sameContentAs(saved)) {
+        keepBoth(saved, opened->content);
+        return QStringLiteral("%1 opened with other content than was saved (both kept as monkey-saved.xml and "
+                              "monkey-reopened.xml)")
+            .arg(QFileInfo(file).fileName());
+    }
     return {};
 }
