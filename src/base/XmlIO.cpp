@@ -9,6 +9,7 @@ XmlParseResult parse(QXmlStreamReader& reader, const XmlParseOptions& options)
     XmlParseResult result;
     XmlNode root;
     QList<XmlNode> open;
+    std::pair<XmlNode, QString> blankOf;
     auto fail = [&](const QString& why) {
         result.root = {};
         result.errorString = why;
@@ -46,6 +47,10 @@ XmlParseResult parse(QXmlStreamReader& reader, const XmlParseOptions& options)
             break;
         }
         case QXmlStreamReader::EndElement:
+            // White space that is all an element holds is its text, not layout between elements.
+            if (blankOf.first && blankOf.first == open.last() && open.last().childCount() == 0)
+                open.last().appendChild(XmlNode::text(blankOf.second));
+            blankOf = {};
             open.removeLast();
             break;
         case QXmlStreamReader::Characters: {
@@ -60,6 +65,8 @@ XmlParseResult parse(QXmlStreamReader& reader, const XmlParseOptions& options)
                 const QStringView trimmed = text.trimmed();
                 if (!trimmed.isEmpty())
                     open.last().appendChild(XmlNode::text((options.keepSpaceAroundText ? text : trimmed).toString()));
+                else if (options.keepSpaceAroundText && open.last().childCount() == 0)
+                    blankOf = {open.last(), text.toString()};
                 break;
             }
             open.last().appendChild(XmlNode::text(text.toString()));

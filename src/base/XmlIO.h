@@ -11,8 +11,8 @@ struct XmlParseOptions {
     bool keepWhitespace = true;
     /// Deeper nesting is an error, so hostile input cannot exhaust the stack.
     int maxDepth = 256;
-    /// Without `keepWhitespace`: still leave out the text nodes that hold only white space, but keep the
-    /// white space around other text as it stands.
+    /// Without `keepWhitespace`: still leave out the white space between elements, but keep the white space
+    /// around other text as it stands, and white space that is all an element holds (`<label> </label>`).
     bool keepSpaceAroundText = false;
 };
 

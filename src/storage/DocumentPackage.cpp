@@ -13,8 +13,8 @@ QString tr(const char* text)
     return QCoreApplication::translate("DocumentPackage", text);
 }
 
-/// Parses one part with white-space-only text left out, as the model reads documents. A text keeps its outer
-/// blanks, so that a label typed as "Total: " opens again as it was saved.
+/// Parses one part with the white space between elements left out, as the model reads documents. A text keeps
+/// its outer blanks, so that a label typed as "Total: " or as a lone blank opens again as it was saved.
 XmlNode parsePart(const QString& text, const QString& name, QString& error)
 {
     XmlParseOptions options;

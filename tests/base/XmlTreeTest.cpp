@@ -143,6 +143,17 @@ TEST(XmlTree, WhiteSpaceIsChosenPerParse)
     EXPECT_EQ(trimmed.childCount(), 1);
     EXPECT_EQ(trimmed.text(), "x");
     EXPECT_EQ(parsed(text).childCount(), 3);
+
+    // Keeping the space around text still drops the layout between elements, but not a text of blanks only.
+    const XmlParseOptions aroundText{.keepWhitespace = false, .keepSpaceAroundText = true};
+    const XmlNode kept
+        = parsed("<a>\n  <b> x </b>\n  <c> </c>\n  <d>\t</d>\n  <e/>\n  <f>\n    <g/>\n  </f>\n</a>", aroundText);
+    ASSERT_EQ(kept.childCount(), 5);
+    EXPECT_EQ(kept.firstElement(u"b").text(), " x ");
+    EXPECT_EQ(kept.firstElement(u"c").text(), " ");
+    EXPECT_EQ(kept.firstElement(u"d").text(), "\t");
+    EXPECT_EQ(kept.firstElement(u"e").childCount(), 0);
+    EXPECT_EQ(kept.firstElement(u"f").childCount(), 1);
 }
 
 TEST(XmlTree, MalformedOrHostileInputIsAnErrorNotACrash)

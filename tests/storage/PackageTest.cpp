@@ -97,6 +97,32 @@ TEST_F(PackageTest, NewDocumentSavesAndReopensWithItsControl)
     EXPECT_EQ(controller->localDocuments().size(), 1);
 }
 
+TEST_F(PackageTest, TextsOpenAgainWithTheBlanksTheyWereSavedWith)
+{
+    const QString texts[] = {u"Total: "_qs, u" "_qs, u"\t"_qs, u"  two  words "_qs, u""_qs};
+    const OpenResult fresh = open();
+    ASSERT_TRUE(fresh.ok()) << fresh.errorText.toStdString();
+    XmlNode data = XmlNode::element(u"data"_qs);
+    for (const QString& text : texts) {
+        XmlNode label = XmlNode::element(u"label"_qs);
+        label.setText(text);
+        data.appendChild(label);
+    }
+    XmlNode crumbs = parseXml(QByteArrayLiteral("<control name=\"BreadCrumbs\" id=\"c1\"/>")).root;
+    crumbs.appendChild(data);
+    fresh.content.firstElement(u"pages").firstElement(u"page").firstElement(u"controls").appendChild(crumbs);
+    const XmlNode saved = fresh.content.deepCopy();
+    ASSERT_TRUE(save(QStringLiteral("Blanks"), partsOf(fresh)));
+
+    const OpenResult reopened = open(documentPath(QStringLiteral("Blanks.wfp")));
+    ASSERT_TRUE(reopened.ok()) << reopened.errorText.toStdString();
+    EXPECT_TRUE(reopened.content.sameContentAs(saved)) << writeXml(reopened.content).toStdString();
+    const QList<XmlNode> labels = reopened.content.descendants(u"label");
+    ASSERT_EQ(labels.size(), std::size(texts));
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        EXPECT_EQ(labels[i].text(), texts[i]);
+}
+
 TEST_F(PackageTest, UnknownKindsAttributesAndFilesSurviveASave)
 {
     ManageModel::instance().docsStorageDirectory();
