@@ -40,6 +40,7 @@ public:
     /// Dismisses the notification being shown.
     virtual void releaseShow() { }
     /// The modal Yes/No box of the alert key; the answer arrives later, true for Yes.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a host keeps the answer until its box closes.
     virtual void askYesNo(const QString& alertKey, std::function<void(bool yes)> answer)
     {
         (void)alertKey;
