@@ -260,7 +260,7 @@ XmlNode CloudHop::dropBoxListing(const QByteArray& body) const
     XmlNode listing = XmlNode::element(QStringLiteral("folders"));
     listing.setAttribute(QStringLiteral("id"), path == u"/" ? QString() : path);
     listing.setAttribute(QStringLiteral("name"), lastSegment(path));
-    for (const QJsonValue& value : root.value(u"contents").toArray()) {
+    for (const QJsonValue value : root.value(u"contents").toArray()) {
         const QJsonObject entry = value.toObject();
         if (!entry.value(u"is_dir").toBool())
             continue;

@@ -51,7 +51,7 @@ bool carriesSafePictures(const QString& action, const QJsonObject& data)
     if (action == OPERATION_IMAGE_CHANGE)
         return isPackagePicturePath(data.value(u"objChange").toObject().value(u"path").toString());
     if (action == OPERATION_STYLE_CHANGE) {
-        for (const QJsonValue& entry : data.value(u"arrChange").toArray()) {
+        for (const QJsonValue entry : data.value(u"arrChange").toArray()) {
             const QJsonObject record = entry.toObject();
             if (record.contains(u"baImage") && !isPackagePicturePath(record.value(u"value").toString()))
                 return false;
