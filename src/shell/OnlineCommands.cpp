@@ -55,8 +55,8 @@ void OnlineCommands::fillDocListCommands(DocListCommands& commands)
     commands.logoutUser = [this] { layout.logoutUser(); };
     commands.listOnlineDocuments = [this](DocumentListController& request, const QString& filter,
                                        const QString& sortType, std::function<void(const XmlNode&)> done) {
-        serverStorage->listDocuments(
-            request, filter, sortType, [this, done](const XmlNode& documents, const RequestResult& record) {
+        serverStorage->listDocuments(request, filter, sortType,
+            [this, done = std::move(done)](const XmlNode& documents, const RequestResult& record) {
                 if (!record.ok())
                     layout.checkValidateResponse(record.type, record.message);
                 done(documents);
@@ -66,7 +66,7 @@ void OnlineCommands::fillDocListCommands(DocListCommands& commands)
         renameDocument(docId, newName, std::move(done));
     };
     commands.deleteOnline = [this](const QString& docId, std::function<void(bool)> done) {
-        serverStorage->deleteDocument(docId, [this, done](const RequestResult& record) {
+        serverStorage->deleteDocument(docId, [this, done = std::move(done)](const RequestResult& record) {
             if (!record.ok())
                 layout.checkValidateResponse(record.type, record.message);
             done(record.ok());
@@ -76,7 +76,8 @@ void OnlineCommands::fillDocListCommands(DocListCommands& commands)
 
 void OnlineCommands::renameDocument(const QString& docId, const QString& newName, std::function<void(bool)> done)
 {
-    serverStorage->renameDocument(docId, newName, [done](const RequestResult& record) { done(record.ok()); });
+    serverStorage->renameDocument(
+        docId, newName, [done = std::move(done)](const RequestResult& record) { done(record.ok()); });
 }
 
 void OnlineCommands::connectOnline(std::function<void()> done)
@@ -84,7 +85,7 @@ void OnlineCommands::connectOnline(std::function<void()> done)
     ManageModel& session = ManageModel::instance();
     session.isWebPlanEnabled = true;
     auto listener = std::make_shared<QMetaObject::Connection>();
-    *listener = connect(storage, &AIRWebController::applicationInitComplete, this, [this, listener, done] {
+    auto ready = [this, listener, done = std::move(done)] {
         disconnect(*listener);
         ManageModel& state = ManageModel::instance();
         if (!state.isNetStatus || ValidateLogin::instance().isLoggedIn) {
@@ -97,7 +98,8 @@ void OnlineCommands::connectOnline(std::function<void()> done)
         pending = [] { CreateLayout::instance().createDocListView(); };
         layout.createSignInView();
         done();
-    });
+    };
+    *listener = connect(storage, &AIRWebController::applicationInitComplete, this, std::move(ready));
     layout.initApplication();
 }
 
