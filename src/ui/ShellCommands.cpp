@@ -33,6 +33,7 @@ void ShellCommands::showImagePopup(const QString&) { }
 
 void ShellCommands::showIconPopup(UIComponent*) { }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the shell keeps the callback until an icon is picked.
 void ShellCommands::showPrePostIconPopup(std::function<void(const QString&)>) { }
 
 void ShellCommands::showRevisions(const QString&) { }

@@ -400,8 +400,8 @@ void DocListView::openOnlineDocsList()
         count->setText(countText(0));
         return;
     }
-    ShellCommands::instance().showProgressBar(tr("Loading online docs..."), [this, &commands] {
-        QPointer<DocListView> self(this);
+    QPointer<DocListView> self(this);
+    ShellCommands::instance().showProgressBar(tr("Loading online docs..."), [this, self, &commands] {
         commands.listOnlineDocuments(
             *documentListController, strCurrentOnlineFilter, strOnlineSortType, [self](const XmlNode& documents) {
                 if (self)

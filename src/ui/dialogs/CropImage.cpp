@@ -147,7 +147,7 @@ QRectF CropImage::handleRect(const QString& name) const
 QString CropImage::handleAt(const QPointF& point) const
 {
     for (auto it = std::rbegin(kHandles); it != std::rend(kHandles); ++it) {
-        const QString name = QLatin1String(it->name);
+        QString name = QLatin1String(it->name);
         if (handleRect(name).contains(point))
             return name;
     }

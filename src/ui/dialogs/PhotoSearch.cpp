@@ -49,7 +49,7 @@ void PhotoSearch::whenCurrent(QNetworkReply* reply, std::function<void(const QBy
         return;
     }
     const int asked = intGeneration;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, asked, handle] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, asked, handle = std::move(handle)] {
         reply->deleteLater();
         if (asked != intGeneration)
             return;
@@ -108,7 +108,7 @@ void PhotoSearch::photosReply(const QByteArray& body)
 
 void PhotoSearch::loadPicture(const QUrl& address, std::function<void(const QImage&)> done)
 {
-    whenCurrent(requests.get(address), [done](const QByteArray& body, bool) {
+    whenCurrent(requests.get(address), [done = std::move(done)](const QByteArray& body, bool) {
         // Decoded by content: the service's suffix says nothing of what a reply holds.
         done(QImage::fromData(body));
     });

@@ -39,7 +39,7 @@ bool screenExists(const QString& id)
 /// The kind as the rows read it: an item whose only action is "scenarios" counts as a popup.
 QString rowKind(const XmlNode& item)
 {
-    const QString kind = ActionUtil::getActionType({item}).data;
+    QString kind = ActionUtil::getActionType({item}).data;
     if (kind.isEmpty() && item.hasAttribute(u"scenarios")) {
         bool onlyScenarios = true;
         for (const QString& other :

@@ -396,7 +396,7 @@ QString PopupDataGrid::newColumnKey() const
             taken.append(attribute.first);
     }
     for (int n = 1;; ++n) {
-        const QString key = QStringLiteral("col%1").arg(n);
+        QString key = QStringLiteral("col%1").arg(n);
         if (!taken.contains(key))
             return key;
     }

@@ -52,7 +52,7 @@ public:
             index.data(kRowRole).value<XmlNode>(), QSize(int(row.width() - 10 * s), int(band - 6 * s)));
         if (!picture.isNull()) {
             const QPointF at(row.left() + std::floor((row.width() - picture.width()) / 2 + 0.5),
-                row.top() + 2 * s + std::floor((band - picture.height()) / 2 + 0.5));
+                row.top() + 2 * s + std::floor((band - picture.height()) / 2.0 + 0.5));
             painter->drawImage(at, picture);
         }
         const QRectF label(row.left(), row.bottom() + 1 - 2 * s - 20 * s, row.width(), 20 * s);

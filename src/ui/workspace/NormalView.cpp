@@ -98,9 +98,9 @@ private:
 void fitCategoryNames(CustomDropDown* dropDown, const QVariantList& categories)
 {
     const QRectF button(0, 0, Constants::INT_COMPONENTLIST_HEIGHT, Constants::INT_MAINMENU_HEIGHT);
-    const qreal largest = std::floor(12 * AppSkin::scale());
+    const int largest = int(std::floor(12 * AppSkin::scale()));
     AppSkin::Styles styles;
-    for (qreal size = largest; size >= std::floor(largest * 3 / 4); --size) {
+    for (int size = largest; size >= largest * 3 / 4; --size) {
         styles.fontSize = size;
         const QFontMetricsF metrics(AppSkin::font(size));
         const bool allFit = std::all_of(categories.begin(), categories.end(), [&](const QVariant& row) {
@@ -281,7 +281,7 @@ void NormalView::slide(
         position = value.toReal();
         layoutParts();
     });
-    connect(animation, &QVariantAnimation::finished, this, [this, &running, &position, to, done] {
+    connect(animation, &QVariantAnimation::finished, this, [this, &running, &position, to, done = std::move(done)] {
         position = to;
         running.release()->deleteLater();
         if (done)
