@@ -41,7 +41,7 @@ AppPictureSource::~AppPictureSource()
 
 EmbeddedPictureRef AppPictureSource::findEmbeddedPicture(const QString& name) const
 {
-    if (const EmbeddedPictureRef known = wrapped.value(name))
+    if (EmbeddedPictureRef known = wrapped.value(name))
         return known;
     const Picture* picture = PictureRegistry::instance().find(name);
     if (!picture)

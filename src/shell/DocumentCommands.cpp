@@ -41,8 +41,9 @@ void DocumentCommands::setStorage(AIRWebController* controller)
     saving = std::make_unique<StorageCommands>(*controller);
     // A file handed over while a document is open waits for the work under way (a save, an open) and then
     // for the unsaved-changes prompt.
-    controller->setInvocationGate(
-        [this](std::function<void()> proceed) { whenAtRest([this, proceed] { openHandedOverFile(proceed); }); });
+    controller->setInvocationGate([this](std::function<void()> proceed) {
+        whenAtRest([this, proceed = std::move(proceed)] { openHandedOverFile(proceed); });
+    });
     saving->setTitleName([] {
         NormalView* workspace = NormalView::instance();
         return workspace ? workspace->getDocName() : QString();
@@ -96,7 +97,7 @@ void DocumentCommands::whenAtRest(std::function<void()> then)
         return;
     }
     auto waiting = std::make_shared<QMetaObject::Connection>();
-    *waiting = connect(&busy, &BusyOverlay::shownChanged, this, [this, waiting, then](bool shown) {
+    *waiting = connect(&busy, &BusyOverlay::shownChanged, this, [this, waiting, then = std::move(then)](bool shown) {
         if (shown)
             return;
         disconnect(*waiting);
