@@ -99,6 +99,25 @@ TEST_F(Tables, EveryTemplateKindHasADefaultsRow)
     EXPECT_TRUE(kinds.contains("master component"));
 }
 
+TEST_F(Tables, AKindThatOffersActionsKeepsThemWhereAPreviewTapFindsThem)
+{
+    // A preview tap reads the action from a label of the control's data: a kind whose data holds none
+    // would take an action in the properties panel that its preview never runs.
+    QSet<QString> offering;
+    for (const XmlNode& row : model.xmlDefaultProperties.elements(u"prop")) {
+        if (!row.attribute(u"events").isEmpty())
+            offering.insert(row.attribute(u"name").toLower());
+    }
+    for (const XmlNode& category : model.xmlComponents.elements(u"controls")) {
+        for (const XmlNode& kind : category.elements()) {
+            const XmlNode data = kind.firstElement(u"data");
+            if (data && offering.contains(kind.attribute(u"name").toLower())) {
+                EXPECT_TRUE(data.firstElement(u"label")) << qPrintable(kind.attribute(u"name"));
+            }
+        }
+    }
+}
+
 TEST_F(Tables, EveryGestureLabelPlacesOneKind)
 {
     const QList<XmlNode> gestures = model.xmlComponentGestures.elements(u"gesture");
