@@ -88,6 +88,9 @@ AppSkinStepper::AppSkinStepper(QWidget* parent)
     setButtonSymbols(QAbstractSpinBox::NoButtons);
     setFrame(false);
     setKeyboardTracking(false);
+    // A spin box takes the focus from the wheel by default, and with it every later notch of a scroll that
+    // only meant to pass over it.
+    setFocusPolicy(Qt::StrongFocus);
     setFont(AppSkin::font(std::floor(12 * AppSkin::scale())));
     makeTransparent(this);
     makeTransparent(lineEdit());

@@ -208,6 +208,29 @@ TEST(AppSkinWidgets, StepperButtonsAreThirtyUnitsWide)
     EXPECT_EQ(changed.size(), 3);
 }
 
+TEST(AppSkinWidgets, TheWheelOverAStepperScrollsPastItWithoutChangingIt)
+{
+    // A panel is scrolled with the wheel; a stepper that the pointer crosses must not take the wheel for itself.
+    Services services;
+    QWidget window;
+    window.resize(200, 200);
+    auto* stepper = new AppSkinStepper(&window);
+    stepper->setRange(0, 100);
+    stepper->setValue(12);
+    stepper->setGeometry(10, 10, 120, 40);
+    window.show();
+    for (int step = 0; step < 3; ++step) {
+        QWheelEvent wheel(QPointF(20, 20), stepper->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(stepper, &wheel);
+        EXPECT_FALSE(wheel.isAccepted());
+    }
+    EXPECT_DOUBLE_EQ(stepper->value(), 12);
+    // A real notch of the wheel first gives the focus to a widget whose policy takes it from the wheel, and a
+    // focused stepper takes every later notch.
+    EXPECT_NE(stepper->focusPolicy() & Qt::WheelFocus, Qt::WheelFocus);
+}
+
 TEST(AppSkinWidgets, ButtonBarAnnouncesOnlyTheUsersChoice)
 {
     Services services;
