@@ -14,6 +14,10 @@ struct XmlParseOptions {
     /// Without `keepWhitespace`: still leave out the white space between elements, but keep the white space
     /// around other text as it stands, and white space that is all an element holds (`<label> </label>`).
     bool keepSpaceAroundText = false;
+
+    /// How a document, and a piece of one that travels as text, is read: the layout between elements goes, and
+    /// every text comes back as it was written.
+    static XmlParseOptions document() { return {.keepWhitespace = false, .keepSpaceAroundText = true}; }
 };
 
 /// The outcome of a parse: the document element, or an error with the line it was found on.

@@ -280,7 +280,7 @@ std::optional<DocumentOperation::Finish> MasterControlUpdateOperation::run()
 void MasterControlUpdateOperation::undo()
 {
     isUndoable = false;
-    const XmlParseResult parsed = parseXml(strExistingMaster, {.keepWhitespace = false});
+    const XmlParseResult parsed = parseXml(strExistingMaster, XmlParseOptions::document());
     if (!parsed.ok())
         return;
     xmlUpdatedMaster = parsed.root;

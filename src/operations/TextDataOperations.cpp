@@ -58,7 +58,7 @@ XmlNode parseElement(const QString& text)
 {
     if (text.isEmpty() || text.size() > PayloadReader::kMaxXmlText)
         return {};
-    const XmlParseResult parsed = parseXml(text, {.keepWhitespace = false});
+    const XmlParseResult parsed = parseXml(text, XmlParseOptions::document());
     return parsed.ok() ? parsed.root : XmlNode();
 }
 

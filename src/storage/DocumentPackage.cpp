@@ -17,10 +17,7 @@ QString tr(const char* text)
 /// its outer blanks, so that a label typed as "Total: " or as a lone blank opens again as it was saved.
 XmlNode parsePart(const QString& text, const QString& name, QString& error)
 {
-    XmlParseOptions options;
-    options.keepWhitespace = false;
-    options.keepSpaceAroundText = true;
-    const XmlParseResult parsed = parseXml(text.toUtf8(), options);
+    const XmlParseResult parsed = parseXml(text.toUtf8(), XmlParseOptions::document());
     if (!parsed.ok() && error.isEmpty())
         error = tr("%1, line %2: %3").arg(name).arg(parsed.line).arg(parsed.errorString);
     return parsed.root;

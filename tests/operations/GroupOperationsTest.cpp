@@ -156,3 +156,40 @@ TEST_F(GroupOperations, UndoBringsBackAnEmptiedGroupAndADeletedGroupsMemberOffse
     EXPECT_EQ(attr("g2", "xgroup"), "60") << "members keep the offsets that place them";
     EXPECT_SAME_XML(content(), before);
 }
+
+TEST_F(GroupOperations, MembersKeepTheBlanksOfTheirTextsThroughGroupUngroupUndoAndReplay)
+{
+    const QString texts[] = {u"Total: "_qs, u" "_qs, u"\t"_qs};
+    open(kDocument);
+    XmlNode data = XmlNode::element(u"data"_qs);
+    for (const QString& text : texts) {
+        XmlNode label = XmlNode::element(u"label"_qs);
+        label.setText(text);
+        data.appendChild(label);
+    }
+    XmlNode(control("a")).appendChild(data);
+    const QString document = writeXmlString(content());
+    const auto expectTexts = [&](const XmlNode& root, const char* when) {
+        SCOPED_TRACE(when);
+        const XmlNode a = ControlTree::findControl(root.firstElement(u"pages").firstElement(u"page"), "a");
+        const QList<XmlNode> labels = a.descendants(u"label");
+        ASSERT_EQ(labels.size(), std::size(texts));
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(labels[i].text(), texts[i]);
+    };
+
+    auto group = std::make_shared<GroupControlsOperation>(0, groupOf(page(), {"a", "b"}));
+    group->isUndoable = true;
+    group->isCollaboration = true;
+    group->doOperation();
+    group.reset();
+    expectTexts(content(), "grouped");
+    const XmlNode grouped = snapshot();
+    manager.undo();
+    expectTexts(content(), "ungrouped by undo");
+    manager.redo();
+    expectTexts(content(), "grouped again by redo");
+    EXPECT_SAME_XML(content(), grouped);
+    ASSERT_FALSE(publisher.sent.isEmpty());
+    expectTexts(replayOnCopy(document, publisher.sent.first()), "replayed by a peer");
+}

@@ -90,6 +90,9 @@ TEST_F(TextDataOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
                 return std::make_shared<AddDataPropertyItemOperation>(0, QStringList{"l1"}, "<label>Zero</label>", 0);
             },
             [](TextDataOperations& t) { EXPECT_EQ(t.item("l1", 0).text(), "Zero"); }},
+        {"add an item of one blank, which keeps it",
+            [] { return std::make_shared<AddDataPropertyItemOperation>(0, QStringList{"l1"}, "<label> </label>", 0); },
+            [](TextDataOperations& t) { EXPECT_EQ(t.item("l1", 0).text(), " "); }},
         {"add a row",
             [] {
                 return std::make_shared<AddDataPropertyItemOperation>(
