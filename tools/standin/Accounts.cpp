@@ -20,7 +20,7 @@ namespace {
 constexpr int kKeyBits = 2048;
 constexpr int kHashRounds = 20000;
 constexpr qint64 kNonceLifeSeconds = 600;
-constexpr qint64 kSessionIdleSeconds = 4 * 3600;
+constexpr qint64 kSessionIdleSeconds = 4ll * 3600;
 constexpr int kMaxNonces = 10000;
 
 QByteArray randomBytes(int count)
@@ -36,7 +36,7 @@ QString bigNumberHex(const EVP_PKEY* key, const char* name)
     if (!EVP_PKEY_get_bn_param(key, name, &number))
         return {};
     char* hex = BN_bn2hex(number);
-    const QString text = QString::fromLatin1(hex).toLower();
+    QString text = QString::fromLatin1(hex).toLower();
     OPENSSL_free(hex);
     BN_free(number);
     return text;
@@ -128,7 +128,7 @@ QString Accounts::issueNonce()
         for (auto it = nonces.begin(); it != nonces.end();)
             it = it.value().secsTo(now) > kNonceLifeSeconds ? nonces.erase(it) : std::next(it);
     }
-    const QString nonce = QString::fromLatin1(randomBytes(16).toHex());
+    QString nonce = QString::fromLatin1(randomBytes(16).toHex());
     nonces.insert(nonce, now);
     return nonce;
 }
@@ -142,7 +142,7 @@ std::optional<Accounts::Credentials> Accounts::open(const QString& cipherHex, co
     nonces.erase(issued);
     const QByteArray cipher = QByteArray::fromHex(cipherHex.toLatin1());
     const int block = EVP_PKEY_get_size(key.get());
-    if (!fresh || cipher.isEmpty() || cipher.size() % block != 0 || cipher.size() > 64 * block)
+    if (!fresh || cipher.isEmpty() || cipher.size() % block != 0 || cipher.size() > 64ll * block)
         return std::nullopt;
 
     QByteArray plain;
@@ -247,7 +247,7 @@ bool Accounts::saveUsers() const
 
 QString Accounts::startSession(const QString& userId)
 {
-    const QString keyText = sessionKey();
+    QString keyText = sessionKey();
     sessions.insert(keyText, {userId, QDateTime::currentDateTimeUtc(), false});
     return keyText;
 }

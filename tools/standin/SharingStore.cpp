@@ -15,8 +15,8 @@ QString text(const char* value)
 
 } // namespace
 
-SharingStore::SharingStore(QString folder)
-    : path(std::move(folder) + QStringLiteral("/sharing.xml"))
+SharingStore::SharingStore(const QString& folder)
+    : path(folder + QStringLiteral("/sharing.xml"))
 {
 }
 

@@ -22,7 +22,7 @@ public:
         QList<SharedUser> users;
     };
 
-    explicit SharingStore(QString folder);
+    explicit SharingStore(const QString& folder);
 
     bool load(QString& error);
 

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 
 /// Requests larger than this are cut off: the server never buffers an unbounded body.
@@ -262,7 +264,7 @@ void StandinServer::respondLater(const QHttpServerRequest& request, QTcpSocket* 
     if (delayMs < 0)
         return;
     QPointer<QTcpSocket> alive(socket);
-    QTimer::singleShot(delayMs, this, [responder, alive, reply] {
+    QTimer::singleShot(delayMs, this, [responder, alive, reply = std::move(reply)] {
         if (!alive)
             return;
         writeReply(*responder, reply);
