@@ -466,14 +466,14 @@ QStringList Driver::shownTexts() const
 QStringList Driver::tree() const
 {
     QStringList lines;
-    const auto describe
-        = [&](const QString& name, const char* className, const QRect& rect, const QString& text, int depth) {
-              QString entry = QString(depth * 2, QLatin1Char(' ')) + (name.isEmpty() ? QStringLiteral("-") : name)
-                  + QLatin1Char(' ') + QLatin1String(className) + QLatin1Char(' ') + rectText(rect);
-              if (!text.isEmpty())
-                  entry += QLatin1Char(' ') + quotedText(text);
-              lines.append(entry);
-          };
+    const auto describe = [&](const QString& name, const char* className, const QRect& rect, const QString& text,
+                              int depth) {
+        QString entry = QString(qsizetype(depth) * 2, QLatin1Char(' ')) + (name.isEmpty() ? QStringLiteral("-") : name)
+            + QLatin1Char(' ') + QLatin1String(className) + QLatin1Char(' ') + rectText(rect);
+        if (!text.isEmpty())
+            entry += QLatin1Char(' ') + quotedText(text);
+        lines.append(entry);
+    };
     const std::function<void(const QWidget*, int)> walk = [&](const QWidget* widget, int depth) {
         describe(widget->objectName(), widget->metaObject()->className(),
             QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()), widgetText(widget), depth);

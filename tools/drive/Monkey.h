@@ -18,10 +18,11 @@ class AddressSink : public QObject {
 public:
     AddressSink();
     ~AddressSink() override;
-    int taken = 0;
 
-public Q_SLOTS:
-    void take(const QUrl& address);
+    /// Called by name for every address handed to the system.
+    Q_INVOKABLE void take(const QUrl& address);
+
+    int taken = 0;
 };
 
 /// Random taps, drags, pans, pinches, typing and keys over the window, the same for the same seed. It keeps
