@@ -149,7 +149,9 @@ void renderIcons(const QString& file)
     painter.setFont(font);
     const PictureRegistry& registry = PictureRegistry::instance();
     for (int i = 0; i < ids.size(); ++i) {
-        const QRectF cell((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight);
+        const int column = i % columns;
+        const int row = i / columns;
+        const QRectF cell(column * cellWidth, row * cellHeight, cellWidth, cellHeight);
         const QString picture = ids[i] + QStringLiteral("_sketchtheme");
         const QRectF target(cell.center().x() - 16, cell.top() + 6, 32, 32);
         if (registry.find(picture))

@@ -55,7 +55,9 @@ void renderPage(const PictureRegistry& registry, const QStringList& names, qreal
     for (int i = 0; i < names.size(); ++i) {
         const QString& name = names[i];
         const Picture* picture = registry.find(name);
-        const QRectF cell((i % kColumns) * kCellWidth, (i / kColumns) * rowHeight, kCellWidth, rowHeight);
+        const int column = i % kColumns;
+        const int row = i / kColumns;
+        const QRectF cell(column * kCellWidth, row * rowHeight, kCellWidth, rowHeight);
         const QRectF stage = cell.adjusted(4, 4, -4, -kLabelHeight - 4);
         p.fillRect(stage, picture->surface.isValid() ? picture->surface : QColor(Qt::white));
         const QSizeF shown = shownSize(picture->naturalSize, std::min(stage.width(), stage.height()) - 4);
