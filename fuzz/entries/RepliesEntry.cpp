@@ -19,7 +19,7 @@ void detailsReply(const QByteArray& body, const QString& workFolder)
 {
     ManageModel::instance().isNetStatus = true;
     DocPermissionEnforcer& permissions = DocPermissionEnforcer::instance();
-    permissions.setDetailsRequest([&body](const QString&, std::function<void(const RequestResult&)> done) {
+    permissions.setDetailsRequest([&body](const QString&, const std::function<void(const RequestResult&)>& done) {
         done(ValidateResponse::isResponseStatusOK(body));
     });
     permissions.getDocumentPermissions(QStringLiteral("D1"), workFolder, [](const PermissionResult&) {});
