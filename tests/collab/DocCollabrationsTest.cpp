@@ -477,8 +477,8 @@ TEST_F(Collaboration, EndsWithThePeersDocumentAfterEveryKindOfEditOverThePolling
             page.removeAttribute(u"action");
         return copy;
     };
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return withoutMarks(model.xmlContent).sameContentAs(withoutMarks(expected)); }, 10000))
+    const XmlNode expectedContent = withoutMarks(expected);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return withoutMarks(model.xmlContent).sameContentAs(expectedContent); }, 10000))
         << qPrintable(writeXmlString(model.xmlContent)) << "\n"
         << qPrintable(writeXmlString(expected));
     EXPECT_TRUE(manager.arrUndoStack().empty());

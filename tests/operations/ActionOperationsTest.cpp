@@ -32,7 +32,12 @@ TEST_F(ActionOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
 {
     using Make = std::function<std::shared_ptr<DocumentOperation>()>;
     using Check = std::function<void(ActionOperations&)>;
-    const std::tuple<const char*, Make, Check> cases[] = {
+    struct Case {
+        const char* what;
+        Make make;
+        Check check;
+    };
+    const Case cases[] = {
         {"a button's action",
             [] {
                 return std::make_shared<ActionChangeOperation>(
@@ -75,9 +80,9 @@ TEST_F(ActionOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
                 EXPECT_EQ(t.canvas.selection, QStringList{"b1"});
             }},
     };
-    for (const auto& [what, make, check] : cases) {
-        SCOPED_TRACE(what);
-        expectUndoRedoAndReplay(kDocument, make, [&] { check(*this); });
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        expectUndoRedoAndReplay(kDocument, row.make, [&] { row.check(*this); });
     }
 }
 

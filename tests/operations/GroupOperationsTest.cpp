@@ -48,7 +48,12 @@ TEST_F(GroupOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
 {
     using Make = std::function<std::shared_ptr<DocumentOperation>(GroupOperations&)>;
     using Check = std::function<void(GroupOperations&)>;
-    const std::tuple<const char*, Make, Check> cases[] = {
+    struct Case {
+        const char* what;
+        Make make;
+        Check check;
+    };
+    const Case cases[] = {
         {"group three controls, one without width",
             [](GroupOperations& t) {
                 return std::make_shared<GroupControlsOperation>(0, groupOf(t.page(), {"a", "b", "c"}));
@@ -89,10 +94,10 @@ TEST_F(GroupOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
                 EXPECT_TRUE(t.canvas.selection.isEmpty());
             }},
     };
-    for (const auto& [what, make, check] : cases) {
-        SCOPED_TRACE(what);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
         expectUndoRedoAndReplay(
-            kDocument, [&] { return make(*this); }, [&] { check(*this); });
+            kDocument, [&] { return row.make(*this); }, [&] { row.check(*this); });
     }
 }
 
