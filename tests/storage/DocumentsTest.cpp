@@ -121,7 +121,7 @@ TEST_F(DocumentsTest, SortsIgnoreCaseAndKeepTheOrderOfEqualOnes)
             .displayName = QLatin1String(name),
             .type = QStringLiteral("wfp"),
             .path = {},
-            .lastModified = noon.addSecs(minutes * 60),
+            .lastModified = noon.addSecs(minutes * 60ll),
             .created = {},
             .size = 0});
     }

@@ -234,7 +234,7 @@ TEST_F(PackageTest, ASaveKilledMidwayLeavesTheOldPackageAndIsNotPackedLater)
 TEST_F(PackageTest, AProcessKilledWhileWritingThePackageLeavesTheOldOne)
 {
     // A picture that does not compress makes the package far larger than any one part.
-    QByteArray noise(256 * 1024, Qt::Uninitialized);
+    QByteArray noise(256ll * 1024, Qt::Uninitialized);
     QRandomGenerator generator(7);
     generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
     OpenResult document = open();
@@ -250,7 +250,7 @@ TEST_F(PackageTest, AProcessKilledWhileWritingThePackageLeavesTheOldOne)
     ASSERT_GE(child, 0);
     if (child == 0) {
         // The system stops the process as soon as a write passes this size, in the middle of the package.
-        const rlimit limit{128 * 1024, 128 * 1024};
+        const rlimit limit{rlim_t{128} * 1024, rlim_t{128} * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
         controller->initFileSave({.saveAs = false,
             .saveToWeb = false,

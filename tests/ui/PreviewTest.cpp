@@ -225,7 +225,7 @@ TEST_F(PreviewScreens, TipsShowTheDocumentsTextAsItStands)
 
 TEST_F(PreviewScreens, ACommentEntryShowsTheWholeAgeBesideALongAuthor)
 {
-    const qint64 ago = QDateTime::currentMSecsSinceEpoch() - 26 * 1000;
+    const qint64 ago = QDateTime::currentMSecsSinceEpoch() - 26ll * 1000;
     CommentItem entry;
     entry.resize(290, 55);
     entry.setDataProvider(parseControl(
@@ -242,11 +242,11 @@ TEST(CommentItem, WordsAnEntrysAgeAndShowsItsDateOnceItCountsInDays)
 {
     const QDateTime now = QDateTime(QDate(2013, 3, 7), QTime(12, 0), Qt::UTC);
     const qint64 at = now.toMSecsSinceEpoch();
-    const qint64 hour = 3600 * 1000;
+    const qint64 hour = 3600ll * 1000;
     const QDate old = QDateTime::fromMSecsSinceEpoch(at - 48 * hour, Qt::UTC).toLocalTime().date();
     const std::pair<qint64, QString> cases[] = {
         {at - 5000, u"Now"_qs},
-        {at - 90 * 60 * 1000, u"2 hrs ago"_qs},
+        {at - 90ll * 60 * 1000, u"2 hrs ago"_qs},
         {at - 30 * hour, u"1 day ago"_qs},
         {at - 48 * hour, QStringLiteral("%1 Mar, 2013").arg(old.day())},
     };
