@@ -197,7 +197,7 @@ void SelectEditUndo(benchmark::State& state)
     QElapsedTimer clock;
     int turn = 0;
     for (auto _ : state) {
-        const QString id = ids.at(++turn % 2);
+        const QString& id = ids.at(++turn % 2);
         clock.start();
         app.tap(points.at(turn % 2));
         select.push_back(double(clock.nsecsElapsed()) / 1e6);

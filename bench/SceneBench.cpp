@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPoint>
 #include <QRandomGenerator>
 
 #include <benchmark/benchmark.h>
@@ -167,7 +168,7 @@ void BuildAndValidate(benchmark::State& state)
         for (int i = 0; i < 1000; ++i) {
             auto* box = new SketchBox(&page);
             box->setSize(40 + i % 50, 20 + i % 30);
-            box->setPos(i % 40 * 32, i / 40 * 32);
+            box->setPos(QPoint(i % 40, i / 40) * 32);
             box->setStyle(QStringLiteral("backgroundColor"), 0xFFFFFF);
         }
         page.validateNow();
