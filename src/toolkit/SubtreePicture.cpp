@@ -34,7 +34,7 @@ void SubtreePicture::draw(QPainter* painter)
     const QRectF bounds = device.mapRect(sourceBoundingRect(Qt::LogicalCoordinates));
     const QPaintDevice* surface = painter->device();
     if (device.type() > QTransform::TxScale || bounds.width() > surface->width() || bounds.height() > surface->height()
-        || drawsDirectly()) {
+        || !fitsInPixels(bounds) || drawsDirectly()) {
         drop();
         drawSource(painter);
         return;
@@ -62,6 +62,14 @@ void SubtreePicture::draw(QPainter* painter)
     painter->setWorldTransform(QTransform());
     painter->drawPixmap(at, picture);
     painter->restore();
+}
+
+// A control placed far away, or one whose place is not a number, has device bounds that no integer rectangle
+// holds; the scene draws it as it stands.
+bool SubtreePicture::fitsInPixels(const QRectF& bounds)
+{
+    constexpr double limit = 1 << 24;
+    return QRectF(-limit, -limit, 2 * limit, 2 * limit).contains(bounds);
 }
 
 // Pans move by whole pixels; the sum only gathers rounding error in the fraction.

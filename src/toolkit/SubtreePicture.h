@@ -3,6 +3,7 @@
 #include <QGraphicsEffect>
 #include <QPixmapCache>
 #include <QPointF>
+#include <QRectF>
 
 #include <optional>
 
@@ -29,6 +30,7 @@ protected:
 
 private:
     static bool samePlace(const QPointF& a, const QPointF& b);
+    static bool fitsInPixels(const QRectF& bounds);
     void drop();
     bool drawsDirectly();
     QPixmap make(const QPainter* painter, const QTransform& device, const QRect& pixels);
