@@ -251,7 +251,7 @@ void WFExport::createBMML()
         if (!view)
             continue;
         const XmlNode page = view->dataProvider();
-        const XmlParseResult copy = parseXml(writeXmlString(page), {.keepWhitespace = false});
+        const XmlParseResult copy = parseXml(writeXmlString(page), XmlParseOptions::document());
         ManagerConversion conversion;
         conversion.xmlMasterComponents = WFControlModel::instance().xmlMasterComponents;
         const XmlNode mockup = copy.ok() ? conversion.convertToVezizuzae(copy.root) : XmlNode();

@@ -2,6 +2,7 @@
 
 #include "base/ManageModel.h"
 #include "export/WFExport.h"
+#include "model/WFControlModel.h"
 #include "platform/Zip.h"
 
 #include <QDir>
@@ -217,6 +218,20 @@ TEST_F(Export, WritesBmmlPerScreenOrZippedWithThePicturesAndReportsAFailedWrite)
     const ExportResult failed = run(&WFExport::createBMML, false, false, out.filePath(u"Mockup _Home.bmml"_qs));
     EXPECT_EQ(failed.result, u"Fault"_qs);
     EXPECT_TRUE(failed.arrExportedFiles.isEmpty());
+}
+
+TEST_F(Export, KeepsTheBlanksAroundATextInBmml)
+{
+    openScreens({screenXml(u"Home"_qs)});
+    XmlNode label = WFControlModel::instance().getControlXML(u"l"_qs);
+    ASSERT_TRUE(label);
+    label.firstElement(u"data").firstElement(u"label").setText(u" Total: "_qs);
+    const ExportResult files = run(&WFExport::createBMML, false, false);
+    ASSERT_TRUE(files.succeeded());
+    QFile file(out.filePath(names(files).value(0)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bmml = file.readAll();
+    EXPECT_TRUE(bmml.contains("%20Total%3A%20")) << bmml.constData();
 }
 
 TEST_F(Export, NamesFilesAfterTheDocumentWithoutItsExtension)
