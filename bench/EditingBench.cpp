@@ -21,6 +21,7 @@
 #include "operations/OperationCanvas.h"
 #include "operations/UndoRedoManager.h"
 #include "skinning/Fonts.h"
+#include "toolkit/CoveredViews.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -146,6 +147,7 @@ void RepaintWhole(benchmark::State& state)
 
     for (auto _ : state)
         f.surface()->repaint();
+    state.counters["covered"] = CoveredViews::lastCoveredCount();
 }
 
 // The fixed cost of a paint that touches the screen at a single pixel.
@@ -261,6 +263,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // For comparison: the guides and the frame drawn through the scene, as any item.
     DragLayer::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_DRAG_LAYER"));
+    // For comparison: every control drawn, also those that opaque ones above cover whole.
+    CoveredViews::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_COVERING"));
     // Grouped by the size of the screen, so that each screen is built once.
     for (int controls : {1000, 5000}) {
         add("RepaintWhole", RepaintWhole, controls, false);

@@ -1,5 +1,6 @@
 #include "toolkit/SceneHost.h"
 
+#include "toolkit/CoveredViews.h"
 #include "toolkit/UIScene.h"
 
 #include <QPainter>
@@ -155,6 +156,7 @@ void SceneHost::endPinch()
 void SceneHost::paintEvent(QPaintEvent* event)
 {
     if (!pinching) {
+        const CoveredViews covered(*this, event->region());
         QGraphicsView::paintEvent(event);
         return;
     }

@@ -1,11 +1,77 @@
 #include "toolkit/SubtreePicture.h"
 
+#include "toolkit/CoveredViews.h"
+
 #include <QGraphicsItem>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 #include <cmath>
+#include <vector>
+
+namespace {
+
+/// The largest rectangle of fully opaque pixels through the picture's middle: each row's opaque run through
+/// the middle column, the rows taken in from the middle row outward while they keep the most area. A picture
+/// without an opaque middle has none; it costs a look at each opaque pixel of the rows it takes.
+QRect opaqueMiddle(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage();
+    if (image.isNull())
+        return {};
+    if (!image.hasAlphaChannel())
+        return image.rect();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return {};
+    const int w = image.width();
+    const int h = image.height();
+    const int cx = w / 2;
+    const int cy = h / 2;
+    auto row = [&image](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)); };
+    auto opaqueAt = [](QRgb pixel) { return qAlpha(pixel) == 255; };
+    if (!opaqueAt(row(cy)[cx]))
+        return {};
+    int t = cy;
+    while (t > 0 && opaqueAt(row(t - 1)[cx]))
+        --t;
+    int b = cy;
+    while (b < h - 1 && opaqueAt(row(b + 1)[cx]))
+        ++b;
+    std::vector<int> lefts(size_t(b - t + 1));
+    std::vector<int> rights(size_t(b - t + 1));
+    for (int y = t; y <= b; ++y) {
+        const QRgb* line = row(y);
+        int l = cx;
+        while (l > 0 && opaqueAt(line[l - 1]))
+            --l;
+        int r = cx;
+        while (r < w - 1 && opaqueAt(line[r + 1]))
+            ++r;
+        lefts[size_t(y - t)] = l;
+        rights[size_t(y - t)] = r;
+    }
+    int top = cy;
+    int bottom = cy;
+    int left = lefts[size_t(cy - t)];
+    int right = rights[size_t(cy - t)];
+    QRect best(QPoint(left, top), QPoint(right, bottom));
+    while (top > t || bottom < b) {
+        auto widthWith
+            = [&](int y) { return std::min(right, rights[size_t(y - t)]) - std::max(left, lefts[size_t(y - t)]); };
+        const int up = top > t ? widthWith(top - 1) : -1;
+        const int down = bottom < b ? widthWith(bottom + 1) : -1;
+        const int y = up >= down ? --top : ++bottom;
+        left = std::max(left, lefts[size_t(y - t)]);
+        right = std::min(right, rights[size_t(y - t)]);
+        const QRect taken(QPoint(left, top), QPoint(right, bottom));
+        if (qint64(taken.width()) * taken.height() > qint64(best.width()) * best.height())
+            best = taken;
+    }
+    return best;
+}
+
+} // namespace
 
 SubtreePicture::SubtreePicture(QGraphicsItem* itemIn)
     : item(itemIn)
@@ -21,6 +87,14 @@ void SubtreePicture::forget()
 {
     drop();
     ownPass.reset();
+    measured = QPixmap();
+}
+
+std::optional<QRectF> SubtreePicture::opaqueArea() const
+{
+    if (measured.isNull() || measured.isDetached())
+        return std::nullopt;
+    return opaque;
 }
 
 void SubtreePicture::sourceChanged(ChangeFlags)
@@ -30,6 +104,9 @@ void SubtreePicture::sourceChanged(ChangeFlags)
 
 void SubtreePicture::draw(QPainter* painter)
 {
+    // Opaque pictures of views above cover every pixel that this one could touch in the paint under way.
+    if (CoveredViews::isCovered(item->parentItem()))
+        return;
     const QTransform device = painter->worldTransform();
     const QRectF bounds = device.mapRect(sourceBoundingRect(Qt::LogicalCoordinates));
     const QPaintDevice* surface = painter->device();
@@ -58,6 +135,11 @@ void SubtreePicture::draw(QPainter* painter)
     }
     if (picture.isNull())
         return;
+    if (picture.cacheKey() != measured.cacheKey()) {
+        const QRect pixels = opaqueMiddle(picture);
+        opaque = pixels.isEmpty() ? QRectF() : device.inverted().mapRect(QRectF(pixels.translated(at)));
+        measured = picture;
+    }
     painter->save();
     painter->setWorldTransform(QTransform());
     painter->drawPixmap(at, picture);

@@ -23,6 +23,10 @@ public:
 
     /// Drops the picture: what changed below while the item was out of any scene was never reported.
     void forget();
+    /// The largest rectangle, in the item's coordinates, that the item's picture fills with fully opaque pixels
+    /// (empty when none), known while that picture is kept: until anything below changes, and over a change of
+    /// zoom until the item is drawn again, since what it shows stays the same.
+    std::optional<QRectF> opaqueArea() const;
 
 protected:
     void sourceChanged(ChangeFlags) override;
@@ -47,4 +51,8 @@ private:
     QPointF madeFraction;
     /// Whether the pass below can draw the item, known until anything below changes.
     std::optional<bool> ownPass;
+    /// The picture that `opaque` was measured in. The scene drops its own pictures from the cache as soon as
+    /// anything below changes, well before it reports the change; while the cache shares this one, it holds.
+    QPixmap measured;
+    QRectF opaque;
 };

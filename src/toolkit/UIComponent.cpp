@@ -453,6 +453,15 @@ void UIComponent::setChildrenFromPictures(bool value)
     }
 }
 
+void UIComponent::setChildrenCoverEachOther(bool value)
+{
+    if (value == boolChildrenCoverEachOther)
+        return;
+    boolChildrenCoverEachOther = value;
+    if (auto* owner = qobject_cast<UIScene*>(scene()))
+        owner->setCoverStack(this, value);
+}
+
 void UIComponent::childGeometryChanged(const QGraphicsItem* item)
 {
     for (const QGraphicsItem* at = item; at; at = at->parentItem()) {
@@ -558,12 +567,18 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
 {
     switch (change) {
     case ItemSceneChange:
-        if (auto* owner = qobject_cast<UIScene*>(scene()))
+        if (auto* owner = qobject_cast<UIScene*>(scene())) {
             owner->unindex(this, id());
+            if (boolChildrenCoverEachOther)
+                owner->setCoverStack(this, false);
+        }
         break;
     case ItemSceneHasChanged:
-        if (auto* owner = qobject_cast<UIScene*>(scene()))
+        if (auto* owner = qobject_cast<UIScene*>(scene())) {
             owner->index(this);
+            if (boolChildrenCoverEachOther)
+                owner->setCoverStack(this, true);
+        }
         if (boolChildrenFromPictures)
             restartChildPictures();
         break;

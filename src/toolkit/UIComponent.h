@@ -86,11 +86,17 @@ public:
     /// scene before they change. For a component whose children all belong to it, such as a control view.
     void setBoundsHoldChildren(bool value);
     bool boundsHoldChildren() const { return boolBoundsHoldChildren; }
+    /// Whether something below moved or changed size since the bounds were last worked out.
+    bool heldBoundsPending() const { return heldBoundsQueued; }
     /// For a component whose bounds hold its children: each child that has children of its own is drawn with them
     /// from one picture in device pixels, made again when anything in it changes or the zoom does, so that a move
     /// or a scroll only places the picture elsewhere, also where the canvas's edge cut through it when it was made.
     /// What a picture takes in keeps no picture of its own.
     void setChildrenFromPictures(bool value);
+    /// For a component that holds many control views stacked over one another, such as a screen's controls: a
+    /// large paint passes over the views that the opaque pictures of later ones cover whole (`CoveredViews`).
+    void setChildrenCoverEachOther(bool value);
+    bool childrenCoverEachOther() const { return boolChildrenCoverEachOther; }
     /// Something below `item` (or `item` itself) moved or changed size: the nearest component above it whose
     /// bounds hold its children works them out again after the passes.
     static void childGeometryChanged(const QGraphicsItem* item);
@@ -198,6 +204,7 @@ private:
     bool invalidDisplayList = false;
     bool boolBoundsHoldChildren = false;
     bool boolChildrenFromPictures = false;
+    bool boolChildrenCoverEachOther = false;
     bool heldBoundsQueued = false;
     bool boolForgotten = false;
 };

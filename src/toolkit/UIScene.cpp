@@ -30,6 +30,23 @@ void UIScene::unindex(UIComponent* component, const QString& id)
         byId.erase(found);
 }
 
+void UIScene::setCoverStack(UIComponent* component, bool value)
+{
+    stacks.removeIf([component](const QPointer<UIComponent>& entry) { return !entry || entry == component; });
+    if (value)
+        stacks.append(component);
+}
+
+QList<UIComponent*> UIScene::coverStacks() const
+{
+    QList<UIComponent*> live;
+    for (const QPointer<UIComponent>& entry : stacks) {
+        if (entry && entry->scene() == this)
+            live.append(entry);
+    }
+    return live;
+}
+
 UIComponent* UIScene::componentById(const QString& id) const
 {
     for (const QPointer<UIComponent>& entry : byId.value(id)) {

@@ -36,6 +36,8 @@ public:
 
     /// The component that a touch at this scene point would reach.
     UIComponent* componentAt(const QPointF& scenePos) const;
+    /// The components in this scene whose children may cover one another (`UIComponent::setChildrenCoverEachOther`).
+    QList<UIComponent*> coverStacks() const;
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
@@ -47,10 +49,12 @@ private:
     friend class UIComponent;
     void index(UIComponent* component);
     void unindex(UIComponent* component, const QString& id);
+    void setCoverStack(UIComponent* component, bool value);
     void send(UIComponent* target, const char* type, const QPointF& scenePos);
     void press(QGraphicsSceneMouseEvent* event, bool isDouble);
 
     QHash<QString, QList<QPointer<UIComponent>>> byId;
+    QList<QPointer<UIComponent>> stacks;
     QPointer<UIComponent> pressed;
     QPointer<UIComponent> hovered;
     bool pressIsDouble = false;

@@ -31,6 +31,8 @@ void Page::ensureHolder()
     holder = new UIComponent(this);
     holder->setId(QString::fromLatin1(Constants::STR_PAGE_CONTROLS_CONTAINER));
     holder->setEdges(0, 0, 0, 0);
+    // Screens often stack controls many deep: a large paint passes over those that opaque ones cover whole.
+    holder->setChildrenCoverEachOther(true);
     autoSizeListener = holder->addEventListener(WFControlEventConstants::EVENT_AUTO_SIZE_UPDATED,
         [this](UIEvent& event) { Q_EMIT autoSizeUpdated(qobject_cast<UIComponent*>(event.target.data())); });
 }

@@ -1,0 +1,192 @@
+#include "toolkit/CoveredViews.h"
+
+#include "toolkit/SubtreePicture.h"
+#include "toolkit/UIComponent.h"
+#include "toolkit/UIScene.h"
+
+#include <QGraphicsView>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+bool passEnabled = true;
+const CoveredViews* current = nullptr;
+int coveredInLastPass = 0;
+
+// The scene widens what it tests an item's bounds with by this much for antialiasing.
+constexpr int kAntialiasMargin = 2;
+
+/// The whole device pixels that lie inside the rectangle with a pixel to spare on every side: an opaque pixel
+/// measured at one zoom is known opaque at another only where the fill reaches past the pixel all round.
+QRect innerPixels(const QRectF& rect)
+{
+    const int left = int(std::ceil(rect.left())) + 1;
+    const int top = int(std::ceil(rect.top())) + 1;
+    const int right = int(std::floor(rect.right())) - 1;
+    const int bottom = int(std::floor(rect.bottom())) - 1;
+    return right > left && bottom > top ? QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) : QRect();
+}
+
+quint64 spanMask(int from, int to)
+{
+    // Bits [from, to) of one word, with 0 <= from < to <= 64.
+    const quint64 upTo = to == 64 ? ~quint64(0) : (quint64(1) << to) - 1;
+    return upTo & ~((quint64(1) << from) - 1);
+}
+
+} // namespace
+
+CoveredViews::Coverage::Coverage(const QRect& boundsIn, const QRegion& exposed)
+    : bounds(boundsIn)
+    , words((boundsIn.width() + 63) / 64)
+    , bits(size_t(words) * size_t(std::max(0, boundsIn.height())), ~quint64(0))
+{
+    // Outside the paint nothing is drawn: it counts as covered. Inside, nothing is yet.
+    for (const QRect& rect : exposed) {
+        const QRect inside = rect & bounds;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            quint64* row = bits.data() + size_t(y - bounds.top()) * size_t(words);
+            const int from = inside.left() - bounds.left();
+            const int to = inside.right() + 1 - bounds.left();
+            for (int word = from / 64; word * 64 < to; ++word)
+                row[word] &= ~spanMask(std::max(from - word * 64, 0), std::min(to - word * 64, 64));
+        }
+    }
+}
+
+bool CoveredViews::Coverage::covers(const QRect& rectIn) const
+{
+    const QRect rect = rectIn & bounds;
+    const int from = rect.left() - bounds.left();
+    const int to = rect.right() + 1 - bounds.left();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const quint64* row = bits.data() + size_t(y - bounds.top()) * size_t(words);
+        for (int word = from / 64; word * 64 < to; ++word) {
+            const quint64 mask = spanMask(std::max(from - word * 64, 0), std::min(to - word * 64, 64));
+            if ((row[word] & mask) != mask)
+                return false;
+        }
+    }
+    return true;
+}
+
+void CoveredViews::Coverage::add(const QRect& rectIn)
+{
+    const QRect rect = rectIn & bounds;
+    const int from = rect.left() - bounds.left();
+    const int to = rect.right() + 1 - bounds.left();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        quint64* row = bits.data() + size_t(y - bounds.top()) * size_t(words);
+        for (int word = from / 64; word * 64 < to; ++word)
+            row[word] |= spanMask(std::max(from - word * 64, 0), std::min(to - word * 64, 64));
+    }
+}
+
+CoveredViews::CoveredViews(const QGraphicsView& view, const QRegion& exposed)
+    : outer(current)
+{
+    current = this;
+    const auto* scene = qobject_cast<const UIScene*>(view.scene());
+    if (!passEnabled || !scene || exposed.isEmpty())
+        return;
+    const QList<UIComponent*> stacks = scene->coverStacks();
+    if (stacks.isEmpty())
+        return;
+    // Device pixels of the viewport: a fractional ratio widens the paint, which only covers fewer views.
+    const double ratio = view.viewport()->devicePixelRatioF();
+    const QTransform toDevice = QTransform::fromScale(ratio, ratio);
+    for (const QRect& rect : exposed)
+        deviceExposed += toDevice.mapRect(QRectF(rect)).toAlignedRect();
+    deviceBounds = deviceExposed.boundingRect();
+    for (const UIComponent* stack : stacks) {
+        if (stack->isVisible())
+            passStack(stack, stack->deviceTransform(view.viewportTransform()) * toDevice);
+    }
+    std::sort(covered.begin(), covered.end());
+    coveredInLastPass = int(covered.size());
+}
+
+CoveredViews::~CoveredViews()
+{
+    current = outer;
+}
+
+void CoveredViews::passStack(const QGraphicsItem* stack, const QTransform& stackToDevice)
+{
+    const QList<QGraphicsItem*> views = stack->childItems();
+    const size_t first = covered.size();
+    std::optional<Coverage> coverage;
+    const bool stackOpaque = stack->effectiveOpacity() >= 1;
+    // Front to back: each view is tested against what the views above it cover, then adds what it covers.
+    for (auto it = views.crbegin(); it != views.crend(); ++it) {
+        const QGraphicsItem* view = *it;
+        if (!view->isVisible())
+            continue;
+        // A view stacked behind its parent is not drawn in the children's order: the stack is drawn whole.
+        if ((view->flags() & QGraphicsItem::ItemStacksBehindParent)
+            || (view->zValue() < 0 && (stack->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent))) {
+            covered.resize(first);
+            return;
+        }
+        const QGraphicsObject* object = view->toGraphicsObject();
+        const auto* component = object ? qobject_cast<const UIComponent*>(object) : nullptr;
+        // A view with an effect of its own may draw past its bounds, from what it holds; one whose bounds are
+        // yet to be worked out again may draw past them.
+        if (!component || !component->boundsHoldChildren() || component->heldBoundsPending() || view->graphicsEffect())
+            continue;
+        const QTransform toDevice = view->itemTransform(stack) * stackToDevice;
+        if (toDevice.type() > QTransform::TxScale)
+            continue;
+        const QRect reach = toDevice.mapRect(view->boundingRect())
+                                .toAlignedRect()
+                                .adjusted(-kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
+        if (!reach.intersects(deviceBounds))
+            continue;
+        if (!coverage)
+            coverage.emplace(deviceBounds, deviceExposed);
+        if (coverage->covers(reach)) {
+            covered.push_back(view);
+            continue;
+        }
+        if (!stackOpaque || view->opacity() < 1)
+            continue;
+        for (const QGraphicsItem* child : view->childItems()) {
+            const auto* picture = dynamic_cast<const SubtreePicture*>(child->graphicsEffect());
+            if (!picture || !picture->isEnabled() || !child->isVisible() || child->opacity() < 1
+                || (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity))
+                continue;
+            const std::optional<QRectF> opaque = picture->opaqueArea();
+            if (!opaque || opaque->isEmpty())
+                continue;
+            const QTransform childToDevice = child->itemTransform(view) * toDevice;
+            if (childToDevice.type() > QTransform::TxScale)
+                continue;
+            const QRect inner = innerPixels(childToDevice.mapRect(*opaque));
+            if (!inner.isEmpty())
+                coverage->add(inner);
+        }
+    }
+}
+
+bool CoveredViews::isCovered(const QGraphicsItem* view)
+{
+    return current && view && std::binary_search(current->covered.begin(), current->covered.end(), view);
+}
+
+int CoveredViews::lastCoveredCount()
+{
+    return coveredInLastPass;
+}
+
+void CoveredViews::setEnabled(bool enabled)
+{
+    passEnabled = enabled;
+}
+
+bool CoveredViews::isEnabled()
+{
+    return passEnabled;
+}

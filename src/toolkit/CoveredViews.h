@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QRect>
+#include <QRegion>
+
+#include <vector>
+
+class QGraphicsItem;
+class QGraphicsView;
+
+/// On a screen where controls lie many deep, most of a large paint is spent drawing controls that the opaque
+/// pictures of the controls above them cover whole. While one lives, a `CoveredViews` knows, for the paint of a
+/// region of a view, which views whose bounds hold their children have every pixel that they could touch in that
+/// region covered by fully opaque pixels of the pictures of later views among the children of one stack
+/// (`UIComponent::setChildrenCoverEachOther`); those views'
+/// pictures are passed over, and the pixels come out the same, since an opaque pixel drawn over any other gives
+/// itself. Only what is known to be opaque counts: a picture's own fully opaque rectangle (`SubtreePicture`),
+/// drawn at full opacity without rotation, less a device pixel all round. Views in other stacks, a container's
+/// say, are never passed over because of views outside it.
+class CoveredViews final {
+public:
+    /// Works out the covered views for a paint of `exposed`, in the view's viewport coordinates.
+    CoveredViews(const QGraphicsView& view, const QRegion& exposed);
+    ~CoveredViews();
+    CoveredViews(const CoveredViews&) = delete;
+    CoveredViews& operator=(const CoveredViews&) = delete;
+
+    /// Whether the paint under way may pass over the pictures below this view.
+    static bool isCovered(const QGraphicsItem* view);
+    /// How many views the last pass found covered.
+    static int lastCoveredCount();
+    /// Off, every paint draws every view: for comparing the two.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+
+private:
+    /// Which device pixels of the paint are known to be drawn over opaquely; those outside the paint count as
+    /// covered from the start, so that a view is tested against the paint's own region.
+    class Coverage {
+    public:
+        Coverage(const QRect& bounds, const QRegion& exposed);
+        bool covers(const QRect& rect) const;
+        void add(const QRect& rect);
+
+    private:
+        QRect bounds;
+        int words;
+        std::vector<quint64> bits;
+    };
+
+    void passStack(const QGraphicsItem* stack, const QTransform& toDevice);
+
+    const CoveredViews* outer;
+    QRect deviceBounds;
+    QRegion deviceExposed;
+    std::vector<const QGraphicsItem*> covered;
+};

@@ -1,0 +1,168 @@
+#include "DocumentFixture.h"
+
+#include "operations/AddDeleteControlOperations.h"
+#include "operations/MoveScaleOperations.h"
+#include "operations/StyleOperations.h"
+#include "operations/TextDataOperations.h"
+#include "toolkit/CoveredViews.h"
+#include "toolkit/LayoutManager.h"
+
+namespace {
+
+/// Whether two pictures of one size differ in any pixel.
+bool samePixels(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+QString stackedScreen()
+{
+    // Controls stacked deep: a list, a table and fields under two large buttons, a label on top of them, and one
+    // button reaching out from under the others.
+    const std::tuple<const char*, const char*, QRect> controls[] = {
+        {"c0", "List", {40, 40, 200, 160}},
+        {"c1", "TextInput", {60, 60, 150, 30}},
+        {"c2", "Table/DataGrid", {80, 90, 220, 120}},
+        {"c3", "Button", {100, 110, 90, 30}},
+        {"c4", "Button", {30, 30, 300, 220}},
+        {"c5", "TextInput", {50, 60, 200, 40}},
+        {"c6", "Button", {40, 50, 260, 180}},
+        {"c7", "Label", {70, 120, 120, 25}},
+        {"c8", "Button", {250, 200, 150, 80}},
+    };
+    QString xml;
+    for (const auto& [id, kind, r] : controls) {
+        xml += QStringLiteral(R"(<control name="%1" id="%2"><transform x="%3" y="%4" width="%5" height="%6" )"
+                              R"(isAutoSize="false"/></control>)")
+                   .arg(QString::fromLatin1(kind), QString::fromLatin1(id))
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    return u"<page id=\"p1\" name=\"Home\"><controls>"_qs + xml + u"</controls></page>"_qs;
+}
+
+/// A screen whose controls lie several deep: a paint passes over those that opaque ones above cover whole, and
+/// must give the very pixels that drawing all of them gives, whatever changed since the last paint.
+class CoveredControls : public DocumentEditing {
+protected:
+    CoveredControls()
+        : DocumentEditing(stackedScreen())
+    {
+    }
+    ~CoveredControls() override { CoveredViews::setEnabled(true); }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            LayoutManager::validateNow();
+            QCoreApplication::processEvents();
+        }
+    }
+    QImage canvas(bool covering)
+    {
+        CoveredViews::setEnabled(covering);
+        const QImage image = surface()->grab().toImage();
+        CoveredViews::setEnabled(true);
+        return image;
+    }
+    UIComponent* view(const char* id) const
+    {
+        return Editor::instance().canvas()->uiScene()->componentById(QString::fromLatin1(id));
+    }
+    template <class Op, class... Args> static void run(Args&&... args)
+    {
+        auto op = std::make_shared<Op>(std::forward<Args>(args)...);
+        op->isUndoable = true;
+        op->doOperation();
+    }
+    static void style(const char* id, const char* name, const char* value)
+    {
+        run<StyleChangeOperation>(0, QStringList{QString::fromLatin1(id)},
+            QList<PropertyChangeRecord>{
+                {.prop = QString::fromLatin1(name), .value = QString::fromLatin1(value), .type = {}}});
+    }
+};
+
+TEST_P(CoveredControls, PassesOverCoveredControlsWithTheSamePixelsAfterEveryChange)
+{
+    settle();
+    // The first paint makes the pictures that tell what is opaque.
+    canvas(true);
+    canvas(true);
+    ASSERT_GT(CoveredViews::lastCoveredCount(), 0) << "the deepest controls lie under opaque buttons";
+    // In the table's header, under both large buttons.
+    auto underButtons
+        = [this](const QImage& image) { return image.pixel(pixelOf(QPointF(270, 105)) * image.devicePixelRatio()); };
+
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"shown", [] {}},
+        // The covering buttons let what lies under them show through: one whole, the other's skin as when
+        // disabled.
+        {"made translucent",
+            [this] {
+                view("c6")->setOpacity(0.5);
+                for (QGraphicsItem* part : view("c4")->childItems())
+                    part->setOpacity(0.5);
+            }},
+        {"made opaque again",
+            [this] {
+                view("c6")->setOpacity(1);
+                for (QGraphicsItem* part : view("c4")->childItems())
+                    part->setOpacity(1);
+            }},
+        {"restyled", [] { style("c6", "backgroundColor", "16711680"); }},
+        {"moved out from under",
+            [] {
+                run<MoveOperation>(QStringList{"c6"}, QList<QPointF>{{420, 300}}, 0);
+            }},
+        // The button that now covers the others alone shrinks.
+        {"resized",
+            [] {
+                run<ScaleOperation>(QStringList{"c4"}, QList<QRectF>{{30, 30, 120, 90}}, 0);
+            }},
+        {"text edited", [] { run<TextChangeOperation>(0, QStringList{"c3"}, u"Covered no more"_qs, u"label"_qs); }},
+        {"removed", [] { run<DeleteControlOperation>(0, QStringList{"c4"}); }},
+        {"undone",
+            [] {
+                for (int i = 0; i < 4; ++i)
+                    UndoRedoManager::instance().undo();
+            }},
+        {"zoomed", [this] { editor().setZoomPage(1.37); }},
+        {"zoomed out", [this] { editor().setZoomPage(0.6); }},
+        // The covering buttons' own fills made translucent, the items of their pictures kept as they were.
+        {"fills made translucent",
+            [this] {
+                for (const char* id : {"c4", "c6"}) {
+                    for (QGraphicsItem* part : view(id)->childItems()) {
+                        if (auto* skin = dynamic_cast<UIComponent*>(part)) {
+                            skin->setStyle(u"backgroundAlpha"_qs, 0.3);
+                            skin->update();
+                        }
+                    }
+                }
+            }},
+    };
+    for (const auto& [what, edit] : edits) {
+        const QImage before = canvas(true);
+        edit();
+        // Drawn at once, before the scene has told anything of the change, and once it has.
+        EXPECT_TRUE(samePixels(canvas(true), canvas(false))) << what << ", at once";
+        settle();
+        EXPECT_TRUE(samePixels(canvas(true), canvas(false))) << what;
+        // Once more, with every picture made since the change.
+        EXPECT_TRUE(samePixels(canvas(true), canvas(false))) << what << ", drawn again";
+        const std::string_view name(what);
+        if (name == "made translucent" || name == "fills made translucent") {
+            EXPECT_NE(underButtons(canvas(true)), underButtons(before)) << what << ": what they covered shows";
+        }
+        if (name == "zoomed out") {
+            EXPECT_GT(CoveredViews::lastCoveredCount(), 0) << "a change of zoom keeps what is known opaque";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, CoveredControls, ::testing::Values(1, 2));
+
+} // namespace
