@@ -18,6 +18,8 @@ int coveredInLastPass = 0;
 
 // The scene widens what it tests an item's bounds with by this much for antialiasing.
 constexpr int kAntialiasMargin = 2;
+// In device pixels: a paint smaller than a square of some 45 pixels a side draws every view it meets.
+constexpr qint64 kLeastArea = 2048;
 
 /// The whole device pixels that lie inside the rectangle with a pixel to spare on every side: an opaque pixel
 /// measured at one zoom is known opaque at another only where the fill reaches past the pixel all round.
@@ -98,9 +100,19 @@ CoveredViews::CoveredViews(const QGraphicsView& view, const QRegion& exposed)
     // Device pixels of the viewport: a fractional ratio widens the paint, which only covers fewer views.
     const double ratio = view.viewport()->devicePixelRatioF();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
-    for (const QRect& rect : exposed)
-        deviceExposed += toDevice.mapRect(QRectF(rect)).toAlignedRect();
+    if (ratio == 1) {
+        deviceExposed = exposed;
+    } else {
+        for (const QRect& rect : exposed)
+            deviceExposed += toDevice.mapRect(QRectF(rect)).toAlignedRect();
+    }
     deviceBounds = deviceExposed.boundingRect();
+    // A small paint meets few views; finding which of them are covered would cost more than drawing them.
+    qint64 area = 0;
+    for (const QRect& rect : std::as_const(deviceExposed))
+        area += qint64(rect.width()) * rect.height();
+    if (area < kLeastArea)
+        return;
     for (const UIComponent* stack : stacks) {
         if (stack->isVisible())
             passStack(stack, stack->deviceTransform(view.viewportTransform()) * toDevice);
@@ -123,19 +135,16 @@ void CoveredViews::passStack(const QGraphicsItem* stack, const QTransform& stack
     // Front to back: each view is tested against what the views above it cover, then adds what it covers.
     for (auto it = views.crbegin(); it != views.crend(); ++it) {
         const QGraphicsItem* view = *it;
-        if (!view->isVisible())
-            continue;
+        const QGraphicsItem::GraphicsItemFlags flags = view->flags();
         // A view stacked behind its parent is not drawn in the children's order: the stack is drawn whole.
-        if ((view->flags() & QGraphicsItem::ItemStacksBehindParent)
+        if ((flags & QGraphicsItem::ItemStacksBehindParent)
             || (view->zValue() < 0 && (stack->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent))) {
             covered.resize(first);
             return;
         }
-        const QGraphicsObject* object = view->toGraphicsObject();
-        const auto* component = object ? qobject_cast<const UIComponent*>(object) : nullptr;
-        // A view with an effect of its own may draw past its bounds, from what it holds; one whose bounds are
-        // yet to be worked out again may draw past them.
-        if (!component || !component->boundsHoldChildren() || component->heldBoundsPending() || view->graphicsEffect())
+        // Only views whose bounds hold their children contain them in their shape. Most views of a small paint
+        // lie outside it: they are passed over touching as little of them as can be.
+        if (!(flags & QGraphicsItem::ItemContainsChildrenInShape) || !view->isVisible())
             continue;
         const QTransform toDevice = view->itemTransform(stack) * stackToDevice;
         if (toDevice.type() > QTransform::TxScale)
@@ -143,7 +152,13 @@ void CoveredViews::passStack(const QGraphicsItem* stack, const QTransform& stack
         const QRect reach = toDevice.mapRect(view->boundingRect())
                                 .toAlignedRect()
                                 .adjusted(-kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
-        if (!reach.intersects(deviceBounds))
+        if (!deviceExposed.intersects(reach))
+            continue;
+        const QGraphicsObject* object = view->toGraphicsObject();
+        const auto* component = object ? qobject_cast<const UIComponent*>(object) : nullptr;
+        // A view with an effect of its own may draw past its bounds, from what it holds; one whose bounds are
+        // yet to be worked out again may draw past them.
+        if (!component || !component->boundsHoldChildren() || component->heldBoundsPending() || view->graphicsEffect())
             continue;
         if (!coverage)
             coverage.emplace(deviceBounds, deviceExposed);

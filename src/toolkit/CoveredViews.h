@@ -11,12 +11,13 @@ class QGraphicsView;
 /// On a screen where controls lie many deep, most of a large paint is spent drawing controls that the opaque
 /// pictures of the controls above them cover whole. While one lives, a `CoveredViews` knows, for the paint of a
 /// region of a view, which views whose bounds hold their children have every pixel that they could touch in that
-/// region covered by fully opaque pixels of the pictures of later views among the children of one stack
-/// (`UIComponent::setChildrenCoverEachOther`); those views'
-/// pictures are passed over, and the pixels come out the same, since an opaque pixel drawn over any other gives
-/// itself. Only what is known to be opaque counts: a picture's own fully opaque rectangle (`SubtreePicture`),
-/// drawn at full opacity without rotation, less a device pixel all round. Views in other stacks, a container's
-/// say, are never passed over because of views outside it.
+/// region covered by fully opaque pixels of the pictures of later views in the same stack (the children of a
+/// component with `UIComponent::setChildrenCoverEachOther`). The pictures of those views are passed over, and
+/// the pixels come out the same: an opaque pixel drawn over any other gives itself. Only what is known to be
+/// opaque counts: a picture's own fully opaque rectangle (`SubtreePicture::opaqueArea`), drawn at full opacity
+/// without rotation, less a device pixel all round. Views in another stack, a container's say, are never passed
+/// over because of views outside it. A small paint draws every view it meets: finding the covered ones would cost
+/// more than it saves.
 class CoveredViews final {
 public:
     /// Works out the covered views for a paint of `exposed`, in the view's viewport coordinates.
