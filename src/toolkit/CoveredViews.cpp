@@ -21,6 +21,14 @@ constexpr int kAntialiasMargin = 2;
 // In device pixels: a paint smaller than a square of some 45 pixels a side draws every view it meets.
 constexpr qint64 kLeastArea = 2048;
 
+/// Whether device bounds lie where integer pixels reach: a control placed far away, or at a place that is not a
+/// number, is neither passed over nor counted as covering.
+bool inPixels(const QRectF& rect)
+{
+    constexpr double limit = 1 << 24;
+    return QRectF(-limit, -limit, 2 * limit, 2 * limit).contains(rect);
+}
+
 /// The whole device pixels that lie inside the rectangle with a pixel to spare on every side: an opaque pixel
 /// measured at one zoom is known opaque at another only where the fill reaches past the pixel all round.
 QRect innerPixels(const QRectF& rect)
@@ -149,9 +157,11 @@ void CoveredViews::passStack(const QGraphicsItem* stack, const QTransform& stack
         const QTransform toDevice = view->itemTransform(stack) * stackToDevice;
         if (toDevice.type() > QTransform::TxScale)
             continue;
-        const QRect reach = toDevice.mapRect(view->boundingRect())
-                                .toAlignedRect()
-                                .adjusted(-kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
+        const QRectF bounds = toDevice.mapRect(view->boundingRect());
+        if (!inPixels(bounds))
+            continue;
+        const QRect reach
+            = bounds.toAlignedRect().adjusted(-kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
         if (!deviceExposed.intersects(reach))
             continue;
         const QGraphicsObject* object = view->toGraphicsObject();
@@ -179,7 +189,8 @@ void CoveredViews::passStack(const QGraphicsItem* stack, const QTransform& stack
             const QTransform childToDevice = child->itemTransform(view) * toDevice;
             if (childToDevice.type() > QTransform::TxScale)
                 continue;
-            const QRect inner = innerPixels(childToDevice.mapRect(*opaque));
+            const QRectF shown = childToDevice.mapRect(*opaque);
+            const QRect inner = inPixels(shown) ? innerPixels(shown) : QRect();
             if (!inner.isEmpty())
                 coverage->add(inner);
         }
