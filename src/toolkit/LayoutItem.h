@@ -3,6 +3,7 @@
 #include <QSizeF>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 class QGraphicsItem;
@@ -11,6 +12,16 @@ class QGraphicsItem;
 inline bool sameLayoutValue(double a, double b)
 {
     return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+/// The largest width or height of a component or part. Screens are a few thousand pixels wide; a document that
+/// asks for more would only overflow integer pixels and the samples of the sketched lines.
+inline constexpr double kMaxLayoutSize = 16384;
+
+/// A width or height as layout holds it: from 0 up to `kMaxLayoutSize`; NaN, infinities and negatives give 0.
+inline double layoutSize(double value)
+{
+    return std::isfinite(value) && value > 0 ? std::min(value, kMaxLayoutSize) : 0;
 }
 
 /// The placement rules of one child: distances to the parent's edges and offsets from its centre lines.

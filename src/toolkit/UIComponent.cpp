@@ -29,11 +29,6 @@ const QStringList& classChain(const QMetaObject* meta)
     return *found;
 }
 
-double finiteSize(double value)
-{
-    return std::isfinite(value) && value > 0 ? value : 0;
-}
-
 } // namespace
 
 UIComponent::UIComponent(QGraphicsItem* parent)
@@ -175,8 +170,8 @@ void UIComponent::setHeight(double value)
 
 void UIComponent::setSize(double width, double height)
 {
-    const double w = std::isnan(width) ? width : finiteSize(width);
-    const double h = std::isnan(height) ? height : finiteSize(height);
+    const double w = std::isnan(width) ? width : layoutSize(width);
+    const double h = std::isnan(height) ? height : layoutSize(height);
     if (sameLayoutValue(w, explicitWidth()) && sameLayoutValue(h, explicitHeight()))
         return;
     storeExplicitSize(w, h);
@@ -192,8 +187,8 @@ void UIComponent::clearExplicitSize()
 
 void UIComponent::setActualSize(double width, double height)
 {
-    const double w = finiteSize(width);
-    const double h = finiteSize(height);
+    const double w = layoutSize(width);
+    const double h = layoutSize(height);
     if (w == actualW && h == actualH)
         return;
     prepareGeometryChange();
@@ -403,8 +398,8 @@ void UIComponent::updateDisplayList(double width, double height)
 
 void UIComponent::setMeasuredSize(double width, double height)
 {
-    measuredW = finiteSize(width);
-    measuredH = finiteSize(height);
+    measuredW = layoutSize(width);
+    measuredH = layoutSize(height);
 }
 
 void UIComponent::setHasContents(bool value)
@@ -414,7 +409,7 @@ void UIComponent::setHasContents(bool value)
 
 void UIComponent::setPaintMargin(double margin)
 {
-    const double m = finiteSize(margin);
+    const double m = layoutSize(margin);
     if (m == paintMargin)
         return;
     prepareGeometryChange();

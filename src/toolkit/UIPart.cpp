@@ -2,15 +2,6 @@
 
 #include "toolkit/UIComponent.h"
 
-namespace {
-
-double finiteSize(double value)
-{
-    return std::isfinite(value) && value > 0 ? value : 0;
-}
-
-} // namespace
-
 UIPart::UIPart(QGraphicsItem* parent)
     : QGraphicsItem(parent)
 {
@@ -21,15 +12,15 @@ UIPart::UIPart(QGraphicsItem* parent)
 
 void UIPart::setSize(double width, double height)
 {
-    storeExplicitSize(finiteSize(width), finiteSize(height));
+    storeExplicitSize(layoutSize(width), layoutSize(height));
     setLayoutSize(width, height);
     layoutRulesChanged();
 }
 
 void UIPart::setLayoutSize(double width, double height)
 {
-    const double newW = finiteSize(width);
-    const double newH = finiteSize(height);
+    const double newW = layoutSize(width);
+    const double newH = layoutSize(height);
     if (newW == w && newH == h)
         return;
     prepareGeometryChange();
@@ -62,14 +53,14 @@ void UIPart::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 
 void UIPart::setNaturalSize(double width, double height)
 {
-    naturalW = finiteSize(width);
-    naturalH = finiteSize(height);
+    naturalW = layoutSize(width);
+    naturalH = layoutSize(height);
     layoutRulesChanged();
 }
 
 void UIPart::setPaintMargin(double value)
 {
-    const double m = finiteSize(value);
+    const double m = layoutSize(value);
     if (m == margin)
         return;
     prepareGeometryChange();

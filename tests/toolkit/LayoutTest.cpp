@@ -156,3 +156,16 @@ TEST_F(Layouts, ADataGroupRebuildsOneRendererPerItemAtTheNextPass)
 }
 
 } // namespace
+
+TEST_F(Layouts, SizesFromADocumentStayWithinTheLayoutBounds)
+{
+    const std::pair<double, double> cases[]
+        = {{120, 120}, {3e9, kMaxLayoutSize}, {1e308, kMaxLayoutSize}, {qInf(), 0}, {-5, 0}};
+    for (const auto& [asked, held] : cases) {
+        UIComponent component;
+        component.setSize(asked, asked);
+        component.validateNow();
+        EXPECT_EQ(component.width(), held) << asked;
+        EXPECT_EQ(component.height(), held) << asked;
+    }
+}
