@@ -4,11 +4,21 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kRenderedLimit = 2048;
+/// A picture of more device pixels is rendered at a lower ratio, and the cache holds at most this many bytes.
+constexpr qint64 kMaxPicturePixels = qint64(4096) * 4096;
+constexpr qint64 kRenderedBytes = qint64(256) << 20;
+
+QSize devicePixels(const QSizeF& logical, qreal ratio)
+{
+    return {std::max(1, int(std::ceil(logical.width() * ratio - 1e-6))),
+        std::max(1, int(std::ceil(logical.height() * ratio - 1e-6)))};
+}
 
 QString cacheKey(const QString& name, const QSize& pixels, qreal ratio, const QColor& tint)
 {
@@ -27,6 +37,7 @@ void PictureRegistry::add(const QString& name, Picture picture)
 {
     pictures.emplace(name, std::move(picture));
     rendered.clear();
+    renderedBytes = 0;
 }
 
 const Picture* PictureRegistry::find(const QString& name) const
@@ -70,9 +81,14 @@ QPixmap PictureRegistry::pixmap(
     if (!picture)
         return {};
     const QSizeF logical = size.isEmpty() ? picture->naturalSize : size;
-    const qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
-    const QSize pixels(std::max(1, int(std::ceil(logical.width() * ratio - 1e-6))),
-        std::max(1, int(std::ceil(logical.height() * ratio - 1e-6))));
+    qreal ratio = devicePixelRatio > 0 && std::isfinite(devicePixelRatio) ? devicePixelRatio : 1.0;
+    QSize pixels = devicePixels(logical, ratio);
+    // A huge control, or a large one at a deep zoom, is drawn from a softer picture rather than gigabytes of one.
+    const qint64 count = qint64(pixels.width()) * pixels.height();
+    if (count > kMaxPicturePixels) {
+        ratio *= std::sqrt(double(kMaxPicturePixels) / double(count));
+        pixels = devicePixels(logical, ratio);
+    }
     const QString key = cacheKey(name, pixels, ratio, tint);
     const auto found = rendered.constFind(key);
     if (found != rendered.cend())
@@ -89,8 +105,12 @@ QPixmap PictureRegistry::pixmap(
             painter.fillRect(QRectF(QPointF(0, 0), logical), tint);
         }
     }
-    if (rendered.size() >= kRenderedLimit)
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (rendered.size() >= kRenderedLimit || renderedBytes + bytes > kRenderedBytes) {
         rendered.clear();
+        renderedBytes = 0;
+    }
     rendered.insert(key, result);
+    renderedBytes += bytes;
     return result;
 }

@@ -53,4 +53,5 @@ private:
 
     QHash<QString, Picture> pictures;
     mutable QHash<QString, QPixmap> rendered;
+    mutable qint64 renderedBytes = 0;
 };

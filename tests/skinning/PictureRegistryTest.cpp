@@ -139,3 +139,15 @@ TEST(PictureRegistry, PreviewMarkersShowOnWhiteAndOnBlackScreens)
         }
     }
 }
+
+TEST(PictureRegistry, KeepsAHugePictureWithinItsPixelBoundAtItsLogicalSize)
+{
+    Services services;
+    const PictureRegistry& registry = PictureRegistry::instance();
+    const QPixmap huge = registry.pixmap(u"prop_edit_undo"_qs, QSizeF(16384, 12000), 2.0);
+    // Rounding up to whole device pixels may add a row and a column.
+    EXPECT_LE(qint64(huge.width()) * huge.height(), qint64(4097) * 4097);
+    const double pixel = 1 / huge.devicePixelRatio();
+    EXPECT_NEAR(huge.deviceIndependentSize().width(), 16384, pixel);
+    EXPECT_NEAR(huge.deviceIndependentSize().height(), 12000, pixel);
+}
