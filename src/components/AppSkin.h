@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <functional>
@@ -101,6 +102,9 @@ void paintList(QPainter& painter, const QRectF& rect, QStringView listStyle, con
 qreal listInset(QStringView listStyle, const ListStyles& styles = {});
 void paintListRow(
     QPainter& painter, const QRectF& rect, QStringView listStyle, const Row& row, const ListStyles& styles = {});
+/// The lines that a row of `size` shows for `row`: the whole text on one line when it fits, else broken between
+/// words over as many lines as the row holds, the last one elided when the text is longer still.
+QStringList listRowLines(QStringView listStyle, const Row& row, const QSizeF& size);
 /// The height of one row, in pixels.
 qreal listRowHeight(QStringView listStyle);
 qreal listMinimumWidth(QStringView listStyle);

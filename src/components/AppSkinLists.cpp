@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -70,6 +71,44 @@ std::optional<QColor> rowColour(const Row& row, const ListStyles& styles)
     return std::nullopt;
 }
 
+/// Where a row's label stands: between the look's margins, after the icon when there is one.
+QRectF rowTextRect(const ListLook& look, const Row& row, const QRectF& rect)
+{
+    const qreal s = scale();
+    qreal x = rect.left() + look.leftMarginUnits * s;
+    if (row.icon)
+        x += row.icon.size.width() * s + 5 * s;
+    return {x, rect.top(), std::max<qreal>(0, rect.right() - look.rightMarginUnits * s - x), rect.height()};
+}
+
+/// A label that is too long for one line breaks between words rather than losing its end; only what the row
+/// cannot hold is elided.
+QStringList fitRowText(const QFont& font, const QString& text, const QSizeF& space)
+{
+    const QFontMetricsF metrics(font);
+    // Half a pixel of slack keeps a label that fits exactly from being elided by rounding.
+    const qreal width = space.width() + 0.5;
+    if (metrics.horizontalAdvance(text) <= width)
+        return {text};
+    const int maxLines = std::max(1, int(std::floor(space.height() / metrics.height())));
+    QStringList lines;
+    QTextLayout layout(text, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines.append(metrics.elidedText(text.mid(line.textStart()), Qt::ElideRight, width));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 } // namespace
 
 qreal listInset(QStringView listStyle, const ListStyles& styles)
@@ -112,20 +151,32 @@ void paintListRow(
     } else if (const std::optional<QColor> colour = rowColour(row, styles)) {
         painter.fillRect(rect, *colour);
     }
-    qreal x = rect.left() + look.leftMarginUnits * s;
     if (row.icon) {
         const QSizeF is = row.icon.size * s;
-        const QRectF iconRect(QPointF(x, rect.top() + std::round((rect.height() - is.height()) / 2)), is);
+        const QRectF iconRect(
+            QPointF(rect.left() + look.leftMarginUnits * s, rect.top() + std::round((rect.height() - is.height()) / 2)),
+            is);
         row.icon.draw(painter, iconRect);
-        x = iconRect.right() + 5 * s;
     }
-    const QRectF textRect(x, rect.top(), rect.right() - look.rightMarginUnits * s - x, rect.height());
+    const QRectF textRect = rowTextRect(look, row, rect);
     const QFont f = listFont(listStyle);
     painter.setFont(f);
     painter.setPen(Qt::black);
-    const QString shown = QFontMetricsF(f).elidedText(row.text, Qt::ElideRight, textRect.width() + 0.5);
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    const QStringList lines = fitRowText(f, row.text, textRect.size());
+    const qreal lineHeight = QFontMetricsF(f).height();
+    qreal y = textRect.top() + (textRect.height() - lines.size() * lineHeight) / 2;
+    for (const QString& line : lines) {
+        painter.drawText(QRectF(textRect.left(), y, textRect.width(), lineHeight),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        y += lineHeight;
+    }
     painter.restore();
+}
+
+QStringList listRowLines(QStringView listStyle, const Row& row, const QSizeF& size)
+{
+    const QRectF textRect = rowTextRect(listLook(listStyle), row, QRectF(QPointF(), size));
+    return fitRowText(listFont(listStyle), row.text, textRect.size());
 }
 
 qreal listRowHeight(QStringView)

@@ -9,6 +9,7 @@
 #include "components/AppSkinList.h"
 #include "components/OverlayLayer.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,56 @@ TEST(AppSkinWidgets, ListRowsTakeTheFirstColourThatApplies)
         painter.end();
         EXPECT_EQ(image.pixel(1, 1), c.colour) << c.row.index;
     }
+}
+
+TEST(AppSkinWidgets, ARowLabelTooLongForOneLineBreaksBetweenWordsAndElidesOnlyWhatTheRowCannotHold)
+{
+    Services services;
+    const QSizeF row(160, AppSkin::listRowHeight(u""));
+    const QString twoLines = u"Go to last viewed screen"_qs;
+    const QString tooLong = u"Go to the screen that was viewed last before this one, and then on"_qs;
+
+    EXPECT_EQ(AppSkin::listRowLines(u"", {.text = u"Open URL"_qs}, row), QStringList{u"Open URL"_qs});
+    const QStringList wrapped = AppSkin::listRowLines(u"", {.text = twoLines}, row);
+    EXPECT_EQ(wrapped.size(), 2);
+    EXPECT_EQ(wrapped.join(u' '), twoLines);
+    const QStringList cut = AppSkin::listRowLines(u"", {.text = tooLong}, row);
+    ASSERT_EQ(cut.size(), 2);
+    EXPECT_TRUE(tooLong.startsWith(cut.first() + u' '));
+    EXPECT_TRUE(cut.last().endsWith(QChar(0x2026)));
+    const QFontMetricsF metrics(AppSkin::listFont(u""));
+    const QStringList low = AppSkin::listRowLines(u"", {.text = twoLines}, QSizeF(row.width(), metrics.height()));
+    ASSERT_EQ(low.size(), 1) << "a row one line high elides";
+    EXPECT_TRUE(low.first().endsWith(QChar(0x2026)));
+}
+
+TEST(AppSkinWidgets, AWrappedRowPaintsBothLinesInsideTheRow)
+{
+    Services services;
+    const qreal lineHeight = QFontMetricsF(AppSkin::listFont(u"")).height();
+    /// The height of the band of rows that hold ink.
+    const auto inkHeight = [](const QString& text) {
+        QImage image(160, int(AppSkin::listRowHeight(u"")), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        AppSkin::paintListRow(painter, image.rect(), u"", {.text = text});
+        painter.end();
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    top = std::min(top, y);
+                    bottom = y;
+                }
+            }
+        }
+        EXPECT_GT(top, 0) << "ink reaches the row's top";
+        EXPECT_LT(bottom, image.height() - 1) << "ink reaches the row's bottom";
+        return bottom - top + 1;
+    };
+    EXPECT_LE(inkHeight(u"Go to screen"_qs), lineHeight);
+    EXPECT_GT(inkHeight(u"Go to last viewed screen"_qs), lineHeight);
 }
 
 TEST(AppSkinWidgets, ListTapSelectsAndADragScrolls)

@@ -136,4 +136,21 @@ TEST_F(EventsSection, KeepsOtherAttributesOfAKeptKindAndDropsThemWhenTheKindChan
     EXPECT_FALSE(item.hasAttribute(u"navigateTo") || item.hasAttribute(u"openUrl"));
 }
 
+TEST_F(EventsSection, TheListOfKindsShowsEveryLabelWhole)
+{
+    select(u"a"_qs);
+    PopupActions* dialog = openRow(0);
+    ASSERT_TRUE(dialog);
+    AppSkinList* list = dialog->actionsList();
+    ASSERT_GT(list->model()->rowCount(), 4);
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        const QModelIndex index = list->model()->index(i, 0);
+        const QString label = index.data().toString();
+        const QSize row = list->visualRect(index).size();
+        ASSERT_GT(row.width(), 0);
+        const QStringList lines = AppSkin::listRowLines(list->listStyleName(), {.text = label}, row);
+        EXPECT_EQ(lines.join(u' '), label) << "row " << i << " is cut";
+    }
+}
+
 } // namespace
