@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -612,6 +613,32 @@ TEST(GestureHelp, RowsStayInsideTheNarrowPanel)
     EXPECT_TRUE(panel.rect().contains(list->geometry())) << list->geometry().width();
     const QRect row = list->visualRect(list->model()->index(0, 0));
     EXPECT_LE(row.right(), list->viewport()->width() - 1);
+}
+
+TEST(GestureHelp, TheHeaderTitleIsLightOnTheBlueStrip)
+{
+    Services services;
+    GesturesHelpList panel(1);
+    panel.resize(Constants::INT_COMPONENTLIST_HEIGHT, 600);
+    panel.show();
+    const QLabel* title = nullptr;
+    for (const QLabel* label : panel.findChildren<QLabel*>()) {
+        if (label->text() == u"Gestures")
+            title = label;
+    }
+    ASSERT_NE(title, nullptr);
+    const QImage shot = panel.grab().toImage();
+    const int strip = qGray(QColor::fromRgb(0x5A94DF).rgb());
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = title->y(); y <= title->geometry().bottom(); ++y) {
+        for (int x = title->x(); x <= title->geometry().right(); ++x) {
+            lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+            darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+        }
+    }
+    EXPECT_GT(lightest, 230) << "the title shows light ink";
+    EXPECT_GE(darkest, strip - 10) << "no dark ink on the strip";
 }
 
 TEST(SketchMode, AddsTheDefaultControlAtTheInkAndErasesTheInk)

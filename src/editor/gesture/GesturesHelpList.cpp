@@ -135,7 +135,8 @@ GesturesHelpList::GesturesHelpList(int scaleFactor, QWidget* parent)
     setObjectName(QStringLiteral("gesturesHelpList"));
     lblHeader->setParent(this);
     lblHeader->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    lblHeader->setStyleSheet(QStringLiteral("background: transparent;"));
+    // White on the blue strip, as every title on the application's blue headers.
+    lblHeader->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     btnClose->setAccessibleName(QStringLiteral("Close"));
 
     list->setObjectName(QStringLiteral("lstGestures"));
