@@ -3,6 +3,8 @@
 #include "Monkey.h"
 
 #include "shell/RestProbe.h"
+#include "toolkit/CoveredViews.h"
+#include "toolkit/SceneHost.h"
 #include "toolkit/UIComponent.h"
 
 #include <QAbstractButton>
@@ -20,10 +22,14 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -154,6 +160,76 @@ QRect windowRect(const QWidget* widget, const QWidget* window)
 bool reads(const QString& shown, const QString& wanted, bool exact)
 {
     return exact ? shown.trimmed() == wanted : shown.contains(wanted);
+}
+
+// How two pictures of one place differ: the count of differing pixels and the rectangle around them.
+struct PixelDifference {
+    qint64 count = 0;
+    QRect around;
+};
+
+PixelDifference pixelDifference(const QImage& a, const QImage& b)
+{
+    PixelDifference difference;
+    if (a.size() != b.size()) {
+        difference.count = qint64(std::max(a.width(), b.width())) * std::max(a.height(), b.height());
+        difference.around = QRect(QPoint(0, 0), a.size().expandedTo(b.size()));
+        return difference;
+    }
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (rowA[x] != rowB[x]) {
+                ++difference.count;
+                difference.around |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return difference;
+}
+
+// A canvas drawn whole into a picture of device pixels, passing over covered controls or not.
+QImage canvasDrawn(SceneHost* canvas, bool passingOver)
+{
+    const bool was = CoveredViews::isEnabled();
+    CoveredViews::setEnabled(passingOver);
+    QImage drawn = canvas->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    CoveredViews::setEnabled(was);
+    return drawn;
+}
+
+// The part of a viewport, in its own coordinates, that no widget outside it covers: a bar or a message over the
+// canvas shows there instead.
+QRegion uncovered(const QWidget* viewport, const QWidget* window)
+{
+    const QRect place(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
+    QRegion open(place);
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!isShown(widget) || widget->isAncestorOf(viewport) || widget == viewport || viewport->isAncestorOf(widget))
+            continue;
+        const QRect over = windowRect(widget, window) & place;
+        if (over.isEmpty())
+            continue;
+        const QWidget* hit = window->childAt(over.center());
+        if (!hit || (hit != widget && !widget->isAncestorOf(hit)))
+            continue;
+        // The shadow that a popup casts around it covers the canvas too.
+        constexpr int shadow = 8;
+        open -= windowRect(widget, window).adjusted(-shadow, -shadow, shadow, shadow);
+    }
+    return open.translated(-place.topLeft());
+}
+
+// Blanks what lies outside the region, given in device-independent pixels.
+void keepOnly(QImage& image, const QRegion& region, double ratio)
+{
+    QRegion outside(image.rect());
+    for (const QRect& rect : region)
+        outside -= QTransform::fromScale(ratio, ratio).mapRect(QRectF(rect)).toAlignedRect();
+    QPainter painter(&image);
+    for (const QRect& rect : outside)
+        painter.fillRect(rect, Qt::black);
 }
 
 } // namespace
@@ -317,6 +393,19 @@ QString Driver::run(const ScriptLine& line)
             window->resize(qRound(values[0]), qRound(values[1]));
     } else if (command == QLatin1String("shot")) {
         error = onlyArguments(1) ? shot(line.words[1]) : QStringLiteral("shot needs FILE.png");
+    } else if (command == QLatin1String("covering")) {
+        const QString state = line.words.value(1);
+        if (!onlyArguments(1) || (state != QLatin1String("on") && state != QLatin1String("off")))
+            return QStringLiteral("covering needs on or off");
+        CoveredViews::setEnabled(state == QLatin1String("on"));
+        for (SceneHost* canvas : window->findChildren<SceneHost*>())
+            canvas->viewport()->update();
+    } else if (command == QLatin1String("compare-covering")) {
+        bool leastOk = line.words.size() == 2;
+        const int least = line.words.size() == 3 ? line.words[2].toInt(&leastOk) : 0;
+        if ((line.words.size() != 2 && line.words.size() != 3) || !leastOk || least < 0)
+            return QStringLiteral("compare-covering needs NAME [LEAST]");
+        error = compareCovering(line.words[1], least);
     } else if (command == QLatin1String("expect")) {
         if (!onlyArguments(1))
             return QStringLiteral("expect needs one \"TEXT\"");
@@ -440,6 +529,60 @@ QString Driver::shot(const QString& file)
     const QString path = QDir::current().absoluteFilePath(file);
     if (!window->grab().save(path, "PNG"))
         return QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(path));
+    return {};
+}
+
+QString Driver::compareCovering(const QString& name, int least)
+{
+    QList<SceneHost*> canvases;
+    for (SceneHost* canvas : window->findChildren<SceneHost*>()) {
+        if (isShown(canvas->viewport()))
+            canvases.append(canvas);
+    }
+    if (canvases.isEmpty())
+        return QStringLiteral("no canvas is on screen");
+    QScreen* screen = window->screen();
+    for (qsizetype i = 0; i < canvases.size(); ++i) {
+        SceneHost* canvas = canvases[i];
+        const QString stem = canvases.size() == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(i + 1);
+        // What the window shows now, after all the partial paints that led here, against the canvas drawn
+        // whole both ways.
+        const QRect place(canvas->viewport()->mapTo(window, QPoint(0, 0)), canvas->viewport()->size());
+        const QImage shown = screen->grabWindow(window->winId(), place.x(), place.y(), place.width(), place.height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage passing = canvasDrawn(canvas, true);
+        const int passedOver = CoveredViews::lastCoveredCount();
+        const QImage all = canvasDrawn(canvas, false);
+        QImage shownOpen = shown;
+        QImage allOpen = all;
+        const QRegion open = uncovered(canvas->viewport(), window);
+        const double ratio = canvas->viewport()->devicePixelRatioF();
+        keepOnly(shownOpen, open, ratio);
+        keepOnly(allOpen, open, ratio);
+        const PixelDifference drawn = pixelDifference(passing, all);
+        const PixelDifference stale = pixelDifference(shownOpen, allOpen);
+        if (drawn.count == 0 && stale.count == 0) {
+            if (passedOver < least)
+                return QStringLiteral("the canvas passed over %1 covered controls, not %2").arg(passedOver).arg(least);
+            continue;
+        }
+        const QString allFile = QDir::current().absoluteFilePath(stem + QLatin1String("-all.png"));
+        all.save(allFile, "PNG");
+        if (drawn.count > 0) {
+            passing.save(QDir::current().absoluteFilePath(stem + QLatin1String("-passing.png")), "PNG");
+            return QStringLiteral(
+                "passing over covered controls draws %1 pixels differently, within %2 (see %3-passing.png "
+                "and %3-all.png)")
+                .arg(drawn.count)
+                .arg(rectText(drawn.around), stem);
+        }
+        shown.save(QDir::current().absoluteFilePath(stem + QLatin1String("-shown.png")), "PNG");
+        return QStringLiteral("the canvas shows %1 pixels that a whole paint draws differently, within %2 (see "
+                              "%3-shown.png and %3-all.png)")
+            .arg(stale.count)
+            .arg(rectText(stale.around), stem);
+    }
     return {};
 }
 

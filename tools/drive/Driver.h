@@ -41,6 +41,7 @@ private:
     QString typeText(const QString& text);
     QString key(const QString& name);
     QString shot(const QString& file);
+    QString compareCovering(const QString& name, int least);
 
     QPointer<QWidget> window;
     QPointingDevice* touchScreen = nullptr;
