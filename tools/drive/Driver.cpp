@@ -199,8 +199,25 @@ QImage canvasDrawn(SceneHost* canvas, bool passingOver)
     return drawn;
 }
 
-// The part of a viewport, in its own coordinates, that no widget outside it covers: a bar or a message over the
-// canvas shows there instead.
+// Whether a widget is stacked above another that is neither its ancestor nor its descendant: below their
+// nearest common ancestor, the later child is drawn over the earlier.
+bool stackedAbove(const QWidget* widget, const QWidget* other)
+{
+    for (const QWidget* upper = widget; upper->parentWidget(); upper = upper->parentWidget()) {
+        const QWidget* parent = upper->parentWidget();
+        if (!parent->isAncestorOf(other))
+            continue;
+        const QWidget* lower = other;
+        while (lower->parentWidget() != parent)
+            lower = lower->parentWidget();
+        const QObjectList& order = parent->children();
+        return order.indexOf(upper) > order.indexOf(lower);
+    }
+    return false;
+}
+
+// The part of a viewport, in its own coordinates, that no widget outside it covers: a bar, a help or a message
+// over the canvas shows there instead.
 QRegion uncovered(const QWidget* viewport, const QWidget* window)
 {
     const QRect place(viewport->mapTo(window, QPoint(0, 0)), viewport->size());
@@ -208,15 +225,11 @@ QRegion uncovered(const QWidget* viewport, const QWidget* window)
     for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (!isShown(widget) || widget->isAncestorOf(viewport) || widget == viewport || viewport->isAncestorOf(widget))
             continue;
-        const QRect over = windowRect(widget, window) & place;
-        if (over.isEmpty())
-            continue;
-        const QWidget* hit = window->childAt(over.center());
-        if (!hit || (hit != widget && !widget->isAncestorOf(hit)))
-            continue;
         // The shadow that a popup casts around it covers the canvas too.
         constexpr int shadow = 8;
-        open -= windowRect(widget, window).adjusted(-shadow, -shadow, shadow, shadow);
+        const QRect over = windowRect(widget, window).adjusted(-shadow, -shadow, shadow, shadow);
+        if (over.intersects(place) && stackedAbove(widget, viewport))
+            open -= over;
     }
     return open.translated(-place.topLeft());
 }
