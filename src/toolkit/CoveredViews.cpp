@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -134,36 +135,75 @@ CoveredViews::~CoveredViews()
     current = outer;
 }
 
-void CoveredViews::passStack(const QGraphicsItem* stack, const QTransform& stackToDevice)
+namespace {
+
+/// A stack's views that may be passed over or cover others, front to back, with their bounds in the stack's
+/// coordinates: kept until the stack's children change (`UIComponent::stackChanges`), so that a paint does not
+/// visit every view of a large screen to find the few it meets.
+struct StackViews {
+    struct View {
+        const QGraphicsItem* item;
+        QRectF bounds;
+    };
+    quint64 changes = 0;
+    /// False when a view stacks behind the stack, out of the children's order: then nothing is passed over.
+    bool inOrder = true;
+    std::vector<View> views;
+};
+
+const StackViews& stackViews(const UIComponent* stack)
 {
-    const QList<QGraphicsItem*> views = stack->childItems();
-    const size_t first = covered.size();
+    static std::unordered_map<const UIComponent*, StackViews> kept;
+    auto found = kept.find(stack);
+    if (found != kept.end() && found->second.changes == stack->stackChanges())
+        return found->second;
+    // A few screens are shown at a time; the views of stacks gone are dropped now and then.
+    if (found == kept.end() && kept.size() >= 16)
+        kept.clear();
+    StackViews& made = kept[stack];
+    made = StackViews();
+    made.changes = stack->stackChanges();
+    const QList<QGraphicsItem*> children = stack->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        const QGraphicsItem* view = *it;
+        const QGraphicsItem::GraphicsItemFlags flags = view->flags();
+        if ((flags & QGraphicsItem::ItemStacksBehindParent)
+            || (view->zValue() < 0 && (stack->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent))) {
+            made.inOrder = false;
+            made.views.clear();
+            break;
+        }
+        // Only views whose bounds hold their children contain them in their shape.
+        if (!(flags & QGraphicsItem::ItemContainsChildrenInShape) || !view->isVisible())
+            continue;
+        const QTransform toStack = view->itemTransform(stack);
+        if (toStack.type() <= QTransform::TxScale)
+            made.views.push_back({view, toStack.mapRect(view->boundingRect())});
+    }
+    return made;
+}
+
+} // namespace
+
+void CoveredViews::passStack(const UIComponent* stack, const QTransform& stackToDevice)
+{
+    if (stackToDevice.type() > QTransform::TxScale)
+        return;
+    const StackViews& views = stackViews(stack);
+    if (!views.inOrder)
+        return;
     std::optional<Coverage> coverage;
     const bool stackOpaque = stack->effectiveOpacity() >= 1;
     // Front to back: each view is tested against what the views above it cover, then adds what it covers.
-    for (auto it = views.crbegin(); it != views.crend(); ++it) {
-        const QGraphicsItem* view = *it;
-        const QGraphicsItem::GraphicsItemFlags flags = view->flags();
-        // A view stacked behind its parent is not drawn in the children's order: the stack is drawn whole.
-        if ((flags & QGraphicsItem::ItemStacksBehindParent)
-            || (view->zValue() < 0 && (stack->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent))) {
-            covered.resize(first);
-            return;
-        }
-        // Only views whose bounds hold their children contain them in their shape. Most views of a small paint
-        // lie outside it: they are passed over touching as little of them as can be.
-        if (!(flags & QGraphicsItem::ItemContainsChildrenInShape) || !view->isVisible())
-            continue;
-        const QTransform toDevice = view->itemTransform(stack) * stackToDevice;
-        if (toDevice.type() > QTransform::TxScale)
-            continue;
-        const QRectF bounds = toDevice.mapRect(view->boundingRect());
+    for (const StackViews::View& kept : views.views) {
+        const QRectF bounds = stackToDevice.mapRect(kept.bounds);
         if (!inPixels(bounds))
             continue;
         const QRect reach
             = bounds.toAlignedRect().adjusted(-kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
         if (!deviceExposed.intersects(reach))
             continue;
+        const QGraphicsItem* view = kept.item;
         const QGraphicsObject* object = view->toGraphicsObject();
         const auto* component = object ? qobject_cast<const UIComponent*>(object) : nullptr;
         // A view with an effect of its own may draw past its bounds, from what it holds; one whose bounds are
@@ -178,6 +218,7 @@ void CoveredViews::passStack(const QGraphicsItem* stack, const QTransform& stack
         }
         if (!stackOpaque || view->opacity() < 1)
             continue;
+        const QTransform toDevice = view->itemTransform(stack) * stackToDevice;
         for (const QGraphicsItem* child : view->childItems()) {
             const auto* picture = dynamic_cast<const SubtreePicture*>(child->graphicsEffect());
             if (!picture || !picture->isEnabled() || !child->isVisible() || child->opacity() < 1

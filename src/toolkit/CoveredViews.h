@@ -7,6 +7,7 @@
 
 class QGraphicsItem;
 class QGraphicsView;
+class UIComponent;
 
 /// On a screen where controls lie many deep, most of a large paint is spent drawing controls that the opaque
 /// pictures of the controls above them cover whole. While one lives, a `CoveredViews` knows, for the paint of a
@@ -49,7 +50,7 @@ private:
         std::vector<quint64> bits;
     };
 
-    void passStack(const QGraphicsItem* stack, const QTransform& toDevice);
+    void passStack(const UIComponent* stack, const QTransform& toDevice);
 
     const CoveredViews* outer;
     QRect deviceBounds;

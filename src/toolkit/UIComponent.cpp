@@ -120,6 +120,7 @@ void UIComponent::addChildAt(QGraphicsItem* child, int index)
     const int last = int(siblings.size()) - 1;
     const int wanted = index < 0 || index > last ? last : index;
     // Qt only stacks an item under a sibling, so a move up stacks the siblings in between under it instead.
+    noteStackChange();
     if (wanted < current)
         child->stackBefore(siblings.at(wanted));
     for (int i = current + 1; i <= wanted; ++i)
@@ -192,6 +193,7 @@ void UIComponent::setActualSize(double width, double height)
     if (w == actualW && h == actualH)
         return;
     prepareGeometryChange();
+    noteChangeInStack();
     actualW = w;
     actualH = h;
     invalidateDisplayList();
@@ -413,6 +415,7 @@ void UIComponent::setPaintMargin(double margin)
     if (m == paintMargin)
         return;
     prepareGeometryChange();
+    noteChangeInStack();
     paintMargin = m;
     childGeometryChanged(parentItem());
 }
@@ -422,6 +425,7 @@ void UIComponent::setBoundsHoldChildren(bool value)
     if (value == boolBoundsHoldChildren)
         return;
     prepareGeometryChange();
+    noteChangeInStack();
     boolBoundsHoldChildren = value;
     heldBounds = QRectF();
     // The scene tests an item's bounds before its children's only when the item itself counts as drawn; and only
@@ -448,11 +452,32 @@ void UIComponent::setChildrenFromPictures(bool value)
     }
 }
 
+namespace {
+
+quint64 lastStackStamp = 0;
+
+} // namespace
+
+void UIComponent::noteStackChange()
+{
+    if (boolChildrenCoverEachOther)
+        stackStamp = ++lastStackStamp;
+}
+
+void UIComponent::noteChangeInStack()
+{
+    QGraphicsItem* parent = parentItem();
+    QGraphicsObject* object = parent ? parent->toGraphicsObject() : nullptr;
+    if (auto* stack = object ? qobject_cast<UIComponent*>(object) : nullptr)
+        stack->noteStackChange();
+}
+
 void UIComponent::setChildrenCoverEachOther(bool value)
 {
     if (value == boolChildrenCoverEachOther)
         return;
     boolChildrenCoverEachOther = value;
+    noteStackChange();
     if (auto* owner = qobject_cast<UIScene*>(scene()))
         owner->setCoverStack(this, value);
 }
@@ -538,6 +563,7 @@ void UIComponent::refreshHeldBounds()
     if (drawn == heldBounds)
         return;
     prepareGeometryChange();
+    noteChangeInStack();
     heldBounds = drawn;
     // A picture of the component's own drawing is made for its bounds; it is drawn again for the new ones.
     update();
@@ -579,10 +605,14 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
         break;
     case ItemChildAddedChange:
     case ItemChildRemovedChange:
+        noteStackChange();
         invalidateSize();
         invalidateDisplayList();
         break;
     case ItemVisibleHasChanged:
+        noteChangeInStack();
+        invalidateParentSizeAndDisplayList();
+        break;
     case ItemParentHasChanged:
         invalidateParentSizeAndDisplayList();
         break;
@@ -591,7 +621,12 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
     case ItemRotationHasChanged:
     case ItemScaleHasChanged:
     case ItemTransformOriginPointHasChanged:
+        noteChangeInStack();
         childGeometryChanged(parentItem());
+        break;
+    case ItemZValueHasChanged:
+    case ItemFlagsHaveChanged:
+        noteChangeInStack();
         break;
     default:
         break;

@@ -97,6 +97,9 @@ public:
     /// large paint passes over the views that the opaque pictures of later ones cover whole (`CoveredViews`).
     void setChildrenCoverEachOther(bool value);
     bool childrenCoverEachOther() const { return boolChildrenCoverEachOther; }
+    /// For such a component: a number that changes, to one never given before, whenever a child is added, taken
+    /// out or stacked anew, or a child component moves, changes its bounds, visibility, z or flags.
+    quint64 stackChanges() const { return stackStamp; }
     /// Something below `item` (or `item` itself) moved or changed size: the nearest component above it whose
     /// bounds hold its children works them out again after the passes.
     static void childGeometryChanged(const QGraphicsItem* item);
@@ -169,6 +172,9 @@ private:
     void validateDisplayList();
     void refreshHeldBounds();
     void applyChildPictures();
+    /// The component's children changed as `stackChanges` tells; or this one changed so in its parent's stack.
+    void noteStackChange();
+    void noteChangeInStack();
     void restartChildPictures();
     void notifyStyleChanged(const QString& name, bool inheritingOnly);
     QVariant declaredStyle(const QString& name) const;
@@ -205,6 +211,7 @@ private:
     bool boolBoundsHoldChildren = false;
     bool boolChildrenFromPictures = false;
     bool boolChildrenCoverEachOther = false;
+    quint64 stackStamp = 0;
     bool heldBoundsQueued = false;
     bool boolForgotten = false;
 };

@@ -2,6 +2,7 @@
 
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/MoveScaleOperations.h"
+#include "operations/PropertyOperations.h"
 #include "operations/StyleOperations.h"
 #include "operations/TextDataOperations.h"
 #include "toolkit/CoveredViews.h"
@@ -77,6 +78,13 @@ protected:
         op->isUndoable = true;
         op->doOperation();
     }
+    static void layer(const char* id, const char* how, const char* index)
+    {
+        run<LayerChangeOperation>(0, QStringList{QString::fromLatin1(id)},
+            QList<PropertyChangeRecord>{
+                {.prop = QString::fromLatin1(how), .value = QString::fromLatin1(index), .type = {}}},
+            QString());
+    }
     static void style(const char* id, const char* name, const char* value)
     {
         run<StyleChangeOperation>(0, QStringList{QString::fromLatin1(id)},
@@ -117,6 +125,8 @@ TEST_P(CoveredControls, PassesOverCoveredControlsWithTheSamePixelsAfterEveryChan
             [] {
                 run<MoveOperation>(QStringList{"c6"}, QList<QPointF>{{420, 300}}, 0);
             }},
+        // A covered button comes out into the open.
+        {"moved into the open", [] { run<MoveOperation>(QStringList{"c3"}, QList<QPointF>{{450, 40}}, 0); }},
         // The button that now covers the others alone shrinks.
         {"resized",
             [] {
@@ -126,9 +136,12 @@ TEST_P(CoveredControls, PassesOverCoveredControlsWithTheSamePixelsAfterEveryChan
         {"removed", [] { run<DeleteControlOperation>(0, QStringList{"c4"}); }},
         {"undone",
             [] {
-                for (int i = 0; i < 4; ++i)
+                for (int i = 0; i < 5; ++i)
                     UndoRedoManager::instance().undo();
             }},
+        // The list from under all of them comes on top; the button that covered most goes under all.
+        {"brought to the front", [] { layer("c0", "bringToFront", "9"); }},
+        {"sent to the back", [] { layer("c4", "sendToBack", "0"); }},
         {"zoomed", [this] { editor().setZoomPage(1.37); }},
         {"zoomed out", [this] { editor().setZoomPage(0.6); }},
         // The covering buttons' own fills made translucent, the items of their pictures kept as they were.
