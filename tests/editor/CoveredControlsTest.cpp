@@ -126,7 +126,10 @@ TEST_P(CoveredControls, PassesOverCoveredControlsWithTheSamePixelsAfterEveryChan
                 run<MoveOperation>(QStringList{"c6"}, QList<QPointF>{{420, 300}}, 0);
             }},
         // A covered button comes out into the open.
-        {"moved into the open", [] { run<MoveOperation>(QStringList{"c3"}, QList<QPointF>{{450, 40}}, 0); }},
+        {"moved into the open",
+            [] {
+                run<MoveOperation>(QStringList{"c3"}, QList<QPointF>{{450, 40}}, 0);
+            }},
         // The button that now covers the others alone shrinks.
         {"resized",
             [] {
@@ -162,6 +165,7 @@ TEST_P(CoveredControls, PassesOverCoveredControlsWithTheSamePixelsAfterEveryChan
         edit();
         // Drawn at once, before the scene has told anything of the change, and once it has.
         EXPECT_TRUE(samePixels(canvas(true), canvas(false))) << what << ", at once";
+        const int coveredAtOnce = CoveredViews::lastCoveredCount();
         settle();
         EXPECT_TRUE(samePixels(canvas(true), canvas(false))) << what;
         // Once more, with every picture made since the change.
@@ -170,8 +174,8 @@ TEST_P(CoveredControls, PassesOverCoveredControlsWithTheSamePixelsAfterEveryChan
         if (name == "made translucent" || name == "fills made translucent") {
             EXPECT_NE(underButtons(canvas(true)), underButtons(before)) << what << ": what they covered shows";
         }
-        if (name == "zoomed out") {
-            EXPECT_GT(CoveredViews::lastCoveredCount(), 0) << "a change of zoom keeps what is known opaque";
+        if (name == "zoomed" || name == "zoomed out") {
+            EXPECT_GT(coveredAtOnce, 0) << what << ": what is known opaque holds at the new zoom";
         }
     }
 }
