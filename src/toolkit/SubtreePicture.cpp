@@ -136,8 +136,12 @@ void SubtreePicture::draw(QPainter* painter)
     if (picture.isNull())
         return;
     if (picture.cacheKey() != measured.cacheKey()) {
+        // The picture holds device pixels, `at` and the transform count in the painter's own: on a surface of
+        // dense pixels, a point is several of the picture's pixels.
         const QRect pixels = opaqueMiddle(picture);
-        opaque = pixels.isEmpty() ? QRectF() : device.inverted().mapRect(QRectF(pixels.translated(at)));
+        const double ratio = picture.devicePixelRatio();
+        const QRectF placed(QPointF(pixels.topLeft()) / ratio + at, QSizeF(pixels.size()) / ratio);
+        opaque = pixels.isEmpty() ? QRectF() : device.inverted().mapRect(placed);
         measured = picture;
     }
     painter->save();

@@ -7,6 +7,9 @@
 #include "operations/TextDataOperations.h"
 #include "toolkit/CoveredViews.h"
 #include "toolkit/LayoutManager.h"
+#include "toolkit/SubtreePicture.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -178,6 +181,35 @@ TEST_P(CoveredControls, PassesOverCoveredControlsWithTheSamePixelsAfterEveryChan
             EXPECT_GT(coveredAtOnce, 0) << what << ": what is known opaque holds at the new zoom";
         }
     }
+}
+
+// On a surface of two device pixels a point, a picture is made of twice the pixels; what it fills opaquely is
+// still known in the control's own coordinates, so it covers nothing beside the control.
+TEST_P(CoveredControls, KnowsWhereAPictureIsOpaqueOnASurfaceOfDensePixels)
+{
+    settle();
+    UIComponent* button = view("c8");
+    const QRectF place = button->sceneBoundingRect();
+    QImage image((place.size() * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    button->scene()->render(&painter, QRectF(QPointF(0, 0), place.size()), place);
+    painter.end();
+    int measured = 0;
+    for (const QGraphicsItem* part : button->childItems()) {
+        const auto* picture = dynamic_cast<const SubtreePicture*>(part->graphicsEffect());
+        const std::optional<QRectF> opaque = picture ? picture->opaqueArea() : std::nullopt;
+        if (!opaque || opaque->isEmpty())
+            continue;
+        ++measured;
+        EXPECT_TRUE(part->boundingRect().adjusted(-1, -1, 1, 1).contains(*opaque))
+            << "opaque " << opaque->x() << "," << opaque->y() << " " << opaque->width() << "x" << opaque->height()
+            << " in bounds of " << part->boundingRect().width() << "x" << part->boundingRect().height();
+        EXPECT_GT(opaque->width() * opaque->height(), part->boundingRect().width() * part->boundingRect().height() / 2)
+            << "a button's fill is most of it";
+    }
+    EXPECT_GT(measured, 0) << "the button's skin is drawn from a picture with an opaque fill";
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, CoveredControls, ::testing::Values(1, 2));
