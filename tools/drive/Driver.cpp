@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -240,6 +240,8 @@ void keepOnly(QImage& image, const QRegion& region, double ratio)
     QRegion outside(image.rect());
     for (const QRect& rect : region)
         outside -= QTransform::fromScale(ratio, ratio).mapRect(QRectF(rect)).toAlignedRect();
+    // Painted in the image's own pixels.
+    image.setDevicePixelRatio(1);
     QPainter painter(&image);
     for (const QRect& rect : outside)
         painter.fillRect(rect, Qt::black);
@@ -554,23 +556,27 @@ QString Driver::compareCovering(const QString& name, int least)
     }
     if (canvases.isEmpty())
         return QStringLiteral("no canvas is on screen");
-    QScreen* screen = window->screen();
     for (qsizetype i = 0; i < canvases.size(); ++i) {
         SceneHost* canvas = canvases[i];
         const QString stem = canvases.size() == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(i + 1);
         // What the window shows now, after all the partial paints that led here, against the canvas drawn
         // whole both ways.
         const QRect place(canvas->viewport()->mapTo(window, QPoint(0, 0)), canvas->viewport()->size());
-        const QImage shown = screen->grabWindow(window->winId(), place.x(), place.y(), place.width(), place.height())
-                                 .toImage()
-                                 .convertToFormat(QImage::Format_RGB32);
+        // The window's pixels as the last paints left them: its backing store holds an image.
+        QPaintDevice* store = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
+        if (!store || store->devType() != QInternal::Image)
+            return QStringLiteral("the window's pixels cannot be read");
+        const double ratio = canvas->viewport()->devicePixelRatioF();
         const QImage passing = canvasDrawn(canvas, true);
         const int passedOver = CoveredViews::lastCoveredCount();
         const QImage all = canvasDrawn(canvas, false);
+        // At a fractional ratio the canvas starts within a device pixel; it is drawn from there.
+        const QPoint corner = (QPointF(place.topLeft()) * ratio).toPoint();
+        const QImage shown
+            = static_cast<const QImage*>(store)->copy(QRect(corner, all.size())).convertToFormat(QImage::Format_RGB32);
         QImage shownOpen = shown;
         QImage allOpen = all;
         const QRegion open = uncovered(canvas->viewport(), window);
-        const double ratio = canvas->viewport()->devicePixelRatioF();
         keepOnly(shownOpen, open, ratio);
         keepOnly(allOpen, open, ratio);
         const PixelDifference drawn = pixelDifference(passing, all);
