@@ -121,7 +121,8 @@ void SubtreePicture::draw(QPainter* painter)
     QPixmap picture;
     QPoint at = pixels.topLeft();
     if (!QPixmapCache::find(key, &picture) || device.m11() != madeScale.x() || device.m22() != madeScale.y()
-        || !samePlace(fraction, madeFraction) || pixels.size() != picture.size()) {
+        || !samePlace(fraction, madeFraction)
+        || devicePixels(pixels.size(), surface->devicePixelRatio()) != picture.size()) {
         drop();
         if (QRect(0, 0, surface->width(), surface->height()).contains(pixels)) {
             // Whole on the surface, the scene's own picture serves, which it keeps exactly as long as nothing
@@ -148,6 +149,11 @@ void SubtreePicture::draw(QPainter* painter)
     painter->setWorldTransform(QTransform());
     painter->drawPixmap(at, picture);
     painter->restore();
+}
+
+QSize SubtreePicture::devicePixels(const QSize& size, double ratio)
+{
+    return QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
 }
 
 // A control placed far away, or one whose place is not a number, has device bounds that no integer rectangle
@@ -182,7 +188,10 @@ QPixmap SubtreePicture::make(const QPainter* painter, const QTransform& device, 
     drop();
     if (pixels.isEmpty())
         return {};
-    QPixmap picture(pixels.size());
+    // As many pixels as the surface gives the control: on a surface of dense pixels, several a point.
+    const double ratio = painter->device()->devicePixelRatio();
+    QPixmap picture(devicePixels(pixels.size(), ratio));
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     {
         QPainter into(&picture);

@@ -38,6 +38,8 @@ private:
     void drop();
     bool drawsDirectly();
     QPixmap make(const QPainter* painter, const QTransform& device, const QRect& pixels);
+    /// The device pixels of a picture of `size` in the painter's own pixels.
+    static QSize devicePixels(const QSize& size, double ratio);
     /// Whether the pass below can draw everything under `at` as the scene would: no effect of its own below.
     static bool drawnByOwnPass(const QGraphicsItem* at);
     static bool stacksBehind(const QGraphicsItem* child);

@@ -212,6 +212,41 @@ TEST_P(CoveredControls, KnowsWhereAPictureIsOpaqueOnASurfaceOfDensePixels)
     EXPECT_GT(measured, 0) << "the button's skin is drawn from a picture with an opaque fill";
 }
 
+// A control that the surface's edge cuts is drawn from a picture of its own; on a surface of two device pixels a
+// point, that picture holds as many pixels as the surface, and the half that shows is as sharp as the control
+// drawn whole.
+TEST_P(CoveredControls, DrawsAControlCutByTheEdgeAsSharpOnASurfaceOfDensePixels)
+{
+    settle();
+    const QRectF place = view("c8")->sceneBoundingRect();
+    const auto drawn = [&](const QRectF& source) {
+        QImage image((source.size() * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view("c8")->scene()->render(&painter, QRectF(QPointF(0, 0), source.size()), source);
+        return image;
+    };
+    // The scene's own pictures were made for the canvas, of one device pixel a point.
+    for (QGraphicsItem* part : view("c8")->childItems())
+        part->update();
+    const QImage whole = drawn(place);
+    const QRectF right = place.adjusted(place.width() / 2, 0, 0, 0);
+    const QImage cut = drawn(right);
+    const QImage shownHalf = whole.copy(QRect(QPoint(whole.width() - cut.width(), 0), cut.size()));
+    int differing = 0;
+    for (int y = 0; y < cut.height(); ++y) {
+        for (int x = 0; x < cut.width(); ++x) {
+            const QRgb a = cut.pixel(x, y);
+            const QRgb b = shownHalf.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 2 || std::abs(qGreen(a) - qGreen(b)) > 2
+                || std::abs(qBlue(a) - qBlue(b)) > 2)
+                ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "of " << cut.width() * cut.height() << " pixels";
+}
+
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, CoveredControls, ::testing::Values(1, 2));
 
 } // namespace
