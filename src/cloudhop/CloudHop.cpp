@@ -3,7 +3,7 @@
 #include "base/XmlIO.h"
 #include "cloudhop/CloudHopConstants.h"
 #include "cloudhop/OAuthHelper.h"
-#include "cloudhop/SystemBrowser.h"
+#include "platform/SystemBrowser.h"
 #include "storage/ManageConstants.h"
 
 #include <QDateTime>

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "platform/Keychain.h"
 #include "storage/ValidateLogin.h"
 
-#include <QHash>
-
-/// The stored account's password in the system keyring. Without a usable keyring the password lives in
-/// memory for the run only; it is never written to a file.
+/// The stored account's password, kept in the platform's keychain.
 class KeychainStore final : public CredentialStore {
 public:
-    explicit KeychainStore(QString service = QStringLiteral("Plandra"));
+    explicit KeychainStore(QString service = QStringLiteral("Plandra"))
+        : keychain(std::move(service))
+    {
+    }
 
-    std::optional<QString> readPassword(const QString& account) override;
-    bool writePassword(const QString& account, const QString& password) override;
+    std::optional<QString> readPassword(const QString& account) override { return keychain.readPassword(account); }
+    bool writePassword(const QString& account, const QString& password) override
+    {
+        return keychain.writePassword(account, password);
+    }
 
 private:
-    QString service;
-    QHash<QString, QString> runOnly;
+    Keychain keychain;
 };

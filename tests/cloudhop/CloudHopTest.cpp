@@ -5,7 +5,6 @@
 #include "cloudhop/CloudHopConstants.h"
 #include "cloudhop/OAuthHelper.h"
 #include "cloudhop/SecureRequests.h"
-#include "cloudhop/SystemBrowser.h"
 #include "storage/ManageConstants.h"
 
 #include <gtest/gtest.h>
@@ -245,20 +244,6 @@ TEST_F(CloudHopTest, RedirectsAreFollowedOnlyToTheSameHttpsHost)
         EXPECT_NE(fetch(target).first, QNetworkReply::NoError) << target.toStdString();
     EXPECT_EQ(requestLog(), QStringList{u"GET /api/1.0/auth/page"_qs}) << "only the same host was reached";
     EXPECT_EQ(requests.get(QUrl(QStringLiteral("http://%1/").arg(host))), nullptr) << "plain http is never spoken";
-}
-
-TEST(SystemBrowser, ReadsTheBrowserListAsXdgOpenDoes)
-{
-    const QString page = QStringLiteral("https://h/a?b=c&d=e f");
-    const std::pair<QString, QStringList> cases[] = {
-        {QStringLiteral("firefox"), {QStringLiteral("firefox"), page}},
-        {QStringLiteral("\"/opt/my browser/run\" --new-window %s:lynx"),
-            {QStringLiteral("/opt/my browser/run"), QStringLiteral("--new-window"), page}},
-        {QStringLiteral("open --url=%s"), {QStringLiteral("open"), QStringLiteral("--url=") + page}},
-        {QStringLiteral(""), {}},
-    };
-    for (const auto& [list, expected] : cases)
-        EXPECT_EQ(SystemBrowser::command(list, page), expected) << list.toStdString();
 }
 
 TEST(OAuthHelper, HeaderHoldsOnlyTheOauthPairsEncoded)

@@ -2,12 +2,12 @@
 
 #include "base/Constants.h"
 #include "base/ManageModel.h"
-#include "cloudhop/SystemBrowser.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
 #include "components/AppStage.h"
 #include "components/CustomPanelButton.h"
 #include "components/OverlayLayer.h"
+#include "platform/SystemBrowser.h"
 #include "ui/share/MailForm.h"
 #include "ui/share/ShareConstants.h"
 

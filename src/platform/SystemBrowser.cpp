@@ -1,4 +1,4 @@
-#include "cloudhop/SystemBrowser.h"
+#include "platform/SystemBrowser.h"
 
 #include <QDesktopServices>
 #include <QProcess>

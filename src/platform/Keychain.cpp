@@ -1,4 +1,4 @@
-#include "storage/KeychainStore.h"
+#include "platform/Keychain.h"
 
 #ifdef PLANDRA_HAVE_KEYCHAIN
 #include <qt6keychain/keychain.h>
@@ -10,7 +10,7 @@
 namespace {
 
 #ifdef PLANDRA_HAVE_KEYCHAIN
-// The keyring answers asynchronously; the account service asks synchronously, so wait a bounded time.
+// The keyring answers asynchronously; callers ask synchronously, so wait a bounded time.
 bool runJob(QKeychain::Job& job)
 {
     QEventLoop loop;
@@ -30,15 +30,15 @@ bool runJob(QKeychain::Job& job)
 
 } // namespace
 
-KeychainStore::KeychainStore(QString serviceName)
-    : service(std::move(serviceName))
+Keychain::Keychain(QString service)
+    : serviceName(std::move(service))
 {
 }
 
-std::optional<QString> KeychainStore::readPassword(const QString& account)
+std::optional<QString> Keychain::readPassword(const QString& account)
 {
 #ifdef PLANDRA_HAVE_KEYCHAIN
-    QKeychain::ReadPasswordJob job(service);
+    QKeychain::ReadPasswordJob job(serviceName);
     job.setKey(account);
     if (runJob(job))
         return job.textData();
@@ -48,11 +48,11 @@ std::optional<QString> KeychainStore::readPassword(const QString& account)
     return std::nullopt;
 }
 
-bool KeychainStore::writePassword(const QString& account, const QString& password)
+bool Keychain::writePassword(const QString& account, const QString& password)
 {
     runOnly.insert(account, password);
 #ifdef PLANDRA_HAVE_KEYCHAIN
-    QKeychain::WritePasswordJob job(service);
+    QKeychain::WritePasswordJob job(serviceName);
     job.setKey(account);
     job.setTextData(password);
     return runJob(job);
