@@ -1,4 +1,4 @@
-#include "storage/InstanceChannel.h"
+#include "platform/InstanceChannel.h"
 
 #include "platform/Crypto.h"
 

@@ -1,6 +1,6 @@
 #include "platform/Folders.h"
+#include "platform/InstanceChannel.h"
 #include "shell/PlandraAndroid.h"
-#include "storage/InstanceChannel.h"
 
 #include <QApplication>
 

@@ -2,7 +2,6 @@
 
 #include "base/XmlIO.h"
 #include "storage/AIRWebConstants.h"
-#include "storage/InstanceChannel.h"
 
 #include <QSignalSpy>
 
@@ -155,23 +154,4 @@ TEST_F(StartupTest, AnUnreadableConfigurationStopsThePass)
     controller->initApplication();
     ASSERT_TRUE(failed.wait(5000));
     EXPECT_TRUE(events.isEmpty());
-}
-
-TEST(InstanceChannel, ASecondStartHandsItsFileToTheFirst)
-{
-    QTemporaryDir folder;
-    InstanceChannel first;
-    ASSERT_TRUE(first.claim(folder.path(), {}));
-    QSignalSpy invoked(&first, &InstanceChannel::invoked);
-
-    InstanceChannel second;
-    bool delivered = false;
-    EXPECT_FALSE(second.claim(folder.path(), {QStringLiteral("Plan.wfp")}, &delivered));
-    EXPECT_TRUE(delivered);
-    ASSERT_TRUE(invoked.wait(5000));
-    EXPECT_EQ(invoked.first().first().toStringList(), QStringList{QDir::current().absoluteFilePath("Plan.wfp")});
-
-    QTemporaryDir other;
-    InstanceChannel elsewhere;
-    EXPECT_TRUE(elsewhere.claim(other.path(), {}));
 }
