@@ -10,6 +10,7 @@
 #include "model/WFModel.h"
 #include "operations/ScreenOperations.h"
 #include "operations/TextDataOperations.h"
+#include "platform/SystemBrowser.h"
 #include "shell/CreateLayout.h"
 #include "ui/comments/CommentsToolBar.h"
 #include "ui/popups/PopupCreateMaster.h"
@@ -20,7 +21,6 @@
 #include "ui/workspace/NormalView.h"
 #include "ui/workspace/PageList.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 bool ShellEditorHost::isEditPermission() const
@@ -250,7 +250,7 @@ void ShellPageHost::showAlert(const QString& text, const QString& title)
 
 void ShellPageHost::openUrl(const QString& address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    SystemBrowser::open(QUrl(address));
 }
 
 ShellWorkspaceCanvas::ShellWorkspaceCanvas(Editor& editorIn)
