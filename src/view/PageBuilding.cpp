@@ -117,24 +117,26 @@ UIComponent* Page::getControl(const XmlNode& source)
         view = ControlFactory::instance().create(className);
     if (!view)
         return nullptr;
-    if (auto* group = qobject_cast<WFGroupControl*>(view)) {
+    auto* group = qobject_cast<WFGroupControl*>(view);
+    if (group) {
         group->setUiPage(this);
     } else {
         view->setStyleName(WFControlModel::instance().currentTheme());
         // A view that draws something itself draws it from a picture; most draw only through their parts.
         view->setCacheAsBitmap(!(view->flags() & QGraphicsItem::ItemHasNoContents));
-        // A drag, a guide line or a band repaints strips across many controls: the controls outside them are
-        // passed over, parts and all. A container's nested views move on their own, and are tested each.
-        if (!element.hasAttribute(u"isContainer")) {
-            view->setBoundsHoldChildren(true);
-            view->setChildrenFromPictures(true);
-        }
     }
     view->setSize(transformNumber(element, u"width"), transformNumber(element, u"height"));
     view->setPos(transformNumber(element, u"x"), transformNumber(element, u"y"));
     view->setId(element.attribute(u"id"));
     if (IWFControl* control = controlOf(view))
         control->setXmlData(element);
+    // A drag, a guide line or a band repaints strips across many controls: the controls outside them are passed
+    // over, parts and all. A container's nested views move on their own, and are tested each. A container marks
+    // its element while taking it, so one just taken from the library is known only from here on.
+    if (!group && !element.hasAttribute(u"isContainer")) {
+        view->setBoundsHoldChildren(true);
+        view->setChildrenFromPictures(true);
+    }
     wireEditEvents(view);
     return view;
 }

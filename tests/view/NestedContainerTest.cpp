@@ -1,6 +1,7 @@
 #include "ViewFixture.h"
 
 #include "controls/containers/ContainerKinds.h"
+#include "toolkit/LayoutManager.h"
 
 namespace {
 
@@ -83,6 +84,26 @@ TEST_F(NestedContainers, AddingTakesAPlaceAmongSiblingsAndDeletingFindsAnyDepth)
     EXPECT_TRUE(outer->deleteControl(u"d"_qs));
     EXPECT_EQ(page->getChildByID(u"d"_qs), nullptr);
     EXPECT_FALSE(outer->deleteControl(u"d"_qs));
+}
+
+TEST_F(NestedContainers, ABoxJustTakenFromTheLibraryIsBuiltAsOneOpenedFromAFile)
+{
+    // From the library a box comes without the mark that it takes on when built; from a file, with it.
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        QString content = box(u"x"_qs, 100, 40, button(u"b"_qs, 20, 7));
+        if (stored)
+            content.replace(u"id=\"x\""_qs, u"id=\"x\" isContainer=\"true\""_qs);
+        Page* page = open(buttonsScreen(0, content));
+        LayoutManager::validateNow();
+        QCoreApplication::sendPostedEvents();
+        auto* container = dynamic_cast<WFNestedContainerBase*>(page->getChildByID(u"x"_qs));
+        ASSERT_TRUE(container);
+        EXPECT_EQ(container->xmlData().attribute(u"isContainer"), u"true");
+        // The nested views are tested and drawn each, not passed over with the box nor drawn from its picture.
+        EXPECT_FALSE(container->boundsHoldChildren());
+        EXPECT_EQ(container->uiComponents()->graphicsEffect(), nullptr);
+    }
 }
 
 } // namespace
