@@ -113,7 +113,8 @@ protected:
 
 TEST_P(CanvasPictures, ControlsLookAsDrawnDirectlyAfterEveryKindOfEdit)
 {
-    ASSERT_EQ(controlViews().size(), 11);
+    // All but the tabs bar, a container, whose nested views draw each.
+    ASSERT_EQ(controlViews().size(), 10);
     const std::pair<const char*, std::function<void()>> edits[] = {
         {"shown", [] {}},
         {"moved",
