@@ -22,6 +22,7 @@
 #include "operations/UndoRedoManager.h"
 #include "skinning/Fonts.h"
 #include "toolkit/CoveredViews.h"
+#include "toolkit/SceneHost.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -265,6 +266,7 @@ int main(int argc, char** argv)
     DragLayer::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_DRAG_LAYER"));
     // For comparison: every control drawn, also those that opaque ones above cover whole.
     CoveredViews::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_COVERING"));
+    SceneHost::setSplittingPaints(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_SPLIT"));
     // Grouped by the size of the screen, so that each screen is built once.
     for (int controls : {1000, 5000}) {
         add("RepaintWhole", RepaintWhole, controls, false);

@@ -37,6 +37,10 @@ public:
     void endPinch();
     bool isPinching() const { return pinching; }
 
+    /// Off, a paint of a region made of a few far-apart rectangles is drawn in one pass over its bounding
+    /// rectangle, as the base view draws it: for comparing the two.
+    static void setSplittingPaints(bool enabled);
+
 Q_SIGNALS:
     /// The zoom changed, by a pinch or by `setZoom`.
     void zoomChanged(double factor);
@@ -51,6 +55,8 @@ protected:
 
 private:
     double clampedZoom(double factor) const;
+    void paintScene(QPaintEvent* event);
+    bool paintApart(const QRegion& region);
 
     double zoomFactor = 1;
     double minZoom = 0.1;

@@ -1,0 +1,93 @@
+#include "DocumentFixture.h"
+
+#include "toolkit/CoveredViews.h"
+#include "toolkit/LayoutManager.h"
+#include "toolkit/SceneHost.h"
+
+#include <QPainter>
+
+namespace {
+
+QString overlappingScreen()
+{
+    // Controls overlapping each other and the canvas's edges, a translucent one among them, so that whatever a
+    // strip's paint drew twice would show.
+    const std::tuple<const char*, const char*, QRect> controls[] = {
+        {"c0", "List", {20, 20, 300, 260}},
+        {"c1", "Table/DataGrid", {60, 50, 420, 300}},
+        {"c2", "Button", {10, 10, 600, 400}},
+        {"c3", "TextInput", {100, 120, 500, 40}},
+        {"c6", "TextInput", {220, 120, 150, 40}},
+        {"c4", "Button", {200, 90, 250, 200}},
+        {"c5", "Label", {150, 300, 300, 30}},
+    };
+    QString xml;
+    for (const auto& [id, kind, r] : controls) {
+        xml += QStringLiteral(R"(<control name="%1" id="%2"><transform x="%3" y="%4" width="%5" height="%6" )"
+                              R"(isAutoSize="false"/></control>)")
+                   .arg(QString::fromLatin1(kind), QString::fromLatin1(id))
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    return u"<page id=\"p1\" name=\"Home\"><controls>"_qs + xml + u"</controls></page>"_qs;
+}
+
+class SlantingPan : public DocumentEditing {
+protected:
+    SlantingPan()
+        : DocumentEditing(overlappingScreen())
+    {
+        editor().widget()->resize(QSize(800, 600) * GetParam());
+    }
+    ~SlantingPan() override { SceneHost::setSplittingPaints(true); }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            LayoutManager::validateNow();
+            QCoreApplication::processEvents();
+        }
+    }
+};
+
+// A slanting pan moves the pixels drawn and paints the two strips that come into view, each on its own: the
+// canvas must then hold the very pixels of one paint of the whole canvas.
+TEST_P(SlantingPan, PaintsTheStripsThatComeIntoViewAsOnePaintOfTheWholeCanvas)
+{
+    SceneHost* host = editor().canvas();
+    QWidget* canvas = surface();
+    Editor::instance().setZoomPage(1.5);
+    Editor::instance().canvas()->uiScene()->componentById(u"c2"_qs)->setOpacity(0.6);
+    settle();
+    host->panBy({60, 60});
+    settle();
+    canvas->grab();
+    canvas->grab();
+    ASSERT_GT(CoveredViews::lastCoveredCount(), 0) << "the covering pass is on and finds the controls under c4";
+
+    for (const QPoint delta : {QPoint(7, 5), QPoint(-13, 9), QPoint(31, -3), QPoint(-6, -17)}) {
+        const QImage before = canvas->grab().toImage();
+        const QPointF topLeft = host->mapToScene(QPoint(0, 0));
+        host->panBy(delta);
+        ASSERT_EQ(-host->mapFromScene(topLeft), delta) << "the pan is not held up by the scene's edge";
+        QImage panned(before.size(), QImage::Format_ARGB32_Premultiplied);
+        panned.setDevicePixelRatio(before.devicePixelRatio());
+        panned.fill(Qt::transparent);
+        {
+            QPainter painter(&panned);
+            painter.drawImage(QPointF(-delta), before);
+        }
+        const QRegion strips = QRegion(canvas->rect()) - QRegion(canvas->rect().translated(-delta));
+        ASSERT_EQ(strips.rectCount(), 2);
+        canvas->render(&panned, QPoint(), strips);
+        settle();
+        const QImage whole = canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(panned == whole) << "pan by " << delta.x() << ", " << delta.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, SlantingPan, ::testing::Values(1, 2));
+
+} // namespace
