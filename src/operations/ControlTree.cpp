@@ -220,13 +220,8 @@ void fitGroup(XmlNode group)
     if (!frame || list.isEmpty())
         return;
     QRectF bounds;
-    double minWidth = 0;
-    double minHeight = 0;
-    for (XmlNode member : list) {
+    for (XmlNode member : list)
         bounds = bounds.isNull() ? rectOf(member) : bounds.united(rectOf(member));
-        minWidth = std::max(minWidth, minimumOf(member, QStringLiteral("minwidth")));
-        minHeight = std::max(minHeight, minimumOf(member, QStringLiteral("minheight")));
-    }
     setNumber(frame, kX, bounds.x());
     setNumber(frame, kY, bounds.y());
     setNumber(frame, kWidth, bounds.width());
@@ -236,12 +231,27 @@ void fitGroup(XmlNode group)
         setNumber(t, kXGroup, number(t, kX) - bounds.x());
         setNumber(t, kYGroup, number(t, kY) - bounds.y());
     }
+    fitLimits(group);
+    if (const XmlNode outer = enclosingGroup(group))
+        fitGroup(outer);
+}
+
+void fitLimits(XmlNode group)
+{
+    XmlNode frame = transformOf(group);
+    const QList<XmlNode> list = members(group);
+    if (!frame || list.isEmpty())
+        return;
+    double minWidth = 0;
+    double minHeight = 0;
+    for (XmlNode member : list) {
+        minWidth = std::max(minWidth, minimumOf(member, QStringLiteral("minwidth")));
+        minHeight = std::max(minHeight, minimumOf(member, QStringLiteral("minheight")));
+    }
     setNumber(frame, QStringLiteral("minwidth"), minWidth);
     setNumber(frame, QStringLiteral("minheight"), minHeight);
     setNumber(frame, QStringLiteral("maxwidth"), -1);
     setNumber(frame, QStringLiteral("maxheight"), -1);
-    if (const XmlNode outer = enclosingGroup(group))
-        fitGroup(outer);
 }
 
 void scaleMembers(XmlNode group, const QString& side, double value)

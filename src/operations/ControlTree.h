@@ -48,6 +48,9 @@ void placeMembers(XmlNode group);
 /// The group takes the union of its members, they take offsets from it, the group's limits follow its members,
 /// and so on up through the enclosing groups.
 void fitGroup(XmlNode group);
+/// The group's `minwidth` and `minheight` become the largest minimum among its members, its `maxwidth` and
+/// `maxheight` -1: what every group carries from the moment it is made.
+void fitLimits(XmlNode group);
 /// Dissolves a group or master instance: its direct members take its place among its siblings at their screen
 /// positions, without offsets (and without master keys unless they still stand inside a master), and the group
 /// leaves its parent. Answers the members' ids, in order.

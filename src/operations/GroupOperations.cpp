@@ -78,7 +78,9 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
         return false;
     // A scope that is not on the screen would leave the members without a group: the screen takes it.
     const XmlNode scope = strNestedControlID.isEmpty() ? XmlNode() : findControl(targets.page, strNestedControlID);
-    if (group.attribute(u"id").isEmpty())
+    // A group made now takes the limits of its members; one given back by an undo keeps those it had.
+    const bool made = group.attribute(u"id").isEmpty();
+    if (made)
         group.setAttribute(QStringLiteral("id"), DataHelper::newId());
 
     const QList<XmlNode> members = controlChildren(group.firstElement(u"groupcontrols"));
@@ -103,6 +105,8 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
     }
     setFrame(group, box);
     writeOffsets(group);
+    if (made)
+        fitLimits(group);
 
     const bool allInner = !members.isEmpty() && inner == members.size();
     const XmlNode list = listFor(targets, group, box, allInner, containerId, scope);

@@ -97,7 +97,9 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
             host->notify(AlertKeys::MASTER_IN_MASTER);
         return false;
     }
-    if (source.attribute(u"id").isEmpty())
+    // An instance made now takes the limits of its members; one given back by an undo keeps those it had.
+    const bool made = source.attribute(u"id").isEmpty();
+    if (made)
         source.setAttribute(QStringLiteral("id"), DataHelper::newId());
 
     // Members that are not on the screen would stand in the source without ever having been seen there.
@@ -139,6 +141,8 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
     if (!linkedId.isEmpty())
         instance.setAttribute(QStringLiteral("id"), linkedId);
     DataHelper::updateNestedChildrenPosition(instance, true);
+    if (made)
+        fitLimits(instance);
 
     const XmlNode list = listFor(targets, instance, box, inner == found, containerId, scope);
     strAddedMasterSourceXml = writeXmlString(instance);

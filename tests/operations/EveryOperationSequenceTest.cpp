@@ -120,7 +120,7 @@ public:
         if (all.isEmpty())
             return addLabel(random, step);
         const QString id = pick(all);
-        switch (random() % 16) {
+        switch (random() % 17) {
         case 0:
             return std::make_shared<MoveOperation>(QStringList{id}, QList<QPointF>{{coordinate(), coordinate()}}, 0);
         case 1: {
@@ -203,6 +203,8 @@ public:
             if (random() % 2)
                 return std::make_shared<RenamePageOperation>(int(random() % 2), QStringLiteral("Screen %1").arg(step));
             return std::make_shared<ReorderPageOperation>(0, 1);
+        case 15:
+            return std::make_shared<LockControlOperation>(0, QStringList{id}, attr(id, "isLocked") != "true");
         default:
             return std::make_shared<PropertyChangeOperation>(0, QStringList{id},
                 QList<PropertyChangeRecord>{{.prop = "x", .value = QString::number(10 + random() % 200), .type = {}}});

@@ -3,6 +3,7 @@
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/ControlTree.h"
 #include "operations/GroupOperations.h"
+#include "operations/MoveScaleOperations.h"
 #include "operations/OperationRegistry.h"
 
 #include <functional>
@@ -62,6 +63,12 @@ TEST_F(GroupOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
                 const XmlNode group = ControlTree::enclosingGroup(t.control("a"));
                 ASSERT_TRUE(group);
                 EXPECT_EQ(ControlTree::rectOf(group), QRectF(10, 10, 120, 60));
+                // A new group is limited by its largest member minimum, a button's, and has no maximum.
+                const XmlNode frame = ControlTree::transformOf(group);
+                EXPECT_EQ(frame.attribute(u"minwidth"), "40");
+                EXPECT_EQ(frame.attribute(u"minheight"), "20");
+                EXPECT_EQ(frame.attribute(u"maxwidth"), "-1");
+                EXPECT_EQ(frame.attribute(u"maxheight"), "-1");
                 EXPECT_EQ(t.attr("b", "xgroup"), "90");
                 EXPECT_EQ(t.attr("c", "ygroup"), "70");
                 EXPECT_EQ(t.canvas.selection, QStringList{group.attribute(u"id")});
@@ -160,6 +167,23 @@ TEST_F(GroupOperations, UndoBringsBackAnEmptiedGroupAndADeletedGroupsMemberOffse
     manager.undo();
     EXPECT_EQ(attr("g2", "xgroup"), "60") << "members keep the offsets that place them";
     EXPECT_SAME_XML(content(), before);
+}
+
+TEST_F(GroupOperations, RedoingAGroupGivesBackTheGroupThatAnUndoneMemberMoveLeft)
+{
+    open(kDocument);
+    auto group = std::make_shared<GroupControlsOperation>(0, groupOf(page(), {"a", "b"}));
+    group->isUndoable = true;
+    group->doOperation();
+    // A member's move is taken back, and the group refits itself on the way back.
+    auto move = std::make_shared<MoveOperation>(QStringList{"a"}, QList<QPointF>{{30, 300}}, 0);
+    move->isUndoable = true;
+    move->doOperation();
+    manager.undo();
+    const XmlNode grouped = snapshot();
+    manager.undo();
+    manager.redo();
+    EXPECT_SAME_XML(content(), grouped);
 }
 
 TEST_F(GroupOperations, MembersKeepTheBlanksOfTheirTextsThroughGroupUngroupUndoAndReplay)
