@@ -60,6 +60,11 @@ TEST_F(MasterOperations, CreatingAMasterPlacesAnInstanceWithTheMembersIdsAndUndo
     ASSERT_TRUE(instance);
     const QString masterId = instance.attribute(u"masterid");
     EXPECT_EQ(ControlTree::rectOf(instance), QRectF(10, 10, 120, 60));
+    // Limited as a group is: by the buttons' minimum, with no maximum.
+    const XmlNode frame = ControlTree::transformOf(instance);
+    EXPECT_EQ(QStringList({frame.attribute(u"minwidth"), frame.attribute(u"minheight"), frame.attribute(u"maxwidth"),
+                  frame.attribute(u"maxheight")}),
+        QStringList({"40", "20", "-1", "-1"}));
     EXPECT_EQ(ControlTree::enclosingGroup(control("b")), instance);
     EXPECT_EQ(attr("b", "xgroup"), "90");
     EXPECT_EQ(attr("b", "isLocked"), "true") << "members keep their own marks";
