@@ -113,22 +113,24 @@ std::optional<DocumentOperation::Finish> AddControlOperation::run()
     const bool firstRun = arrDelIndex.isEmpty();
     const XmlNode scope = findControl(page, strNestedControlID);
     for (int i = 0; i < arrControlsXml.size(); ++i) {
-        XmlNode element = arrControlsXml[i];
+        XmlNode kept = arrControlsXml[i];
         if (firstRun)
             arrDelIndex.append(-1);
-        if (!element)
+        if (!kept)
             continue;
-        if (element.hasAttribute(kDelIndex)) {
-            arrDelIndex[i] = int(Numbers::parseInt(element.attribute(kDelIndex), -1));
-            element.removeAttribute(kDelIndex);
+        if (kept.hasAttribute(kDelIndex)) {
+            arrDelIndex[i] = int(Numbers::parseInt(kept.attribute(kDelIndex), -1));
+            kept.removeAttribute(kDelIndex);
         }
+        if (kept.attribute(u"id").isEmpty())
+            kept.setAttribute(QStringLiteral("id"), DataHelper::newId());
+        // The document gets a copy: later edits of the added control must not reach the text a redo adds again.
+        XmlNode element = kept.deepCopy();
         if (scope && element.attribute(u"isMasterComponent") == u"true" && DataHelper::isParentMasterControl(scope)) {
             if (OperationCanvas* host = canvas())
                 host->notify(AlertKeys::MASTER_IN_MASTER);
             continue;
         }
-        if (element.attribute(u"id").isEmpty())
-            element.setAttribute(QStringLiteral("id"), DataHelper::newId());
 
         const int at = arrDelIndex[i];
         if (WFControlModel::isParentContainer(element) && innerComponentData) {

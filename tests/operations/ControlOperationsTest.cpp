@@ -229,6 +229,31 @@ TEST_F(ControlOperations, ReparentingIntoAGroupAndBackKeepsTheControl)
     EXPECT_EQ(control("b2").parent().elements().last().attribute(u"id"), "b2");
 }
 
+TEST_F(ControlOperations, RedoOfAnAddGivesTheControlAsItWasAdded)
+{
+    // Undoing a delete puts back copies, so the moved control that the undos below walk back is not the one
+    // first added: a redo must not bring back the move with it.
+    open(kDocument);
+    const XmlNode label = parseDocument(QStringLiteral(
+        R"(<control name="Label" id="n1"><transform x="300" y="300" width="30" height="20"/></control>)"));
+    const QList<std::shared_ptr<DocumentOperation>> steps{
+        std::make_shared<AddControlOperation>(0, QList<XmlNode>{label}),
+        std::make_shared<MoveOperation>(QStringList{"n1"}, QList<QPointF>{{50, 60}}, 0),
+        std::make_shared<DeleteControlOperation>(0, QStringList{"n1"})};
+    for (const std::shared_ptr<DocumentOperation>& step : steps) {
+        step->isUndoable = true;
+        step->doOperation();
+    }
+    for (int i = 0; i < steps.size(); ++i)
+        manager.undo();
+    ASSERT_FALSE(control("n1"));
+    manager.redo();
+    EXPECT_EQ(attr("n1", "x"), "300");
+    EXPECT_EQ(attr("n1", "y"), "300");
+    manager.redo();
+    EXPECT_EQ(attr("n1", "x"), "50");
+}
+
 TEST_F(ControlOperations, UndoOfADeletePublishesOneAddPerParent)
 {
     open(kDocument);

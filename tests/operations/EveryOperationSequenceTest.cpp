@@ -242,7 +242,7 @@ public:
 
 TEST_F(EveryOperationSequence, UndoRedoReplayAndReopenAgreeOverGroupsMastersContainersAndTables)
 {
-    for (const unsigned seed : {3u, 11u, 99u, 1234u, 20261228u}) {
+    for (const unsigned seed : {3u, 11u, 99u, 222u, 1234u, 20261228u}) {
         SCOPED_TRACE(seed);
         open(kDocument);
         std::mt19937 random(seed);
