@@ -45,6 +45,7 @@ void DragLayer::begin(QGraphicsItem* frameIn)
     active = true;
     guides.clear();
     guidesDrawn = QRegion();
+    frameDrawn = QRegion();
     QWidget* surface = host.viewport();
     surface->installEventFilter(this);
     // Once anything listens to `changed`, the scene tells its views what changed through that signal too, and
@@ -72,9 +73,11 @@ void DragLayer::end()
     // Also the scene's own connection, which it made by the signal's name.
     disconnect(host.scene(), SIGNAL(changed(QList<QRectF>)), &host, SLOT(updateScene(QList<QRectF>)));
     host.viewport()->removeEventFilter(this);
-    // The guides' strips and the frame are drawn through the scene again.
-    host.viewport()->update(guidesDrawn | guideRegion());
+    // The guides' strips and the frame are drawn through the scene again: where the layer drew the frame too,
+    // for the scene only knows where it last drew the frame itself.
+    host.viewport()->update(guidesDrawn | guideRegion() | frameDrawn | frameRegion());
     guidesDrawn = QRegion();
+    frameDrawn = QRegion();
     active = false;
     frame = nullptr;
     guides.clear();
@@ -90,6 +93,14 @@ void DragLayer::setGuides(const QList<QLineF>& lines, const QPen& pen)
     guidePen = pen;
     guidesDrawn = guideRegion();
     host.viewport()->update(before | guidesDrawn);
+}
+
+QRegion DragLayer::frameRegion() const
+{
+    if (!frame)
+        return {};
+    const QRect place = frame->deviceTransform(host.viewportTransform()).mapRect(frame->boundingRect()).toAlignedRect();
+    return place.adjusted(-kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
 }
 
 QRegion DragLayer::guideRegion() const
@@ -168,6 +179,13 @@ void DragLayer::paint(const QRegion& region)
         painter.drawImage(QRectF(rect), picture, source);
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // What this paint covers now shows the picture, or the frame where it stands now. Frame pixels left
+    // elsewhere, where it stood before it moved or changed its size, are drawn again from the picture.
+    const QRegion place = frame->isVisible() ? frameRegion() : QRegion();
+    frameDrawn = (frameDrawn - region) | (place & region);
+    const QRegion left = frameDrawn - place;
+    if (!left.isEmpty())
+        host.viewport()->update(left);
     if (!frame->isVisible())
         return;
     // As the scene draws them: the view's hints, the frame's transform; the guides stack behind the frame.

@@ -51,6 +51,8 @@ private:
     void sceneChanged(const QList<QRectF>& rects);
     void paint(const QRegion& region);
     QRegion guideRegion() const;
+    /// Where the frame draws now, in the canvas's pixels.
+    QRegion frameRegion() const;
 
     SceneHost& host;
     QGraphicsItem* frame = nullptr;
@@ -60,6 +62,9 @@ private:
     /// Where the guides were last drawn, in the canvas's pixels: the frame moves before its guides are set
     /// again, so their old place cannot be found from the frame.
     QRegion guidesDrawn;
+    /// The canvas's pixels that show the frame as this layer painted it and no paint has covered since: the scene
+    /// cannot tell, for it did not draw them.
+    QRegion frameDrawn;
     bool active = false;
     bool rendering = false;
     QList<QMetaObject::Connection> connections;
