@@ -14,42 +14,22 @@ constexpr double kFree = SkinUtil::kFree;
 
 namespace TrackForms {
 
-const WFTrackSkin::Geometry hScrollBar = {.track = "SkinHScrollBar",
-    .thumbPiece = "SkinHScrollBarThumb",
-    .thumb = QRectF(0, 5, 21, 0),
-    .trackTop = 0,
-    .trackBottom = 0,
-    .trackLeft = 0,
-    .trackRight = 0,
-    .trackX = 0,
-    .thumbPieceFirst = false};
-const WFTrackSkin::Geometry vScrollBar = {.track = "SkinVScrollBar",
-    .thumbPiece = "SkinVScrollBarThumb",
-    .thumb = QRectF(5, 0, 0, 21),
-    .trackTop = 0,
-    .trackBottom = 0,
-    .trackLeft = 0,
-    .trackRight = 0,
-    .trackX = 0,
-    .thumbPieceFirst = false};
+const WFTrackSkin::Geometry hScrollBar
+    = {.track = "SkinHScrollBar", .thumbPiece = "SkinHScrollBarThumb", .thumb = QRectF(0, 5, 21, 0)};
+const WFTrackSkin::Geometry vScrollBar
+    = {.track = "SkinVScrollBar", .thumbPiece = "SkinVScrollBarThumb", .thumb = QRectF(5, 0, 0, 21)};
 const WFTrackSkin::Geometry hSlider = {.track = "SkinHSlider",
     .thumbPiece = "SkinHSliderThumb",
     .thumb = QRectF(0, 0, 10, 8),
     .trackTop = 3,
     .trackBottom = kFree,
-    .trackLeft = 0,
-    .trackRight = 0,
-    .trackX = 0,
     .thumbPieceFirst = true};
 const WFTrackSkin::Geometry vSlider = {.track = "SkinVSlider",
     .thumbPiece = "SkinVSliderThumb",
     .thumb = QRectF(0, 0, 8, 10),
-    .trackTop = 0,
-    .trackBottom = 0,
     .trackLeft = kFree,
     .trackRight = kFree,
-    .trackX = 4,
-    .thumbPieceFirst = false};
+    .trackX = 4};
 
 } // namespace TrackForms
 

@@ -14,9 +14,9 @@ public:
         const char* track;
         const char* thumbPiece;
         QRectF thumb; ///< position and size of the group; a side of 0 is left to the thumb piece
-        double trackTop, trackBottom, trackLeft, trackRight; ///< NaN leaves a side free
-        double trackX; ///< the track's x when its sides are free
-        bool thumbPieceFirst;
+        double trackTop = 0, trackBottom = 0, trackLeft = 0, trackRight = 0; ///< NaN leaves a side free
+        double trackX = 0; ///< the track's x when its sides are free
+        bool thumbPieceFirst = false;
     };
 
     explicit WFTrackSkin(const Geometry& geometry, QGraphicsItem* parent = nullptr);
