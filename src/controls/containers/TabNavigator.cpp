@@ -20,7 +20,7 @@ constexpr double kMinBody = 50;
 constexpr double kSlant = 13;
 
 /// The tab skin of a tab position; none for a position the strip does not know.
-QString tabSkinFor(const QString& position)
+QString tabStripSkin(const QString& position)
 {
     if (position == u"top")
         return u"WFTabNavigatorButtonTopSkin"_qs;
@@ -34,12 +34,13 @@ constexpr double kSketchReach = 2;
 
 } // namespace
 
-WFTabNavigator::WFTabNavigator(QGraphicsItem* parent)
+WFTabNavigatorBase::WFTabNavigatorBase(const QString& position, QGraphicsItem* parent)
     : WFListContainerBase(parent)
+    , strTabPosition(position)
 {
 }
 
-void WFTabNavigator::setTabPosition(const QString& value)
+void WFTabNavigatorBase::setTabPosition(const QString& value)
 {
     if (value == strTabPosition)
         return;
@@ -50,10 +51,49 @@ void WFTabNavigator::setTabPosition(const QString& value)
     invalidateDisplayList();
 }
 
-void WFTabNavigator::addItemAt(const XmlNode& item, int index)
+void WFTabNavigatorBase::addItemAt(const XmlNode& item, int index)
 {
     tabSkinPending = true;
     WFListContainerBase::addItemAt(item, index);
+}
+
+bool WFTabNavigatorBase::acceptAdvancedProperty(const QString& name, const QVariant& value)
+{
+    if (name != u"tabPosition")
+        return WFListContainerBase::acceptAdvancedProperty(name, value);
+    setTabPosition(propertyText(value));
+    return true;
+}
+
+void WFTabNavigatorBase::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
+{
+    WFListContainerBase::setWFAdvancedProperty(name, value, type);
+    if (name == u"tabPosition")
+        setTabPosition(valueText(value));
+}
+
+void WFTabNavigatorBase::applyTabSkins(const UIDataGroup* strip)
+{
+    if (!tabSkinPending || !strip)
+        return;
+    tabSkinPending = false;
+    const QString tabs = tabSkinFor(strTabPosition);
+    if (tabs.isEmpty())
+        return;
+    for (int i = 0; i < rowCount(); ++i) {
+        if (WFBase* row = rowAt(i))
+            row->setSkinChange(tabs);
+    }
+}
+
+WFTabNavigator::WFTabNavigator(QGraphicsItem* parent)
+    : WFTabNavigatorBase(u"top"_qs, parent)
+{
+}
+
+QString WFTabNavigator::tabSkinFor(const QString& position) const
+{
+    return tabStripSkin(position);
 }
 
 void WFTabNavigator::setTabHPosition(const QString& value)
@@ -66,24 +106,17 @@ void WFTabNavigator::setTabHPosition(const QString& value)
 
 bool WFTabNavigator::acceptAdvancedProperty(const QString& name, const QVariant& value)
 {
-    if (name == u"tabPosition") {
-        setTabPosition(propertyText(value));
-        return true;
-    }
-    if (name == u"tabHPosition") {
-        setTabHPosition(propertyText(value));
-        return true;
-    }
-    return WFListContainerBase::acceptAdvancedProperty(name, value);
+    if (name != u"tabHPosition")
+        return WFTabNavigatorBase::acceptAdvancedProperty(name, value);
+    setTabHPosition(propertyText(value));
+    return true;
 }
 
 void WFTabNavigator::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
 {
-    WFListContainerBase::setWFAdvancedProperty(name, value, type);
-    if (name == u"tabPosition")
-        setTabPosition(value.toString());
-    else if (name == u"tabHPosition")
-        setTabHPosition(value.toString());
+    WFTabNavigatorBase::setWFAdvancedProperty(name, value, type);
+    if (name == u"tabHPosition")
+        setTabHPosition(valueText(value));
 }
 
 void WFTabNavigator::styleChanged(const QString& name)
@@ -103,19 +136,12 @@ double WFTabNavigator::stripHeight() const
 void WFTabNavigator::updateDisplayList(double width, double height)
 {
     auto* tabSkin = qobject_cast<WFTabNavigatorSkin*>(skin());
-    if (tabSkinPending && tabSkin && tabSkin->rows()) {
-        tabSkinPending = false;
-        const QString tabs = tabSkinFor(strTabPosition);
-        for (int i = 0; i < rowCount() && !tabs.isEmpty(); ++i) {
-            if (WFBase* row = rowAt(i))
-                row->setSkinChange(tabs);
-        }
-    }
+    applyTabSkins(tabSkin ? tabSkin->rows() : nullptr);
     const double strip = stripHeight();
     const double body = std::max(kMinBody, height - strip);
-    if (strTabPosition == u"top")
+    if (tabPosition() == u"top")
         setGaps(0, int(strip));
-    else if (strTabPosition == u"bottom")
+    else if (tabPosition() == u"bottom")
         setGaps(0, 0);
     WFListContainerBase::updateDisplayList(width, height);
     holder->setSize(width, body);
@@ -148,7 +174,7 @@ WFBase* WFTabNavigatorSkin::makeRow() const
     auto* row = new WFListRow;
     // Rows made again for new items wear the skin of the side the tabs stand on.
     auto* host = qobject_cast<WFTabNavigator*>(hostComponent());
-    const QString side = host ? tabSkinFor(host->tabPosition()) : QString();
+    const QString side = host ? tabStripSkin(host->tabPosition()) : QString();
     row->setSkinChange(side.isEmpty() ? u"WFTabNavigatorButtonBottomSkin"_qs : side);
     row->setIsAutoSize(true);
     row->setIsNativeCheckReq(false);

@@ -6,33 +6,57 @@
 
 #include <QPainterPath>
 
-/// "Tabs Bar": tabs in one strip above or below a single body, where the selected tab's page of nested
-/// controls shows. The nested area starts under the strip ("top") or at the body's top ("bottom"), and the
-/// page positions follow whenever that offset changes.
-class WFTabNavigator : public WFListContainerBase {
+class UIDataGroup;
+
+/// The base of the tab navigators: the side that the tabs stand on (`tabPosition`), whose tab skin every tab
+/// wears from the next layout pass after the side changes or a tab is added.
+class WFTabNavigatorBase : public WFListContainerBase {
     Q_OBJECT
 public:
-    explicit WFTabNavigator(QGraphicsItem* parent = nullptr);
     QString tabPosition() const { return strTabPosition; }
+    /// A different value gives the tabs the skin of that side and rebuilds the body.
     void setTabPosition(const QString& value);
-    QString tabHPosition() const { return strTabHPosition; }
-    void setTabHPosition(const QString& value);
     void setWFAdvancedProperty(
         const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
     /// A new tab takes the skin of the tab position on the next layout pass.
     void addItemAt(const XmlNode& item, int index) override;
+
+protected:
+    WFTabNavigatorBase(const QString& position, QGraphicsItem* parent);
+    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
+    /// The tab skin of a side; empty for a side that the kind does not know.
+    virtual QString tabSkinFor(const QString& position) const = 0;
+    /// Once the skin's `strip` of tabs is there, gives every tab the skin of the side if the side changed or a
+    /// tab came since the last time.
+    void applyTabSkins(const UIDataGroup* strip);
+
+private:
+    QString strTabPosition;
+    bool tabSkinPending = true;
+};
+
+/// "Tabs Bar": tabs in one strip above or below a single body, where the selected tab's page of nested
+/// controls shows. The nested area starts under the strip ("top") or at the body's top ("bottom"), and the
+/// page positions follow whenever that offset changes.
+class WFTabNavigator : public WFTabNavigatorBase {
+    Q_OBJECT
+public:
+    explicit WFTabNavigator(QGraphicsItem* parent = nullptr);
+    QString tabHPosition() const { return strTabHPosition; }
+    void setTabHPosition(const QString& value);
+    void setWFAdvancedProperty(
+        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
     /// The height of the strip; at least 25.
     double stripHeight() const;
 
 protected:
     bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
+    QString tabSkinFor(const QString& position) const override;
     void styleChanged(const QString& name) override;
     void updateDisplayList(double width, double height) override;
 
 private:
-    QString strTabPosition = u"top"_qs;
     QString strTabHPosition = u"left"_qs;
-    bool tabSkinPending = true;
 };
 
 /// The Tabs Bar look: the strip of tabs, and the body filled with the background inside a sketched border, or

@@ -21,7 +21,7 @@ constexpr double kStripTop = 20;
 constexpr int kNestedTop = 3;
 constexpr double kTabMinHeight = 30;
 
-QString tabSkinFor(const QString& position)
+QString tabSideSkin(const QString& position)
 {
     return position == u"right" ? u"WFTabNavigatorButtonRightSkin"_qs : u"WFTabNavigatorButtonLeftSkin"_qs;
 }
@@ -29,43 +29,16 @@ QString tabSkinFor(const QString& position)
 } // namespace
 
 WFVerticalTabNavigator::WFVerticalTabNavigator(QGraphicsItem* parent)
-    : WFListContainerBase(parent)
+    : WFTabNavigatorBase(u"left"_qs, parent)
 {
     // The selected tab is not lifted above the others: the tab column lays its rows out in stacking order, so a
     // lifted tab would move to the bottom of the column. The tabs do not overlap, so nothing is hidden.
     setGaps(0, kNestedTop);
 }
 
-void WFVerticalTabNavigator::setTabPosition(const QString& value)
+QString WFVerticalTabNavigator::tabSkinFor(const QString& position) const
 {
-    if (value == strTabPosition)
-        return;
-    strTabPosition = value;
-    tabSkinPending = true;
-    SkinUtil::updateControlSkin(this);
-    invalidateProperties();
-    invalidateDisplayList();
-}
-
-bool WFVerticalTabNavigator::acceptAdvancedProperty(const QString& name, const QVariant& value)
-{
-    if (name != u"tabPosition")
-        return WFListContainerBase::acceptAdvancedProperty(name, value);
-    setTabPosition(propertyText(value));
-    return true;
-}
-
-void WFVerticalTabNavigator::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
-{
-    WFListContainerBase::setWFAdvancedProperty(name, value, type);
-    if (name == u"tabPosition")
-        setTabPosition(valueText(value));
-}
-
-void WFVerticalTabNavigator::addItemAt(const XmlNode& item, int index)
-{
-    tabSkinPending = true;
-    WFListContainerBase::addItemAt(item, index);
+    return tabSideSkin(position);
 }
 
 void WFVerticalTabNavigator::updateData()
@@ -99,16 +72,10 @@ void WFVerticalTabNavigator::updateDisplayList(double width, double height)
 {
     auto* tabSkin = qobject_cast<WFVerticalTabNavigatorSkin*>(skin());
     UIDataGroup* strip = tabSkin ? tabSkin->rows() : nullptr;
-    if (tabSkinPending && strip) {
-        tabSkinPending = false;
-        for (int i = 0; i < rowCount(); ++i) {
-            if (WFBase* row = rowAt(i))
-                row->setSkinChange(tabSkinFor(strTabPosition));
-        }
-    }
+    applyTabSkins(strip);
     const double tabs = tabsWidth();
     const double body = bodyWidth(width);
-    const bool right = strTabPosition == u"right";
+    const bool right = tabPosition() == u"right";
     if (strip) {
         const double left = right ? body : 0;
         if (!sameLayoutValue(strip->constraints().left, left))
@@ -145,7 +112,7 @@ WFBase* WFVerticalTabNavigatorSkin::makeRow() const
 {
     auto* host = qobject_cast<WFVerticalTabNavigator*>(hostComponent());
     auto* row = new WFListRow;
-    row->setSkinChange(tabSkinFor(host ? host->tabPosition() : u"left"_qs));
+    row->setSkinChange(tabSideSkin(host ? host->tabPosition() : u"left"_qs));
     row->minimumHeight = kTabMinHeight;
     row->paddingLeft = 5;
     row->paddingRight = 5;

@@ -8,17 +8,11 @@
 /// "Vertical TabNavigator": a column of tabs left ("left") or right ("right") of one body, where the selected
 /// tab's page of nested controls shows. The nested area starts 3 below the body's top; when the body moves to
 /// the other side, the page positions of every nested control follow.
-class WFVerticalTabNavigator : public WFListContainerBase {
+class WFVerticalTabNavigator : public WFTabNavigatorBase {
     Q_OBJECT
 public:
     explicit WFVerticalTabNavigator(QGraphicsItem* parent = nullptr);
 
-    QString tabPosition() const { return strTabPosition; }
-    /// A different value gives the tabs the skin of that side and rebuilds the body.
-    void setTabPosition(const QString& value);
-    void setWFAdvancedProperty(
-        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
-    void addItemAt(const XmlNode& item, int index) override;
     void updateData() override;
 
     /// The width of the tab column and of the body beside it (at least 50), for a control of that width.
@@ -26,13 +20,9 @@ public:
     double bodyWidth(double width) const;
 
 protected:
-    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
+    QString tabSkinFor(const QString& position) const override;
     void styleChanged(const QString& name) override;
     void updateDisplayList(double width, double height) override;
-
-private:
-    QString strTabPosition = u"left"_qs;
-    bool tabSkinPending = true;
 };
 
 /// The Vertical TabNavigator look: the tabs from 20 below the top, and the body beside them filled with the
