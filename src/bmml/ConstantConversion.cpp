@@ -1,9 +1,12 @@
 #include "bmml/ConstantConversion.h"
 
+#include "base/Numbers.h"
 #include "base/StringUtils.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -117,6 +120,29 @@ QString ConstantConversion::getTextValue(const XmlNode& element)
             text += child.value();
     }
     return text;
+}
+
+qint64 ConstantConversion::getWholeNumber(const QString& text)
+{
+    constexpr double kBound = 1e15;
+    const double value = Numbers::parse(text, 0);
+    return std::isfinite(value) ? qint64(std::trunc(std::clamp(value, -kBound, kBound))) : 0;
+}
+
+QString ConstantConversion::getColorNumber(const QString& text)
+{
+    return QString::number(quint32(getWholeNumber(text)));
+}
+
+std::pair<QString, QString> ConstantConversion::getImportIcon(const QString& value)
+{
+    const QString icon = StringUtils::unescapeText(value);
+    return {icon.section(u'|', 0, 0), icon.section(u'|', 1, 1)};
+}
+
+QString ConstantConversion::getExportIcon(const QString& icon, const QString& size)
+{
+    return icon + QStringLiteral("%7C") + (size.isEmpty() ? QStringLiteral("small") : size);
 }
 
 QString ConstantConversion::getContrastColor(quint32 color)

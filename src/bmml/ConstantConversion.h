@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 /// The text conventions that BMML content follows and that the converters share: property values, the icon
 /// markers of menus, trees and phone menus in both directions, shape names, the contrast colour of a label,
 /// the strippers of rich-text markers and the splits at unescaped separators. Stateless and pure.
@@ -22,6 +24,17 @@ public:
 
     /// The element's own text (its direct text children joined); "" for none or a null element.
     static QString getTextValue(const XmlNode& element);
+
+    /// A whole number: the fraction is cut off, text that is no number gives 0, and values beyond any index or
+    /// colour are held at a bound, so that no value from a file reaches a cast it does not fit.
+    static qint64 getWholeNumber(const QString& text);
+    /// A colour of the document model as BMML writes colours: a decimal unsigned number.
+    static QString getColorNumber(const QString& text);
+
+    /// A BMML icon value, unescaped and split at "|" into the icon name and its size name ("" without "|").
+    static std::pair<QString, QString> getImportIcon(const QString& value);
+    /// The icon name, "%7C" and the size name ("small" for none).
+    static QString getExportIcon(const QString& icon, const QString& size);
 
     /// "0x000000" above 0x800000, else "0xffffff": the label colour that reads on that background.
     static QString getContrastColor(quint32 color);

@@ -153,7 +153,7 @@ QString exportValue(const FixedFormSetting& setting, const QString& value)
     case V::ProgressType:
         return value == u"standard" ? QStringLiteral("false") : QStringLiteral("true");
     case V::ColorNumber:
-        return QString::number(quint32(qint64(Numbers::parse(value, 0))));
+        return ConstantConversion::getColorNumber(value);
     case V::Copy:
         break;
     }

@@ -19,20 +19,6 @@ QString str(QStringView view)
     return view.toString();
 }
 
-/// A whole number: the fraction is cut off, text that is no number gives 0, and values beyond any index or
-/// colour are held at a bound, so that no value from a file reaches a cast it does not fit.
-qint64 integerOf(const QString& text)
-{
-    constexpr double kBound = 1e15;
-    const double value = Numbers::parse(text, 0);
-    return std::isfinite(value) ? qint64(std::trunc(std::clamp(value, -kBound, kBound))) : 0;
-}
-
-QString colorNumber(const QString& text)
-{
-    return QString::number(quint32(integerOf(text)));
-}
-
 XmlNode textElement(const QString& name, const QString& text)
 {
     XmlNode element = XmlNode::element(name);
@@ -82,7 +68,7 @@ std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& so
 {
     switch (setting.value) {
     case V::ColorNumber:
-        return colorNumber(value);
+        return ConstantConversion::getColorNumber(value);
     case V::EnabledExact:
     case V::EnabledContains:
     case V::EnabledContainsAnyCase:
@@ -93,14 +79,12 @@ std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& so
         return value == u"false" ? QStringLiteral("disabled") : QStringLiteral("up");
     case V::TrueFalse:
         return value == u"true" ? QStringLiteral("true") : QStringLiteral("false");
-    case V::Icon: {
+    case V::Icon:
         if (value.isEmpty())
             return std::nullopt;
-        const QString size = source.attribute(u"iconSize");
-        return value + QStringLiteral("%7C") + (size.isEmpty() ? QStringLiteral("small") : size);
-    }
+        return ConstantConversion::getExportIcon(value, source.attribute(u"iconSize"));
     case V::Rotation: {
-        const qint64 turn = integerOf(value);
+        const qint64 turn = ConstantConversion::getWholeNumber(value);
         return QString::number(turn == 0 ? 0 : 360 - turn);
     }
     case V::Curvature:
@@ -126,9 +110,9 @@ std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& so
     case V::RelativePath:
         return QStringLiteral("./") + value;
     case V::FirstRowColor:
-        return colorNumber(value.section(u',', 0, 0));
+        return ConstantConversion::getColorNumber(value.section(u',', 0, 0));
     case V::SecondRowColor:
-        return colorNumber(value.section(u',', 1, 1));
+        return ConstantConversion::getColorNumber(value.section(u',', 1, 1));
     case V::Copy:
     case V::Contrast:
     case V::Number:
@@ -446,7 +430,7 @@ void WFParserKind::finishImport()
     for (const KindSetting& setting : form.imports) {
         if (setting.property != u"selectedIndex")
             continue;
-        const qint64 index = integerOf(ConstantConversion::getTextValue(selected));
+        const qint64 index = ConstantConversion::getWholeNumber(ConstantConversion::getTextValue(selected));
         if (setting.value == V::LastTab) {
             // Limited once every property has been read, so that tabs named later count.
             const qint64 last = xmlData.isNull() ? -1 : xmlData.elements(u"label").size() - 1;
@@ -495,7 +479,8 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
     auto set = [&](const QString& text) { target.setAttribute(attribute, text); };
     auto sourceColor = [&](QStringView property) {
         const XmlNode other = _xmlBalSource.firstElement(BmmlNames::CONTROL_PROPERTIES).firstElement(property);
-        return other.isNull() ? QStringLiteral("16777215") : colorNumber(ConstantConversion::getTextValue(other));
+        return other.isNull() ? QStringLiteral("16777215")
+                              : ConstantConversion::getColorNumber(ConstantConversion::getTextValue(other));
     };
     switch (setting.value) {
     case V::Copy:
@@ -506,16 +491,16 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
         set(value);
         break;
     case V::Contrast:
-        set(ConstantConversion::getContrastColor(quint32(integerOf(value))));
+        set(ConstantConversion::getContrastColor(quint32(ConstantConversion::getWholeNumber(value))));
         break;
     case V::Number:
         set(Numbers::format(Numbers::parse(value, 0)));
         break;
     case V::MinusOne:
-        set(QString::number(integerOf(value) - 1));
+        set(QString::number(ConstantConversion::getWholeNumber(value) - 1));
         break;
     case V::LastTab:
-        set(QString::number(integerOf(value)));
+        set(QString::number(ConstantConversion::getWholeNumber(value)));
         break;
     case V::ItemIndex:
         break;
@@ -532,9 +517,9 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
         set(value.contains(u"selected", Qt::CaseInsensitive) ? QStringLiteral("true") : QStringLiteral("false"));
         break;
     case V::Icon: {
-        const QString icon = StringUtils::unescapeText(value);
-        target.setAttribute(QStringLiteral("icon"), icon.section(u'|', 0, 0));
-        target.setAttribute(QStringLiteral("iconSize"), icon.section(u'|', 1, 1));
+        const auto [icon, size] = ConstantConversion::getImportIcon(value);
+        target.setAttribute(QStringLiteral("icon"), icon);
+        target.setAttribute(QStringLiteral("iconSize"), size);
         break;
     }
     case V::Rotation:
@@ -662,7 +647,7 @@ void WFParserKind::parseMockupadvancedpropertiesToVezizuza(const XmlNode& advanc
     if (form.writing != TextWriting::SelectedRow && form.writing != TextWriting::RadioButtonGroup)
         return;
     const QString index = advanced.attribute(u"selectedIndex");
-    const qint64 selected = index.isEmpty() ? 0 : integerOf(index);
+    const qint64 selected = index.isEmpty() ? 0 : ConstantConversion::getWholeNumber(index);
     if (form.writing == TextWriting::RadioButtonGroup) {
         setBmmlProperty(QStringLiteral("text"),
             StringUtils::escapeText(ItemGrammars::radioButtonGroupText(exportedData, selected)));

@@ -25,12 +25,6 @@ QString flag(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-/// A colour of the document model written as BMML writes colours: a decimal unsigned number.
-QString colorNumber(const QString& text)
-{
-    return QString::number(quint32(qint64(Numbers::parse(text, 0))));
-}
-
 // The hooks are protected members; the table is built inside a member so that it may name them.
 struct WFParserControlHooks : WFParserControl {
     static const std::vector<PropertyHookRow>& rows()
@@ -286,7 +280,7 @@ void WFParserControl::parseMockupTextToVezizuza(const XmlNode& text)
         setBmmlProperty(QStringLiteral("size"), fontSize);
     const QString color = text.attribute(u"color");
     if (!color.isEmpty())
-        setBmmlProperty(QStringLiteral("color"), colorNumber(color));
+        setBmmlProperty(QStringLiteral("color"), ConstantConversion::getColorNumber(color));
     setBmmlProperty(QStringLiteral("bold"), flag(text.attribute(u"fontWeight") == u"bold"));
     setBmmlProperty(QStringLiteral("underline"), flag(text.attribute(u"textDecoration") == u"underline"));
     setBmmlProperty(QStringLiteral("italic"), flag(text.attribute(u"fontStyle") == u"italic"));
@@ -375,25 +369,6 @@ void WFParserControl::setBmmlProperty(const QString& name, const QString& value)
         _xmlBalControlProperties.appendChild(property);
     }
     property.setText(value);
-}
-
-void WFParserControl::importIcon(const XmlNode& property)
-{
-    if (_xmlMockUpAdvancedProp.isNull())
-        return;
-    const QString value = StringUtils::unescapeText(ConstantConversion::getTextValue(property));
-    _xmlMockUpAdvancedProp.setAttribute(QStringLiteral("icon"), value.section(u'|', 0, 0));
-    _xmlMockUpAdvancedProp.setAttribute(QStringLiteral("iconSize"), value.section(u'|', 1, 1));
-}
-
-void WFParserControl::exportIcon(const XmlNode& advancedProperties)
-{
-    const QString icon = advancedProperties.attribute(u"icon");
-    if (icon.isEmpty())
-        return;
-    const QString size = advancedProperties.attribute(u"iconSize");
-    setBmmlProperty(
-        QStringLiteral("icon"), icon + QStringLiteral("%7C") + (size.isEmpty() ? QStringLiteral("small") : size));
 }
 
 QString WFParserControl::newControlId()

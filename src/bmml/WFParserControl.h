@@ -174,11 +174,6 @@ protected:
     /// Sets a property of the BMML output: replaces the text of one of that name, which keeps its place, or
     /// appends one. Nothing without a `controlProperties` element.
     void setBmmlProperty(const QString& name, const QString& value);
-    /// The icon form the converters with an icon share: the unescaped value split at "|" into the icon name
-    /// (`icon` of the advanced properties) and its size name (`iconSize`, empty without "|").
-    void importIcon(const XmlNode& property);
-    /// Writes `icon` as the icon name, "%7C" and the size name ("small" for none), when the icon is set.
-    void exportIcon(const XmlNode& advancedProperties);
     /// A new id for a control element, from the run's own counter.
     QString newControlId();
     /// Whether the holder places this control inside a group.

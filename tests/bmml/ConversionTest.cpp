@@ -369,17 +369,6 @@ TEST(Symbols, ASymbolThatMultipliesItselfEndsInAPartialImport)
     EXPECT_LE(converted, ConversionRun::kMaxControls + 4);
 }
 
-namespace {
-
-/// A kind with an icon, as the converters of such kinds use the shared icon form.
-class IconKind final : public WFParserControl {
-protected:
-    void parseIcon(const XmlNode& property) override { importIcon(property); }
-    void parseMockupadvancedpropertiesToVezizuza(const XmlNode& advanced) override { exportIcon(advanced); }
-};
-
-} // namespace
-
 TEST(ConverterBase, IconsTravelAsNameAndSize)
 {
     const struct {
@@ -389,15 +378,14 @@ TEST(ConverterBase, IconsTravelAsNameAndSize)
         {"GtIcon", "GtIcon", "", "GtIcon%7Csmall"},
     };
     for (const auto& c : cases) {
-        IconKind importer;
-        const XmlNode control = importer.convertToMockup(
-            parse("<control><controlProperties><icon>" + c.given + "</icon></controlProperties></control>"));
-        const XmlNode advanced = control.firstElement(u"advancedproperties");
+        const XmlNode controls = importBmml(bmmlDocument(
+            control("Icon", "x=\"0\" y=\"0\"", "<controlProperties><icon>" + c.given + "</icon></controlProperties>")));
+        ASSERT_EQ(controls.childCount(), 1);
+        const XmlNode advanced = controls.childAt(0).firstElement(u"advancedproperties");
         EXPECT_EQ(advanced.attribute(u"icon"), c.icon);
         EXPECT_EQ(advanced.attribute(u"iconSize"), c.size);
-        IconKind exporter;
-        const XmlNode out = exporter.convertToVezizuza(control, 0);
-        EXPECT_EQ(out.firstElement(u"controlProperties").firstElement(u"icon").text(), c.written);
+        const XmlNode written = exportControls(write(controls.childAt(0)));
+        EXPECT_EQ(written.childAt(0).firstElement(u"controlProperties").firstElement(u"icon").text(), c.written);
     }
 }
 

@@ -629,6 +629,9 @@ TEST(Kinds, ExportsValuesInBmmlForms)
         {"<markup name=\"Vertical Curly Brace\"><transform/><advancedproperties curlyDirection=\"\"/></markup>",
             "<direction/><color/>"},
         {"<control name=\"Paragraph\"><data><label/></data><transform/></control>", "<text>*</text>"},
+        // A colour beyond any number is held at the bound as every number is, never cast as it stands.
+        {"<control name=\"Color Picker\"><transform/><style backgroundColor=\"9e99\"/></control>",
+            "<color>2764472320</color>"},
         {"<layout name=\"Window\"><data><title>W</title></data><components><control name=\"Button\"><transform/>"
          "</control></components><transform/></layout>",
             "<text>W</text>"},
