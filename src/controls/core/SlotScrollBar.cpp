@@ -9,36 +9,74 @@ constexpr int kWidth = 18;
 
 } // namespace
 
-namespace SlotScrollBar {
-
-void apply(QPointer<WFBase>& bar, UIComponent* slot, bool on, const QString& styleName, int position, Fit fit)
+bool SlotScrollBar::setOn(bool value)
 {
-    if (!on) {
-        if (bar) {
+    if (value == boolOn)
+        return false;
+    boolOn = value;
+    switchChanged = true;
+    return true;
+}
+
+void SlotScrollBar::setPosition(int value)
+{
+    intPosition = value;
+    positionChanged = true;
+}
+
+void SlotScrollBar::setSlot(UIComponent* slot)
+{
+    part = slot;
+    switchChanged = true;
+}
+
+bool SlotScrollBar::commit(const QString& styleName)
+{
+    const bool changed = switchChanged;
+    if (switchChanged) {
+        switchChanged = false;
+        apply(styleName);
+    }
+    commitPosition();
+    return changed;
+}
+
+void SlotScrollBar::commitPosition()
+{
+    if (!positionChanged)
+        return;
+    positionChanged = false;
+    if (scrollBar)
+        scrollBar->setWFAdvancedProperty(u"scrollPosition"_qs, intPosition);
+}
+
+void SlotScrollBar::apply(const QString& styleName)
+{
+    UIComponent* slot = part;
+    if (!boolOn) {
+        if (scrollBar) {
             if (slot)
-                slot->removeChild(bar);
-            bar->removeAllItems();
-            bar->deleteLater();
-            bar = nullptr;
+                slot->removeChild(scrollBar);
+            scrollBar->removeAllItems();
+            scrollBar->deleteLater();
+            scrollBar = nullptr;
         }
         return;
     }
-    if (bar || !slot)
+    if (scrollBar || !slot)
         return;
-    bar = ControlFactory::instance().create(u"WFVScrollBar"_qs);
-    if (!bar)
+    scrollBar = ControlFactory::instance().create(u"WFVScrollBar"_qs);
+    if (!scrollBar)
         return;
-    bar->setStyleName(styleName);
+    scrollBar->setStyleName(styleName);
     if (fit == Fit::Fill) {
-        bar->setEdges(0, 0, 0, 0);
+        scrollBar->setEdges(0, 0, 0, 0);
     } else {
-        bar->setWidth(kWidth);
-        bar->setTop(0);
-        bar->setBottom(0);
-        bar->setRight(0);
+        scrollBar->setWidth(kWidth);
+        scrollBar->setTop(0);
+        scrollBar->setBottom(0);
+        scrollBar->setRight(0);
     }
-    slot->addChild(bar);
-    bar->setWFAdvancedProperty(u"scrollPosition"_qs, position);
+    slot->addChild(scrollBar);
+    scrollBar->setWFAdvancedProperty(u"scrollPosition"_qs, intPosition);
 }
-
-} // namespace SlotScrollBar

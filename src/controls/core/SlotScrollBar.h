@@ -1,20 +1,52 @@
 #pragma once
 
+#include "controls/core/WFBase.h"
+
 #include <QPointer>
 #include <QString>
 
 class UIComponent;
-class WFBase;
 
 /// The vertical scroll bar that lists, tables and text areas show in their skin's `scrollbar` part while
-/// "vScrollBar" is on. The bar is its own kind: a control shows one only where that kind is installed.
-namespace SlotScrollBar {
+/// "vScrollBar" is on, at "vScrollBarPosition" (whole percent). The bar is its own kind: a control shows one
+/// only where that kind is installed.
+///
+/// The control keeps one, passes the switch, the position and the part on, and calls `commit` in its
+/// properties pass: the bar is made when the switch is on and there is none yet, and dropped when it goes off.
+class SlotScrollBar {
+public:
+    /// How the bar stands in its part: over all of it, or 18 wide along its right edge.
+    enum class Fit { Fill, RightEdge };
 
-/// How the bar stands in its part: over all of it, or 18 wide along its right edge.
-enum class Fit { Fill, RightEdge };
+    explicit SlotScrollBar(Fit fit)
+        : fit(fit)
+    {
+    }
 
-/// Makes the bar in `slot` when `on` and there is none yet, at `position` (whole percent), or drops it when
-/// off.
-void apply(QPointer<WFBase>& bar, UIComponent* slot, bool on, const QString& styleName, int position, Fit fit);
+    bool isOn() const { return boolOn; }
+    /// False for an equal value, which changes nothing; the control then asks for a properties pass.
+    bool setOn(bool value);
+    int position() const { return intPosition; }
+    /// Kept for the next `commitPosition`.
+    void setPosition(int value);
+    /// The part that holds the bar, as the skin hands it over.
+    void setSlot(UIComponent* slot);
+    /// The bar while one is shown.
+    WFBase* bar() const { return scrollBar; }
 
-} // namespace SlotScrollBar
+    /// Applies a switch or part change, then a new position; true when the switch or the part had changed.
+    bool commit(const QString& styleName);
+    /// Hands a new position to the bar, if there is one.
+    void commitPosition();
+
+private:
+    void apply(const QString& styleName);
+
+    Fit fit;
+    QPointer<UIComponent> part;
+    QPointer<WFBase> scrollBar;
+    int intPosition = 0;
+    bool boolOn = false;
+    bool switchChanged = false;
+    bool positionChanged = false;
+};

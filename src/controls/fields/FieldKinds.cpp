@@ -3,7 +3,6 @@
 #include "base/Numbers.h"
 #include "controls/buttons/WFButton.h"
 #include "controls/core/ControlFactory.h"
-#include "controls/core/SlotScrollBar.h"
 #include "controls/fields/FieldPictures.h"
 #include "controls/fields/FieldSkins.h"
 #include "model/vocab/WFConstants.h"
@@ -404,26 +403,21 @@ void WFTextArea::setWFAdvancedProperty(const QString& name, const QVariant& valu
 
 void WFTextArea::setVScrollBar(bool value)
 {
-    if (value == boolVScrollBar)
-        return;
-    boolVScrollBar = value;
-    scrollBarChanged = true;
-    invalidateProperties();
+    if (scrollBar.setOn(value))
+        invalidateProperties();
 }
 
 void WFTextArea::setVScrollBarPosition(int value)
 {
-    intScrollPosition = value;
-    if (scrollBar)
-        scrollBar->setWFAdvancedProperty(u"scrollPosition"_qs, value);
+    scrollBar.setPosition(value);
+    scrollBar.commitPosition();
 }
 
 void WFTextArea::partAdded(const QString& name, QGraphicsItem* part)
 {
     WFTextInput::partAdded(name, part);
     if (name == u"scrollbar") {
-        scrollGroup = dynamic_cast<UIComponent*>(part);
-        scrollBarChanged = true;
+        scrollBar.setSlot(dynamic_cast<UIComponent*>(part));
         invalidateProperties();
     }
 }
@@ -431,12 +425,8 @@ void WFTextArea::partAdded(const QString& name, QGraphicsItem* part)
 void WFTextArea::commitProperties()
 {
     WFTextInput::commitProperties();
-    if (!scrollBarChanged)
-        return;
-    scrollBarChanged = false;
-    SlotScrollBar::apply(
-        scrollBar, scrollGroup, boolVScrollBar, styleName(), intScrollPosition, SlotScrollBar::Fit::RightEdge);
-    invalidateDisplayList();
+    if (scrollBar.commit(styleName()))
+        invalidateDisplayList();
 }
 
 QSize WFTextArea::naturalSize(const Paddings& padding)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/SlotScrollBar.h"
 #include "controls/core/WFBase.h"
 #include "controls/core/WFLabelBase.h"
 
@@ -94,11 +95,11 @@ class WFTextArea : public WFTextInput {
 public:
     explicit WFTextArea(QGraphicsItem* parent = nullptr);
 
-    bool vScrollBar() const { return boolVScrollBar; }
+    bool vScrollBar() const { return scrollBar.isOn(); }
     void setVScrollBar(bool value);
-    int vScrollBarPosition() const { return intScrollPosition; }
+    int vScrollBarPosition() const { return scrollBar.position(); }
     void setVScrollBarPosition(int value);
-    WFBase* scrollBarView() const { return scrollBar; }
+    WFBase* scrollBarView() const { return scrollBar.bar(); }
 
     void setWFAdvancedProperty(
         const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
@@ -111,11 +112,7 @@ protected:
     void updateDisplayList(double width, double height) override;
 
 private:
-    QPointer<UIComponent> scrollGroup;
-    QPointer<WFBase> scrollBar;
-    int intScrollPosition = 0;
-    bool boolVScrollBar = false;
-    bool scrollBarChanged = false;
+    SlotScrollBar scrollBar{SlotScrollBar::Fit::RightEdge};
 };
 
 /// "Numeric Stepper": a value field (`textDisplay`, a text input) and two buttons that step the shown value in

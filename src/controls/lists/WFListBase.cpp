@@ -1,7 +1,6 @@
 #include "controls/lists/WFListBase.h"
 
 #include "controls/core/ControlFactory.h"
-#include "controls/core/SlotScrollBar.h"
 #include "controls/core/WFButtonBase.h"
 #include "controls/lists/ListRows.h"
 #include "model/vocab/WFConstants.h"
@@ -194,15 +193,7 @@ void WFListBase::commitProperties()
         itemsChanged = false;
         feedDataGroup();
     }
-    if (scrollBarChanged) {
-        scrollBarChanged = false;
-        applyScrollBar();
-    }
-    if (scrollPositionChanged) {
-        scrollPositionChanged = false;
-        if (scrollBar)
-            scrollBar->setWFAdvancedProperty(u"scrollPosition"_qs, intScrollPosition);
-    }
+    scrollBar.commit(styleName());
     if (selectionListChanged) {
         selectionListChanged = false;
         for (const QPointer<WFBase>& row : std::as_const(arrRenderer))
@@ -244,8 +235,7 @@ void WFListBase::partAdded(const QString& name, QGraphicsItem* part)
         });
         feedDataGroup();
     } else if (name == u"scrollbar") {
-        scrollGroup = dynamic_cast<UIComponent*>(part);
-        scrollBarChanged = true;
+        scrollBar.setSlot(dynamic_cast<UIComponent*>(part));
         invalidateProperties();
     }
 }
@@ -314,24 +304,14 @@ void WFListBase::rowAdded(WFBase*, int) { }
 
 void WFListBase::setVScrollBar(bool value)
 {
-    if (value == boolVScrollBar)
-        return;
-    boolVScrollBar = value;
-    scrollBarChanged = true;
-    invalidateProperties();
+    if (scrollBar.setOn(value))
+        invalidateProperties();
 }
 
 void WFListBase::setVScrollBarPosition(int value)
 {
-    intScrollPosition = value;
-    scrollPositionChanged = true;
+    scrollBar.setPosition(value);
     invalidateProperties();
-}
-
-void WFListBase::applyScrollBar()
-{
-    SlotScrollBar::apply(
-        scrollBar, scrollGroup, boolVScrollBar, styleName(), intScrollPosition, SlotScrollBar::Fit::Fill);
 }
 
 // Advanced properties.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/core/ControlAbilities.h"
+#include "controls/core/SlotScrollBar.h"
 #include "controls/core/WFBase.h"
 
 #include <QPointer>
@@ -50,12 +51,12 @@ public:
     /// Makes the items the children of `data` again.
     void createList();
 
-    bool vScrollBar() const { return boolVScrollBar; }
+    bool vScrollBar() const { return scrollBar.isOn(); }
     void setVScrollBar(bool value);
-    int vScrollBarPosition() const { return intScrollPosition; }
+    int vScrollBarPosition() const { return scrollBar.position(); }
     void setVScrollBarPosition(int value);
     /// The scroll bar view while one is shown.
-    WFBase* scrollBarView() const { return scrollBar; }
+    WFBase* scrollBarView() const { return scrollBar.bar(); }
 
     UIDataGroup* dataGroup() const { return group; }
     /// The row at a position, or null.
@@ -104,26 +105,20 @@ private:
     void onRendererRemoved(int index);
     void setRowListeners(bool on);
     int rowIndexAt(const QPointF& scenePos) const;
-    void applyScrollBar();
     void numberRows();
 
     QList<XmlNode> items;
     QList<int> arrSelectedIndices;
     QPointer<UIDataGroup> group;
-    QPointer<UIComponent> scrollGroup;
-    QPointer<WFBase> scrollBar;
+    SlotScrollBar scrollBar{SlotScrollBar::Fit::Fill};
     int intSelectedIndex = -1;
     int previousSelection = -1;
     int savedSelection = -1;
-    int intScrollPosition = 0;
     int pressedRow = -1;
     bool pressWasInert = false;
     bool pressOnMarker = false;
-    bool boolVScrollBar = false;
     bool itemsChanged = false;
     bool selectionChanged = false;
     bool selectionListChanged = false;
-    bool scrollBarChanged = false;
-    bool scrollPositionChanged = false;
     int pressListener = 0;
 };

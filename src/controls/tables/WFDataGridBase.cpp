@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "controls/core/ControlFactory.h"
-#include "controls/core/SlotScrollBar.h"
 #include "controls/tables/CustomDataGrid.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
@@ -161,12 +160,10 @@ void WFDataGridBase::setHasHeader(bool value)
 
 void WFDataGridBase::setVScrollBar(bool value)
 {
-    if (value == boolVScrollBar)
+    if (!scrollBar.setOn(value))
         return;
-    boolVScrollBar = value;
     if (!xmlTransform.isEmpty())
         XmlNode(xmlTransform.first()).setAttribute(u"width"_qs, Numbers::format(width()));
-    scrollBarChanged = true;
     invalidateProperties();
     invalidateSize();
     invalidateDisplayList();
@@ -174,8 +171,7 @@ void WFDataGridBase::setVScrollBar(bool value)
 
 void WFDataGridBase::setVScrollBarPosition(int value)
 {
-    intScrollPosition = value;
-    scrollPositionChanged = true;
+    scrollBar.setPosition(value);
     invalidateProperties();
 }
 
@@ -209,7 +205,7 @@ void WFDataGridBase::setWFAdvancedProperty(const QString& name, const QVariant& 
     if (name == u"vScrollBar") {
         const bool on = text == u"true";
         // Only a real change moves the width: setting the shown state again leaves the table as it is.
-        if (on != boolVScrollBar) {
+        if (on != scrollBar.isOn()) {
             setWidth(width() + (on ? kScrollBarWidth : -kScrollBarWidth));
             setVScrollBar(on);
         }
@@ -221,21 +217,7 @@ void WFDataGridBase::setWFAdvancedProperty(const QString& name, const QVariant& 
 void WFDataGridBase::commitProperties()
 {
     WFBase::commitProperties();
-    if (scrollBarChanged) {
-        scrollBarChanged = false;
-        applyScrollBar();
-    }
-    if (scrollPositionChanged) {
-        scrollPositionChanged = false;
-        if (scrollBar)
-            scrollBar->setWFAdvancedProperty(u"scrollPosition"_qs, intScrollPosition);
-    }
-}
-
-void WFDataGridBase::applyScrollBar()
-{
-    SlotScrollBar::apply(
-        scrollBar, scrollGroup, boolVScrollBar, styleName(), intScrollPosition, SlotScrollBar::Fit::RightEdge);
+    scrollBar.commit(styleName());
 }
 
 // Parts and layout.
@@ -254,8 +236,7 @@ void WFDataGridBase::partAdded(const QString& name, QGraphicsItem* part)
         datagrid->setMode(mode());
         buildGrid();
     } else if (name == u"scrollbar") {
-        scrollGroup = dynamic_cast<UIComponent*>(part);
-        scrollBarChanged = true;
+        scrollBar.setSlot(dynamic_cast<UIComponent*>(part));
         invalidateProperties();
     }
 }
@@ -307,7 +288,7 @@ void WFDataGridBase::updateDisplayList(double width, double height)
     }
     if (!datagrid)
         return;
-    const int padding = boolVScrollBar ? kScrollBarPadding : 0;
+    const int padding = scrollBar.isOn() ? kScrollBarPadding : 0;
     const double gridWidth
         = std::isnan(datagrid->explicitWidth()) ? datagrid->measuredWidth() : datagrid->explicitWidth();
     double naturalHeight = nativeHeight();

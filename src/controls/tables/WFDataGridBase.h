@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/core/ControlAbilities.h"
+#include "controls/core/SlotScrollBar.h"
 #include "controls/core/WFBase.h"
 #include "controls/tables/ITableControl.h"
 
@@ -41,12 +42,12 @@ public:
     void setIsRowSeperator(bool value);
     bool hasHeader() const { return boolHasHeader; }
     void setHasHeader(bool value);
-    bool vScrollBar() const { return boolVScrollBar; }
+    bool vScrollBar() const { return scrollBar.isOn(); }
     void setVScrollBar(bool value);
-    int vScrollBarPosition() const { return intScrollPosition; }
+    int vScrollBarPosition() const { return scrollBar.position(); }
     void setVScrollBarPosition(int value);
     /// The scroll bar view while one is shown.
-    WFBase* scrollBarView() const { return scrollBar; }
+    WFBase* scrollBarView() const { return scrollBar.bar(); }
 
     CustomDataGrid* grid() const { return datagrid; }
     /// Copies background, text and theme styles and the table's flags to the grid; the skin calls it whenever
@@ -91,23 +92,17 @@ private:
     void onHeaderChange(UIEvent& event);
     void reportEdit(int rowIndex, const QString& columnName, const QString& text);
     void sayTextEdit(bool editing);
-    void applyScrollBar();
 
     QList<XmlNode> arrRows;
     QList<XmlNode> arrColumnOrder;
     QPointer<CustomDataGrid> datagrid;
-    QPointer<UIComponent> scrollGroup;
-    QPointer<WFBase> scrollBar;
+    SlotScrollBar scrollBar{SlotScrollBar::Fit::RightEdge};
     int intSelectedIndex = -1;
     int savedSelection = 0;
     int intHeaderHeight = 0;
     int intRowHeight = 0;
-    int intScrollPosition = 0;
     int headerListener = 0;
     bool boolColumnSeperator = false;
     bool boolRowSeperator = false;
     bool boolHasHeader = true;
-    bool boolVScrollBar = false;
-    bool scrollBarChanged = false;
-    bool scrollPositionChanged = false;
 };

@@ -1,0 +1,66 @@
+#include "ControlFixture.h"
+
+#include "controls/fields/FieldKinds.h"
+#include "controls/lists/WFListBase.h"
+#include "controls/scroll/ScrollBarKinds.h"
+#include "controls/tables/WFDataGridBase.h"
+
+namespace {
+
+XmlNode libraryTemplate(const QString& name)
+{
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& row : category.elements()) {
+            if (row.attribute(u"name") == name)
+                return row.deepCopy();
+        }
+    }
+    return {};
+}
+
+/// The shown bar of each kind that keeps one in its skin's scroll bar part.
+WFScrollBarBase* barOf(WFBase* view)
+{
+    if (auto* list = dynamic_cast<WFListBase*>(view))
+        return qobject_cast<WFScrollBarBase*>(list->scrollBarView());
+    if (auto* grid = dynamic_cast<WFDataGridBase*>(view))
+        return qobject_cast<WFScrollBarBase*>(grid->scrollBarView());
+    if (auto* area = dynamic_cast<WFTextArea*>(view))
+        return qobject_cast<WFScrollBarBase*>(area->scrollBarView());
+    return nullptr;
+}
+
+} // namespace
+
+using SlotScrollBars = ControlFixture;
+
+TEST_F(SlotScrollBars, ShowTheStoredPositionFollowEditsAndGoWhenSwitchedOff)
+{
+    for (const char* kind : {"List", "Table/DataGrid", "TextArea"}) {
+        SCOPED_TRACE(kind);
+        XmlNode element = libraryTemplate(QString::fromLatin1(kind));
+        ASSERT_TRUE(element);
+        XmlNode advanced = element.firstElement(u"advancedproperties");
+        advanced.setAttribute(u"vScrollBar"_qs, u"true"_qs);
+        advanced.setAttribute(u"vScrollBarPosition"_qs, u"40"_qs);
+        WFBase* view = show(element);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(barOf(view), nullptr);
+        EXPECT_EQ(barOf(view)->position(), 40);
+
+        view->setWFAdvancedProperty(u"vScrollBarPosition"_qs, 75);
+        view->validateNow();
+        EXPECT_EQ(barOf(view)->position(), 75);
+
+        view->setWFAdvancedProperty(u"vScrollBar"_qs, u"false"_qs);
+        view->validateNow();
+        EXPECT_EQ(barOf(view), nullptr);
+
+        // A bar made again takes the position given while it was off.
+        view->setWFAdvancedProperty(u"vScrollBarPosition"_qs, 10);
+        view->setWFAdvancedProperty(u"vScrollBar"_qs, u"true"_qs);
+        view->validateNow();
+        ASSERT_NE(barOf(view), nullptr);
+        EXPECT_EQ(barOf(view)->position(), 10);
+    }
+}
