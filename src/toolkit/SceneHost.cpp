@@ -49,6 +49,10 @@ SceneHost::SceneHost(UIScene* scene, QWidget* parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     viewport()->setAttribute(Qt::WA_AcceptTouchEvents);
+    // A scroll area asks for Qt's two-finger pan gesture, which this view never uses: it reads the fingers
+    // itself. Left asked for, the gesture is looked for at every touch, and its window is sought at the fingers'
+    // desktop position, which lies on no screen where the window is larger than its screen.
+    viewport()->ungrabGesture(Qt::PanGesture);
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kPictureCacheKiB));
     wheelPinchEnd.setSingleShot(true);
     wheelPinchEnd.setInterval(kWheelPinchRestMs);

@@ -247,6 +247,32 @@ TEST_P(TouchEditing, TwoFingersPanAndPinch)
     EXPECT_NEAR(editor().zoomPage(), 1.5 * 2, 0.05) << "fingers spread to twice their distance double the zoom";
 }
 
+TEST_P(TouchEditing, TwoFingersPanAndPinchAnywhereOnAWideCanvas)
+{
+    // Wider and taller than the screen that the platform without a display makes up, so that fingers near the
+    // far edges press where no screen is.
+    editor().widget()->resize(2400, 1500);
+    const QPointF centres[] = {{150, 150}, {1200, 750}, {2250, 1350}};
+    for (const QPointF& centre : centres) {
+        SCOPED_TRACE(testing::Message() << "fingers about " << centre.x() << ", " << centre.y());
+        editor().resetPagePosition();
+        editor().setZoomPage(1.5);
+        const QPointF before = editor().ptPagePos();
+        const QPointF apart(60, 0);
+        twoFingers(centre - apart, centre + apart, {-60, -40}, {-60, -40});
+        const QPointF moved = (editor().ptPagePos() - before) * GetParam();
+        EXPECT_NEAR(moved.x(), -60, 2) << "two fingers moved together pan the screen with them";
+        EXPECT_NEAR(moved.y(), -40, 2);
+
+        const QPointF under = editor().viewport().canvasToPage(centre);
+        twoFingers(centre - apart, centre + apart, -apart, apart);
+        EXPECT_NEAR(editor().zoomPage(), 1.5 * 2, 0.05) << "fingers spread to twice their distance double the zoom";
+        const QPointF after = editor().viewport().holderToCanvas(editor().viewport().pageToHolder(under));
+        EXPECT_NEAR(after.x(), centre.x(), 2) << "the point between the fingers stays under them";
+        EXPECT_NEAR(after.y(), centre.y(), 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, TouchEditing, ::testing::Values(1, 2));
 
 } // namespace
