@@ -3,18 +3,44 @@
 // "error: WHY"; it exits non-zero when any command failed.
 
 #include "Driver.h"
+#include "platform/DeviceScreen.h"
 #include "shell/PlandraAndroid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+/// The platform that draws into memory, with one screen that the device's window lies on either way up. Its own
+/// screen is 800 x 600: a larger window would stand partly on no screen, where Qt finds no window for a desktop
+/// position, as it never happens on a device. `config` keeps the description until the application has read it.
+QByteArray offscreenPlatform(QTemporaryFile& config)
+{
+    const QSize device = DeviceScreen::size();
+    const int side = std::max(device.width(), device.height());
+    const QJsonObject screen{{"name", "device"}, {"x", 0}, {"y", 0}, {"width", side}, {"height", side},
+        {"logicalDpi", 96}, {"logicalBaseDpi", 96}, {"dpr", 1}};
+    const QByteArray text = QJsonDocument(QJsonObject{{"screens", QJsonArray{screen}}}).toJson();
+    if (!config.open() || config.write(text) != text.size() || !config.flush())
+        return "offscreen";
+    return "offscreen:configfile=" + QFile::encodeName(config.fileName());
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryFile platformConfig;
+    qputenv("QT_QPA_PLATFORM", offscreenPlatform(platformConfig));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plandra"));
 
