@@ -110,7 +110,7 @@ TEST_F(Media, TheCoverFlowStretchesItsPictureWhateverScaleAndCropSay)
 TEST_F(Media, PicturesFillTheirKindsAsTheirSkinsSay)
 {
     auto* map = show(media(u"Map"_qs, 300, 100));
-    auto* mapPiece = qobject_cast<WFMapSkin*>(map->skin())->mapPiece();
+    auto* mapPiece = qobject_cast<WFMapSkin*>(map->skin())->picture();
     ASSERT_TRUE(mapPiece && mapPiece->isResolved());
     EXPECT_EQ(QSizeF(mapPiece->width(), mapPiece->height()), QSizeF(300, 100));
 

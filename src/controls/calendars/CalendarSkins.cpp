@@ -56,14 +56,9 @@ void WFCalendarSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 
 // Phone calendar.
 
-void WFIPhoneCalendarSkin::createChildren()
-{
-    updateSkin();
-}
-
 void WFIPhoneCalendarSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     piece = replaceStretched(this, piece, u"wf_iphone_calendar"_qs);
     invalidateDisplayList();
 }
@@ -120,12 +115,6 @@ void WFCalendarSkin::removeAllItems()
     WFSimpleControlBaseSkin::removeAllItems();
     borderPiece = nullptr;
     monthPiece = nullptr;
-}
-
-void WFIPhoneCalendarSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
 }
 
 void WFDateChooserSkin::removeAllItems()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/WFPictureSkin.h"
 #include "skinning/BaseSkins.h"
 
 #include <QPointer>
@@ -27,19 +28,11 @@ private:
 };
 
 /// "iPhone Month Calendar": the phone's month picture stretched to the box.
-class WFIPhoneCalendarSkin : public WFSimpleControlBaseSkin {
+class WFIPhoneCalendarSkin : public WFPictureSkin {
     Q_OBJECT
 public:
-    using WFSimpleControlBaseSkin::WFSimpleControlBaseSkin;
+    using WFPictureSkin::WFPictureSkin;
     void updateSkin() override;
-    void removeAllItems() override;
-    ThemePiece* picture() const { return piece; }
-
-protected:
-    void createChildren() override;
-
-private:
-    ThemePiece* piece = nullptr;
 };
 
 /// "Date Chooser": the field box (to 32 from the right, recoloured by state), the calendar button at its own

@@ -198,7 +198,7 @@ QRectF fittedFrame(double width, double height, const QSizeF& native)
 } // namespace
 
 WFIPhoneSkin::WFIPhoneSkin(QGraphicsItem* parent)
-    : WFSimpleControlBaseSkin(parent)
+    : WFPictureSkin(parent)
 {
     setHasContents(true);
 }
@@ -212,7 +212,7 @@ void WFIPhoneSkin::createChildren()
 
 void WFIPhoneSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     if (!pictureGroup)
         pictureGroup = makePictureGroup(this);
     piece = replacePicture(pictureGroup, piece, u"wf_iphone"_qs);
@@ -223,7 +223,7 @@ void WFIPhoneSkin::updateSkin()
 
 void WFIPhoneSkin::updateDisplayList(double width, double height)
 {
-    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    WFPictureSkin::updateDisplayList(width, height);
     auto* host = dynamic_cast<WFIPhone*>(hostComponent());
     if (!host || !bands || !bar)
         return;
@@ -297,7 +297,7 @@ QList<DeviceStatusBar::Item> tabletBarItems()
 } // namespace
 
 WFIPadSkin::WFIPadSkin(QGraphicsItem* parent)
-    : WFSimpleControlBaseSkin(parent)
+    : WFPictureSkin(parent)
 {
     setHasContents(true);
 }
@@ -310,7 +310,7 @@ void WFIPadSkin::createChildren()
 
 void WFIPadSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     if (!pictureGroup)
         pictureGroup = makePictureGroup(this);
     piece = replacePicture(pictureGroup, piece, u"wf_ipad"_qs);
@@ -321,7 +321,7 @@ void WFIPadSkin::updateSkin()
 
 void WFIPadSkin::updateDisplayList(double width, double height)
 {
-    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    WFPictureSkin::updateDisplayList(width, height);
     auto* host = dynamic_cast<WFIPad*>(hostComponent());
     if (!host || !bar)
         return;
@@ -358,21 +358,16 @@ void WFIPadSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidg
 // Keyboards.
 
 WFKeyboardSkin::WFKeyboardSkin(const QString& prefix, QSizeF portrait, QSizeF landscape, QGraphicsItem* parent)
-    : WFSimpleControlBaseSkin(parent)
+    : WFPictureSkin(parent)
     , strPrefix(prefix)
     , portraitNative(portrait)
     , landscapeNative(landscape)
 {
 }
 
-void WFKeyboardSkin::createChildren()
-{
-    updateSkin();
-}
-
 void WFKeyboardSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     if (auto* host = dynamic_cast<WFOrientedDevice*>(hostComponent()))
         strOrientation = host->orientation();
     piece = replacePicture(this, piece, strPrefix + u'_' + strOrientation, 0);
@@ -381,28 +376,10 @@ void WFKeyboardSkin::updateSkin()
 
 void WFKeyboardSkin::updateDisplayList(double width, double height)
 {
-    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    WFPictureSkin::updateDisplayList(width, height);
     if (!piece)
         return;
     const QSizeF native = strOrientation == u"landscape" ? landscapeNative : portraitNative;
     const QRectF box = fittedFrame(width, height, native);
     place(piece, box);
-}
-
-void WFIPhoneSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
-}
-
-void WFIPadSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
-}
-
-void WFKeyboardSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/WFPictureSkin.h"
 #include "skinning/BaseSkins.h"
 
 #include <QColor>
@@ -60,12 +61,11 @@ private:
 /// "iPhone": the phone picture at its own proportions centred in the box, upright or turned so that its top
 /// lies at the left; the screen in the background colour (or unpainted), the bands of `pattern` and the
 /// status bar of `topBar` over it.
-class WFIPhoneSkin : public WFSimpleControlBaseSkin {
+class WFIPhoneSkin : public WFPictureSkin {
     Q_OBJECT
 public:
     explicit WFIPhoneSkin(QGraphicsItem* parent = nullptr);
     void updateSkin() override;
-    void removeAllItems() override;
 
     /// What the last layout pass placed, in the skin's coordinates.
     QRectF frameRect() const { return frame; }
@@ -73,7 +73,6 @@ public:
     bool isScreenPainted() const { return screenPainted; }
     FilledLayer* bandLayer() const { return bands; }
     DeviceStatusBar* statusBar() const { return bar; }
-    ThemePiece* picture() const { return piece; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
@@ -82,7 +81,6 @@ protected:
 
 private:
     QPointer<UIComponent> pictureGroup;
-    ThemePiece* piece = nullptr;
     QPointer<FilledLayer> bands;
     QPointer<DeviceStatusBar> bar;
     QRectF frame;
@@ -93,17 +91,15 @@ private:
 
 /// "iPad": the tablet picture stretched to the box, upright or turned; the screen in the background colour
 /// and the status bar of `topBar`.
-class WFIPadSkin : public WFSimpleControlBaseSkin {
+class WFIPadSkin : public WFPictureSkin {
     Q_OBJECT
 public:
     explicit WFIPadSkin(QGraphicsItem* parent = nullptr);
     void updateSkin() override;
-    void removeAllItems() override;
 
     /// The painted screen rectangle of the last layout pass.
     QRectF screenRect() const { return screen; }
     DeviceStatusBar* statusBar() const { return bar; }
-    ThemePiece* picture() const { return piece; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
@@ -112,7 +108,6 @@ protected:
 
 private:
     QPointer<UIComponent> pictureGroup;
-    ThemePiece* piece = nullptr;
     QPointer<DeviceStatusBar> bar;
     QRectF screen;
     QColor screenColour;
@@ -120,16 +115,13 @@ private:
 
 /// The keyboards: one picture per orientation, kept at its proportions and centred. The orientation is the one
 /// the host had at the last rebuild.
-class WFKeyboardSkin : public WFSimpleControlBaseSkin {
+class WFKeyboardSkin : public WFPictureSkin {
     Q_OBJECT
 public:
     WFKeyboardSkin(const QString& prefix, QSizeF portrait, QSizeF landscape, QGraphicsItem* parent = nullptr);
     void updateSkin() override;
-    void removeAllItems() override;
-    ThemePiece* picture() const { return piece; }
 
 protected:
-    void createChildren() override;
     void updateDisplayList(double width, double height) override;
 
 private:
@@ -137,5 +129,4 @@ private:
     QSizeF portraitNative;
     QSizeF landscapeNative;
     QString strOrientation = u"portrait"_qs;
-    ThemePiece* piece = nullptr;
 };

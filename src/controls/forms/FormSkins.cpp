@@ -50,14 +50,9 @@ constexpr CursorPicture kCursorPictures[] = {
 
 } // namespace
 
-void WFCursorSkin::createChildren()
-{
-    updateSkin();
-}
-
 void WFCursorSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     auto* host = dynamic_cast<WFCursor*>(hostComponent());
     if (!host)
         return;
@@ -74,10 +69,4 @@ void WFCursorSkin::updateSkin()
         invalidateDisplayList();
         return;
     }
-}
-
-void WFCursorSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/WFPictureSkin.h"
 #include "skinning/BaseSkins.h"
 #include "toolkit/UITextLabel.h"
 
@@ -25,17 +26,9 @@ private:
 
 /// "Cursor": the themed pointer picture of the host's `cursorType`, stretched over the control; an unknown
 /// type keeps the picture shown before.
-class WFCursorSkin : public WFSimpleControlBaseSkin {
+class WFCursorSkin : public WFPictureSkin {
     Q_OBJECT
 public:
-    using WFSimpleControlBaseSkin::WFSimpleControlBaseSkin;
+    using WFPictureSkin::WFPictureSkin;
     void updateSkin() override;
-    void removeAllItems() override;
-    ThemePiece* picture() const { return piece; }
-
-protected:
-    void createChildren() override;
-
-private:
-    ThemePiece* piece = nullptr;
 };

@@ -149,14 +149,9 @@ void WFShapeSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 
 // Stamp.
 
-void WFStampSkin::createChildren()
-{
-    updateSkin();
-}
-
 void WFStampSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     auto* host = dynamic_cast<WFStamp*>(hostComponent());
     if (!host)
         return;
@@ -184,10 +179,4 @@ void WFShapeSkin::removeAllItems()
     WFLabelBaseSkin::removeAllItems();
     fill = nullptr;
     border = nullptr;
-}
-
-void WFStampSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
 }

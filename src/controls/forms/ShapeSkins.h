@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/WFPictureSkin.h"
 #include "skinning/BaseSkins.h"
 #include "skinning/SkinUtil.h"
 
@@ -36,19 +37,11 @@ private:
 };
 
 /// "Stamp": the stamp picture of the host's type stretched over the control; only the picture is replaced.
-class WFStampSkin : public WFSimpleControlBaseSkin {
+class WFStampSkin : public WFPictureSkin {
     Q_OBJECT
 public:
-    using WFSimpleControlBaseSkin::WFSimpleControlBaseSkin;
+    using WFPictureSkin::WFPictureSkin;
     void updateSkin() override;
-    void removeAllItems() override;
-    ThemePiece* picture() const { return piece; }
-
-protected:
-    void createChildren() override;
-
-private:
-    ThemePiece* piece = nullptr;
 };
 
 /// "Modal Screen": 0xCCCCCC at alpha 0.7 over the whole control.

@@ -120,20 +120,15 @@ void WFImageSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 // Charts and the red cross.
 
 WFStretchedPieceSkin::WFStretchedPieceSkin(const QString& pieceName, bool byChartType, QGraphicsItem* parent)
-    : WFSimpleControlBaseSkin(parent)
+    : WFPictureSkin(parent)
     , strPiece(pieceName)
     , boolByChartType(byChartType)
 {
 }
 
-void WFStretchedPieceSkin::createChildren()
-{
-    updateSkin();
-}
-
 void WFStretchedPieceSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     if (!boolByChartType) {
         piece = SkinUtil::applySkin(this, piece, strPiece, 0);
         return;
@@ -150,14 +145,9 @@ void WFStretchedPieceSkin::updateSkin()
 
 // Scratch-out.
 
-void WFScratchOutSkin::createChildren()
-{
-    updateSkin();
-}
-
 void WFScratchOutSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     SkinPieces::drop(piece);
     piece = SkinUtil::getIcon(u"wf_scratch"_qs);
     piece->setEdges(0, 0, 0, 0);
@@ -167,7 +157,7 @@ void WFScratchOutSkin::updateSkin()
 
 void WFScratchOutSkin::updateDisplayList(double width, double height)
 {
-    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    WFPictureSkin::updateDisplayList(width, height);
     if (piece)
         piece->setColorTransform(ColorUtil::colorTransform(
             getStyle(u"scratchColor"_qs), Numbers::finite(styleNumber(u"scratchAlpha"_qs, 1), 1)));
@@ -323,18 +313,6 @@ void WFImageSkin::removeAllItems()
     WFSimpleControlBaseSkin::removeAllItems();
     picture = nullptr;
     border = nullptr;
-}
-
-void WFStretchedPieceSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
-}
-
-void WFScratchOutSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
 }
 
 void WFIconSkin::removeAllItems()

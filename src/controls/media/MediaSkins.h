@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/WFPictureSkin.h"
 #include "skinning/BaseSkins.h"
 
 #include <QPointer>
@@ -36,37 +37,27 @@ private:
 
 /// A theme piece stretched over the control: "SkinRedX" for "Red X", and for the charts their family's piece
 /// ("SkinBarChart" ...) followed by the host's `chartType`, with nothing while it has none.
-class WFStretchedPieceSkin : public WFSimpleControlBaseSkin {
+class WFStretchedPieceSkin : public WFPictureSkin {
     Q_OBJECT
 public:
     explicit WFStretchedPieceSkin(const QString& pieceName, bool byChartType, QGraphicsItem* parent = nullptr);
     void updateSkin() override;
-    void removeAllItems() override;
-
-protected:
-    void createChildren() override;
 
 private:
     QString strPiece;
     bool boolByChartType;
-    ThemePiece* piece = nullptr;
 };
 
 /// "Scratch out": the themed picture "wf_scratch" stretched over the control in `scratchColor` at
 /// `scratchAlpha`.
-class WFScratchOutSkin : public WFSimpleControlBaseSkin {
+class WFScratchOutSkin : public WFPictureSkin {
     Q_OBJECT
 public:
-    using WFSimpleControlBaseSkin::WFSimpleControlBaseSkin;
+    using WFPictureSkin::WFPictureSkin;
     void updateSkin() override;
-    void removeAllItems() override;
 
 protected:
-    void createChildren() override;
     void updateDisplayList(double width, double height) override;
-
-private:
-    ThemePiece* piece = nullptr;
 };
 
 /// "HotSpot": red at half opacity while editing, nothing in preview.

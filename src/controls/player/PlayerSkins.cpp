@@ -99,15 +99,9 @@ void WFFramedMediaSkin::removeAllItems()
 
 // Map.
 
-void WFMapSkin::createChildren()
-{
-    WFSimpleControlBaseSkin::createChildren();
-    updateSkin();
-}
-
 void WFMapSkin::updateSkin()
 {
-    WFSimpleControlBaseSkin::updateSkin();
+    WFPictureSkin::updateSkin();
     SkinPieces::drop(piece);
     piece = new ThemePiece(u"wf_map"_qs);
     addChildAt(piece, 0);
@@ -116,15 +110,9 @@ void WFMapSkin::updateSkin()
 
 void WFMapSkin::updateDisplayList(double width, double height)
 {
-    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    WFPictureSkin::updateDisplayList(width, height);
     if (piece)
         fit(piece, QRectF(0, 0, width, height));
-}
-
-void WFMapSkin::removeAllItems()
-{
-    WFSimpleControlBaseSkin::removeAllItems();
-    piece = nullptr;
 }
 
 // Playback controls.

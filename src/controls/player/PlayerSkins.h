@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/core/IconPart.h"
+#include "controls/core/WFPictureSkin.h"
 #include "skinning/BaseSkins.h"
 
 #include <QLineF>
@@ -36,20 +37,14 @@ private:
 };
 
 /// "Map": the map picture stretched to the control, proportions not kept.
-class WFMapSkin : public WFSimpleControlBaseSkin {
+class WFMapSkin : public WFPictureSkin {
     Q_OBJECT
 public:
-    using WFSimpleControlBaseSkin::WFSimpleControlBaseSkin;
+    using WFPictureSkin::WFPictureSkin;
     void updateSkin() override;
-    void removeAllItems() override;
-    ThemePiece* mapPiece() const { return piece; }
 
 protected:
-    void createChildren() override;
     void updateDisplayList(double width, double height) override;
-
-private:
-    ThemePiece* piece = nullptr;
 };
 
 /// "Playback Controls": the rewind, play and forward icons, 30 by 30; the host places them.
