@@ -6,7 +6,7 @@ const std::vector<ConverterRow>& ImportExportConfiguration::rows()
 {
     static const std::vector<ConverterRow> all = [] {
         std::vector<ConverterRow> rows;
-        for (auto family : {&structureConverterRows, &fixedFormConverterRows, &kindConverterRows}) {
+        for (auto family : {&structureConverterRows, &kindConverterRows}) {
             std::vector<ConverterRow> part = family();
             rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
         }

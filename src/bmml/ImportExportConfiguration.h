@@ -24,8 +24,8 @@ struct ConverterRow {
 /// The converter rows of each family. Each family's file defines its own function; a new family declares
 /// it here and adds it to the list in `ImportExportConfiguration::rows`.
 std::vector<ConverterRow> structureConverterRows();
-std::vector<ConverterRow> fixedFormConverterRows();
-/// Windows, annotations, text, fields, buttons, lists, menus, trees, tables, tabs and pickers.
+/// Charts, sliders, rules, windows, annotations, text, fields, buttons, lists, menus, trees, tables, tabs and
+/// pickers.
 std::vector<ConverterRow> kindConverterRows();
 
 /// The registry of one direction: which converter kind serves a key. Keys match exactly, case included.

@@ -77,6 +77,8 @@ std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& so
         return value == u"true" ? std::optional<QString>(QStringLiteral("selected")) : std::nullopt;
     case V::UpOrDisabled:
         return value == u"false" ? QStringLiteral("disabled") : QStringLiteral("up");
+    case V::ProgressType:
+        return value == u"standard" ? QStringLiteral("false") : QStringLiteral("true");
     case V::TrueFalse:
         return value == u"true" ? QStringLiteral("true") : QStringLiteral("false");
     case V::Icon:
@@ -143,6 +145,8 @@ XmlNode WFParserKind::convertToMockup(const XmlNode& bmmlControl)
 void WFParserKind::createMocUpOutXML()
 {
     createOutElement(str(form.element), str(form.kind));
+    if (form.newId)
+        _xmlMouckUpOut.setAttribute(QStringLiteral("id"), newControlId());
     setPairs(_xmlMouckUpOut, form.marks);
     if (form.rows.size() > 0 || !form.defaultText.isEmpty()) {
         xmlData = XmlNode::element(QStringLiteral("data"));
@@ -198,6 +202,8 @@ void WFParserKind::toMockupTransform()
 {
     WFParserControl::toMockupTransform();
     setPairs(_xmlTransform, form.transform);
+    if (form.fixedWidth != 0)
+        _xmlTransform.setAttribute(QStringLiteral("width"), Numbers::format(form.fixedWidth));
     const double height = Numbers::parse(_xmlTransform.attribute(u"height"), 0);
     if (form.minHeight != 0 && height < form.minHeight)
         _xmlTransform.setAttribute(QStringLiteral("height"), Numbers::format(form.minHeight));
@@ -427,8 +433,8 @@ void WFParserKind::finishImport()
     const XmlNode selected = properties.firstElement(u"selectedIndex");
     if (selected.isNull())
         return;
-    for (const KindSetting& setting : form.imports) {
-        if (setting.property != u"selectedIndex")
+    for (const KindSetting& setting : form.settings) {
+        if (setting.way == KindWay::Export || setting.property != u"selectedIndex")
             continue;
         const qint64 index = ConstantConversion::getWholeNumber(ConstantConversion::getTextValue(selected));
         if (setting.value == V::LastTab) {
@@ -465,8 +471,8 @@ void WFParserKind::importSetting(const XmlNode& property)
 {
     const QString name = property.name();
     const QString value = ConstantConversion::getTextValue(property);
-    for (const KindSetting& setting : form.imports) {
-        if (setting.property == name)
+    for (const KindSetting& setting : form.settings) {
+        if (setting.way != KindWay::Export && setting.property == name)
             importValue(setting, target(setting.place), value);
     }
 }
@@ -487,7 +493,6 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
     case V::ColorNumber:
     case V::TrueFalse:
     case V::RelativePath:
-    case V::UpOrDisabled:
         set(value);
         break;
     case V::Contrast:
@@ -505,7 +510,11 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
     case V::ItemIndex:
         break;
     case V::EnabledExact:
+    case V::UpOrDisabled:
         set(value == u"disabled" ? QStringLiteral("false") : QStringLiteral("true"));
+        break;
+    case V::ProgressType:
+        set(value == u"true" ? QStringLiteral("indeterminate") : QStringLiteral("standard"));
         break;
     case V::EnabledContains:
         set(value.contains(u"disabled") ? QStringLiteral("false") : QStringLiteral("true"));
@@ -558,7 +567,7 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
 void WFParserKind::createVezizuzaOutXML()
 {
     WFParserControl::createVezizuzaOutXML();
-    setControlTypeID(str(form.type));
+    setControlTypeID(str(form.writtenType.isEmpty() ? form.type : form.writtenType));
 }
 
 void WFParserKind::parseMockupDataToVezizuza(const XmlNode& data)
@@ -660,12 +669,14 @@ void WFParserKind::parseMockupadvancedpropertiesToVezizuza(const XmlNode& advanc
 
 void WFParserKind::exportSettings(const XmlNode& source, KindPlace place)
 {
-    for (const KindSetting& setting : form.exports) {
-        if (setting.place != place)
+    for (const KindSetting& setting : form.settings) {
+        if (setting.way == KindWay::Import || setting.place != place)
             continue;
         if (!setting.onlyIf.isEmpty() && source.attribute(setting.onlyIf) != u"true")
             continue;
         QString value = source.attribute(setting.attribute);
+        if (value.isEmpty() && !setting.orAttribute.isEmpty())
+            value = source.attribute(setting.orAttribute);
         if (value.isEmpty() && !setting.fallback.isEmpty())
             value = str(setting.fallback);
         else if (value.isEmpty() && !setting.always)

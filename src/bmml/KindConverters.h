@@ -33,8 +33,10 @@ enum class KindValue {
     EnabledContainsAnyCase,
     /// `selected` "true" when `state` holds "selected" in any case; on export "selected" or nothing.
     SelectedContains,
-    /// Exported `state`: "disabled" for `enabled` "false", else "up".
+    /// `enabled` "false" exactly for `state` "disabled"; on export "disabled" for "false", else "up".
     UpOrDisabled,
+    /// BMML `indeterminate` "true" is `progressBarType` "indeterminate", anything else "standard".
+    ProgressType,
     /// Exported as "true" or "false".
     TrueFalse,
     /// The icon name and its size name, "|" between them in BMML.
@@ -55,6 +57,9 @@ enum class KindValue {
     ItemIndex,
 };
 
+/// Which way a setting is carried.
+enum class KindWay { Both, Import, Export };
+
 /// One setting carried between a BMML property and a document-model attribute.
 struct KindSetting {
     QStringView property;
@@ -67,7 +72,23 @@ struct KindSetting {
     QStringView onlyIf = {};
     /// Export: the value taken when the attribute is empty; a setting with one is always written.
     QStringView fallback = {};
+    /// Export: the attribute read instead when `attribute` is empty or missing.
+    QStringView orAttribute = {};
+    KindWay way = KindWay::Both;
 };
+
+constexpr KindSetting importOnly(KindSetting setting)
+{
+    setting.way = KindWay::Import;
+    return setting;
+}
+
+constexpr KindSetting exportOnly(KindSetting setting)
+{
+    setting.way = KindWay::Export;
+    return setting;
+}
+
 using KindSettings = std::initializer_list<KindSetting>;
 
 /// How the BMML `text` property is read into the rows of `data`.
@@ -149,7 +170,10 @@ struct KindForm {
     QStringView type; ///< the BMML type, without the prefix
     QStringView element; ///< the element name of the document model
     QStringView kind; ///< the control name that import writes and export reads
+    QStringView exportKind = {}; ///< the control name export reads instead of `kind`, when set
+    QStringView writtenType = {}; ///< the BMML type export writes, when not `type`
     std::initializer_list<QStringView> otherNames = {}; ///< further control names it exports
+    bool newId = false; ///< import gives the element an id of its own
     KindPairs marks = {}; ///< attributes of the element itself, such as `isList`
     /// The default `data`; no element when this is empty and there is no `defaultText`.
     std::initializer_list<KindRow> rows = {};
@@ -163,6 +187,9 @@ struct KindForm {
     bool emptyAdvanced = false; ///< an `advancedproperties` element even without attributes
     bool autoSize = false;
     KindPairs transform = {}; ///< attributes the `transform` always gets
+    /// Width on import: always this when set.
+    int fixedWidth = 0;
+    /// Width on import when the BMML control neither sizes itself nor is measured.
     int unmeasuredWidth = 0;
     int minHeight = 0;
     int maxHeight = 0;
@@ -173,12 +200,14 @@ struct KindForm {
     bool noTextStyle = false;
     /// Exported with a height of -1, as BMML sizes it.
     bool autoHeight = false;
-    KindSettings imports = {};
-    KindSettings exports = {};
+    /// Export writes these in this order; import reads each BMML property into the settings that name it.
+    KindSettings settings = {};
 };
 
 /// The kinds whose text is a list of items: lists, menus, trees, tables, tabs, accordions and pickers.
 std::span<const KindForm> listKindForms();
+/// The kinds that show a fixed picture and hold at most a few settings: charts, sliders, rules ...
+std::span<const KindForm> fixedKindForms();
 
 /// The converter of every kind of `KindForm`; what differs between kinds is the row it is given and the
 /// grammar that row names.
@@ -199,7 +228,6 @@ protected:
     void parseColor(const XmlNode& p) override { importSetting(p); }
     void parseToAlign(const XmlNode& p) override { importSetting(p); }
     void parseToTextOrientation(const XmlNode& p) override { importSetting(p); }
-    void parseSize(const XmlNode& p) override { importSetting(p); }
     void parseIcon(const XmlNode& p) override { importSetting(p); }
     void parseToIconRotation(const XmlNode& p) override { importSetting(p); }
     void parseToMockUpSelectedIndex(const XmlNode& p) override { importSetting(p); }
@@ -210,6 +238,9 @@ protected:
     void parseToMockUpLeftArrow(const XmlNode& p) override { importSetting(p); }
     void parseToMockUpToolTipDirection(const XmlNode& p) override { importSetting(p); }
     void parseToState(const XmlNode& p) override { importSetting(p); }
+    void parseToOnOffState(const XmlNode& p) override { importSetting(p); }
+    void parseToScrollBarValue(const XmlNode& p) override { importSetting(p); }
+    void parseToProgressBarType(const XmlNode& p) override { importSetting(p); }
     void parseToMockRowHeight(const XmlNode& p) override { importSetting(p); }
     void parseToValue(const XmlNode& p) override { importSetting(p); }
     void parseToShape(const XmlNode& p) override { importSetting(p); }

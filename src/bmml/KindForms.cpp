@@ -1,31 +1,15 @@
 #include "bmml/ImportExportConfiguration.h"
-#include "bmml/KindConverters.h"
+#include "bmml/KindRules.h"
 
 namespace {
 
-using P = KindPlace;
-using V = KindValue;
+using namespace KindRules;
+
 using G = TextGrammar;
 using W = TextWriting;
 
-constexpr KindPairs kPanelStyle = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}};
-
-/// The fill and the text size, as most filled kinds read them.
-constexpr KindSettings kFillAndSizeImports = {{u"color", P::Style, u"backgroundColor"},
-    {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"}};
-/// The fill, the colour as a number.
-constexpr KindSettings kFillExports
-    = {{u"color", P::Style, u"backgroundColor", V::ColorNumber}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"}};
-/// The text colour, size and alignment.
-constexpr KindSettings kTextImports
-    = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}, {u"align", P::Text, u"textAlign"}};
-/// The text colour, written even when empty.
-constexpr KindSettings kTextColorExports = {{u"color", P::Text, u"color", V::Copy, true}};
-/// The enabled state.
-constexpr KindSettings kEnabledExports = {{u"state", P::Advanced, u"enabled", V::EnabledExact}};
-/// A white panel with a black border.
-constexpr KindPairs kBorderedPanelStyle
-    = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}, {u"borderColor", u"0x000000"}};
+/// The heading kinds read their alignment, and write their text colour even when empty.
+constexpr KindSettings kHeadingText = {kTextAlign, {u"color", P::Text, u"color", V::Copy, true}};
 
 const KindForm kKinds[] = {
     // Windows, containers and annotations.
@@ -41,15 +25,10 @@ const KindForm kKinds[] = {
         .reading = G::Whole,
         .textElement = u"title",
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"topheight", P::Advanced, u"headerHeight"}, {u"bottomheight", P::Advanced, u"controlBarHeight"},
-            {u"close", P::Advanced, u"isCloseVisible"}, {u"maximizeRestore", P::Advanced, u"isMaximizeVisible"},
-            {u"minimize", P::Advanced, u"isMinimizeVisible"}, {u"dragger", P::Advanced, u"isDragVisible"},
-            {u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"}},
-        .exports = {{u"topheight", P::Advanced, u"headerHeight"}, {u"bottomheight", P::Advanced, u"controlBarHeight"},
-            {u"close", P::Advanced, u"isCloseVisible"}, {u"maximizeRestore", P::Advanced, u"isMaximizeVisible"},
-            {u"minimize", P::Advanced, u"isMinimizeVisible"}, {u"dragger", P::Advanced, u"isDragVisible"},
-            {u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"}}},
+        .settings = {importOnly(kFill), importOnly(kFillAlpha), {u"topheight", P::Advanced, u"headerHeight"},
+            {u"bottomheight", P::Advanced, u"controlBarHeight"}, {u"close", P::Advanced, u"isCloseVisible"},
+            {u"maximizeRestore", P::Advanced, u"isMaximizeVisible"}, {u"minimize", P::Advanced, u"isMinimizeVisible"},
+            {u"dragger", P::Advanced, u"isDragVisible"}, kScrollBar, kScrollPosition}},
     {.type = u"BrowserWindow",
         .element = u"layout",
         .kind = u"Browser Window",
@@ -58,9 +37,7 @@ const KindForm kKinds[] = {
         .advanced = {{u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}},
         .reading = G::BrowserWindow,
         .writing = W::Lines,
-        .imports = {{u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"}},
-        .exports
-        = {{u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"}}},
+        .settings = {kScrollBar, kScrollPosition}},
     {.type = u"ModalScreen", .element = u"layout", .kind = u"Modal Screen", .rows = {{u""}}},
     {.type = u"FieldSet",
         .element = u"layout",
@@ -72,8 +49,7 @@ const KindForm kKinds[] = {
         .advanced = {{u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}},
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = kFillAndSizeImports,
-        .exports = kFillExports},
+        .settings = {kFill, kFillAlpha}},
     {.type = u"Canvas",
         .element = u"layout",
         .kind = u"Canvas",
@@ -81,23 +57,15 @@ const KindForm kKinds[] = {
         .pages = KindPages::Empty,
         .style = kBorderedPanelStyle,
         .advanced = {{u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}, {u"borderStyle", u"square"}},
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"borderColor", P::Style, u"borderColor"}, {u"borderStyle", P::Advanced, u"borderStyle"},
-            {u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"},
-            {u"selectedIndex", P::Advanced, u"selectedIndex", V::MinusOne}},
-        .exports
-        = {{u"color", P::Style, u"backgroundColor", V::ColorNumber}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"borderColor", P::Style, u"borderColor"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"value", P::Advanced, u"vScrollBarPosition"}, {u"borderStyle", P::Advanced, u"borderStyle"}}},
+        .settings = {importOnly({u"selectedIndex", P::Advanced, u"selectedIndex", V::MinusOne}), kFill, kFillAlpha,
+            kBorderColor, kScrollBar, kScrollPosition, kBorderStyle}},
     {.type = u"iPhone",
         .element = u"iphone",
         .kind = u"iPhone",
         .pages = KindPages::Empty,
         .advanced = {{u"orientation", u"portrait"}, {u"pattern", u"allWhite"}, {u"topBar", u"true"}},
         .autoSize = true,
-        .imports = {{u"orientation", P::Advanced, u"orientation"}, {u"bgPattern", P::Advanced, u"pattern"},
-            {u"topBar", P::Advanced, u"topBar"}, {u"bgTransparent", P::Advanced, u"bgTransparent"}},
-        .exports = {{u"orientation", P::Advanced, u"orientation"}, {u"bgPattern", P::Advanced, u"pattern"},
+        .settings = {{u"orientation", P::Advanced, u"orientation"}, {u"bgPattern", P::Advanced, u"pattern"},
             {u"bgTransparent", P::Advanced, u"bgTransparent"},
             {u"topBar", P::Advanced, u"topBar", V::TrueFalse, true}}},
     {.type = u"Alert",
@@ -109,16 +77,14 @@ const KindForm kKinds[] = {
             {u"fontStyle", u"normal"}},
         .autoSize = true,
         .reading = G::Alert,
-        .writing = W::Alert,
-        .imports = {{u"size", P::Text, u"fontSize"}}},
+        .writing = W::Alert},
     {.type = u"Image",
         .element = u"media",
         .kind = u"Image",
         .rows = {{u""}},
         .advanced = {{u"path", u""}, {u"deleteimage", u""}, {u"scaleType", u""}, {u"clip", u""}},
         .autoSize = true,
-        .imports = {{u"src", P::Advanced, u"path"}, {u"filter", P::Advanced, u"sketch"}},
-        .exports = {{u"src", P::Advanced, u"path", V::RelativePath}}},
+        .settings = {importOnly({u"filter", P::Advanced, u"sketch"}), {u"src", P::Advanced, u"path", V::RelativePath}}},
     {.type = u"StickyNote",
         .element = u"markup",
         .kind = u"Comment",
@@ -128,8 +94,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Bulleted,
         .writing = W::Joined,
-        .imports = kFillAndSizeImports,
-        .exports = kFillExports},
+        .settings = {kFill, kFillAlpha}},
     {.type = u"CallOut",
         .element = u"markup",
         .kind = u"Callout",
@@ -139,8 +104,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = kFillAndSizeImports,
-        .exports = kFillExports},
+        .settings = {kFill, kFillAlpha}},
     {.type = u"Tooltip",
         .element = u"control",
         .kind = u"Tool tip",
@@ -152,18 +116,13 @@ const KindForm kKinds[] = {
         .minHeight = 30,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"size", P::Text, u"fontSize"}, {u"align", P::Text, u"textAlign"},
-            {u"tooltipDirection", P::Advanced, u"tooltipDirection"}},
-        .exports = {{u"tooltipDirection", P::Advanced, u"tooltipDirection", V::Copy, true}}},
+        .settings = {kTextAlign, {u"tooltipDirection", P::Advanced, u"tooltipDirection", V::Copy, true}}},
     {.type = u"Arrow",
         .element = u"markup",
         .kind = u"Arrow",
         .advanced = {{u"direction", u"top"}, {u"curvature", u"concave"}, {u"leftArrow", u"true"},
             {u"rightArrow", u"true"}, {u"arrowColor", u"0x000000"}, {u"arrowAlpha", u"1"}},
-        .imports = {{u"color", P::Advanced, u"arrowColor"}, {u"backgroundAlpha", P::Advanced, u"arrowAlpha"},
-            {u"direction", P::Advanced, u"direction"}, {u"leftArrow", P::Advanced, u"leftArrow"},
-            {u"rightArrow", P::Advanced, u"rightArrow"}, {u"curvature", P::Advanced, u"curvature", V::Curvature}},
-        .exports = {{u"rightArrow", P::Advanced, u"rightArrow"}, {u"leftArrow", P::Advanced, u"leftArrow"},
+        .settings = {{u"rightArrow", P::Advanced, u"rightArrow"}, {u"leftArrow", P::Advanced, u"leftArrow"},
             {u"direction", P::Advanced, u"direction"}, {u"curvature", P::Advanced, u"curvature", V::Curvature},
             {u"color", P::Advanced, u"arrowColor", V::ColorNumber}, {u"backgroundAlpha", P::Advanced, u"arrowAlpha"}}},
     {.type = u"VCurly",
@@ -174,9 +133,7 @@ const KindForm kKinds[] = {
         .advanced = {{u"curlyDirection", u"left"}, {u"braceColor", u"0x000000"}, {u"braceAlpha", u"1"}},
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Text, u"color"}, {u"color", P::Advanced, u"braceColor"},
-            {u"size", P::Text, u"fontSize"}, {u"direction", P::Advanced, u"curlyDirection"}},
-        .exports = {{u"direction", P::Advanced, u"curlyDirection", V::Copy, true},
+        .settings = {kTextColor, {u"direction", P::Advanced, u"curlyDirection", V::Copy, true},
             {u"color", P::Advanced, u"braceColor", V::Copy, true}}},
     {.type = u"HCurly",
         .element = u"markup",
@@ -186,9 +143,8 @@ const KindForm kKinds[] = {
         .advanced = {{u"curlyDirection", u"top"}, {u"braceColor", u"0x000000"}, {u"braceAlpha", u"1"}},
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Text, u"color"}, {u"color", P::Advanced, u"braceColor"},
-            {u"size", P::Text, u"fontSize"}, {u"direction", P::Advanced, u"curlyDirection"}},
-        .exports = {{u"direction", P::Advanced, u"curlyDirection"}, {u"color", P::Advanced, u"braceColor"}}},
+        .settings
+        = {kTextColor, {u"direction", P::Advanced, u"curlyDirection"}, {u"color", P::Advanced, u"braceColor"}}},
 
     // Text and fields.
     {.type = u"Label",
@@ -201,10 +157,8 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Stripped,
         .writing = W::Backslashed,
-        .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}, {u"align", P::Text, u"textAlign"},
-            {u"textOrientation", P::Advanced, u"textOrientation"},
-            {u"state", P::Advanced, u"enabled", V::EnabledExact}},
-        .exports = {{u"textOrientation", P::Advanced, u"textOrientation"}}},
+        .settings
+        = {kTextColor, kTextAlign, importOnly(kEnabled), {u"textOrientation", P::Advanced, u"textOrientation"}}},
     {.type = u"Paragraph",
         .element = u"control",
         .kind = u"Paragraph",
@@ -213,8 +167,7 @@ const KindForm kKinds[] = {
         .text = {{u"textAlign", u"left"}},
         .reading = G::Paragraph,
         .writing = W::JoinedOrStar,
-        .imports = kTextImports,
-        .exports = kTextColorExports},
+        .settings = kHeadingText},
     {.type = u"Title",
         .element = u"control",
         .kind = u"Title",
@@ -224,8 +177,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Stripped,
         .writing = W::Joined,
-        .imports = kTextImports,
-        .exports = kTextColorExports},
+        .settings = kHeadingText},
     {.type = u"SubTitle",
         .element = u"control",
         .kind = u"SubTitle",
@@ -236,8 +188,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Stripped,
         .writing = W::Joined,
-        .imports = kTextImports,
-        .exports = kTextColorExports},
+        .settings = kHeadingText},
     {.type = u"Link",
         .element = u"control",
         .kind = u"Link",
@@ -248,8 +199,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"size", P::Text, u"fontSize"}, {u"state", P::Advanced, u"enabled", V::EnabledExact}},
-        .exports = kEnabledExports},
+        .settings = {kEnabled}},
     {.type = u"TextInput",
         .element = u"control",
         .kind = u"TextInput",
@@ -261,11 +211,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Stripped,
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"color", P::Text, u"color", V::Contrast},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"},
-            {u"align", P::Text, u"textAlign"}, {u"state", P::Advanced, u"state"}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"state", P::Advanced, u"state"}}},
+        .settings = {kContrastTextColor, kTextAlign, kFill, kFillAlpha, {u"state", P::Advanced, u"state"}}},
     {.type = u"TextArea",
         .element = u"control",
         .kind = u"TextArea",
@@ -276,12 +222,7 @@ const KindForm kKinds[] = {
         .advanced = {{u"state", u"up"}, {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}},
         .reading = G::Bulleted,
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"color", P::Text, u"color", V::Contrast},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"},
-            {u"align", P::Text, u"textAlign"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"value", P::Advanced, u"vScrollBarPosition"}, {u"state", P::Advanced, u"state"}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"state", P::Advanced, u"state"},
+        .settings = {kContrastTextColor, kTextAlign, kFill, kFillAlpha, {u"state", P::Advanced, u"state"},
             {.property = u"verticalScrollbar",
                 .place = P::Advanced,
                 .attribute = u"vScrollBar",
@@ -307,8 +248,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"size", P::Text, u"fontSize"}, {u"state", P::Advanced, u"enabled", V::EnabledExact}},
-        .exports = kEnabledExports},
+        .settings = {kEnabled}},
     {.type = u"ComboBox",
         .element = u"control",
         .kind = u"Dropdown List",
@@ -320,8 +260,7 @@ const KindForm kKinds[] = {
         .maxHeight = 25,
         .reading = G::Lines,
         .writing = W::SelectedRow,
-        .imports = {{u"size", P::Text, u"fontSize"}, {u"state", P::Advanced, u"enabled", V::EnabledContains}},
-        .exports = kEnabledExports},
+        .settings = {importOnly({u"state", P::Advanced, u"enabled", V::EnabledContains}), exportOnly(kEnabled)}},
 
     // Buttons, choices and icons with text.
     {.type = u"Button",
@@ -335,12 +274,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"color", P::Text, u"color", V::Contrast},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"},
-            {u"icon", P::Advanced, u"icon", V::Icon}, {u"state", P::Advanced, u"enabled", V::EnabledExact}},
-        .exports
-        = {{u"color", P::Style, u"backgroundColor", V::ColorNumber}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"icon", P::Advanced, u"icon", V::Icon}, {u"state", P::Advanced, u"enabled", V::EnabledExact}}},
+        .settings = {kContrastTextColor, kFill, kFillAlpha, kIcon, kEnabled}},
     {.type = u"MultilineButton",
         .element = u"control",
         .kind = u"Multiline Button",
@@ -352,10 +286,7 @@ const KindForm kKinds[] = {
         .reading = G::Whole,
         .writing = W::Joined,
         .noTextStyle = true,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}, {u"icon", P::Advanced, u"icon", V::Icon}},
-        .exports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"icon", P::Advanced, u"icon", V::Icon}}},
+        .settings = {{u"color", P::Style, u"backgroundColor"}, kFillAlpha, kIcon}},
     {.type = u"RoundButton",
         .element = u"markup",
         .kind = u"Geometric Shape",
@@ -366,13 +297,8 @@ const KindForm kKinds[] = {
         .advanced = {{u"shapeType", u"circle"}, {u"icon", u""}, {u"deleteicon", u""}, {u"iconSize", u""}},
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"color", P::Text, u"color", V::Contrast},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"},
-            {u"align", P::Text, u"textAlign"}, {u"shape", P::Advanced, u"shapeType", V::Shape},
-            {u"icon", P::Advanced, u"icon", V::Icon}, {u"borderColor", P::Style, u"borderColor"}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"borderColor", P::Style, u"borderColor"},
-            {u"shape", P::Advanced, u"shapeType", V::Shape, true}, {u"icon", P::Advanced, u"icon", V::Icon}}},
+        .settings = {kContrastTextColor, kTextAlign, kFill, kFillAlpha, kBorderColor,
+            {u"shape", P::Advanced, u"shapeType", V::Shape, true}, kIcon}},
     {.type = u"PointyButton",
         .element = u"iphone",
         .kind = u"Pointy Button",
@@ -383,12 +309,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}, {u"icon", P::Advanced, u"icon", V::Icon},
-            {u"direction", P::Advanced, u"pointDirection"}, {u"state", P::Advanced, u"enabled", V::EnabledExact}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"icon", P::Advanced, u"icon", V::Icon},
-            {u"direction", P::Advanced, u"pointDirection"}, {u"state", P::Advanced, u"enabled", V::EnabledExact}}},
+        .settings = {kFill, kFillAlpha, kIcon, {u"direction", P::Advanced, u"pointDirection"}, kEnabled}},
     {.type = u"IconLabel",
         .element = u"media",
         .kind = u"Icon and Text",
@@ -400,10 +321,7 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Stripped,
         .writing = W::Joined,
-        .imports = {{u"color", P::Advanced, u"iconColor"}, {u"size", P::Text, u"fontSize"},
-            {u"labelPosition", P::Advanced, u"iconPosition", V::LabelPosition},
-            {u"icon", P::Advanced, u"icon", V::Icon}, {u"state", P::Advanced, u"enabled", V::EnabledExact}},
-        .exports = {{u"icon", P::Advanced, u"icon", V::Icon}, {u"borderColor", P::Advanced, u"borderColor"},
+        .settings = {kIcon, exportOnly({u"borderColor", P::Advanced, u"borderColor"}),
             {u"labelPosition", P::Advanced, u"iconPosition", V::LabelPosition},
             {u"state", P::Advanced, u"enabled", V::UpOrDisabled, true}, {u"color", P::Advanced, u"iconColor"}}},
     {.type = u"RadioButton",
@@ -416,11 +334,8 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"},
-            {u"icon", P::Advanced, u"icon", V::Icon}, {u"state", P::Advanced, u"selected", V::SelectedContains},
-            {u"state", P::Advanced, u"enabled", V::EnabledContainsAnyCase}},
-        .exports
-        = {{u"icon", P::Advanced, u"icon", V::Icon}, {u"state", P::Advanced, u"selected", V::SelectedContains}}},
+        .settings = {kTextColor, importOnly({u"state", P::Advanced, u"enabled", V::EnabledContainsAnyCase}), kIcon,
+            {u"state", P::Advanced, u"selected", V::SelectedContains}}},
     {.type = u"CheckBox",
         .element = u"control",
         .kind = u"CheckBox",
@@ -431,12 +346,14 @@ const KindForm kKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"},
-            {u"icon", P::Advanced, u"icon", V::Icon}, {u"state", P::Advanced, u"selected", V::SelectedContains},
-            {u"state", P::Advanced, u"enabled", V::EnabledContainsAnyCase}},
-        .exports
-        = {{u"state", P::Advanced, u"selected", V::SelectedContains}, {u"icon", P::Advanced, u"icon", V::Icon}}},
+        .settings = {kTextColor, importOnly({u"state", P::Advanced, u"enabled", V::EnabledContainsAnyCase}),
+            {u"state", P::Advanced, u"selected", V::SelectedContains}, kIcon}},
 };
+
+std::span<const KindForm> ownKindForms()
+{
+    return kKinds;
+}
 
 } // namespace
 
@@ -444,14 +361,14 @@ std::vector<ConverterRow> kindConverterRows()
 {
     std::vector<ConverterRow> rows;
     auto add = [&rows](const KindForm& form) {
-        QStringList names = {form.kind.toString()};
+        QStringList names = {(form.exportKind.isEmpty() ? form.kind : form.exportKind).toString()};
         for (QStringView other : form.otherNames)
             names.append(other.toString());
         rows.push_back({form.type.toString(), names, [&form] { return std::make_unique<WFParserKind>(form); }});
     };
-    for (const KindForm& form : kKinds)
-        add(form);
-    for (const KindForm& form : listKindForms())
-        add(form);
+    for (auto family : {&fixedKindForms, &ownKindForms, &listKindForms}) {
+        for (const KindForm& form : family())
+            add(form);
+    }
     return rows;
 }

@@ -1,17 +1,13 @@
-#include "bmml/KindConverters.h"
+#include "bmml/KindRules.h"
 
 namespace {
 
-using P = KindPlace;
-using V = KindValue;
+using namespace KindRules;
+
 using G = TextGrammar;
 using W = TextWriting;
 
 constexpr KindPairs kList = {{u"isList", u"true"}};
-/// A white panel, and one with a black border.
-constexpr KindPairs kPanelStyle = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}};
-constexpr KindPairs kBorderedPanelStyle
-    = {{u"backgroundColor", u"0xFFFFFF"}, {u"backgroundAlpha", u"1"}, {u"borderColor", u"0x000000"}};
 /// A menu's `color` in BMML is its fill, which must replace the text colour written before it: a menu
 /// exported with its black text colour comes back, and opens elsewhere, as a black box.
 constexpr KindSetting kMenuFill = {.property = u"color",
@@ -19,8 +15,6 @@ constexpr KindSetting kMenuFill = {.property = u"color",
     .attribute = u"backgroundColor",
     .value = V::ColorNumber,
     .fallback = u"0xFFFFFF"};
-/// The selected item.
-constexpr KindSettings kSelectedIndexExports = {{u"selectedIndex", P::Advanced, u"selectedIndex"}};
 
 const KindForm kListKinds[] = {
     // Item lists and menus.
@@ -37,16 +31,8 @@ const KindForm kListKinds[] = {
         .autoSize = true,
         .reading = G::List,
         .writing = W::Lines,
-        .imports = {{u"color", P::Advanced, u"alternatingRowColors", V::FirstRowColor},
-            {u"alternateRowColor", P::Advanced, u"alternatingRowColors", V::SecondRowColor},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"},
-            {u"selectedIndex", P::Advanced, u"selectedIndex"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"rowHeight", P::Advanced, u"rowHeight"}, {u"value", P::Advanced, u"vScrollBarPosition"},
-            {u"icon", P::Advanced, u"icon", V::Icon}, {u"borderStyle", P::Advanced, u"borderStyle"},
-            {u"hasHeader", P::Advanced, u"hasHeader"}},
-        .exports = {{u"selectedIndex", P::Advanced, u"selectedIndex"},
-            {u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"},
-            {u"rowHeight", P::Advanced, u"rowHeight"}, {u"borderStyle", P::Advanced, u"borderStyle"},
+        .settings = {importOnly(kFillAlpha), importOnly(kIcon), kSelectedIndex, kScrollBar, kScrollPosition,
+            {u"rowHeight", P::Advanced, u"rowHeight"}, kBorderStyle,
             {u"color", P::Advanced, u"alternatingRowColors", V::FirstRowColor},
             {u"alternateRowColor", P::Advanced, u"alternatingRowColors", V::SecondRowColor},
             {u"hasHeader", P::Advanced, u"hasHeader"}}},
@@ -64,10 +50,7 @@ const KindForm kListKinds[] = {
         .unmeasuredWidth = 150,
         .reading = G::Menu,
         .writing = W::Menu,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex", V::Number}},
-        .exports = {kMenuFill, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"selectedIndex", P::Advanced, u"selectedIndex"}}},
+        .settings = {kMenuFill, kFillAlpha, kSelectedNumber}},
     {.type = u"MenuBar",
         .element = u"menu",
         .kind = u"Menu Bar",
@@ -80,12 +63,7 @@ const KindForm kListKinds[] = {
         .autoSize = true,
         .reading = G::Commas,
         .writing = W::Commas,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex", V::Number},
-            {u"borderStyle", P::Advanced, u"borderStyle"}, {u"icon", P::Advanced, u"icon", V::Icon}},
-        .exports
-        = {kMenuFill, {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"icon", P::Advanced, u"icon", V::Icon},
-            {u"selectedIndex", P::Advanced, u"selectedIndex"}, {u"borderStyle", P::Advanced, u"borderStyle"}}},
+        .settings = {kMenuFill, kFillAlpha, kIcon, kSelectedNumber, kBorderStyle}},
     {.type = u"iPhoneMenu",
         .element = u"iphone",
         .kind = u"iPhone Menu",
@@ -104,8 +82,7 @@ const KindForm kListKinds[] = {
         .reading = G::IPhoneMenu,
         .writing = W::IPhoneMenu,
         .autoHeight = true,
-        .imports = {{u"size", P::Text, u"fontSize"}, {u"borderStyle", P::Advanced, u"borderStyle"}},
-        .exports = {{u"borderStyle", P::Advanced, u"borderStyle"}}},
+        .settings = {kBorderStyle}},
     {.type = u"CheckBoxGroup",
         .element = u"control",
         .kind = u"CheckBoxGroup",
@@ -116,8 +93,7 @@ const KindForm kListKinds[] = {
         .autoSize = true,
         .reading = G::CheckBoxGroup,
         .writing = W::CheckBoxGroup,
-        .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}},
-        .exports = kSelectedIndexExports},
+        .settings = {kTextColor, exportOnly(kSelectedIndex)}},
     {.type = u"RadioButtonGroup",
         .element = u"control",
         .kind = u"RadioButtonGroup",
@@ -130,7 +106,7 @@ const KindForm kListKinds[] = {
         .autoSize = true,
         .reading = G::RadioButtonGroup,
         .writing = W::RadioButtonGroup,
-        .imports = {{u"color", P::Text, u"color"}, {u"size", P::Text, u"fontSize"}}},
+        .settings = {kTextColor}},
     {.type = u"LinkBar",
         .element = u"menu",
         .kind = u"Link Bar",
@@ -140,9 +116,7 @@ const KindForm kListKinds[] = {
         .advanced = {{u"selectedIndex", u"-1"}},
         .reading = G::Commas,
         .writing = W::Commas,
-        .imports = {{u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex", V::Number}},
-        .exports
-        = {{u"textOrientation", P::Advanced, u"textOrientation"}, {u"selectedIndex", P::Advanced, u"selectedIndex"}}},
+        .settings = {exportOnly({u"textOrientation", P::Advanced, u"textOrientation"}), kSelectedNumber}},
     {.type = u"BreadCrumbs",
         .element = u"menu",
         .kind = u"BreadCrumbs",
@@ -151,8 +125,7 @@ const KindForm kListKinds[] = {
         .text = {{u"fontSize", u"13"}},
         .reading = G::BreadCrumbs,
         .writing = W::Commas,
-        .imports = {{u"size", P::Text, u"fontSize"}},
-        .exports = kSelectedIndexExports},
+        .settings = {exportOnly(kSelectedIndex)}},
     {.type = u"ButtonBar",
         .element = u"menu",
         .kind = u"Button Bar/Tab Bar",
@@ -163,8 +136,7 @@ const KindForm kListKinds[] = {
         .autoSize = true,
         .reading = G::Commas,
         .writing = W::Commas,
-        .imports = {{u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex"}},
-        .exports = kSelectedIndexExports},
+        .settings = {kSelectedIndex}},
     {.type = u"TagCloud",
         .element = u"control",
         .kind = u"Tag Cloud",
@@ -174,16 +146,12 @@ const KindForm kListKinds[] = {
         .text = {{u"color", u"0x000000"}, {u"textDecoration", u"none"}, {u"fontStyle", u"normal"}},
         .emptyAdvanced = true,
         .reading = G::Whole,
-        .writing = W::Joined,
-        .imports = {{u"size", P::Text, u"fontSize"}}},
+        .writing = W::Joined},
     {.type = u"CoverFlow",
         .element = u"media",
         .kind = u"Cover Flow",
         .advanced = {{u"path", u""}, {u"deleteimage", u""}, {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}},
-        .imports = {{u"src", P::Advanced, u"path"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"value", P::Advanced, u"vScrollBarPosition"}},
-        .exports
-        = {{u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"}}},
+        .settings = {importOnly({u"src", P::Advanced, u"path"}), kScrollBar, kScrollPosition}},
 
     // Trees and icons.
     {.type = u"Tree",
@@ -207,24 +175,15 @@ const KindForm kListKinds[] = {
             {u"borderStyle", u"square"}},
         .reading = G::Tree,
         .writing = W::Tree,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}, {u"selectedIndex", P::Advanced, u"selectedIndex", V::Number},
-            {u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"},
-            {u"borderStyle", P::Advanced, u"borderStyle"}},
-        .exports
-        = {{u"color", P::Style, u"backgroundColor", V::ColorNumber}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"selectedIndex", P::Advanced, u"selectedIndex"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"value", P::Advanced, u"vScrollBarPosition"}, {u"borderStyle", P::Advanced, u"borderStyle"}}},
+        .settings = {kFill, kFillAlpha, kSelectedNumber, kScrollBar, kScrollPosition, kBorderStyle}},
     {.type = u"Icon",
         .element = u"media",
         .kind = u"Icon",
         .rows = {{u""}},
         .advanced = {{u"icon", u""}, {u"iconColor", u"0x000000"}, {u"deleteicon", u""}, {u"iconSize", u""},
             {u"iconRotation", u"0"}, {u"borderStyle", u"none"}},
-        .imports = {{u"icon", P::Advanced, u"icon", V::Icon}, {u"color", P::Advanced, u"iconColor"},
-            {u"rotation", P::Advanced, u"iconRotation", V::Rotation}, {u"borderStyle", P::Advanced, u"borderStyle"}},
-        .exports = {{u"icon", P::Advanced, u"icon", V::Icon}, {u"rotation", P::Advanced, u"iconRotation", V::Rotation},
-            {u"borderStyle", P::Advanced, u"borderStyle"}, {u"color", P::Advanced, u"iconColor"}}},
+        .settings = {kIcon, {u"rotation", P::Advanced, u"iconRotation", V::Rotation}, kBorderStyle,
+            {u"color", P::Advanced, u"iconColor"}}},
 
     // Tables, tabs, accordions and pickers.
     {.type = u"DataGrid",
@@ -245,20 +204,13 @@ const KindForm kListKinds[] = {
         .autoSize = true,
         .reading = G::Table,
         .writing = W::Table,
-        .imports = {{u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}, {u"rowHeight", P::Advanced, u"rowHeight"},
-            {u"selectedIndex", P::Advanced, u"selectedIndex"}, {u"hasHeader", P::Advanced, u"hasHeader"},
-            {u"borderStyle", P::Advanced, u"borderStyle"}, {u"hLines", P::Advanced, u"isRowSeperator"},
-            {u"vLines", P::Advanced, u"isColumnSeperator"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"value", P::Advanced, u"vScrollBarPosition"}},
-        .exports = {{.property = u"color",
-                        .place = P::Style,
-                        .attribute = u"backgroundColor",
-                        .value = V::ColorNumber,
-                        .fallback = u"16777215"},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"selectedIndex", P::Advanced, u"selectedIndex"},
-            {u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"},
-            {u"position", P::Advanced, u"tabPosition"}, {u"borderStyle", P::Advanced, u"borderStyle"},
+        .settings = {{.property = u"color",
+                         .place = P::Style,
+                         .attribute = u"backgroundColor",
+                         .value = V::ColorNumber,
+                         .fallback = u"16777215"},
+            kFillAlpha, kSelectedIndex, kScrollBar, kScrollPosition,
+            exportOnly({u"position", P::Advanced, u"tabPosition"}), kBorderStyle,
             {u"hasHeader", P::Advanced, u"hasHeader"}, {u"vLines", P::Advanced, u"isColumnSeperator"},
             {u"hLines", P::Advanced, u"isRowSeperator"}, {u"rowHeight", P::Advanced, u"rowHeight"}}},
     {.type = u"TabBar",
@@ -274,16 +226,9 @@ const KindForm kListKinds[] = {
         .transform = {{u"isAutoSize", u"false"}},
         .reading = G::TabsByComma,
         .writing = W::Commas,
-        .imports = {{u"selectedIndex", P::Advanced, u"selectedIndex", V::LastTab},
-            {u"tabVPosition", P::Advanced, u"tabPosition"}, {u"tabHPosition", P::Advanced, u"tabHPosition"},
-            {u"borderStyle", P::Advanced, u"borderStyle"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"value", P::Advanced, u"vScrollBarPosition"}, {u"color", P::Style, u"backgroundColor"},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"}},
-        .exports
-        = {{u"color", P::Style, u"backgroundColor", V::ColorNumber}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"selectedIndex", P::Advanced, u"selectedIndex"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"value", P::Advanced, u"vScrollBarPosition"}, {u"tabVPosition", P::Advanced, u"tabPosition"},
-            {u"tabHPosition", P::Advanced, u"tabHPosition"}, {u"borderStyle", P::Advanced, u"borderStyle"}}},
+        .settings = {kFill, kFillAlpha, {u"selectedIndex", P::Advanced, u"selectedIndex", V::LastTab}, kScrollBar,
+            kScrollPosition, {u"tabVPosition", P::Advanced, u"tabPosition"},
+            {u"tabHPosition", P::Advanced, u"tabHPosition"}, kBorderStyle}},
     {.type = u"VerticalTabBar",
         .element = u"layout",
         .kind = u"Vertical TabNavigator",
@@ -296,15 +241,8 @@ const KindForm kListKinds[] = {
             {u"tabPosition", u"left"}, {u"borderStyle", u"square"}},
         .reading = G::TabsByLine,
         .writing = W::Lines,
-        .imports
-        = {{u"selectedIndex", P::Advanced, u"selectedIndex", V::Number}, {u"position", P::Advanced, u"tabPosition"},
-            {u"borderStyle", P::Advanced, u"borderStyle"}, {u"verticalScrollbar", P::Advanced, u"vScrollBar"},
-            {u"value", P::Advanced, u"vScrollBarPosition"}, {u"color", P::Style, u"backgroundColor"},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"size", P::Text, u"fontSize"}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"selectedIndex", P::Advanced, u"selectedIndex"},
-            {u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"},
-            {u"position", P::Advanced, u"tabPosition"}, {u"borderStyle", P::Advanced, u"borderStyle"}}},
+        .settings = {kFill, kFillAlpha, kSelectedNumber, kScrollBar, kScrollPosition,
+            {u"position", P::Advanced, u"tabPosition"}, kBorderStyle}},
     {.type = u"Accordion",
         .element = u"layout",
         .kind = u"Accordion",
@@ -317,12 +255,7 @@ const KindForm kListKinds[] = {
         .autoSize = true,
         .reading = G::Accordion,
         .writing = W::Lines,
-        .imports = {{u"selectedIndex", P::Advanced, u"selectedIndex", V::ItemIndex},
-            {u"verticalScrollbar", P::Advanced, u"vScrollBar"}, {u"value", P::Advanced, u"vScrollBarPosition"},
-            {u"color", P::Style, u"backgroundColor"}, {u"backgroundAlpha", P::Style, u"backgroundAlpha"},
-            {u"size", P::Text, u"fontSize"}},
-        .exports = {{u"color", P::Style, u"backgroundColor", V::ColorNumber},
-            {u"backgroundAlpha", P::Style, u"backgroundAlpha"}, {u"selectedIndex", P::Advanced, u"selectedIndex"},
+        .settings = {kFill, kFillAlpha, {u"selectedIndex", P::Advanced, u"selectedIndex", V::ItemIndex},
             {.property = u"verticalScrollbar",
                 .place = P::Advanced,
                 .attribute = u"vScrollBar",
@@ -352,7 +285,7 @@ const KindForm kListKinds[] = {
         .autoSize = true,
         .reading = G::Whole,
         .writing = W::Joined,
-        .imports = {{u"size", P::Text, u"fontSize"}, {u"state", P::Advanced, u"state"}}},
+        .settings = {importOnly({u"state", P::Advanced, u"state"})}},
 };
 
 } // namespace

@@ -209,6 +209,12 @@ void WFParserControl::toMockUpParseControllProperties()
     }
 }
 
+void WFParserControl::parseSize(const XmlNode& property)
+{
+    if (!_xmlMockUpText.isNull())
+        _xmlMockUpText.setAttribute(QStringLiteral("fontSize"), ConstantConversion::getTextValue(property));
+}
+
 void WFParserControl::parseBold(const XmlNode& property)
 {
     if (!_xmlMockUpText.isNull())

@@ -60,8 +60,8 @@ public:
 };
 
 /// The common base of every converter: the order of the steps in each direction, each step a hook, and the
-/// work that is the same for every kind (z-order, geometry, lock, the property dispatch, bold, italic,
-/// underline, custom id and data; on export text style, geometry and notes). A converter serves one
+/// work that is the same for every kind (z-order, geometry, lock, the property dispatch, text size, bold,
+/// italic, underline, custom id and data; on export text style, geometry and notes). A converter serves one
 /// control in one direction and is then dropped.
 class WFParserControl : public IparserControl {
 public:
@@ -104,7 +104,7 @@ protected:
     virtual void parseColor(const XmlNode&) { }
     virtual void parseToAlign(const XmlNode&) { }
     virtual void parseToTextOrientation(const XmlNode&) { }
-    virtual void parseSize(const XmlNode&) { }
+    virtual void parseSize(const XmlNode& property);
     virtual void parseIcon(const XmlNode&) { }
     virtual void parseToIconRotation(const XmlNode&) { }
     virtual void parseToMockUpSelectedIndex(const XmlNode&) { }
