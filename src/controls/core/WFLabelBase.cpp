@@ -51,6 +51,14 @@ WFLabelBase::Paddings WFLabelBase::paddings() const
     return {read(u"paddingLeft"_qs), read(u"paddingRight"_qs), read(u"paddingTop"_qs), read(u"paddingBottom"_qs)};
 }
 
+void WFLabelBase::setPaddings(const Paddings& padding)
+{
+    setStyle(u"paddingLeft"_qs, padding.left);
+    setStyle(u"paddingRight"_qs, padding.right);
+    setStyle(u"paddingTop"_qs, padding.top);
+    setStyle(u"paddingBottom"_qs, padding.bottom);
+}
+
 QString WFLabelBase::getCurrentSkinState() const
 {
     return isControlEnabled() ? u"normal"_qs : u"disabled"_qs;

@@ -34,6 +34,8 @@ public:
         int bottom = 0;
     };
     Paddings paddings() const;
+    /// Sets the four padding styles.
+    void setPaddings(const Paddings& padding);
 
     CustomLabel* labelDisplay() const { return labelPart; }
 

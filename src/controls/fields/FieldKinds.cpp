@@ -33,14 +33,6 @@ bool isPreview(const QString& mode)
     return mode == WFConstants::STR_APP_STATE_PREVIEW;
 }
 
-void setPaddings(UIComponent* view, int left, int right, int top, int bottom)
-{
-    view->setStyle(u"paddingLeft"_qs, left);
-    view->setStyle(u"paddingRight"_qs, right);
-    view->setStyle(u"paddingTop"_qs, top);
-    view->setStyle(u"paddingBottom"_qs, bottom);
-}
-
 double partWidth(const UIComponent* part)
 {
     return std::isnan(part->explicitWidth()) ? part->measuredWidth() : part->explicitWidth();
@@ -77,7 +69,7 @@ WFTextInput::WFTextInput(QGraphicsItem* parent)
     : WFLabelBase(parent)
     , defaultText(u"Enter text here..."_qs)
 {
-    setPaddings(this, 5, 5, 7, 6);
+    setPaddings({.left = 5, .right = 5, .top = 7, .bottom = 6});
 }
 
 WFTextInput::~WFTextInput() = default;
@@ -367,7 +359,7 @@ WFSearchBox::WFSearchBox(QGraphicsItem* parent)
     : WFTextInput(parent)
 {
     defaultText = u"Search..."_qs;
-    setPaddings(this, 21, 10, 2, 10);
+    setPaddings({.left = 21, .right = 10, .top = 2, .bottom = 10});
 }
 
 // Text area.
@@ -376,7 +368,7 @@ WFTextArea::WFTextArea(QGraphicsItem* parent)
     : WFTextInput(parent)
 {
     defaultText.clear();
-    setPaddings(this, 5, 5, 7, 7);
+    setPaddings({.left = 5, .right = 5, .top = 7, .bottom = 7});
 }
 
 bool WFTextArea::acceptAdvancedProperty(const QString& name, const QVariant& value)

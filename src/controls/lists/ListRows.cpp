@@ -84,8 +84,7 @@ void WFMenuButton::endEditText(int index)
 WFLinkBarButton::WFLinkBarButton(QGraphicsItem* parent)
     : WFLink(parent)
 {
-    for (const char* side : {"paddingLeft", "paddingRight", "paddingTop", "paddingBottom"})
-        setStyle(QString::fromLatin1(side), 0);
+    setPaddings({});
 }
 
 void WFLinkBarButton::setSelected(bool value)

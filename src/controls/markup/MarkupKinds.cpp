@@ -69,8 +69,7 @@ void WFArrow::styleChanged(const QString& name)
 WFCallout::WFCallout(QGraphicsItem* parent)
     : WFLabelBase(parent)
 {
-    for (const QString& side : {u"paddingLeft"_qs, u"paddingRight"_qs, u"paddingTop"_qs, u"paddingBottom"_qs})
-        setStyle(side, 10.0);
+    setPaddings({.left = 10, .right = 10, .top = 10, .bottom = 10});
 }
 
 QSize WFCallout::naturalSize(const Paddings& padding)

@@ -192,8 +192,7 @@ WFLabel* WFIPhonePicker::makeCell(const QString& text, int row, int column, cons
     auto* cell = new WFLabel;
     cell->isPaddingReq = true;
     cell->setSkinChange(u"WFDataGridLabelSkin"_qs);
-    for (const QString& name : {u"paddingLeft"_qs, u"paddingRight"_qs, u"paddingTop"_qs, u"paddingBottom"_qs})
-        cell->setStyle(name, 0);
+    cell->setPaddings({});
     cell->setMaxLines(1);
     cell->setStyleName(styleName());
     SkinUtil::updateTextStyles(cell, this);

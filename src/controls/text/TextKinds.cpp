@@ -9,14 +9,6 @@
 
 namespace {
 
-void setPaddings(UIComponent* view, double left, double right, double top, double bottom)
-{
-    view->setStyle(u"paddingLeft"_qs, left);
-    view->setStyle(u"paddingRight"_qs, right);
-    view->setStyle(u"paddingTop"_qs, top);
-    view->setStyle(u"paddingBottom"_qs, bottom);
-}
-
 double measuredLabelWidth(const CustomLabel* label)
 {
     return label ? label->measuredWidth() : 0;
@@ -27,7 +19,7 @@ double measuredLabelWidth(const CustomLabel* label)
 WFLabel::WFLabel(QGraphicsItem* parent)
     : WFLabelBase(parent)
 {
-    setPaddings(this, 5, 5, 2, 2);
+    setPaddings({.left = 5, .right = 5, .top = 2, .bottom = 2});
     isPaddingReq = false;
 }
 
@@ -114,14 +106,14 @@ WFTitle::WFTitle(QGraphicsItem* parent)
     : WFLabelBase(parent)
 {
     setStyle(u"fontSize"_qs, 40.0);
-    setPaddings(this, 5, 5, 5, 5);
+    setPaddings({.left = 5, .right = 5, .top = 5, .bottom = 5});
 }
 
 WFSubTitle::WFSubTitle(QGraphicsItem* parent)
     : WFLabelBase(parent)
 {
     setStyle(u"fontSize"_qs, 24.0);
-    setPaddings(this, 5, 5, 5, 5);
+    setPaddings({.left = 5, .right = 5, .top = 5, .bottom = 5});
 }
 
 void WFSubTitle::updateDisplayList(double width, double height)
@@ -146,7 +138,7 @@ void WFSubTitle::updateDisplayList(double width, double height)
 WFParagraph::WFParagraph(QGraphicsItem* parent)
     : WFLabelBase(parent)
 {
-    setPaddings(this, 2, 2, 5, 5);
+    setPaddings({.left = 2, .right = 2, .top = 5, .bottom = 5});
 }
 
 QSize WFParagraph::naturalSize(const Paddings& padding)
@@ -157,7 +149,7 @@ QSize WFParagraph::naturalSize(const Paddings& padding)
 WFLink::WFLink(QGraphicsItem* parent)
     : WFLabelBase(parent)
 {
-    setPaddings(this, 5, 5, 5, 5);
+    setPaddings({.left = 5, .right = 5, .top = 5, .bottom = 5});
     setStyle(u"color"_qs, double(0x235683));
     setStyle(u"textDecoration"_qs, u"underline"_qs);
 }
