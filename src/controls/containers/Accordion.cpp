@@ -1,6 +1,7 @@
 #include "controls/containers/Accordion.h"
 
 #include "base/Numbers.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/lists/ListRows.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/SkinUtil.h"
@@ -205,14 +206,7 @@ void WFAccordionSkin::updateDisplayList(double width, double height)
 
 void WFAccordionSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const BGValues values = SkinUtil::getBGValues(this);
-    const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ColorUtil::toQColor(values.backgroundColor, values.backgroundAlpha));
-    painter->drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
-    painter->restore();
+    SkinPieces::paintBackground(*painter, this, QRectF(0, 0, width(), height()));
 }
 
 void WFAccordionButtonSkin::createChildren()

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "controls/containers/TabDrawings.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/lists/ListRows.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/SketchPen.h"
@@ -154,11 +155,9 @@ void WFVerticalTabNavigatorSkin::paint(QPainter* painter, const QStyleOptionGrap
     const QRectF body = bodyRect().adjusted(0, 1, 0, -1);
     const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
     const bool right = host && host->tabPosition() == u"right";
+    SkinPieces::paintBackground(*painter, this, body);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ColorUtil::toQColor(values.backgroundColor, values.backgroundAlpha));
-    painter->drawRoundedRect(body, radius, radius);
     SketchPen pen(ColorUtil::toQColor(values.borderColor, values.borderAlpha));
     if (host && host->styleText(u"borderStyle"_qs) == u"none") {
         const QLineF line = TabDrawings::seam(body, right ? Qt::RightEdge : Qt::LeftEdge);

@@ -1,6 +1,7 @@
 #include "controls/windows/FieldSet.h"
 
 #include "base/Numbers.h"
+#include "controls/core/SkinPieces.h"
 #include "model/vocab/WFControlEventConstants.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/LabelEditorHook.h"
@@ -242,14 +243,7 @@ void WFFieldSetSkin::updateDisplayList(double width, double height)
 
 void WFFieldSetSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const BGValues values = SkinUtil::getBGValues(this);
-    const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ColorUtil::toQColor(values.backgroundColor, values.backgroundAlpha));
-    painter->drawRoundedRect(QRectF(0, kBodyTop, width(), std::max(0.0, height() - kBodyTop)), radius, radius);
-    painter->restore();
+    SkinPieces::paintBackground(*painter, this, QRectF(0, kBodyTop, width(), std::max(0.0, height() - kBodyTop)));
 }
 
 void WFFieldSetSkin::removeAllItems()
