@@ -44,24 +44,37 @@ QString lineAt(const QStringList& lines, int index)
     return index < lines.size() ? lines.at(index) : QString();
 }
 
-QString joinedTexts(const XmlNode& data, QStringView separator)
+QString joinedTexts(const QList<XmlNode>& children, QStringView separator)
 {
     QStringList texts;
-    if (!data.isNull()) {
-        for (const XmlNode& child : data.elements())
-            texts.append(child.text());
-    }
+    for (const XmlNode& child : children)
+        texts.append(child.text());
     return texts.join(separator);
 }
 
-QString labelTexts(const XmlNode& data, QStringView separator)
+/// The tab page that stands for a caption.
+XmlNode tabPage(const QString& caption)
 {
-    QStringList texts;
-    if (!data.isNull()) {
-        for (const XmlNode& child : data.elements(u"label"))
-            texts.append(child.text());
+    XmlNode page = XmlNode::element(QStringLiteral("container"));
+    page.setAttribute(QStringLiteral("name"), caption);
+    return page;
+}
+
+/// BMML curvature numbers and the model's names for them.
+constexpr KindPairs kCurvatures = {{u"0", u"straight"}, {u"1", u"concave"}, {u"-1", u"convex"}};
+/// BMML places the label where the model places the icon, so each side stands for the opposite one.
+constexpr KindPairs kOppositeSides
+    = {{u"left", u"right"}, {u"right", u"left"}, {u"top", u"bottom"}, {u"bottom", u"top"}};
+
+/// The value paired with `key` in the table, read from the first column to the second or back; none for a key
+/// outside the table.
+std::optional<QString> paired(KindPairs pairs, QStringView key, bool backwards = false)
+{
+    for (const auto& [first, second] : pairs) {
+        if ((backwards ? second : first) == key)
+            return (backwards ? first : second).toString();
     }
-    return texts.join(separator);
+    return std::nullopt;
 }
 
 std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& source, const QString& value)
@@ -90,25 +103,11 @@ std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& so
         return QString::number(turn == 0 ? 0 : 360 - turn);
     }
     case V::Curvature:
-        if (value == u"straight")
-            return QStringLiteral("0");
-        if (value == u"concave")
-            return QStringLiteral("1");
-        if (value == u"convex")
-            return QStringLiteral("-1");
-        return std::nullopt;
+        return paired(kCurvatures, value, true);
     case V::Shape:
         return ConstantConversion::getExportShape(value);
     case V::LabelPosition:
-        if (value == u"left")
-            return QStringLiteral("right");
-        if (value == u"right")
-            return QStringLiteral("left");
-        if (value == u"top")
-            return QStringLiteral("bottom");
-        if (value == u"bottom")
-            return QStringLiteral("top");
-        return std::nullopt;
+        return paired(kOppositeSides, value);
     case V::RelativePath:
         return QStringLiteral("./") + value;
     case V::FirstRowColor:
@@ -160,11 +159,8 @@ void WFParserKind::createMocUpOutXML()
         XmlNode element = textElement(str(row.element), str(row.text));
         setPairs(element, row.attributes);
         xmlData.appendChild(element);
-        if (form.pages == KindPages::OnePerLabel) {
-            XmlNode page = XmlNode::element(QStringLiteral("container"));
-            page.setAttribute(QStringLiteral("name"), str(row.text));
-            xmlComponents.appendChild(page);
-        }
+        if (form.pages == KindPages::OnePerLabel)
+            xmlComponents.appendChild(tabPage(str(row.text)));
     }
     if (!form.defaultText.isEmpty()) {
         readRows(str(form.defaultText));
@@ -334,17 +330,22 @@ QList<XmlNode> WFParserKind::textRows(const QString& text)
     return rows;
 }
 
-void WFParserKind::readPages(const QStringList& captions)
+bool WFParserKind::clearPages()
 {
     if (xmlData.isNull() || xmlComponents.isNull())
-        return;
+        return false;
     xmlData.removeChildren();
     xmlComponents.removeChildren();
+    return true;
+}
+
+void WFParserKind::readPages(const QStringList& captions)
+{
+    if (!clearPages())
+        return;
     for (const QString& caption : captions) {
         xmlData.appendChild(textElement(QStringLiteral("label"), caption));
-        XmlNode page = XmlNode::element(QStringLiteral("container"));
-        page.setAttribute(QStringLiteral("name"), caption);
-        xmlComponents.appendChild(page);
+        xmlComponents.appendChild(tabPage(caption));
     }
 }
 
@@ -388,33 +389,30 @@ XmlNode accordionList(const XmlNode& accordionTransform)
 
 void WFParserKind::readAccordion(const QString& text)
 {
-    if (xmlData.isNull() || xmlComponents.isNull())
+    if (!clearPages())
         return;
-    xmlData.removeChildren();
-    xmlComponents.removeChildren();
     const XmlNode properties = _xmlBalSource.firstElement(BmmlNames::CONTROL_PROPERTIES);
     const XmlNode selected = properties.isNull() ? XmlNode() : properties.firstElement(u"selectedIndex");
     const double selectedLine = selected.isNull() ? -1 : Numbers::parse(ConstantConversion::getTextValue(selected), 0);
 
     const QStringList lines = text.split(u'\n');
-    XmlNode page;
+    XmlNode current;
     XmlNode list;
     for (int i = 0; i < lines.size(); ++i) {
         const QString trimmed = lines.at(i).trimmed();
         if (!isSubItem(trimmed)) {
             xmlData.appendChild(textElement(QStringLiteral("label"), trimmed));
-            page = XmlNode::element(QStringLiteral("container"));
-            page.setAttribute(QStringLiteral("name"), lines.at(i));
-            xmlComponents.appendChild(page);
+            current = tabPage(lines.at(i));
+            xmlComponents.appendChild(current);
             list = {};
             continue;
         }
         // Sub-items before the first item have no page to stand on, and are left out.
-        if (page.isNull())
+        if (current.isNull())
             continue;
         if (list.isNull()) {
             list = accordionList(_xmlTransform);
-            page.appendChild(list);
+            current.appendChild(list);
         }
         XmlNode data = list.firstElement(u"data");
         XmlNode row = textElement(QStringLiteral("label"), trimmed.mid(2));
@@ -535,25 +533,15 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
         set(Numbers::format(360 - Numbers::parse(value, 0)));
         break;
     case V::Curvature:
-        if (value == u"0")
-            set(QStringLiteral("straight"));
-        else if (value == u"1")
-            set(QStringLiteral("concave"));
-        else if (value == u"-1")
-            set(QStringLiteral("convex"));
+        if (const std::optional<QString> curvature = paired(kCurvatures, value))
+            set(*curvature);
         break;
     case V::Shape:
         set(ConstantConversion::getImportShape(value));
         break;
     case V::LabelPosition:
-        if (value == u"left")
-            set(QStringLiteral("right"));
-        else if (value == u"right")
-            set(QStringLiteral("left"));
-        else if (value == u"bottom")
-            set(QStringLiteral("top"));
-        else if (value == u"top")
-            set(QStringLiteral("bottom"));
+        if (const std::optional<QString> side = paired(kOppositeSides, value))
+            set(*side);
         break;
     case V::FirstRowColor:
         set(value + u',' + sourceColor(u"alternateRowColor"));
@@ -593,26 +581,26 @@ QString WFParserKind::writtenRows(const XmlNode& data) const
     QString text;
     switch (form.writing) {
     case W::Joined:
-        text = joinedTexts(data, u"");
+        text = joinedTexts(data.elements(), u"");
         break;
     case W::JoinedOrStar:
-        text = joinedTexts(data, u"");
+        text = joinedTexts(data.elements(), u"");
         if (text.isEmpty())
             text = QStringLiteral("*");
         break;
     case W::Backslashed:
-        text = joinedTexts(data, u"");
+        text = joinedTexts(data.elements(), u"");
         text.replace(u'[', QStringLiteral("\\[")).replace(u']', QStringLiteral("\\]"));
         break;
     case W::Lines:
-        text = joinedTexts(data, u"\n");
+        text = joinedTexts(data.elements(), u"\n");
         break;
     case W::Alert:
         text = data.firstElement(u"title").text() + u'\n' + data.firstElement(u"message").text() + u'\n'
             + data.firstElement(u"lblone").text() + u',' + data.firstElement(u"lbltwo").text();
         break;
     case W::Commas:
-        text = labelTexts(data, u",");
+        text = joinedTexts(data.elements(u"label"), u",");
         break;
     case W::Menu:
         text = ItemGrammars::menuText(data);

@@ -282,6 +282,8 @@ private:
     void readRows(const QString& text);
     /// The `data` children that the kind's text grammar reads from the text.
     QList<XmlNode> textRows(const QString& text);
+    /// Empties the rows and the pages; false when the kind holds no pages.
+    bool clearPages();
     void readPages(const QStringList& captions);
     void readAccordion(const QString& text);
     void finishImport();
