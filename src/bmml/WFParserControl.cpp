@@ -25,6 +25,21 @@ QString flag(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+/// A BMML flag of the text style and the `text` attribute it stands for, with the values for on and off.
+struct TextFlag {
+    QStringView property;
+    QStringView attribute;
+    QStringView on;
+    QStringView off;
+};
+
+/// In the order export writes them.
+constexpr TextFlag kTextFlags[] = {
+    {u"bold", u"fontWeight", u"bold", u"normal"},
+    {u"underline", u"textDecoration", u"underline", u"none"},
+    {u"italic", u"fontStyle", u"italic", u"normal"},
+};
+
 // The hooks are protected members; the table is built inside a member so that it may name them.
 struct WFParserControlHooks : WFParserControl {
     static const std::vector<PropertyHookRow>& rows()
@@ -217,25 +232,28 @@ void WFParserControl::parseSize(const XmlNode& property)
 
 void WFParserControl::parseBold(const XmlNode& property)
 {
-    if (!_xmlMockUpText.isNull())
-        _xmlMockUpText.setAttribute(QStringLiteral("fontWeight"),
-            ConstantConversion::getTextValue(property) == u"true" ? QStringLiteral("bold") : QStringLiteral("normal"));
+    importTextFlag(property);
 }
 
 void WFParserControl::parseToItalic(const XmlNode& property)
 {
-    if (!_xmlMockUpText.isNull())
-        _xmlMockUpText.setAttribute(QStringLiteral("fontStyle"),
-            ConstantConversion::getTextValue(property) == u"true" ? QStringLiteral("italic")
-                                                                  : QStringLiteral("normal"));
+    importTextFlag(property);
 }
 
 void WFParserControl::parseToUnderline(const XmlNode& property)
 {
-    if (!_xmlMockUpText.isNull())
-        _xmlMockUpText.setAttribute(QStringLiteral("textDecoration"),
-            ConstantConversion::getTextValue(property) == u"true" ? QStringLiteral("underline")
-                                                                  : QStringLiteral("none"));
+    importTextFlag(property);
+}
+
+void WFParserControl::importTextFlag(const XmlNode& property)
+{
+    if (_xmlMockUpText.isNull())
+        return;
+    const bool on = ConstantConversion::getTextValue(property) == u"true";
+    for (const TextFlag& textFlag : kTextFlags) {
+        if (textFlag.property == property.name())
+            _xmlMockUpText.setAttribute(textFlag.attribute.toString(), (on ? textFlag.on : textFlag.off).toString());
+    }
 }
 
 XmlNode WFParserControl::ensureNotes()
@@ -287,9 +305,8 @@ void WFParserControl::parseMockupTextToVezizuza(const XmlNode& text)
     const QString color = text.attribute(u"color");
     if (!color.isEmpty())
         setBmmlProperty(QStringLiteral("color"), ConstantConversion::getColorNumber(color));
-    setBmmlProperty(QStringLiteral("bold"), flag(text.attribute(u"fontWeight") == u"bold"));
-    setBmmlProperty(QStringLiteral("underline"), flag(text.attribute(u"textDecoration") == u"underline"));
-    setBmmlProperty(QStringLiteral("italic"), flag(text.attribute(u"fontStyle") == u"italic"));
+    for (const TextFlag& textFlag : kTextFlags)
+        setBmmlProperty(textFlag.property.toString(), flag(text.attribute(textFlag.attribute) == textFlag.on));
     const QString align = text.attribute(u"textAlign");
     if (!align.isEmpty())
         setBmmlProperty(QStringLiteral("align"), align);

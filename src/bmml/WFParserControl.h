@@ -198,6 +198,8 @@ protected:
 
 private:
     void toMockUpParseControllProperties();
+    /// Bold, italic and underline: the text style attribute that the BMML flag stands for.
+    void importTextFlag(const XmlNode& property);
     XmlNode ensureNotes();
 
     IparserControl* _parent = nullptr;
