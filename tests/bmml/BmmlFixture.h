@@ -101,6 +101,15 @@ inline XmlNode exportControls(const QString& controls, const QString& masters = 
     return manager.convertToVezizuzae(page).firstElement(u"controls");
 }
 
+/// One BMML control of a type, without prefix, holding the given properties.
+inline QString bmmlControl(const QString& type, const QString& properties,
+    const QString& geometry = QStringLiteral("x=\"10\" y=\"20\" w=\"100\" h=\"30\""))
+{
+    return QStringLiteral("<control controlID=\"1\" zOrder=\"0\" controlTypeID=\"com.vezizuza.mockups::%1\" %2>"
+                          "<controlProperties>%3</controlProperties></control>")
+        .arg(type, geometry, properties);
+}
+
 inline QString bmmlDocument(const QString& controls)
 {
     return QStringLiteral("<mockup version=\"1.0\" skin=\"sketch\"><controls>") + controls

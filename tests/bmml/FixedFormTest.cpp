@@ -4,18 +4,6 @@
 
 using namespace BmmlFixture;
 
-namespace {
-
-QString bmmlControl(const QString& type, const QString& properties,
-    const QString& geometry = QStringLiteral("x=\"10\" y=\"20\" w=\"100\" h=\"30\""))
-{
-    return QStringLiteral("<control controlID=\"1\" zOrder=\"0\" controlTypeID=\"com.vezizuza.mockups::%1\" %2>"
-                          "<controlProperties>%3</controlProperties></control>")
-        .arg(type, geometry, properties);
-}
-
-} // namespace
-
 TEST(FixedForms, VerticalRuleGetsItsOwnIdAndColoursExportAsNumbers)
 {
     const XmlNode controls = importBmml(bmmlDocument(bmmlControl("VRule", "") + bmmlControl("VRule", "")));

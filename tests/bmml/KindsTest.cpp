@@ -40,14 +40,6 @@ QString expand(QString text)
             "<backgroundAlpha>1</backgroundAlpha>");
 }
 
-QString bmmlControl(const QString& type, const QString& properties,
-    const QString& geometry = QStringLiteral("x=\"10\" y=\"20\" w=\"100\" h=\"30\""))
-{
-    return QStringLiteral("<control controlID=\"1\" zOrder=\"0\" controlTypeID=\"com.vezizuza.mockups::%1\" %2>"
-                          "<controlProperties>%3</controlProperties></control>")
-        .arg(type, geometry, properties);
-}
-
 /// The one control a BMML control imports as.
 XmlNode importOne(const QString& type, const QString& properties)
 {
