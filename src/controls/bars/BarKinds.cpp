@@ -23,11 +23,6 @@ namespace {
 using ControlKinds::make;
 using ControlKinds::makeSkin;
 
-bool isPreview(const QString& mode)
-{
-    return mode == WFConstants::STR_APP_STATE_PREVIEW;
-}
-
 double groupWidth(const UIComponent* group)
 {
     return group ? group->preferredWidth() : 0;

@@ -29,11 +29,6 @@ const QString kGroupControls = u"groupcontrols"_qs;
 const QString kMasterControls = u"masterControls"_qs;
 constexpr double kMarker = WFConstants::INT_COMMENT_DISPLAY_ICON_SIZE;
 
-bool isGroupHolder(const XmlNode& node)
-{
-    return node && (node.name() == kGroupControls || node.name() == kMasterControls);
-}
-
 /// The `label` items of an element's `data`.
 QList<XmlNode> actionItems(const XmlNode& element)
 {
@@ -81,6 +76,16 @@ WFBase::~WFBase() = default;
 QString WFBase::kindName() const
 {
     return element ? element.attribute(u"name") : QString();
+}
+
+bool WFBase::isPreview(const QString& mode)
+{
+    return mode == WFConstants::STR_APP_STATE_PREVIEW;
+}
+
+bool WFBase::isGroupHolder(const XmlNode& node)
+{
+    return node && (node.name() == kGroupControls || node.name() == kMasterControls);
 }
 
 QString WFBase::valueText(const QVariant& value)

@@ -97,6 +97,10 @@ public:
     static QString valueText(const QVariant& value);
     /// A stored colour as a text style stores it: "0x" and lower-case hexadecimal; "0x0" for a non-number.
     static QString textColorForm(const QVariant& value);
+    /// Whether the mode is "PreviewMode".
+    static bool isPreview(const QString& mode);
+    /// Whether the node is the children element of a group or a master instance.
+    static bool isGroupHolder(const XmlNode& node);
 
 protected:
     /// Takes one advanced property by name, with the value as binding reads it from the element (true, false, a

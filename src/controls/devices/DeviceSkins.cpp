@@ -62,11 +62,6 @@ int cut(double value)
     return int(std::trunc(std::clamp(value, -1e9, 1e9)));
 }
 
-QColor opaque(quint32 rgb)
-{
-    return ColorUtil::toQColor(rgb, 1);
-}
-
 } // namespace
 
 // Filled layers and status bars.
@@ -243,7 +238,7 @@ void WFIPhoneSkin::updateDisplayList(double width, double height)
     const QPointF barAt(fx + geometry.barLeft * sx, fy + geometry.barTop * sy);
     bar->setPos(barAt);
     const BGValues values = SkinUtil::getBGValues(this);
-    bar->layOut(fw - (geometry.barLeft + geometry.barRight) * sx, opaque(values.selectionColor));
+    bar->layOut(fw - (geometry.barLeft + geometry.barRight) * sx, ColorUtil::toQColor(values.selectionColor));
 
     const int top = host->topBar() ? cut(barAt.y() + bar->barHeight()) : cut(barAt.y());
     const QString pattern = host->pattern();
@@ -270,7 +265,7 @@ void WFIPhoneSkin::updateDisplayList(double width, double height)
     bands->setFills(fills);
 
     screenPainted = !host->bgTransparent();
-    screenColour = pattern == u"allBlack" ? kBlackBand : opaque(values.backgroundColor);
+    screenColour = pattern == u"allBlack" ? kBlackBand : ColorUtil::toQColor(values.backgroundColor);
     update();
 }
 
@@ -338,14 +333,14 @@ void WFIPadSkin::updateDisplayList(double width, double height)
     bar->setVisible(host->topBar());
     bar->setPos(barAt);
     const BGValues values = SkinUtil::getBGValues(this);
-    bar->layOut(width - barLeft * sx - barRight * sx, opaque(values.selectionColor));
+    bar->layOut(width - barLeft * sx - barRight * sx, ColorUtil::toQColor(values.selectionColor));
 
     const int left = cut(screenLeft * sx);
     const int top = cut(host->topBar() ? barAt.y() + bar->barHeight() : barAt.y());
     const int wide = cut(width - screenLeft * sx - barRight * sx);
     const int high = cut(height - top - screenBottom * sy);
     screen = QRectF(left - 1, top - 1, wide + 1, high + 1);
-    screenColour = opaque(values.backgroundColor);
+    screenColour = ColorUtil::toQColor(values.backgroundColor);
     update();
 }
 

@@ -28,11 +28,6 @@ using ControlKinds::makeSkin;
 const QString kFocused = QStringLiteral("focused");
 const QChar kMask = QChar(0x2022);
 
-bool isPreview(const QString& mode)
-{
-    return mode == WFConstants::STR_APP_STATE_PREVIEW;
-}
-
 double partWidth(const UIComponent* part)
 {
     return std::isnan(part->explicitWidth()) ? part->measuredWidth() : part->explicitWidth();

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "controls/buttons/WFButton.h"
 #include "controls/core/IconPart.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/fields/FieldKinds.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/CustomLabel.h"
@@ -15,23 +16,6 @@
 namespace {
 
 constexpr double kButtonWidth = 19;
-
-QColor colorOf(quint32 rgb, double alpha = 1)
-{
-    QColor color = QColor::fromRgb(rgb & 0xFFFFFF);
-    color.setAlphaF(float(std::clamp(Numbers::finite(alpha, 1), 0.0, 1.0)));
-    return color;
-}
-
-void paintBackground(QPainter* painter, const UIComponent* skin, double alpha)
-{
-    const BGValues values = SkinUtil::getBGValues(skin);
-    const double corner = std::max(0.0, Numbers::finite(values.cornerRadius, 0));
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(colorOf(values.backgroundColor, alpha));
-    painter->drawRoundedRect(QRectF(0, 0, skin->width(), skin->height()), corner / 2, corner / 2);
-}
 
 } // namespace
 
@@ -143,7 +127,7 @@ void WFFieldSkin::updateDisplayList(double width, double height)
 
 void WFFieldSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    paintBackground(painter, this, SkinUtil::getBGValues(this).backgroundAlpha);
+    SkinPieces::paintBackground(*painter, this, QRectF(0, 0, width(), height()));
 }
 
 namespace FieldForms {
@@ -219,5 +203,5 @@ void WFNumericStepperSkin::updateDisplayList(double width, double height)
 
 void WFNumericStepperSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    paintBackground(painter, this, 1);
+    SkinPieces::paintOpaqueBackground(*painter, this);
 }

@@ -10,16 +10,6 @@
 
 namespace {
 
-bool isGroupHolder(const XmlNode& node)
-{
-    return node && (node.name() == u"groupcontrols" || node.name() == u"masterControls");
-}
-
-bool isPreview(const QString& mode)
-{
-    return mode == WFConstants::STR_APP_STATE_PREVIEW;
-}
-
 } // namespace
 
 WFListBase::WFListBase(QGraphicsItem* parent)
@@ -491,7 +481,7 @@ void WFListBase::itemPressed(int index)
     validateNow();
 }
 
-QList<XmlNode> WFListBase::getEventData(UIComponent*, const XmlNode& node, const QList<XmlNode>& found)
+QList<XmlNode> WFListBase::getEventData(UIComponent* tapped, const XmlNode& node, const QList<XmlNode>& found)
 {
     QList<XmlNode> result = found;
     // A separator, a header or a disabled row runs no row's action; only a group around the list may act.
@@ -513,18 +503,7 @@ QList<XmlNode> WFListBase::getEventData(UIComponent*, const XmlNode& node, const
             && ActionUtil::hasValidAction({items.at(intSelectedIndex)}))
             result = {items.at(intSelectedIndex)};
     }
-    if (!isGroupHolder(node.parent()))
-        return result;
-    for (XmlNode current = node.parent().parent(); current; current = current.parent().parent()) {
-        QList<XmlNode> groupItems;
-        for (const XmlNode& holder : current.elements(u"data"_qs))
-            groupItems.append(holder.elements(u"label"));
-        if (ActionUtil::hasValidAction(groupItems))
-            result = groupItems;
-        if (!isGroupHolder(current.parent()))
-            break;
-    }
-    return result;
+    return isGroupHolder(node.parent()) ? WFBase::getEventData(tapped, node.parent().parent(), result) : result;
 }
 
 void WFListBase::removeAllItems()

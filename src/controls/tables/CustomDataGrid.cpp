@@ -1,8 +1,10 @@
 #include "controls/tables/CustomDataGrid.h"
 
 #include "base/Numbers.h"
+#include "controls/core/WFBase.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
+#include "skinning/ColorUtil.h"
 #include "skinning/SketchPen.h"
 #include "skinning/SkinUtil.h"
 #include "toolkit/UIScene.h"
@@ -24,18 +26,6 @@ constexpr double kMinColumn = 20;
 // How near a column edge a press in the header takes the separator.
 constexpr double kGrip = 5;
 constexpr quint32 kPlainHeader = 0xCCCCCC;
-
-QColor colorOf(quint32 rgb, double alpha = 1)
-{
-    QColor color = QColor::fromRgb(rgb & 0xFFFFFF);
-    color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
-    return color;
-}
-
-bool isPreview(const QString& mode)
-{
-    return mode == WFConstants::STR_APP_STATE_PREVIEW;
-}
 
 QPointF stagePoint(const UIEvent& event)
 {
@@ -97,11 +87,11 @@ void CustomDataGrid::setMode(const QString& value)
     if (value == strMode)
         return;
     // The cell a preview user touched is forgotten with the preview.
-    if (isPreview(strMode))
+    if (WFBase::isPreview(strMode))
         cellRow = cellColumn = -1;
     strMode = value;
     hoverRow = hoverColumn = -1;
-    if (isPreview(value))
+    if (WFBase::isPreview(value))
         endEdit();
     update();
 }
@@ -171,7 +161,7 @@ TextFormat CustomDataGrid::cellFormat() const
     format.bold = styleText(u"fontWeight"_qs) == u"bold";
     format.italic = styleText(u"fontStyle"_qs) == u"italic";
     format.underline = styleText(u"textDecoration"_qs) == u"underline";
-    format.color = colorOf(SkinUtil::colorValue(getStyle(u"color"_qs)));
+    format.color = ColorUtil::toQColor(SkinUtil::colorValue(getStyle(u"color"_qs)));
     return format;
 }
 
@@ -181,7 +171,7 @@ QColor CustomDataGrid::headerTextColor() const
     // on they follow the table's text colour.
     if (SkinUtil::colorValue(getStyle(u"headerColor"_qs)) != kPlainHeader)
         headerColoured = true;
-    return headerColoured ? colorOf(SkinUtil::colorValue(getStyle(u"color"_qs))) : QColor(Qt::black);
+    return headerColoured ? ColorUtil::toQColor(SkinUtil::colorValue(getStyle(u"color"_qs))) : QColor(Qt::black);
 }
 
 void CustomDataGrid::rebuildBlocks()
@@ -373,7 +363,7 @@ int CustomDataGrid::separatorAt(const QPointF& local) const
 
 void CustomDataGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    const QColor selection = colorOf(SkinUtil::colorValue(getStyle(u"selectionColor"_qs)));
+    const QColor selection = ColorUtil::toQColor(SkinUtil::colorValue(getStyle(u"selectionColor"_qs)));
     painter->setPen(Qt::NoPen);
     // The table's selected row, across the whole grid.
     if (const QRectF band = rowBounds(intActualSelected); !band.isEmpty())
@@ -403,7 +393,7 @@ void CustomDataGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         }
     }
 
-    SketchPen pen(colorOf(SkinUtil::colorValue(getStyle(u"borderColor"_qs))), 1);
+    SketchPen pen(ColorUtil::toQColor(SkinUtil::colorValue(getStyle(u"borderColor"_qs))), 1);
     painter->setRenderHint(QPainter::Antialiasing);
     const double bottom = rowHeights.isEmpty() ? headerH : rowBounds(int(rowHeights.size()) - 1).bottom();
     if (boolColumnSeparators) {
@@ -424,19 +414,19 @@ void CustomDataGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 
 void CustomDataGrid::paintIndicators(QPainter* painter, const QColor& selection) const
 {
-    const bool preview = isPreview(strMode);
+    const bool preview = WFBase::isPreview(strMode);
     // Hovering shows only in preview, where the hovered cell takes the roll-over colour in full.
     if (preview && hoverRow >= 0 && hoverColumn >= 0)
         painter->fillRect(
-            cellRect(hoverRow, hoverColumn), colorOf(SkinUtil::colorValue(getStyle(u"rollOverColor"_qs))));
+            cellRect(hoverRow, hoverColumn), ColorUtil::toQColor(SkinUtil::colorValue(getStyle(u"rollOverColor"_qs))));
     if (cellRow >= 0 && cellColumn >= 0) {
-        painter->fillRect(cellRect(cellRow, cellColumn), colorOf(selection.rgb(), preview ? 1 : 0.2));
+        painter->fillRect(cellRect(cellRow, cellColumn), ColorUtil::toQColor(selection.rgb(), preview ? 1 : 0.2));
         // The caret outlines the touched cell inside its edges, so neighbours and separators keep theirs.
         const QRectF caret = cellRect(cellRow, cellColumn).adjusted(0.5, 0.5, -0.5, -0.5);
         if (caret.width() > 0 && caret.height() > 0) {
             painter->save();
             painter->setBrush(Qt::NoBrush);
-            painter->setPen(QPen(colorOf(SkinUtil::colorValue(getStyle(u"caretColor"_qs))), 1));
+            painter->setPen(QPen(ColorUtil::toQColor(SkinUtil::colorValue(getStyle(u"caretColor"_qs))), 1));
             painter->drawRect(caret);
             painter->restore();
         }
@@ -444,7 +434,7 @@ void CustomDataGrid::paintIndicators(QPainter* painter, const QColor& selection)
     // Under an open editor the cell is filled in the table's background, hiding what it showed.
     if (editor)
         painter->fillRect(
-            cellRect(editRow, editColumn), colorOf(SkinUtil::colorValue(getStyle(u"backgroundColor"_qs))));
+            cellRect(editRow, editColumn), ColorUtil::toQColor(SkinUtil::colorValue(getStyle(u"backgroundColor"_qs))));
 }
 
 QString CustomDataGrid::shownText() const
@@ -463,7 +453,7 @@ QString CustomDataGrid::shownText() const
 
 void CustomDataGrid::onPress(UIEvent& event)
 {
-    if (!boolResizable || isPreview(strMode))
+    if (!boolResizable || WFBase::isPreview(strMode))
         return;
     const QPointF local = mapFromScene(stagePoint(event));
     dragSeparator = separatorAt(local);
@@ -478,7 +468,7 @@ void CustomDataGrid::onPress(UIEvent& event)
 void CustomDataGrid::onMove(UIEvent& event)
 {
     const QPointF local = mapFromScene(stagePoint(event));
-    if (isPreview(strMode)) {
+    if (WFBase::isPreview(strMode)) {
         const int row = rowAt(local.y());
         const int column = row >= 0 ? columnAt(local.x()) : -1;
         if (row != hoverRow || column != hoverColumn) {
@@ -525,7 +515,7 @@ void CustomDataGrid::onClick(UIEvent& event)
 
 void CustomDataGrid::onDoubleClick(UIEvent& event)
 {
-    if (!boolEditable || isPreview(strMode) || editor)
+    if (!boolEditable || WFBase::isPreview(strMode) || editor)
         return;
     const QPointF local = mapFromScene(stagePoint(event));
     const int column = columnAt(local.x());

@@ -23,11 +23,6 @@ using ControlKinds::makeSkin;
 // Space on each side of a picker cell's text.
 constexpr double kLabelPadding = 10;
 
-bool isPreview(const QString& mode)
-{
-    return mode == WFConstants::STR_APP_STATE_PREVIEW;
-}
-
 /// The picker's selection bar: a band filled in the colour it was made with.
 class SelectionBar final : public UIComponent {
 public:

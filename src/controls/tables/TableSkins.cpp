@@ -13,11 +13,6 @@
 
 namespace {
 
-QColor opaque(quint32 rgb)
-{
-    return QColor::fromRgb(rgb & 0xFFFFFF);
-}
-
 /// The picker's shade over the whole box: black fading out from the top and in towards the bottom.
 class PickerShade final : public UIComponent {
 public:
@@ -128,7 +123,7 @@ void WFDataGridSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     const double corner = std::max(0.0, Numbers::finite(values.cornerRadius, 0));
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(opaque(values.backgroundColor));
+    painter->setBrush(ColorUtil::toQColor(values.backgroundColor));
     painter->drawRoundedRect(QRectF(0, 0, width(), height()), corner / 2, corner / 2);
     if (const double band = bandHeight(); band > 0)
         SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), band), corner, corner, 0, 0);
@@ -191,7 +186,7 @@ void WFIPhonePickerSkin::updateDisplayList(double width, double height)
 void WFIPhonePickerSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     const BGValues values = SkinUtil::getBGValues(this);
-    painter->fillRect(QRectF(0, 0, width(), height()), opaque(values.backgroundColor));
+    painter->fillRect(QRectF(0, 0, width(), height()), ColorUtil::toQColor(values.backgroundColor));
 }
 
 // Picker cells.

@@ -15,11 +15,6 @@ namespace {
 constexpr int kScrollBarWidth = 18;
 constexpr int kScrollBarPadding = 8;
 
-bool isPreview(const QString& mode)
-{
-    return mode == WFConstants::STR_APP_STATE_PREVIEW;
-}
-
 } // namespace
 
 WFDataGridBase::WFDataGridBase(QGraphicsItem* parent)
