@@ -194,6 +194,50 @@ void WFContainerBase::setWFProperty(const QString& name, const QVariant& value)
         strLabel = value.toString();
 }
 
+bool WFContainerBase::acceptAdvancedProperty(const QString& name, const QVariant& value)
+{
+    if (!bar.take(name, propertyBool(value), propertyInt(value)))
+        return WFNestedContainerBase::acceptAdvancedProperty(name, value);
+    invalidateProperties();
+    return true;
+}
+
+void WFContainerBase::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
+{
+    WFNestedContainerBase::setWFAdvancedProperty(name, value, type);
+    if (bar.take(name, valueText(value) == u"true", propertyInt(value)))
+        invalidateProperties();
+}
+
+void WFContainerBase::partAdded(const QString& name, QGraphicsItem* part)
+{
+    WFNestedContainerBase::partAdded(name, part);
+    if (name == u"scrollbar") {
+        bar.setHolder(dynamic_cast<UIComponent*>(part));
+        invalidateProperties();
+    }
+}
+
+void WFContainerBase::partRemoved(const QString& name, QGraphicsItem* part)
+{
+    if (name == u"scrollbar")
+        bar.setHolder(nullptr);
+    WFNestedContainerBase::partRemoved(name, part);
+}
+
+void WFContainerBase::commitProperties()
+{
+    WFNestedContainerBase::commitProperties();
+    if (bar.commit(styleName()) && skin())
+        skin()->invalidateDisplayList();
+}
+
+void WFContainerBase::removeAllItems()
+{
+    bar.drop();
+    WFNestedContainerBase::removeAllItems();
+}
+
 void WFContainer::setXmlData(const XmlNode& source)
 {
     WFContainerBase::setXmlData(source);
@@ -208,50 +252,6 @@ void WFContainer::setXmlData(const XmlNode& source)
 }
 
 WFContainer::~WFContainer() = default;
-
-bool WFContainer::acceptAdvancedProperty(const QString& name, const QVariant& value)
-{
-    if (!bar.take(name, propertyBool(value), propertyInt(value)))
-        return WFContainerBase::acceptAdvancedProperty(name, value);
-    invalidateProperties();
-    return true;
-}
-
-void WFContainer::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
-{
-    WFContainerBase::setWFAdvancedProperty(name, value, type);
-    if (bar.take(name, valueText(value) == u"true", propertyInt(value)))
-        invalidateProperties();
-}
-
-void WFContainer::partAdded(const QString& name, QGraphicsItem* part)
-{
-    WFContainerBase::partAdded(name, part);
-    if (name == u"scrollbar") {
-        bar.setHolder(dynamic_cast<UIComponent*>(part));
-        invalidateProperties();
-    }
-}
-
-void WFContainer::partRemoved(const QString& name, QGraphicsItem* part)
-{
-    if (name == u"scrollbar")
-        bar.setHolder(nullptr);
-    WFContainerBase::partRemoved(name, part);
-}
-
-void WFContainer::commitProperties()
-{
-    WFContainerBase::commitProperties();
-    if (bar.commit(styleName()) && skin())
-        skin()->invalidateDisplayList();
-}
-
-void WFContainer::removeAllItems()
-{
-    bar.drop();
-    WFContainerBase::removeAllItems();
-}
 
 void WFContainer::styleChanged(const QString& name)
 {

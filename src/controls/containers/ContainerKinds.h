@@ -61,7 +61,8 @@ private:
     bool boolRequested = false;
 };
 
-/// A container with a title (`label`, kept as the property "label").
+/// A container with a title (`label`, kept as the property "label") and an optional vertical scroll bar in its
+/// skin's `scrollbar` part ("vScrollBar", "vScrollBarPosition").
 class WFContainerBase : public WFNestedContainerBase {
     Q_OBJECT
 public:
@@ -71,9 +72,23 @@ public:
     void setXmlData(const XmlNode& element) override;
     QString getWFProperty(const QString& name) const override;
     void setWFProperty(const QString& name, const QVariant& value) override;
+    void setWFAdvancedProperty(
+        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
+    void removeAllItems() override;
+
+    bool vScrollBar() const { return bar.isOn(); }
+    int vScrollBarPosition() const { return bar.position(); }
+    WFVScrollBar* scrollBar() const { return qobject_cast<WFVScrollBar*>(bar.bar()); }
+
+protected:
+    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
+    void partAdded(const QString& name, QGraphicsItem* part) override;
+    void partRemoved(const QString& name, QGraphicsItem* part) override;
+    void commitProperties() override;
 
 private:
     QString strLabel;
+    BuiltInScrollBar bar{false};
 };
 
 /// "Canvas": a box with a background, a border chosen by `borderStyle` and an optional vertical scroll bar at
@@ -85,24 +100,10 @@ public:
     using WFContainerBase::WFContainerBase;
     ~WFContainer() override;
     void setXmlData(const XmlNode& element) override;
-    void setWFAdvancedProperty(
-        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
-    void removeAllItems() override;
-
-    bool vScrollBar() const { return bar.isOn(); }
-    int vScrollBarPosition() const { return bar.position(); }
-    WFVScrollBar* scrollBar() const { return qobject_cast<WFVScrollBar*>(bar.bar()); }
 
 protected:
     bool buildsNestedControls() const override { return false; }
-    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
-    void partAdded(const QString& name, QGraphicsItem* part) override;
-    void partRemoved(const QString& name, QGraphicsItem* part) override;
-    void commitProperties() override;
     void styleChanged(const QString& name) override;
-
-private:
-    BuiltInScrollBar bar{false};
 };
 
 /// The Canvas look: the background, a square, rounded or rounded dashed sketched border, and the scroll bar

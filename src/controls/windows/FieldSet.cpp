@@ -44,21 +44,6 @@ void WFFieldSet::setWFProperty(const QString& name, const QVariant& value)
     }
 }
 
-bool WFFieldSet::acceptAdvancedProperty(const QString& name, const QVariant& value)
-{
-    if (!bar.take(name, propertyBool(value), propertyInt(value)))
-        return WFContainerBase::acceptAdvancedProperty(name, value);
-    invalidateProperties();
-    return true;
-}
-
-void WFFieldSet::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
-{
-    WFContainerBase::setWFAdvancedProperty(name, value, type);
-    if (bar.take(name, valueText(value) == u"true", propertyInt(value)))
-        invalidateProperties();
-}
-
 void WFFieldSet::partAdded(const QString& name, QGraphicsItem* part)
 {
     WFContainerBase::partAdded(name, part);
@@ -72,9 +57,6 @@ void WFFieldSet::partAdded(const QString& name, QGraphicsItem* part)
             [this] { dispatchEvent(UIEvent(WFControlEventConstants::EVENT_TEXT_UPDATED, true)); });
         labelChanged = true;
         invalidateProperties();
-    } else if (name == u"scrollbar") {
-        bar.setHolder(component);
-        invalidateProperties();
     }
 }
 
@@ -82,8 +64,6 @@ void WFFieldSet::partRemoved(const QString& name, QGraphicsItem* part)
 {
     if (name == u"labelDisplay" && labelPart)
         disconnect(labelPart, nullptr, this, nullptr);
-    if (name == u"scrollbar")
-        bar.setHolder(nullptr);
     WFContainerBase::partRemoved(name, part);
 }
 
@@ -99,8 +79,6 @@ void WFFieldSet::commitProperties()
         if (skin())
             skin()->invalidateDisplayList();
     }
-    if (bar.commit(styleName()) && skin())
-        skin()->invalidateDisplayList();
 }
 
 void WFFieldSet::styleChanged(const QString& name)
@@ -142,7 +120,6 @@ void WFFieldSet::onDoubleTap(UIEvent& event)
 void WFFieldSet::removeAllItems()
 {
     removeEditEvents();
-    bar.drop();
     WFContainerBase::removeAllItems();
 }
 

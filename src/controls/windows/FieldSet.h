@@ -1,7 +1,6 @@
 #pragma once
 
 #include "controls/containers/ContainerKinds.h"
-#include "controls/scroll/BuiltInScrollBar.h"
 
 #include <QPointer>
 
@@ -18,18 +17,12 @@ public:
     ~WFFieldSet() override;
 
     CustomLabel* labelDisplay() const { return labelPart; }
-    bool vScrollBar() const { return bar.isOn(); }
-    int vScrollBarPosition() const { return bar.position(); }
-    WFVScrollBar* scrollBar() const { return qobject_cast<WFVScrollBar*>(bar.bar()); }
 
     void setXmlData(const XmlNode& element) override;
     void setWFProperty(const QString& name, const QVariant& value) override;
-    void setWFAdvancedProperty(
-        const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
     void removeAllItems() override;
 
 protected:
-    bool acceptAdvancedProperty(const QString& name, const QVariant& value) override;
     void partAdded(const QString& name, QGraphicsItem* part) override;
     void partRemoved(const QString& name, QGraphicsItem* part) override;
     void commitProperties() override;
@@ -41,7 +34,6 @@ private:
     void onDoubleTap(UIEvent& event);
 
     QPointer<CustomLabel> labelPart;
-    BuiltInScrollBar bar{false};
     bool labelChanged = false;
 };
 
