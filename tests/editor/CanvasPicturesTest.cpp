@@ -4,7 +4,6 @@
 #include "operations/MoveScaleOperations.h"
 #include "operations/StyleOperations.h"
 #include "operations/TextDataOperations.h"
-#include "toolkit/LayoutManager.h"
 
 #include <QGraphicsScene>
 
@@ -32,51 +31,27 @@ int largestDifference(const QImage& a, const QImage& b)
     return largest;
 }
 
-QString screenOfKinds()
-{
-    const std::pair<const char*, QRect> controls[] = {
-        {"Button", {20, 20, 90, 30}},
-        {"Label", {60, 35, 120, 25}},
-        {"TextInput", {30, 80, 150, 30}},
-        {"CheckBox", {200, 30, 110, 25}},
-        {"Dropdown List", {210, 70, 140, 30}},
-        {"List", {40, 130, 160, 150}},
-        {"Table/DataGrid", {170, 160, 260, 140}},
-        {"Tree", {450, 40, 150, 180}},
-        {"Tabs Bar", {380, 250, 260, 40}},
-        {"Charts - BarChart", {100, 320, 200, 130}},
-        {"Paragraph", {350, 330, 220, 100}},
-    };
-    QString xml;
-    int index = 0;
-    for (const auto& [kind, r] : controls) {
-        xml += QStringLiteral(R"(<control name="%1" id="c%2"><transform x="%3" y="%4" width="%5" height="%6" )"
-                              R"(isAutoSize="false"/></control>)")
-                   .arg(QString::fromLatin1(kind))
-                   .arg(index++)
-                   .arg(r.x())
-                   .arg(r.y())
-                   .arg(r.width())
-                   .arg(r.height());
-    }
-    return u"<page id=\"p1\" name=\"Home\"><controls>"_qs + xml + u"</controls></page>"_qs;
-}
+constexpr PlacedControl kControlsOfKinds[] = {
+    {"c0", "Button", {20, 20, 90, 30}},
+    {"c1", "Label", {60, 35, 120, 25}},
+    {"c2", "TextInput", {30, 80, 150, 30}},
+    {"c3", "CheckBox", {200, 30, 110, 25}},
+    {"c4", "Dropdown List", {210, 70, 140, 30}},
+    {"c5", "List", {40, 130, 160, 150}},
+    {"c6", "Table/DataGrid", {170, 160, 260, 140}},
+    {"c7", "Tree", {450, 40, 150, 180}},
+    {"c8", "Tabs Bar", {380, 250, 260, 40}},
+    {"c9", "Charts - BarChart", {100, 320, 200, 130}},
+    {"c10", "Paragraph", {350, 330, 220, 100}},
+};
 
 /// A screen of many kinds, overlapping, whose controls draw from pictures of their parts. A picture is blended
 /// once where its parts were blended one by one, so a channel may come out one step apart where parts overlap.
 class CanvasPictures : public DocumentEditing {
 protected:
     CanvasPictures()
-        : DocumentEditing(screenOfKinds())
+        : DocumentEditing(screenOf(kControlsOfKinds))
     {
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            LayoutManager::validateNow();
-            QCoreApplication::processEvents();
-        }
     }
     QImage canvas() { return surface()->grab().toImage(); }
     /// The canvas as it looks with every control drawing its parts directly.
@@ -102,12 +77,6 @@ protected:
                 views.append(view);
         }
         return views;
-    }
-    template <class Op, class... Args> static void run(Args&&... args)
-    {
-        auto op = std::make_shared<Op>(std::forward<Args>(args)...);
-        op->isUndoable = true;
-        op->doOperation();
     }
 };
 

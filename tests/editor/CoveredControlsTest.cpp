@@ -6,7 +6,6 @@
 #include "operations/StyleOperations.h"
 #include "operations/TextDataOperations.h"
 #include "toolkit/CoveredViews.h"
-#include "toolkit/LayoutManager.h"
 #include "toolkit/SubtreePicture.h"
 
 #include <QPainter>
@@ -19,67 +18,36 @@ bool samePixels(const QImage& a, const QImage& b)
     return a.size() == b.size() && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
-QString stackedScreen()
-{
-    // Controls stacked deep: a list, a table and fields under two large buttons, a label on top of them, and one
-    // button reaching out from under the others.
-    const std::tuple<const char*, const char*, QRect> controls[] = {
-        {"c0", "List", {40, 40, 200, 160}},
-        {"c1", "TextInput", {60, 60, 150, 30}},
-        {"c2", "Table/DataGrid", {80, 90, 220, 120}},
-        {"c3", "Button", {100, 110, 90, 30}},
-        {"c4", "Button", {30, 30, 300, 220}},
-        {"c5", "TextInput", {50, 60, 200, 40}},
-        {"c6", "Button", {40, 50, 260, 180}},
-        {"c7", "Label", {70, 120, 120, 25}},
-        {"c8", "Button", {250, 200, 150, 80}},
-    };
-    QString xml;
-    for (const auto& [id, kind, r] : controls) {
-        xml += QStringLiteral(R"(<control name="%1" id="%2"><transform x="%3" y="%4" width="%5" height="%6" )"
-                              R"(isAutoSize="false"/></control>)")
-                   .arg(QString::fromLatin1(kind), QString::fromLatin1(id))
-                   .arg(r.x())
-                   .arg(r.y())
-                   .arg(r.width())
-                   .arg(r.height());
-    }
-    return u"<page id=\"p1\" name=\"Home\"><controls>"_qs + xml + u"</controls></page>"_qs;
-}
+// Controls stacked deep: a list, a table and fields under two large buttons, a label on top of them, and one
+// button reaching out from under the others.
+constexpr PlacedControl kStackedControls[] = {
+    {"c0", "List", {40, 40, 200, 160}},
+    {"c1", "TextInput", {60, 60, 150, 30}},
+    {"c2", "Table/DataGrid", {80, 90, 220, 120}},
+    {"c3", "Button", {100, 110, 90, 30}},
+    {"c4", "Button", {30, 30, 300, 220}},
+    {"c5", "TextInput", {50, 60, 200, 40}},
+    {"c6", "Button", {40, 50, 260, 180}},
+    {"c7", "Label", {70, 120, 120, 25}},
+    {"c8", "Button", {250, 200, 150, 80}},
+};
 
 /// A screen whose controls lie several deep: a paint passes over those that opaque ones above cover whole, and
 /// must give the very pixels that drawing all of them gives, whatever changed since the last paint.
 class CoveredControls : public DocumentEditing {
 protected:
     CoveredControls()
-        : DocumentEditing(stackedScreen())
+        : DocumentEditing(screenOf(kStackedControls))
     {
     }
     ~CoveredControls() override { CoveredViews::setEnabled(true); }
 
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            LayoutManager::validateNow();
-            QCoreApplication::processEvents();
-        }
-    }
     QImage canvas(bool covering)
     {
         CoveredViews::setEnabled(covering);
         const QImage image = surface()->grab().toImage();
         CoveredViews::setEnabled(true);
         return image;
-    }
-    UIComponent* view(const char* id) const
-    {
-        return Editor::instance().canvas()->uiScene()->componentById(QString::fromLatin1(id));
-    }
-    template <class Op, class... Args> static void run(Args&&... args)
-    {
-        auto op = std::make_shared<Op>(std::forward<Args>(args)...);
-        op->isUndoable = true;
-        op->doOperation();
     }
     static void layer(const char* id, const char* how, const char* index)
     {

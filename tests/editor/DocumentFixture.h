@@ -4,26 +4,47 @@
 
 #include "base/XmlIO.h"
 #include "editor/EditorOperations.h"
-#include "editor/EditorPageHost.h"
 #include "model/DataHelper.h"
 #include "operations/UndoRedoManager.h"
+#include "toolkit/LayoutManager.h"
 #include "view/Page.h"
 
-/// The screen views' host as far as the canvas serves it.
-class CanvasPageHost final : public EditorPageHost {
-public:
-    using EditorPageHost::EditorPageHost;
-    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
-    void showIconPopup(UIComponent*) override { }
-    void showImagePopup(const QString&) override { }
-    void showPreview(int) override { }
-    void showPageAsPopup(int) override { }
-    void addNewTip(const QString&) override { }
-    void showAlert(const QString&, const QString&) override { }
-    void openUrl(const QString&) override { }
-    QList<XmlNode> commentThreads() const override { return {}; }
-    void selectCommentThread(const QString&) override { }
+#include <span>
+
+/// A control of a test screen: its id, its kind and its place, not autosized.
+struct PlacedControl {
+    const char* id;
+    const char* kind;
+    QRect place;
 };
+
+/// The screen "Home" (id "p1") holding the controls in that order, the first at the back.
+inline QString screenOf(std::span<const PlacedControl> controls)
+{
+    QString xml;
+    for (const auto& [id, kind, r] : controls) {
+        xml += QStringLiteral(R"(<control name="%1" id="%2"><transform x="%3" y="%4" width="%5" height="%6" )"
+                              R"(isAutoSize="false"/></control>)")
+                   .arg(QString::fromLatin1(kind), QString::fromLatin1(id))
+                   .arg(r.x())
+                   .arg(r.y())
+                   .arg(r.width())
+                   .arg(r.height());
+    }
+    return u"<page id=\"p1\" name=\"Home\"><controls>"_qs + xml + u"</controls></page>"_qs;
+}
+
+/// Opens the document of that content, with no comments and an empty manifest, and builds each screen's view
+/// through the editor's operation canvas, as rendering the document does.
+inline void openRendered(const QString& content)
+{
+    WFControlModel& model = WFControlModel::instance();
+    model.setDocument(parseControl(content), parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
+    OperationServices::instance().canvas = &Editor::instance().operationCanvas();
+    for (const XmlNode& page : model.xmlPages.elements(u"page"))
+        DataHelper::instance().addPage(Editor::instance().operationCanvas().createScreenView(page));
+    model.setIsDocumentRendered(true);
+}
 
 /// A rendered document of one screen shown by the canvas at the scale factor of the test's parameter, whose
 /// edits go through the operations.
@@ -36,13 +57,8 @@ protected:
         WFControlModel& model = WFControlModel::instance();
         model.INT_MAX_PAGE_WIDTH = 4095;
         model.INT_MAX_PAGE_HEIGHT = 4095;
-        model.setDocument(parseControl(u"<wfcontent><pages>"_qs + pageXml + u"</pages><masterComponents>"_qs + masters
-                              + u"</masterComponents></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        OperationServices::instance().canvas = &editor().operationCanvas();
-        for (const XmlNode& page : model.xmlPages.elements(u"page"))
-            DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
-        model.setIsDocumentRendered(true);
+        openRendered(u"<wfcontent><pages>"_qs + pageXml + u"</pages><masterComponents>"_qs + masters
+            + u"</masterComponents></wfcontent>"_qs);
         editor().setHost(&host);
         editor().widget()->resize(800, 600);
         editor().widget()->show();
@@ -79,6 +95,27 @@ protected:
     }
     /// Selects the shown screen's views of the ids.
     void select(const QStringList& ids) { editor().showTransformTool(shown()->getChildrenByID(ids)); }
+    /// The canvas's view of the control with the id.
+    static UIComponent* view(const char* id)
+    {
+        return Editor::instance().canvas()->uiScene()->componentById(QString::fromLatin1(id));
+    }
+
+    /// Lays out and delivers what was posted, a few rounds, until what an edit set off has come to rest.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            LayoutManager::validateNow();
+            QCoreApplication::processEvents();
+        }
+    }
+    /// Runs an operation as the user's own edit: applied, and recorded for undo.
+    template <class Op, class... Args> static void run(Args&&... args)
+    {
+        auto op = std::make_shared<Op>(std::forward<Args>(args)...);
+        op->isUndoable = true;
+        op->doOperation();
+    }
 
     RecordingHost host;
 };

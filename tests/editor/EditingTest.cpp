@@ -1,7 +1,6 @@
 #include "EditorFixture.h"
 
 #include "editor/EditorHelpBubble.h"
-#include "editor/EditorPageHost.h"
 #include "editor/transform/CustomGrid.h"
 #include "model/WFModel.h"
 
@@ -230,26 +229,10 @@ TEST_P(Editing, WithoutTheEditRightAPressOnlyClearsTheSelection)
     EXPECT_TRUE(edits.moves.isEmpty());
 }
 
-/// The screen views' host as far as the canvas serves it.
-class ScopeHost final : public EditorPageHost {
-public:
-    using EditorPageHost::EditorPageHost;
-    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
-    void showIconPopup(UIComponent*) override { }
-    void showImagePopup(const QString&) override { }
-    void showPreview(int) override { }
-    void showPageAsPopup(int) override { }
-    void addNewTip(const QString&) override { }
-    void showAlert(const QString&, const QString&) override { }
-    void openUrl(const QString&) override { }
-    QList<XmlNode> commentThreads() const override { return {}; }
-    void selectCommentThread(const QString&) override { }
-};
-
 TEST_P(Editing, ScopesOpenOnlyWithTheEditRightAndCloseWithEveryScopeInsideThem)
 {
     UIComponent* a = page->add(buttonElement(u"a"_qs, 100, 100, 80, 30));
-    ScopeHost scopes(editor());
+    CanvasPageHost scopes(editor());
     const XmlNode outer = parseControl(u"<control name=\"Group\" id=\"g1\" isGroup=\"true\"/>"_qs);
     const XmlNode inner = parseControl(u"<control name=\"Group\" id=\"g2\" isGroup=\"true\"/>"_qs);
     editor().showTransformTool({a});

@@ -6,9 +6,11 @@
 #include "editor/CanvasViewport.h"
 #include "editor/Editor.h"
 #include "editor/EditorCanvas.h"
+#include "editor/EditorPageHost.h"
 #include "editor/transform/TransformOperations.h"
 #include "editor/transform/TransformTool.h"
 #include "model/ScreenView.h"
+#include "view/QuietPageHost.h"
 
 #include <QTest>
 
@@ -54,6 +56,9 @@ private:
     XmlNode page;
     UIComponent* holder;
 };
+
+/// The screen views' host as far as the canvas serves it.
+using CanvasPageHost = QuietPageHost<EditorPageHost>;
 
 /// Records the edits that the canvas makes.
 class RecordingEdits final : public ControlEdits {

@@ -1,55 +1,32 @@
 #include "DocumentFixture.h"
 
 #include "toolkit/CoveredViews.h"
-#include "toolkit/LayoutManager.h"
 #include "toolkit/SceneHost.h"
 
 #include <QPainter>
 
 namespace {
 
-QString overlappingScreen()
-{
-    // Controls overlapping each other and the canvas's edges, a translucent one among them, so that whatever a
-    // strip's paint drew twice would show.
-    const std::tuple<const char*, const char*, QRect> controls[] = {
-        {"c0", "List", {20, 20, 300, 260}},
-        {"c1", "Table/DataGrid", {60, 50, 420, 300}},
-        {"c2", "Button", {10, 10, 600, 400}},
-        {"c3", "TextInput", {100, 120, 500, 40}},
-        {"c6", "TextInput", {220, 120, 150, 40}},
-        {"c4", "Button", {200, 90, 250, 200}},
-        {"c5", "Label", {150, 300, 300, 30}},
-    };
-    QString xml;
-    for (const auto& [id, kind, r] : controls) {
-        xml += QStringLiteral(R"(<control name="%1" id="%2"><transform x="%3" y="%4" width="%5" height="%6" )"
-                              R"(isAutoSize="false"/></control>)")
-                   .arg(QString::fromLatin1(kind), QString::fromLatin1(id))
-                   .arg(r.x())
-                   .arg(r.y())
-                   .arg(r.width())
-                   .arg(r.height());
-    }
-    return u"<page id=\"p1\" name=\"Home\"><controls>"_qs + xml + u"</controls></page>"_qs;
-}
+// Controls overlapping each other and the canvas's edges, a translucent one among them, so that whatever a strip's
+// paint drew twice would show.
+constexpr PlacedControl kOverlappingControls[] = {
+    {"c0", "List", {20, 20, 300, 260}},
+    {"c1", "Table/DataGrid", {60, 50, 420, 300}},
+    {"c2", "Button", {10, 10, 600, 400}},
+    {"c3", "TextInput", {100, 120, 500, 40}},
+    {"c6", "TextInput", {220, 120, 150, 40}},
+    {"c4", "Button", {200, 90, 250, 200}},
+    {"c5", "Label", {150, 300, 300, 30}},
+};
 
 class SlantingPan : public DocumentEditing {
 protected:
     SlantingPan()
-        : DocumentEditing(overlappingScreen())
+        : DocumentEditing(screenOf(kOverlappingControls))
     {
         editor().widget()->resize(QSize(800, 600) * GetParam());
     }
     ~SlantingPan() override { SceneHost::setSplittingPaints(true); }
-
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            LayoutManager::validateNow();
-            QCoreApplication::processEvents();
-        }
-    }
 };
 
 // A slanting pan moves the pixels drawn and paints the two strips that come into view, each on its own: the
@@ -59,7 +36,7 @@ TEST_P(SlantingPan, PaintsTheStripsThatComeIntoViewAsOnePaintOfTheWholeCanvas)
     SceneHost* host = editor().canvas();
     QWidget* canvas = surface();
     Editor::instance().setZoomPage(1.5);
-    Editor::instance().canvas()->uiScene()->componentById(u"c2"_qs)->setOpacity(0.6);
+    view("c2")->setOpacity(0.6);
     settle();
     host->panBy({60, 60});
     settle();

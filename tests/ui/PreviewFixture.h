@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/EditorFixture.h"
+#include "editor/DocumentFixture.h"
 
 #include "editor/EditorOperations.h"
 #include "model/DataHelper.h"
@@ -9,7 +9,7 @@
 #include "ui/comments/CommentsToolBar.h"
 #include "ui/ShellStandIn.h"
 #include "view/Page.h"
-#include "view/PageHost.h"
+#include "view/QuietPageHost.h"
 
 /// What the comment views ask of the screen controller, counted; point markers go to the preview when one is set.
 class CommentsShellDouble final : public CommentsShell {
@@ -42,7 +42,7 @@ public:
 };
 
 /// The screen views' way to the comment toolbar's threads.
-class ThreadsPageHost final : public PageHost {
+class ThreadsPageHost final : public QuietPageHost<> {
 public:
     ThreadsPageHost() { PageHosting::instance().install(this); }
     ~ThreadsPageHost() override { PageHosting::instance().install(nullptr); }
@@ -50,14 +50,7 @@ public:
     bool isEditPermission() const override { return true; }
     void updateScope(const XmlNode&, bool) override { }
     void clearSelection() override { }
-    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
-    void showIconPopup(UIComponent*) override { }
-    void showImagePopup(const QString&) override { }
     void showPreview(int index) override { previews.append(index); }
-    void showPageAsPopup(int) override { }
-    void addNewTip(const QString&) override { }
-    void showAlert(const QString&, const QString&) override { }
-    void openUrl(const QString&) override { }
     QList<XmlNode> commentThreads() const override { return CommentsToolBar::instance().dataProvider(); }
     void selectCommentThread(const QString& refId) override { CommentsToolBar::instance().setStrSelectedID(refId); }
 
@@ -73,26 +66,19 @@ protected:
         WFControlModel& model = WFControlModel::instance();
         model.INT_MAX_PAGE_WIDTH = 4095;
         model.INT_MAX_PAGE_HEIGHT = 4095;
-        model.setDocument(
-            parseControl(u"<wfcontent><pages><page id=\"home\" name=\"Home\"><controls>"
-                         u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
-                         u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/></control>"
-                         u"<control name=\"Button Bar/Tab Bar\" isList=\"true\" id=\"bar\"><data><label>One</label>"
-                         u"<label>Two</label><label>Three</label></data>"
-                         u"<transform x=\"10\" y=\"100\" width=\"150\" height=\"30\" isAutoSize=\"false\"/>"
-                         u"<advancedproperties selectedIndex=\"0\"/></control></controls>"
-                         u"<style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/></page>"
-                         u"<page id=\"details\" name=\"Details\"><controls>"
-                         u"<control name=\"Button\" id=\"d\"><data><label>D</label></data>"
-                         u"<transform x=\"40\" y=\"40\" width=\"60\" height=\"30\" isAutoSize=\"false\"/></control>"
-                         u"</controls><style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/>"
-                         u"</page></pages><masterComponents/></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        model.isDocOpen = true;
-        OperationServices::instance().canvas = &editor().operationCanvas();
-        for (const XmlNode& page : model.xmlPages.elements(u"page"))
-            DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
-        model.setIsDocumentRendered(true);
+        openRendered(u"<wfcontent><pages><page id=\"home\" name=\"Home\"><controls>"
+                     u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
+                     u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/></control>"
+                     u"<control name=\"Button Bar/Tab Bar\" isList=\"true\" id=\"bar\"><data><label>One</label>"
+                     u"<label>Two</label><label>Three</label></data>"
+                     u"<transform x=\"10\" y=\"100\" width=\"150\" height=\"30\" isAutoSize=\"false\"/>"
+                     u"<advancedproperties selectedIndex=\"0\"/></control></controls>"
+                     u"<style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/></page>"
+                     u"<page id=\"details\" name=\"Details\"><controls>"
+                     u"<control name=\"Button\" id=\"d\"><data><label>D</label></data>"
+                     u"<transform x=\"40\" y=\"40\" width=\"60\" height=\"30\" isAutoSize=\"false\"/></control>"
+                     u"</controls><style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/>"
+                     u"</page></pages><masterComponents/></wfcontent>"_qs);
         editor().widget()->resize(800, 600);
         editor().changeViewPage(0, std::nullopt, true);
     }

@@ -1,4 +1,4 @@
-#include "editor/EditorFixture.h"
+#include "editor/DocumentFixture.h"
 
 #include "components/AppSkinButton.h"
 #include "components/AppSkinButtonBar.h"
@@ -33,26 +33,20 @@ protected:
         WFControlModel& model = WFControlModel::instance();
         model.INT_MAX_PAGE_WIDTH = 4095;
         model.INT_MAX_PAGE_HEIGHT = 4095;
-        model.setDocument(
-            parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"
-                         u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
-                         u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/>"
-                         u"<text fontSize=\"12\" color=\"0x000000\" textDecoration=\"none\"/>"
-                         u"<style backgroundColor=\"0xffffff\" borderColor=\"0x000000\"/></control>"
-                         u"<control name=\"Button\" id=\"b\"><data><label>B</label></data>"
-                         u"<transform x=\"200\" y=\"100\" width=\"60\" height=\"40\" isAutoSize=\"false\"/>"
-                         u"<text fontSize=\"16\"/></control>"
-                         u"<control name=\"Button\" id=\"c\"><data><label>C</label></data>"
-                         u"<transform x=\"100\" y=\"0\" width=\"20\" height=\"30\" isAutoSize=\"false\"/>"
-                         u"</control></controls>"
-                         u"<style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/>"
-                         u"<pagenotes status=\"\" purpose=\"\" description=\"\"/></page></pages>"
-                         u"<masterComponents/></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        OperationServices::instance().canvas = &editor().operationCanvas();
-        const XmlNode page = model.xmlPages.firstElement(u"page");
-        DataHelper::instance().addPage(editor().operationCanvas().createScreenView(page));
-        model.setIsDocumentRendered(true);
+        openRendered(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"
+                     u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
+                     u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/>"
+                     u"<text fontSize=\"12\" color=\"0x000000\" textDecoration=\"none\"/>"
+                     u"<style backgroundColor=\"0xffffff\" borderColor=\"0x000000\"/></control>"
+                     u"<control name=\"Button\" id=\"b\"><data><label>B</label></data>"
+                     u"<transform x=\"200\" y=\"100\" width=\"60\" height=\"40\" isAutoSize=\"false\"/>"
+                     u"<text fontSize=\"16\"/></control>"
+                     u"<control name=\"Button\" id=\"c\"><data><label>C</label></data>"
+                     u"<transform x=\"100\" y=\"0\" width=\"20\" height=\"30\" isAutoSize=\"false\"/>"
+                     u"</control></controls>"
+                     u"<style bgFillStyle=\"Solid\" backgroundColor=\"0xFFFFFF\" backgroundAlpha=\"1\"/>"
+                     u"<pagenotes status=\"\" purpose=\"\" description=\"\"/></page></pages>"
+                     u"<masterComponents/></wfcontent>"_qs);
         editor().widget()->resize(800, 600);
         editor().changeViewPage(0, std::nullopt, true);
         panel = std::make_unique<Properties>();

@@ -1,4 +1,4 @@
-#include "editor/EditorFixture.h"
+#include "editor/DocumentFixture.h"
 
 #include "components/AppSkinButton.h"
 #include "editor/EditorOperations.h"
@@ -33,20 +33,13 @@ class EditToolbar : public ControlFixture {
 protected:
     EditToolbar()
     {
-        WFControlModel& model = WFControlModel::instance();
-        model.setDocument(
-            parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"
-                         u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
-                         u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/>"
-                         u"</control><control name=\"Button\" id=\"b\"><data><label>B</label></data>"
-                         u"<transform x=\"200\" y=\"100\" width=\"60\" height=\"40\" isAutoSize=\"false\"/>"
-                         u"</control></controls><style backgroundColor=\"0xffffff\"/></page></pages>"
-                         u"<masterComponents/></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        OperationServices::instance().canvas = &editor().operationCanvas();
-        DataHelper::instance().addPage(
-            editor().operationCanvas().createScreenView(model.xmlPages.firstElement(u"page")));
-        model.setIsDocumentRendered(true);
+        openRendered(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"
+                     u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
+                     u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/>"
+                     u"</control><control name=\"Button\" id=\"b\"><data><label>B</label></data>"
+                     u"<transform x=\"200\" y=\"100\" width=\"60\" height=\"40\" isAutoSize=\"false\"/>"
+                     u"</control></controls><style backgroundColor=\"0xffffff\"/></page></pages>"
+                     u"<masterComponents/></wfcontent>"_qs);
         editor().widget()->resize(800, 600);
         editor().changeViewPage(0, std::nullopt, true);
         window.resize(1000, 700);
