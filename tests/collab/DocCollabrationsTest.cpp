@@ -14,7 +14,7 @@
 #include "operations/ScreenOperations.h"
 #include "operations/StyleOperations.h"
 #include "operations/TextDataOperations.h"
-#include "view/PageHost.h"
+#include "view/QuietPageHost.h"
 
 #ifdef PLANDRA_HAVE_STANDIN
 #include "launcher/StandinProcess.h"
@@ -72,21 +72,11 @@ public:
 };
 
 /// A screen host of a user who may only view the document.
-class ViewOnlyHost final : public PageHost {
+class ViewOnlyHost final : public QuietPageHost<> {
 public:
     bool isEditPermission() const override { return false; }
     void updateScope(const XmlNode&, bool) override { }
     void clearSelection() override { }
-    void textChanged(int, const QStringList&, const QString&, const QString&, const QString&, int) override { }
-    void showIconPopup(UIComponent*) override { }
-    void showImagePopup(const QString&) override { }
-    void showPreview(int) override { }
-    void showPageAsPopup(int) override { }
-    void addNewTip(const QString&) override { }
-    void showAlert(const QString&, const QString&) override { }
-    void openUrl(const QString&) override { }
-    QList<XmlNode> commentThreads() const override { return {}; }
-    void selectCommentThread(const QString&) override { }
 };
 
 /// The service signed in as "me@example.org" with document D1 open; messages are handed to it as the
@@ -245,17 +235,27 @@ TEST_F(Collaboration, FollowsPreviewCommandsOfTheAcceptedInviterOnly)
 
 #ifdef PLANDRA_HAVE_STANDIN
 
+/// The stand-in server, on which "owner@example.org" has uploaded the document as "Shared"; clients poll it for
+/// messages often.
+struct SharedOnServer {
+    SharedOnServer() { PollChannelLink::pollIntervalMs = 20; }
+
+    StandinProcess server;
+    StandinTest::Client owner{server.baseAddress()};
+    QString ownerSession = owner.join(QStringLiteral("owner@example.org"));
+    QString docId = owner
+                        .upload(ownerSession, QStringLiteral("Shared"),
+                            Zip::write({{QStringLiteral("content.xml"), kDocument.toUtf8()}}).bytes)
+                        .text("/*/doc/@id");
+};
+
 /// Two users of one document on the stand-in server: this application signed in as the editor, and the
 /// owner's client as a bare messaging client.
 TEST_F(Collaboration, TakesTurnsWithAPeerOverEitherChannelWithoutEcho)
 {
-    StandinProcess server;
+    SharedOnServer shared;
+    auto& [server, owner, ownerSession, docId] = shared;
     ASSERT_FALSE(server.baseAddress().isEmpty());
-    PollChannelLink::pollIntervalMs = 20;
-    StandinTest::Client owner(server.baseAddress());
-    const QString ownerSession = owner.join(QStringLiteral("owner@example.org"));
-    const QByteArray package = Zip::write({{QStringLiteral("content.xml"), kDocument.toUtf8()}}).bytes;
-    const QString docId = owner.upload(ownerSession, QStringLiteral("Shared"), package).text("/*/doc/@id");
     StandinTest::Client editor(server.baseAddress());
     const QString editorSession = editor.join(QStringLiteral("editor@example.org"));
     ASSERT_EQ(
@@ -371,13 +371,9 @@ std::function<void(UndoRedoManager&)> run(std::function<std::shared_ptr<Document
 
 TEST_F(Collaboration, EndsWithThePeersDocumentAfterEveryKindOfEditOverThePollingChannel)
 {
-    StandinProcess server;
+    SharedOnServer shared;
+    auto& [server, owner, ownerSession, docId] = shared;
     ASSERT_FALSE(server.baseAddress().isEmpty());
-    PollChannelLink::pollIntervalMs = 20;
-    StandinTest::Client owner(server.baseAddress());
-    const QString ownerSession = owner.join(QStringLiteral("owner@example.org"));
-    const QByteArray package = Zip::write({{QStringLiteral("content.xml"), kDocument.toUtf8()}}).bytes;
-    const QString docId = owner.upload(ownerSession, QStringLiteral("Shared"), package).text("/*/doc/@id");
     StandinTest::Client viewer(server.baseAddress());
     const QString viewerSession = viewer.join(QStringLiteral("viewer@example.org"));
     ASSERT_EQ(server.control(QStringLiteral("grant?docId=%1&email=viewer@example.org&read=true").arg(docId)), "ok");
