@@ -3,8 +3,7 @@
 #include "components/PropertyIcon.h"
 
 #include "StageFixture.h"
-
-#include <QBuffer>
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -24,11 +23,7 @@ struct CustomImageLoaderTest : StageFixture {
     {
         QImage image(8, 8, QImage::Format_ARGB32);
         image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return bytes;
+        return TestSupport::encodedPicture(image, "PNG");
     }
 
     QStringList requests;

@@ -22,13 +22,13 @@
 #include "shell/ScreenStack.h"
 #include "storage/DataController.h"
 #include "storage/ValidateLogin.h"
+#include "support/TestSupport.h"
 #include "ui/browser/DocListView.h"
 #include "ui/browser/DocumentListItemRender.h"
 #include "ui/comments/CommentOperations.h"
 #include "ui/workspace/MainMenu.h"
 #include "ui/workspace/NormalView.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -430,10 +430,7 @@ TEST_F(OnlineSaves, TheVersionStampSendsTheContentAsBuiltNotEditsMadeWhileAPictu
 {
     QImage dot(4, 4, QImage::Format_RGB32);
     dot.fill(Qt::blue);
-    QByteArray picture;
-    QBuffer buffer(&picture);
-    buffer.open(QIODevice::WriteOnly);
-    dot.save(&buffer, "PNG");
+    const QByteArray picture = TestSupport::encodedPicture(dot, "PNG");
     const QByteArray content
         = "<wfcontent><pages><page id=\"P1\" name=\"One\"><style bgFillStyle=\"Solid\"/><controls>"
           "<control name=\"Image\" id=\"I1\"><transform x=\"10\" y=\"10\" width=\"64\" height=\"64\"/>"

@@ -6,8 +6,8 @@
 #include "platform/Zip.h"
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/StorageCommands.h"
+#include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QImage>
 
 /// The document commands over a fresh document state, with the prompts answered by the test.
@@ -138,10 +138,7 @@ TEST_F(CommandsTest, APictureOfAFailedSaveGoesWithTheNextOne)
     take(open({}, QStringLiteral("Pics")));
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
+    const QByteArray jpeg = TestSupport::encodedPicture(image, "JPEG");
     const QString picture = QStringLiteral("Pictures/p1.png");
     WFControlModel& model = WFControlModel::instance();
     model.storeImage(picture, image, jpeg);

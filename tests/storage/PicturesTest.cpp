@@ -2,8 +2,8 @@
 
 #include "model/WFControlModel.h"
 #include "storage/SlideAssetsLoader.h"
+#include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -20,10 +20,7 @@ TEST_F(PicturesTest, LoadsWorkFolderPicturesByContentAndFailsTheRest)
     ASSERT_TRUE(open().ok());
     QImage image(3, 2, QImage::Format_RGB32);
     image.fill(Qt::blue);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
+    const QByteArray jpeg = TestSupport::encodedPicture(image, "JPEG");
     ASSERT_TRUE(
         AIRWebUtils::writeFileToDisk(controller->temporaryFolder(), QStringLiteral("Pictures/a.png"), jpeg).ok());
     AIRWebUtils::writeFileToDisk(path(QStringLiteral("private")), QStringLiteral("secret.png"), jpeg);
@@ -92,10 +89,7 @@ TEST_F(PicturesTest, KeepsAServerPictureInTheWorkFolderByteForByte)
     ASSERT_TRUE(open().ok());
     QImage image(5, 5, QImage::Format_RGB32);
     image.fill(Qt::green);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
+    const QByteArray jpeg = TestSupport::encodedPicture(image, "JPEG");
     PictureServer server(jpeg);
     QNetworkAccessManager network;
     network.setProxy(QNetworkProxy::NoProxy);

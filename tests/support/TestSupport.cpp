@@ -1,6 +1,8 @@
 #include "support/TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 
 namespace TestSupport {
 
@@ -16,6 +18,15 @@ QString dataPath(const QString& relative)
 {
     const QString root = qEnvironmentVariable("PLANDRA_TEST_DATA", QStringLiteral(PLANDRA_TEST_DATA_DIR));
     return QDir(root).filePath(relative);
+}
+
+QByteArray encodedPicture(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
 }
 
 ExpectQtWarning::ExpectQtWarning(const QString& pattern)

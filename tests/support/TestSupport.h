@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+class QImage;
 
 /// Helpers every test executable shares.
 namespace TestSupport {
 
 /// A file below tests/data.
 QString dataPath(const QString& relative);
+
+/// The picture as the bytes of a file of that format ("PNG", "JPEG").
+QByteArray encodedPicture(const QImage& picture, const char* format);
 
 /// Qt messages of these patterns are expected by the running test and do not fail it.
 class ExpectQtWarning {

@@ -3,11 +3,11 @@
 #include "operations/OperationFixture.h"
 #include "platform/DeviceCamera.h"
 #include "platform/DeviceGallery.h"
+#include "support/TestSupport.h"
 #include "ui/dialogs/GalleryChooser.h"
 #include "ui/dialogs/ImageAssetThumbnailHolder.h"
 #include "ui/dialogs/PopupImages.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,11 +24,7 @@ QByteArray pictureBytes(int width = 40, int height = 20)
 {
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(QColor(0, 0, 255, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return TestSupport::encodedPicture(image, "PNG");
 }
 
 class ImagePicker : public OperationTest {
