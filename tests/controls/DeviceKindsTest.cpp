@@ -18,22 +18,12 @@ class DeviceKinds : public ControlFixture {
 protected:
     template <class View = WFBase> View* showTemplate(const QString& kind, const QString& advanced = {})
     {
-        page = parseControl(u"<page><controls/></page>"_qs);
-        for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-            for (const XmlNode& control : category.elements(u"control")) {
-                if (control.attribute(u"name") != kind)
-                    continue;
-                XmlNode copy = control.deepCopy();
-                copy.setAttribute(u"id"_qs, u"d1"_qs);
-                for (const QString& pair : advanced.split(u',', Qt::SkipEmptyParts))
-                    copy.firstElement(u"advancedproperties")
-                        .setAttribute(pair.section(u'=', 0, 0), pair.section(u'=', 1));
-                page.firstElement(u"controls").appendChild(copy);
-                return show<View>(copy);
-            }
-        }
-        ADD_FAILURE() << "no template for " << qPrintable(kind);
-        return nullptr;
+        XmlNode copy = placedTemplate(kind, page, u"d1"_qs);
+        if (!copy)
+            return nullptr;
+        for (const QString& pair : advanced.split(u',', Qt::SkipEmptyParts))
+            copy.firstElement(u"advancedproperties").setAttribute(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        return show<View>(copy);
     }
 
     static void resize(WFBase* view, double width, double height, bool autoSize)

@@ -12,9 +12,9 @@
 #include "skinning/LabelEditorHook.h"
 #include "skinning/PictureRegistry.h"
 #include "storage/AIRWebController.h"
+#include "support/TestSupport.h"
 #include "toolkit/UIScene.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
@@ -39,32 +39,14 @@ protected:
     {
         QImage image(size, QImage::Format_RGB32);
         image.fill(colour);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPEG");
+        const QByteArray bytes = TestSupport::encodedPicture(image, "JPEG");
         QFile file(QDir(AIRWebController::workFolderPath()).filePath(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
 
     /// The library template of a kind with an id, in a page of its own.
-    XmlNode templateOf(const QString& kind)
-    {
-        page = parseControl(u"<page><controls/></page>"_qs);
-        for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-            for (const XmlNode& control : category.elements(u"control")) {
-                if (control.attribute(u"name") != kind)
-                    continue;
-                XmlNode copy = control.deepCopy();
-                copy.setAttribute(u"id"_qs, u"c1"_qs);
-                page.firstElement(u"controls").appendChild(copy);
-                return copy;
-            }
-        }
-        ADD_FAILURE() << "no template for " << qPrintable(kind);
-        return {};
-    }
+    XmlNode templateOf(const QString& kind) { return placedTemplate(kind, page, u"c1"_qs); }
 
     QImage render(WFBase* view, double zoom = 1)
     {

@@ -10,22 +10,13 @@ namespace {
 /// A control of the kind from its library template, placed in a page, autosize as given.
 XmlNode control(const QString& kind, XmlNode& page, const QString& label = {}, bool autoSize = true)
 {
-    page = parseControl(u"<page><controls/></page>"_qs);
-    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& row : category.elements(u"control")) {
-            if (row.attribute(u"name") != kind)
-                continue;
-            XmlNode copy = row.deepCopy();
-            copy.setAttribute(u"id"_qs, u"c1"_qs);
-            if (!label.isNull())
-                copy.firstElement(u"data").firstElement(u"label").setText(label);
-            copy.firstElement(u"transform").setAttribute(u"isAutoSize"_qs, autoSize ? u"true"_qs : u"false"_qs);
-            page.firstElement(u"controls").appendChild(copy);
-            return copy;
-        }
-    }
-    ADD_FAILURE() << qPrintable(kind);
-    return {};
+    XmlNode copy = placedTemplate(kind, page, u"c1"_qs);
+    if (!copy)
+        return {};
+    if (!label.isNull())
+        copy.firstElement(u"data").firstElement(u"label").setText(label);
+    copy.firstElement(u"transform").setAttribute(u"isAutoSize"_qs, autoSize ? u"true"_qs : u"false"_qs);
+    return copy;
 }
 
 using KindRules = ControlFixture;

@@ -16,23 +16,6 @@
 
 namespace {
 
-XmlNode templateControl(const QString& kind, XmlNode& page)
-{
-    page = parseControl(u"<page><controls/></page>"_qs);
-    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& control : category.elements(u"control")) {
-            if (control.attribute(u"name") != kind)
-                continue;
-            XmlNode copy = control.deepCopy();
-            copy.setAttribute(u"id"_qs, kind + u"1"_qs);
-            page.firstElement(u"controls").appendChild(copy);
-            return copy;
-        }
-    }
-    ADD_FAILURE() << "no template for " << qPrintable(kind);
-    return {};
-}
-
 QImage draw(QGraphicsScene& scene, WFBase* view, double zoom = 1)
 {
     view->validateNow();
@@ -89,7 +72,7 @@ TEST_F(ListKindsTest, EveryTemplateDrawsPreviewsCleanlyAndEachEditorChangesIt)
     for (const QString& kind : kListKinds) {
         SCOPED_TRACE(qPrintable(kind));
         XmlNode page;
-        const XmlNode element = templateControl(kind, page);
+        const XmlNode element = placedTemplate(kind, page);
         auto* view = show<WFListBase>(element);
         ASSERT_NE(view, nullptr);
         const bool indexStrip = kind.startsWith(u"Alpha Numeric");
@@ -176,7 +159,7 @@ TEST_F(ListKindsTest, ItemAttributesGiveEachRowItsFlags)
 TEST_F(ListKindsTest, AddAndRemoveItemsKeepTheSelectionIndex)
 {
     XmlNode page;
-    const XmlNode element = templateControl(u"List"_qs, page);
+    const XmlNode element = placedTemplate(u"List"_qs, page);
     auto* list = show<WFListBase>(element);
     XmlNode data = element.firstElement(u"data");
     list->setSelectedIndex(2);
@@ -200,7 +183,7 @@ TEST_F(ListKindsTest, AddAndRemoveItemsKeepTheSelectionIndex)
 TEST_F(ListKindsTest, PreviewSelectionComesBackOnlyOnARealChangeOfMode)
 {
     XmlNode page;
-    auto* list = show<WFListBase>(templateControl(u"RadioButtonGroup"_qs, page));
+    auto* list = show<WFListBase>(placedTemplate(u"RadioButtonGroup"_qs, page));
     ASSERT_EQ(list->selectedIndex(), 0);
     list->setMode(WFConstants::STR_APP_STATE_PREVIEW);
     list->validateNow();
@@ -280,7 +263,7 @@ TEST_F(ListKindsTest, TheActionMarkerRunsTheFirstActionRow)
 TEST_F(ListKindsTest, PinnedHeightsFollowTheRows)
 {
     XmlNode page;
-    const XmlNode menuElement = templateControl(u"Menu"_qs, page);
+    const XmlNode menuElement = placedTemplate(u"Menu"_qs, page);
     auto* menu = show<WFListBase>(menuElement);
     const double before = menu->height();
     const XmlNode transform = menuElement.firstElement(u"transform");
@@ -295,7 +278,7 @@ TEST_F(ListKindsTest, PinnedHeightsFollowTheRows)
     EXPECT_LE(menu->rowAt(3)->height(), 5);
 
     XmlNode treePage;
-    const XmlNode treeElement = templateControl(u"Tree"_qs, treePage);
+    const XmlNode treeElement = placedTemplate(u"Tree"_qs, treePage);
     auto* tree = show<WFListBase>(treeElement);
     const double treeBefore = tree->height();
     XmlNode(treeElement.firstElement(u"data").firstElement()).setText(u"Renamed"_qs);
@@ -312,7 +295,7 @@ TEST_F(ListKindsTest, PinnedHeightsFollowTheRows)
 TEST_F(ListKindsTest, AMenuRowLabelKeepsClearOfItsSuffixAlsoAfterAnEdit)
 {
     XmlNode page;
-    const XmlNode element = templateControl(u"Menu"_qs, page);
+    const XmlNode element = placedTemplate(u"Menu"_qs, page);
     const QList<XmlNode> items = element.firstElement(u"data").elements();
     // "Open" carries the suffix "CTRL+O"; "Option Two" none.
     XmlNode(items.at(0)).setText(u"Open the document that was used last"_qs);
@@ -346,7 +329,7 @@ TEST_F(ListKindsTest, AScrollBarSwitchedOnShowsOverTheRows)
 {
     for (const QString& kind : {u"List"_qs, u"Tree"_qs, u"Menu"_qs}) {
         XmlNode page;
-        const XmlNode element = templateControl(kind, page);
+        const XmlNode element = placedTemplate(kind, page);
         XmlNode(element.firstElement(u"advancedproperties")).setAttribute(u"vScrollBar"_qs, u"true"_qs);
         auto* list = show<WFListBase>(element);
         ASSERT_NE(list, nullptr) << qPrintable(kind);
@@ -372,7 +355,7 @@ TEST_F(ListKindsTest, AScrollBarSwitchedOnShowsOverTheRows)
 TEST_F(ListKindsTest, DropDownChoosesInPreviewWithoutResizingOrWriting)
 {
     XmlNode page;
-    const XmlNode element = templateControl(u"Dropdown List"_qs, page);
+    const XmlNode element = placedTemplate(u"Dropdown List"_qs, page);
     auto* dropDown = show<WFDropDownList>(element);
     ASSERT_NE(dropDown, nullptr);
     EXPECT_EQ(dropDown->closedText(), u"Item One");
@@ -450,7 +433,7 @@ TEST_F(ListKindsTest, IndexStripsShowTheirOwnLinksPinnedToThem)
 TEST_F(ListKindsTest, TabBarSharesItsWidthFromTheLabels)
 {
     XmlNode page;
-    const XmlNode element = templateControl(u"Button Bar/Tab Bar"_qs, page);
+    const XmlNode element = placedTemplate(u"Button Bar/Tab Bar"_qs, page);
     auto* bar = show<WFListBase>(element);
     ASSERT_EQ(bar->rowCount(), 3);
     double x = 0;

@@ -10,24 +10,6 @@
 
 namespace {
 
-/// The library template of a kind, as a new control with that id, standing in a page of its own.
-XmlNode templateControl(const QString& kind, XmlNode& page)
-{
-    page = parseControl(u"<page><controls/></page>"_qs);
-    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& control : category.elements(u"control")) {
-            if (control.attribute(u"name") != kind)
-                continue;
-            XmlNode copy = control.deepCopy();
-            copy.setAttribute(u"id"_qs, kind + u"1"_qs);
-            page.firstElement(u"controls").appendChild(copy);
-            return copy;
-        }
-    }
-    ADD_FAILURE() << "no template for " << qPrintable(kind);
-    return {};
-}
-
 const QString kTextKinds[] = {u"Button"_qs, u"Label"_qs, u"Title"_qs, u"SubTitle"_qs, u"Link"_qs, u"Paragraph"_qs,
     u"CheckBox"_qs, u"RadioButton"_qs, u"Multiline Button"_qs, u"Pointy Button"_qs, u"ON/OFF Switch"_qs};
 
@@ -48,7 +30,7 @@ TEST_F(TextAndButtons, AutosizeWritesTheNaturalSizeIntoTheTransform)
     };
     for (const Case& c : cases) {
         XmlNode page;
-        const XmlNode element = templateControl(c.kind, page);
+        const XmlNode element = placedTemplate(c.kind, page);
         element.firstElement(u"data").firstElement(u"label").setText(c.text);
         int autosized = 0;
         scene.clear();
@@ -79,7 +61,7 @@ TEST_F(TextAndButtons, EmptyTextsKeepTheirPaddings)
 {
     for (const QString& kind : {u"Title"_qs, u"Link"_qs, u"Button"_qs}) {
         XmlNode page;
-        XmlNode element = templateControl(kind, page);
+        XmlNode element = placedTemplate(kind, page);
         element.firstElement(u"data").firstElement(u"label").setText({});
         WFBase* view = show(element);
         ASSERT_NE(view, nullptr);
@@ -95,7 +77,7 @@ TEST_F(TextAndButtons, EmptyTextsKeepTheirPaddings)
 TEST_F(TextAndButtons, TurnedLabelSwapsItsNaturalSides)
 {
     XmlNode page;
-    const XmlNode element = templateControl(u"Label"_qs, page);
+    const XmlNode element = placedTemplate(u"Label"_qs, page);
     auto* flat = show<WFLabel>(element);
     const double flatWidth = flat->width();
     const double flatHeight = flat->height();
@@ -112,7 +94,7 @@ TEST_F(TextAndButtons, EnteringAndLeavingPreviewLeavesTheElementUnchanged)
 {
     for (const QString& kind : kTextKinds) {
         XmlNode page;
-        const XmlNode element = templateControl(kind, page);
+        const XmlNode element = placedTemplate(kind, page);
         WFBase* view = show(element);
         ASSERT_NE(view, nullptr) << qPrintable(kind);
         const XmlNode before = element.deepCopy();
@@ -173,7 +155,7 @@ void sendMouse(QGraphicsScene& scene, QEvent::Type type, const QPointF& at)
 TEST_F(TextAndButtons, AButtonTakenDownGetsNoSkinAgain)
 {
     XmlNode page;
-    auto* button = show<WFButton>(templateControl(u"Button"_qs, page));
+    auto* button = show<WFButton>(placedTemplate(u"Button"_qs, page));
     ASSERT_NE(button, nullptr);
     button->validateNow();
     ASSERT_NE(button->skin(), nullptr);
@@ -187,7 +169,7 @@ TEST_F(TextAndButtons, AButtonTakenDownGetsNoSkinAgain)
 TEST_F(TextAndButtons, ButtonStatesFollowThePointerInPreviewOnly)
 {
     XmlNode page;
-    auto* button = show<WFButton>(templateControl(u"Button"_qs, page));
+    auto* button = show<WFButton>(placedTemplate(u"Button"_qs, page));
     ASSERT_NE(button, nullptr);
     const QPointF inside = button->mapToScene(QPointF(5, 5));
     const QPointF outside = button->mapToScene(QPointF(button->width() + 50, 5));
