@@ -3,32 +3,13 @@
 #include "base/XmlIO.h"
 #include "storage/ValidateLogin.h"
 
-#include <QHash>
 #include <QSignalSpy>
-
-namespace {
-
-class MemoryStore final : public CredentialStore {
-public:
-    std::optional<QString> readPassword(const QString& account) override
-    {
-        return passwords.contains(account) ? std::optional(passwords.value(account)) : std::nullopt;
-    }
-    bool writePassword(const QString& account, const QString& password) override
-    {
-        passwords.insert(account, password);
-        return true;
-    }
-    QHash<QString, QString> passwords;
-};
-
-} // namespace
 
 using AccountTest = StorageFixture;
 
 TEST_F(AccountTest, AStoredPasswordMovesIntoTheProtectedStore)
 {
-    MemoryStore store;
+    MemoryCredentials store;
     ValidateLogin& login = ValidateLogin::instance();
     login.setCredentialStore(&store);
     {

@@ -16,20 +16,6 @@
 
 namespace {
 
-class RunOnlyStore final : public CredentialStore {
-public:
-    std::optional<QString> readPassword(const QString& account) override
-    {
-        return passwords.contains(account) ? std::optional(passwords.value(account)) : std::nullopt;
-    }
-    bool writePassword(const QString& account, const QString& password) override
-    {
-        passwords.insert(account, password);
-        return true;
-    }
-    QHash<QString, QString> passwords;
-};
-
 /// A storage fixture whose server is the stand-in, with the server client installed.
 class ServerTest : public StorageFixture {
 protected:
@@ -76,8 +62,33 @@ protected:
         return saved.value_or(false);
     }
 
+    /// Saves the open document online under that name through the file commands; whether it was saved.
+    bool saveDocumentOnline(StorageCommands& commands, const QString& name)
+    {
+        saved.reset();
+        commands.initSaveDocument({.proceed = true, .saveAs = false, .saveToWeb = true, .callback = {}, .name = name});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 15000));
+        return saved.value_or(false);
+    }
+
+    /// Opens the online document as another device would, from a private folder that holds no copy of it; then
+    /// `opened` holds it.
+    ::testing::AssertionResult openOnAnotherDevice(const QString& docId)
+    {
+        ManageModel::instance().setAppStorageDirectory(otherDevice.path());
+        controller->setTemporaryFolder({});
+        opened.reset();
+        controller->initOpenFile(docId, false, {}, {});
+        if (!QTest::qWaitFor([&] { return opened.has_value(); }, 15000))
+            return ::testing::AssertionFailure() << "the document did not open";
+        if (!opened->ok())
+            return ::testing::AssertionFailure() << opened->msg.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
     StandinProcess standin;
-    RunOnlyStore store;
+    MemoryCredentials store;
+    QTemporaryDir otherDevice;
     std::unique_ptr<ServerStorage> server;
 };
 
@@ -170,14 +181,7 @@ TEST_F(ServerTest, UploadsThenSavesChangesThatASecondDeviceOpens)
 
     ASSERT_TRUE(saveOnline(QStringLiteral("Shop & Co plans"), parts, {changes.root()}));
 
-    // Another device: a fresh private folder with no copy of the document.
-    QTemporaryDir other;
-    ManageModel::instance().setAppStorageDirectory(other.path());
-    controller->setTemporaryFolder({});
-    opened.reset();
-    controller->initOpenFile(docId, false, {}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.has_value(); }, 15000));
-    ASSERT_TRUE(opened->ok()) << opened->msg.toStdString();
+    ASSERT_TRUE(openOnAnotherDevice(docId));
     const QList<XmlNode> pages = opened->content.firstElement(u"pages").elements(u"page");
     ASSERT_EQ(pages.size(), 2);
     EXPECT_EQ(pages.at(1).attribute(u"name"), u"Checkout");
@@ -199,11 +203,7 @@ TEST_F(ServerTest, AFirstUploadCarriesNoMarksOfAnEarlierLife)
     pages.appendChild(gone);
 
     StorageCommands commands(*controller);
-    saved.reset();
-    commands.initSaveDocument(
-        {.proceed = true, .saveAs = false, .saveToWeb = true, .callback = {}, .name = QStringLiteral("Copy")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 15000));
-    ASSERT_TRUE(*saved);
+    ASSERT_TRUE(saveDocumentOnline(commands, QStringLiteral("Copy")));
     EXPECT_EQ(pages.elements(u"page").size(), 1);
     EXPECT_FALSE(pages.firstElement(u"page").hasAttribute(u"action"));
     const QByteArray uploaded = bytesOf(QDir(controller->temporaryFolder()).filePath(QStringLiteral("content.xml")));
@@ -220,11 +220,7 @@ TEST_F(ServerTest, ACommentPostThatFailsKeepsItsMarksForTheNext)
     model.setDocument(document.content, document.comments, document.manifest);
     model.hasDocChanges = true;
     StorageCommands commands(*controller);
-    saved.reset();
-    commands.initSaveDocument(
-        {.proceed = true, .saveAs = false, .saveToWeb = true, .callback = {}, .name = QStringLiteral("Reviewed")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 15000));
-    ASSERT_TRUE(*saved);
+    ASSERT_TRUE(saveDocumentOnline(commands, QStringLiteral("Reviewed")));
     model.isWebEnabled = true;
     const QString docId = ManageModel::instance().strDocId;
 
@@ -245,12 +241,6 @@ TEST_F(ServerTest, ACommentPostThatFailsKeepsItsMarksForTheNext)
         15000));
     EXPECT_EQ(refused.size(), 1);
 
-    QTemporaryDir other;
-    ManageModel::instance().setAppStorageDirectory(other.path());
-    controller->setTemporaryFolder({});
-    opened.reset();
-    controller->initOpenFile(docId, false, {}, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.has_value(); }, 15000));
-    ASSERT_TRUE(opened->ok());
+    ASSERT_TRUE(openOnAnotherDevice(docId));
     EXPECT_EQ(opened->comments.firstElement(u"page").firstElement(u"thread").attribute(u"refID"), u"t1");
 }

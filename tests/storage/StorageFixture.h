@@ -3,15 +3,32 @@
 #include "base/ManageModel.h"
 #include "base/Services.h"
 #include "storage/AIRWebController.h"
+#include "storage/ValidateLogin.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+
+/// Keeps passwords in memory, as a device without a keyring keeps them for the run.
+class MemoryCredentials final : public CredentialStore {
+public:
+    std::optional<QString> readPassword(const QString& account) override
+    {
+        return passwords.contains(account) ? std::optional(passwords.value(account)) : std::nullopt;
+    }
+    bool writePassword(const QString& account, const QString& password) override
+    {
+        passwords.insert(account, password);
+        return true;
+    }
+    QHash<QString, QString> passwords;
+};
 
 /// A fresh application state with its own private storage and documents folders, and a storage controller
 /// registered as the application registers it.
