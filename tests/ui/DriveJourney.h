@@ -2,8 +2,8 @@
 
 #include "base/XmlNode.h"
 #include "platform/Zip.h"
+#include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,10 +30,10 @@ inline bool isBuilt()
     return QFileInfo(driver()).isExecutable();
 }
 
-/// Runs the drive tool with that home folder on the script, given on standard input; with a screen ("800x1280")
-/// the device screen has that size. Success, or the tool's output.
-inline ::testing::AssertionResult run(
-    const QTemporaryDir& home, const QByteArray& script, int timeoutMs = 120000, const QString& screen = {})
+/// Runs the drive tool with that home folder and those arguments, the input on its standard input. Success, or
+/// the tool's output; what it printed goes to `output` when given.
+inline ::testing::AssertionResult drive(const QTemporaryDir& home, const QStringList& arguments,
+    const QByteArray& input, int timeoutMs, const QString& screen, QString* output = nullptr)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -45,16 +45,37 @@ inline ::testing::AssertionResult run(
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(home.path());
-    process.start(driver(), {});
+    process.start(driver(), arguments);
     if (!process.waitForStarted())
         return ::testing::AssertionFailure() << "the drive tool did not start";
-    process.write(script);
+    process.write(input);
     process.closeWriteChannel();
     if (!process.waitForFinished(timeoutMs))
         return ::testing::AssertionFailure() << "the journey did not end";
+    const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+    if (output)
+        *output = printed;
     if (process.exitCode() != 0)
-        return ::testing::AssertionFailure() << process.readAllStandardOutput().toStdString();
+        return ::testing::AssertionFailure() << printed.toStdString() << process.readAllStandardError().toStdString();
     return ::testing::AssertionSuccess();
+}
+
+/// Runs the drive tool with that home folder on the script, given on standard input; with a screen ("800x1280")
+/// the device screen has that size. Success, or the tool's output.
+inline ::testing::AssertionResult run(
+    const QTemporaryDir& home, const QByteArray& script, int timeoutMs = 120000, const QString& screen = {})
+{
+    return drive(home, {}, script, timeoutMs, screen);
+}
+
+/// Runs the drive tool with that home folder on the journey script of that file name beside the journey tests.
+/// Success, or the tool's output; what it printed goes to `output` when given.
+inline ::testing::AssertionResult runJourney(
+    const QTemporaryDir& home, const QString& scriptName, QString* output = nullptr)
+{
+    const QString script
+        = QDir(TestSupport::dataPath(QStringLiteral(".."))).filePath(QStringLiteral("journeys/") + scriptName);
+    return drive(home, {script}, {}, 120000, {}, output);
 }
 
 /// A 120x80 picture in translucent blue, as PNG bytes.
@@ -62,11 +83,7 @@ inline QByteArray translucentPicture()
 {
     QImage picture(120, 80, QImage::Format_ARGB32);
     picture.fill(QColor(0, 128, 255, 128));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return TestSupport::encodedPicture(picture, "PNG");
 }
 
 /// Puts the bytes into the home folder's Pictures under that name.

@@ -1,15 +1,6 @@
+#include "DriveJourney.h"
+
 #include "base/XmlIO.h"
-#include "platform/Zip.h"
-#include "support/TestSupport.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -34,26 +25,8 @@ struct Device {
             QStringLiteral("<userInfo><username>%1</username><userid>7</userid></userInfo>").arg(account).toUtf8());
     }
 
-    /// Runs the journey script through the driver; its output, or why it failed.
-    ::testing::AssertionResult run(const QString& script) const
-    {
-        const QString driver = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plandra-drive"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(home.path());
-        process.start(
-            driver, {QDir(TestSupport::dataPath(QStringLiteral(".."))).filePath(QStringLiteral("journeys/") + script)});
-        if (!process.waitForFinished(120000))
-            return ::testing::AssertionFailure() << "the journey did not end";
-        if (process.exitCode() != 0)
-            return ::testing::AssertionFailure() << process.readAllStandardOutput().toStdString();
-        return ::testing::AssertionSuccess();
-    }
+    /// Runs the journey script through the driver; success, or why it failed.
+    ::testing::AssertionResult run(const QString& script) const { return DriveJourney::runJourney(home, script); }
 
     /// A part of the stored package, parsed.
     XmlNode part(const QString& name) const
@@ -72,19 +45,13 @@ XmlNode labelOf(const XmlNode& content, const QString& controlId)
     return {};
 }
 
-bool hasDriver()
-{
-    return QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("plandra-drive")))
-        .isExecutable();
-}
-
 } // namespace
 
 // Links each of the five actions from the Events section, saves, previews them all and types into a live
 // field; leaving the preview needs no save, and the stored items carry exactly the linked actions.
 TEST(PreviewJourney, LinksEveryActionAndPreviewsThemWithoutChangingTheDocument)
 {
-    if (!hasDriver())
+    if (!DriveJourney::isBuilt())
         GTEST_SKIP() << "plandra-drive is not built";
     const Device device;
     ASSERT_TRUE(device.run(QStringLiteral("preview-actions.script")));
@@ -108,7 +75,7 @@ TEST(PreviewJourney, LinksEveryActionAndPreviewsThemWithoutChangingTheDocument)
 // package holds each change without a Save.
 TEST(PreviewJourney, WritesEveryCommentChangeToThePackageAtOnce)
 {
-    if (!hasDriver())
+    if (!DriveJourney::isBuilt())
         GTEST_SKIP() << "plandra-drive is not built";
     const Device device(QStringLiteral("ada@example.com"));
     ASSERT_TRUE(device.run(QStringLiteral("preview-comments.script")));
