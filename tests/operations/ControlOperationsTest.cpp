@@ -209,9 +209,11 @@ TEST_F(ControlOperations, NothingHappensForAMissingScreenOrTargets)
     EXPECT_EQ(canvas.completions, 0);
 }
 
-TEST_F(ControlOperations, ReparentingIntoAGroupAndBackKeepsTheControl)
+namespace {
+
+/// Moves "b2" into the group "g1", as a drop onto the group does, as the user's own edit.
+void moveIntoTheGroup()
 {
-    open(kDocument);
     auto move = std::make_shared<MoveOperation>(QStringList{"b2"}, QList<QPointF>{}, 0, true,
         ReparentRecord{.arrTargetsID = {"b2"},
             .arrTargetBoundsAfterMove = {{250, 260}},
@@ -219,6 +221,14 @@ TEST_F(ControlOperations, ReparentingIntoAGroupAndBackKeepsTheControl)
             .strNestedControlID = "g1"});
     move->isUndoable = true;
     move->doOperation();
+}
+
+} // namespace
+
+TEST_F(ControlOperations, ReparentingIntoAGroupAndBackKeepsTheControl)
+{
+    open(kDocument);
+    moveIntoTheGroup();
     EXPECT_EQ(control("b2").parent().name(), "groupcontrols");
     EXPECT_EQ(attr("g1", "height"), "90");
     manager.undo();
@@ -277,13 +287,7 @@ TEST_F(ControlOperations, ReparentingKeepsCommentThreadsAndDeletingDetachesThem)
     open(kDocument, false,
         QStringLiteral(R"(<wfcomments><page id="p1"><thread id="b2" text="hi"/></page></wfcomments>)"));
     const XmlNode thread = model.xmlComments.firstElement(u"page").firstElement(u"thread");
-    auto move = std::make_shared<MoveOperation>(QStringList{"b2"}, QList<QPointF>{}, 0, true,
-        ReparentRecord{.arrTargetsID = {"b2"},
-            .arrTargetBoundsAfterMove = {{250, 260}},
-            .parentControlID = {},
-            .strNestedControlID = "g1"});
-    move->isUndoable = true;
-    move->doOperation();
+    moveIntoTheGroup();
     manager.undo();
     EXPECT_EQ(thread.attribute(u"id"), "b2");
 
