@@ -123,7 +123,7 @@ void WFDataGrid::applyAutoSize()
 // Picker.
 
 WFIPhonePicker::WFIPhonePicker(QGraphicsItem* parent)
-    : WFBase(parent)
+    : WFTableBase(parent)
 {
     setMouseChildren(false);
 }
@@ -132,7 +132,7 @@ WFIPhonePicker::~WFIPhonePicker() = default;
 
 void WFIPhonePicker::setData(const QList<XmlNode>& value)
 {
-    WFBase::setData(value);
+    WFTableBase::setData(value);
     bool changed = false;
     const QList<XmlNode> rows = TableData::bindRows(value.value(0), &changed);
     if (changed)
@@ -149,7 +149,7 @@ void WFIPhonePicker::setDataProvider(const QList<XmlNode>& rows)
 
 void WFIPhonePicker::refreshData()
 {
-    WFBase::refreshData();
+    WFTableBase::refreshData();
     setDataProvider(TableData::bindRows(data().value(0)));
 }
 
@@ -307,13 +307,13 @@ bool WFIPhonePicker::acceptAdvancedProperty(const QString& name, const QVariant&
     else if (name == u"hasHeader")
         setHasHeader(propertyBool(value));
     else
-        return WFBase::acceptAdvancedProperty(name, value);
+        return WFTableBase::acceptAdvancedProperty(name, value);
     return true;
 }
 
 void WFIPhonePicker::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
 {
-    WFBase::setWFAdvancedProperty(name, value, type);
+    WFTableBase::setWFAdvancedProperty(name, value, type);
     if (type == u"style" || name == u"enabled")
         return;
     const QString text = valueText(value);
@@ -366,7 +366,7 @@ void WFIPhonePicker::setHasHeader(bool value)
 
 void WFIPhonePicker::styleChanged(const QString& name)
 {
-    WFBase::styleChanged(name);
+    WFTableBase::styleChanged(name);
     static const QStringList kTextStyles = {u"fontFamily"_qs, u"fontWeight"_qs, u"color"_qs, u"fontSize"_qs};
     if (!kTextStyles.contains(name))
         return;
@@ -383,7 +383,7 @@ void WFIPhonePicker::styleChanged(const QString& name)
 
 void WFIPhonePicker::partAdded(const QString& name, QGraphicsItem* part)
 {
-    WFBase::partAdded(name, part);
+    WFTableBase::partAdded(name, part);
     auto* component = dynamic_cast<UIComponent*>(part);
     if (name == u"header")
         headerPart = component;
@@ -403,7 +403,7 @@ void WFIPhonePicker::partAdded(const QString& name, QGraphicsItem* part)
 
 void WFIPhonePicker::updateDisplayList(double width, double height)
 {
-    WFBase::updateDisplayList(width, height);
+    WFTableBase::updateDisplayList(width, height);
     if (skin()) {
         if (auto* content = skin()->part(u"content"_qs))
             content->setVisible(styleText(u"borderStyle"_qs) == u"square");
@@ -546,7 +546,7 @@ double WFIPhonePicker::selectionBarY() const
 
 void WFIPhonePicker::setMode(const QString& value)
 {
-    WFBase::setMode(value);
+    WFTableBase::setMode(value);
     if (isPreview(value)) {
         for (UIComponent* part : {labelsPart.data(), gridLinesPart.data()}) {
             if (part)
@@ -565,7 +565,7 @@ void WFIPhonePicker::setMode(const QString& value)
 
 void WFIPhonePicker::modeChanged(const QString& previous, const QString& current)
 {
-    WFBase::modeChanged(previous, current);
+    WFTableBase::modeChanged(previous, current);
     if (isPreview(current))
         savedSelection = intSelectedIndex;
     else if (isPreview(previous))
@@ -619,42 +619,6 @@ void WFIPhonePicker::endEditText(int index)
 
 // Table members: the picker has no column order, so columns change the rows only.
 
-void WFIPhonePicker::addRowAt(const XmlNode& row, int index)
-{
-    TableData::addRowAt(data().value(0), row, index);
-    setData(data());
-}
-
-void WFIPhonePicker::deleteRowAt(int index)
-{
-    TableData::deleteRowAt(data().value(0), index);
-    setData(data());
-}
-
-void WFIPhonePicker::addColumn(const TableColumnData& column)
-{
-    TableData::addColumn(data().value(0), column);
-    setDataProvider(arrRows);
-}
-
-void WFIPhonePicker::deleteColumnAt(int position)
-{
-    if (TableData::deleteColumnAt(data().value(0), position))
-        setDataProvider(arrRows);
-}
-
-QList<XmlNode> WFIPhonePicker::getItemAt(int index) const
-{
-    if (index < 0 || index >= arrRows.size())
-        return {};
-    return {arrRows.at(index)};
-}
-
-std::optional<TableColumnData> WFIPhonePicker::getColumnData(int position) const
-{
-    return TableData::getColumnData(arrRows, position);
-}
-
 void WFIPhonePicker::removeAllItems()
 {
     for (const QList<QPointer<WFLabel>>* cells : {&arrHeaderCells, &arrDataCells}) {
@@ -663,7 +627,7 @@ void WFIPhonePicker::removeAllItems()
                 cell->removeAllItems();
         }
     }
-    WFBase::removeAllItems();
+    WFTableBase::removeAllItems();
 }
 
 namespace TableKinds {

@@ -2,8 +2,8 @@
 
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/WFBase.h"
-#include "controls/tables/ITableControl.h"
 #include "controls/tables/WFDataGridBase.h"
+#include "controls/tables/WFTableBase.h"
 
 #include <QPointer>
 
@@ -34,15 +34,14 @@ private:
 /// is edited. A cell's in-place edit is reported under the attribute's
 /// real name. Nothing in preview changes it. Parts: `header`, `labels`, `gridLines`, `alternatingColors`,
 /// `content`, all optional.
-class WFIPhonePicker : public WFBase, public ITableControl, public ITextEditable {
+class WFIPhonePicker : public WFTableBase, public ITextEditable {
     Q_OBJECT
 public:
     explicit WFIPhonePicker(QGraphicsItem* parent = nullptr);
     ~WFIPhonePicker() override;
 
     void setData(const QList<XmlNode>& data) override;
-    QList<XmlNode> dataProvider() const { return arrRows; }
-    void setDataProvider(const QList<XmlNode>& rows);
+    void setDataProvider(const QList<XmlNode>& rows) override;
     void refreshData() override;
 
     int selectedIndex() const { return intSelectedIndex; }
@@ -76,14 +75,6 @@ public:
         const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
     void setMode(const QString& mode) override;
     void removeAllItems() override;
-
-    // ITableControl.
-    void addRowAt(const XmlNode& row, int index) override;
-    void deleteRowAt(int index) override;
-    void addColumn(const TableColumnData& column) override;
-    void deleteColumnAt(int position) override;
-    QList<XmlNode> getItemAt(int index) const override;
-    std::optional<TableColumnData> getColumnData(int position) const override;
 
     // ITextEditable: indexes below the column count name header cells, the rest data cells row by row.
     void startEditText(int index = -1) override;
@@ -122,7 +113,6 @@ private:
     void fillCell(WFLabel* cell, const QString& text, int row, int column, const QString& columnName);
     WFLabel* cellAt(int index) const;
 
-    QList<XmlNode> arrRows;
     QPointer<UIComponent> headerPart;
     QPointer<UIComponent> labelsPart;
     QPointer<UIComponent> gridLinesPart;

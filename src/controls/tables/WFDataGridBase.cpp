@@ -18,7 +18,7 @@ constexpr int kScrollBarPadding = 8;
 } // namespace
 
 WFDataGridBase::WFDataGridBase(QGraphicsItem* parent)
-    : WFBase(parent)
+    : WFTableBase(parent)
 {
     // A view starts in edit mode, which brings back the remembered row: the first, unless the element names one.
     setSelectedIndex(savedSelection);
@@ -30,7 +30,7 @@ WFDataGridBase::~WFDataGridBase() = default;
 
 void WFDataGridBase::setData(const QList<XmlNode>& value)
 {
-    WFBase::setData(value);
+    WFTableBase::setData(value);
     bool changed = false;
     const QList<XmlNode> rows = TableData::bindRows(value.isEmpty() ? XmlNode() : value.first(), &changed);
     if (changed)
@@ -51,7 +51,7 @@ void WFDataGridBase::setDataProvider(const QList<XmlNode>& rows)
 
 void WFDataGridBase::refreshData()
 {
-    WFBase::refreshData();
+    WFTableBase::refreshData();
     setData(data());
 }
 
@@ -189,13 +189,13 @@ bool WFDataGridBase::acceptAdvancedProperty(const QString& name, const QVariant&
     else if (name == u"vScrollBarPosition")
         setVScrollBarPosition(propertyInt(value));
     else
-        return WFBase::acceptAdvancedProperty(name, value);
+        return WFTableBase::acceptAdvancedProperty(name, value);
     return true;
 }
 
 void WFDataGridBase::setWFAdvancedProperty(const QString& name, const QVariant& value, const QString& type)
 {
-    WFBase::setWFAdvancedProperty(name, value, type);
+    WFTableBase::setWFAdvancedProperty(name, value, type);
     const QString text = valueText(value);
     if (name == u"vScrollBar") {
         const bool on = text == u"true";
@@ -211,7 +211,7 @@ void WFDataGridBase::setWFAdvancedProperty(const QString& name, const QVariant& 
 
 void WFDataGridBase::commitProperties()
 {
-    WFBase::commitProperties();
+    WFTableBase::commitProperties();
     scrollBar.commit(styleName());
 }
 
@@ -219,7 +219,7 @@ void WFDataGridBase::commitProperties()
 
 void WFDataGridBase::partAdded(const QString& name, QGraphicsItem* part)
 {
-    WFBase::partAdded(name, part);
+    WFTableBase::partAdded(name, part);
     if (name == u"datagrid") {
         datagrid = dynamic_cast<CustomDataGrid*>(part);
         if (!datagrid)
@@ -242,7 +242,7 @@ void WFDataGridBase::partRemoved(const QString& name, QGraphicsItem* part)
         bindGrid(false);
         datagrid = nullptr;
     }
-    WFBase::partRemoved(name, part);
+    WFTableBase::partRemoved(name, part);
 }
 
 void WFDataGridBase::bindGrid(bool on)
@@ -267,7 +267,7 @@ void WFDataGridBase::bindGrid(bool on)
 
 void WFDataGridBase::styleChanged(const QString& name)
 {
-    WFBase::styleChanged(name);
+    WFTableBase::styleChanged(name);
     if (datagrid
         && (name.isEmpty() || SkinUtil::isThemeStyleChange(name) || name == u"fontStyle" || name == u"textDecoration"
             || name == u"borderColor" || name == u"caretColor"))
@@ -276,7 +276,7 @@ void WFDataGridBase::styleChanged(const QString& name)
 
 void WFDataGridBase::updateDisplayList(double width, double height)
 {
-    WFBase::updateDisplayList(width, height);
+    WFTableBase::updateDisplayList(width, height);
     if (skin()) {
         if (auto* content = skin()->part(u"content"_qs))
             content->setVisible(styleText(u"borderStyle"_qs) == u"square");
@@ -301,14 +301,14 @@ void WFDataGridBase::updateDisplayList(double width, double height)
 
 void WFDataGridBase::setMode(const QString& value)
 {
-    WFBase::setMode(value);
+    WFTableBase::setMode(value);
     if (datagrid)
         datagrid->setMode(value);
 }
 
 void WFDataGridBase::modeChanged(const QString& previous, const QString& current)
 {
-    WFBase::modeChanged(previous, current);
+    WFTableBase::modeChanged(previous, current);
     if (isPreview(current)) {
         if (datagrid) {
             datagrid->endEdit();
@@ -379,44 +379,8 @@ void WFDataGridBase::reportEdit(int rowIndex, const QString& columnName, const Q
 
 // Table members.
 
-void WFDataGridBase::addRowAt(const XmlNode& row, int index)
-{
-    TableData::addRowAt(data().value(0), row, index);
-    setData(data());
-}
-
-void WFDataGridBase::deleteRowAt(int index)
-{
-    TableData::deleteRowAt(data().value(0), index);
-    setData(data());
-}
-
-void WFDataGridBase::addColumn(const TableColumnData& column)
-{
-    TableData::addColumn(data().value(0), column);
-    setDataProvider(arrRows);
-}
-
-void WFDataGridBase::deleteColumnAt(int position)
-{
-    if (TableData::deleteColumnAt(data().value(0), position))
-        setDataProvider(arrRows);
-}
-
-QList<XmlNode> WFDataGridBase::getItemAt(int index) const
-{
-    if (index < 0 || index >= arrRows.size())
-        return {};
-    return {arrRows.at(index)};
-}
-
-std::optional<TableColumnData> WFDataGridBase::getColumnData(int position) const
-{
-    return TableData::getColumnData(arrRows, position);
-}
-
 void WFDataGridBase::removeAllItems()
 {
     bindGrid(false);
-    WFBase::removeAllItems();
+    WFTableBase::removeAllItems();
 }

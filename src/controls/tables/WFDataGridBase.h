@@ -3,7 +3,7 @@
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/SlotScrollBar.h"
 #include "controls/core/WFBase.h"
-#include "controls/tables/ITableControl.h"
+#include "controls/tables/WFTableBase.h"
 
 #include <QPointer>
 
@@ -18,16 +18,14 @@
 /// Binding moves rows of the old format into `dataprovider` and adds a missing `columnorder`, marking the
 /// document changed. The selected row of the edit mode comes back after preview. Skin parts: `datagrid`,
 /// `scrollbar` and `content`, all optional.
-class WFDataGridBase : public WFBase, public ITableControl, public ITextEditable {
+class WFDataGridBase : public WFTableBase, public ITextEditable {
     Q_OBJECT
 public:
     explicit WFDataGridBase(QGraphicsItem* parent = nullptr);
     ~WFDataGridBase() override;
 
     void setData(const QList<XmlNode>& data) override;
-    /// The children of `dataprovider`, header first.
-    QList<XmlNode> dataProvider() const { return arrRows; }
-    void setDataProvider(const QList<XmlNode>& rows);
+    void setDataProvider(const QList<XmlNode>& rows) override;
     QList<XmlNode> columnOrder() const { return arrColumnOrder; }
 
     int selectedIndex() const { return intSelectedIndex; }
@@ -60,14 +58,6 @@ public:
     void refreshData() override;
     void removeAllItems() override;
 
-    // ITableControl.
-    void addRowAt(const XmlNode& row, int index) override;
-    void deleteRowAt(int index) override;
-    void addColumn(const TableColumnData& column) override;
-    void deleteColumnAt(int position) override;
-    QList<XmlNode> getItemAt(int index) const override;
-    std::optional<TableColumnData> getColumnData(int position) const override;
-
     // ITextEditable: texts are edited through the grid.
     void startEditText(int) override { }
     void endEditText(int index = -1) override;
@@ -93,7 +83,6 @@ private:
     void reportEdit(int rowIndex, const QString& columnName, const QString& text);
     void sayTextEdit(bool editing);
 
-    QList<XmlNode> arrRows;
     QList<XmlNode> arrColumnOrder;
     QPointer<CustomDataGrid> datagrid;
     SlotScrollBar scrollBar{SlotScrollBar::Fit::RightEdge};
