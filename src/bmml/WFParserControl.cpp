@@ -162,21 +162,17 @@ void WFParserControl::toMockupTransform()
     const double x = numberAttribute(_xmlBalSource, u"x");
     const double y = numberAttribute(_xmlBalSource, u"y");
     const HolderKind holder = _parent ? _parent->holderKind() : HolderKind::None;
-    if (holder == HolderKind::Group) {
-        const XmlNode parentTransform = _parent->xmlMockUPTransform();
+    if (holder != HolderKind::None) {
         _xmlTransform.setAttribute(QStringLiteral("xgroup"), Numbers::format(x));
         _xmlTransform.setAttribute(QStringLiteral("ygroup"), Numbers::format(y));
-        _xmlTransform.setAttribute(QStringLiteral("x"), Numbers::format(x + numberAttribute(parentTransform, u"x")));
-        _xmlTransform.setAttribute(QStringLiteral("y"), Numbers::format(y + numberAttribute(parentTransform, u"y")));
-    } else if (holder == HolderKind::Symbol) {
-        _xmlTransform.setAttribute(QStringLiteral("xgroup"), Numbers::format(x));
-        _xmlTransform.setAttribute(QStringLiteral("ygroup"), Numbers::format(y));
-        _xmlTransform.setAttribute(QStringLiteral("x"), Numbers::format(x));
-        _xmlTransform.setAttribute(QStringLiteral("y"), Numbers::format(y));
-    } else {
-        _xmlTransform.setAttribute(QStringLiteral("x"), Numbers::format(x));
-        _xmlTransform.setAttribute(QStringLiteral("y"), Numbers::format(y));
     }
+    // A group member stands on the page at its group's place plus its own.
+    const bool inGroup = holder == HolderKind::Group;
+    const XmlNode groupTransform = inGroup ? _parent->xmlMockUPTransform() : XmlNode();
+    _xmlTransform.setAttribute(
+        QStringLiteral("x"), Numbers::format(inGroup ? x + numberAttribute(groupTransform, u"x") : x));
+    _xmlTransform.setAttribute(
+        QStringLiteral("y"), Numbers::format(inGroup ? y + numberAttribute(groupTransform, u"y") : y));
 
     const QString w = _xmlBalSource.attribute(u"w");
     const QString h = _xmlBalSource.attribute(u"h");
