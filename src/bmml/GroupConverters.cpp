@@ -12,14 +12,6 @@ namespace {
 
 const QString kGroupControls = QStringLiteral("groupcontrols");
 
-/// Orders converted controls by their `zOrder` read as a number (missing is 0), keeping the order of equals.
-void sortByZOrder(std::vector<XmlNode>& controls)
-{
-    std::stable_sort(controls.begin(), controls.end(), [](const XmlNode& a, const XmlNode& b) {
-        return Numbers::parse(a.attribute(BmmlNames::Z_ORDER), 0) < Numbers::parse(b.attribute(BmmlNames::Z_ORDER), 0);
-    });
-}
-
 /// Copies the instance's geometry attributes that it has onto the control.
 void copyGeometry(const XmlNode& from, XmlNode& to, std::initializer_list<QStringView> names)
 {
@@ -67,19 +59,8 @@ void WFParserGroup::toParseMockGroupChildrenDescriptors()
     if (members.isNull() || !conversion || !conversion->config || conversion->depth >= ConversionRun::kMaxDepth)
         return;
     ++conversion->depth;
-    std::vector<XmlNode> converted;
-    for (const XmlNode& member : members.elements()) {
-        std::unique_ptr<WFParserControl> converter
-            = conversion->config->getImporter(member.attribute(BmmlNames::CONTROL_TYPE_ID));
-        if (!converter || !conversion->admitControl())
-            continue;
-        converter->setParent(this);
-        const XmlNode result = converter->convertToMockup(member);
-        if (!result.isNull())
-            converted.push_back(result);
-    }
+    const std::vector<XmlNode> converted = conversion->importControls(members.elements(), this);
     --conversion->depth;
-    sortByZOrder(converted);
     for (const XmlNode& control : converted)
         groupControls.appendChild(control);
 }

@@ -1,6 +1,5 @@
 #include "bmml/ManagerConversion.h"
 
-#include "base/Numbers.h"
 #include "base/StringUtils.h"
 #include "base/XmlIO.h"
 #include "bmml/BmmlNames.h"
@@ -9,7 +8,6 @@
 
 #include <QLoggingCategory>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -130,23 +128,10 @@ void ManagerConversion::convertControls()
     run.config = &config;
     resolveSymbols(run);
 
-    std::vector<XmlNode> converted;
-    for (const XmlNode& list : xmlImport.elements()) {
-        for (const XmlNode& control : list.elements()) {
-            std::unique_ptr<WFParserControl> converter
-                = config.getImporter(control.attribute(BmmlNames::CONTROL_TYPE_ID));
-            if (!converter || !run.admitControl())
-                continue;
-            converter->setRun(&run);
-            const XmlNode result = converter->convertToMockup(control);
-            if (!result.isNull())
-                converted.push_back(result);
-        }
-    }
-    std::stable_sort(converted.begin(), converted.end(), [](const XmlNode& a, const XmlNode& b) {
-        return Numbers::parse(a.attribute(BmmlNames::Z_ORDER), 0) < Numbers::parse(b.attribute(BmmlNames::Z_ORDER), 0);
-    });
-    for (const XmlNode& control : converted)
+    QList<XmlNode> controls;
+    for (const XmlNode& list : xmlImport.elements())
+        controls.append(list.elements());
+    for (const XmlNode& control : run.importControls(controls, nullptr))
         xmlControls.appendChild(control);
     Q_EMIT parserCompleteEvent(xmlControls);
 }

@@ -5,6 +5,9 @@
 #include "base/StringUtils.h"
 #include "bmml/BmmlNames.h"
 #include "bmml/ConstantConversion.h"
+#include "bmml/ImportExportConfiguration.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +104,27 @@ struct WFParserControlHooks : WFParserControl {
 };
 
 } // namespace
+
+std::vector<XmlNode> ConversionRun::importControls(const QList<XmlNode>& bmmlControls, IparserControl* holder)
+{
+    std::vector<XmlNode> converted;
+    for (const XmlNode& control : bmmlControls) {
+        std::unique_ptr<WFParserControl> converter = config->getImporter(control.attribute(BmmlNames::CONTROL_TYPE_ID));
+        if (!converter || !admitControl())
+            continue;
+        if (holder)
+            converter->setParent(holder);
+        else
+            converter->setRun(this);
+        const XmlNode result = converter->convertToMockup(control);
+        if (!result.isNull())
+            converted.push_back(result);
+    }
+    std::stable_sort(converted.begin(), converted.end(), [](const XmlNode& a, const XmlNode& b) {
+        return Numbers::parse(a.attribute(BmmlNames::Z_ORDER), 0) < Numbers::parse(b.attribute(BmmlNames::Z_ORDER), 0);
+    });
+    return converted;
+}
 
 void WFParserControl::setParent(IparserControl* parent)
 {

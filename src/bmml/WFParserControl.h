@@ -6,7 +6,10 @@
 #include <QSet>
 #include <QString>
 
+#include <vector>
+
 class ImportExportConfiguration;
+class IparserControl;
 
 /// What all converters of one conversion run share: the registry of its direction, the symbols resolved
 /// for an import, an id counter of its own, and the bounds that keep a hostile file from running away.
@@ -34,6 +37,10 @@ struct ConversionRun {
         ++controls;
         return true;
     }
+
+    /// BMML controls converted by the importers of their types, ordered by `zOrder` read as a number (missing is
+    /// 0) with equals kept in order. `holder` holds them, or is null at the top of the run.
+    std::vector<XmlNode> importControls(const QList<XmlNode>& bmmlControls, IparserControl* holder);
 };
 
 /// The protocol through which the manager and the holding converters drive a converter.
