@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QStyleHints>
-#include <QTouchEvent>
 #include <QWheelEvent>
 
 EditorCanvas::EditorCanvas(Editor& editorIn, UIScene* scene)
@@ -104,7 +103,7 @@ void EditorCanvas::wheelEvent(QWheelEvent* event)
     if (!wasPinching)
         editor.gestureStarted();
     // Only a user who may edit moves the screen by panning; anyone may pinch.
-    if (!(event->modifiers() & Qt::ControlModifier) && !editor.host().isEditPermission())
+    if (!(event->modifiers() & Qt::ControlModifier) && !mayPan())
         event->accept();
     else
         SceneHost::wheelEvent(event);
@@ -112,10 +111,14 @@ void EditorCanvas::wheelEvent(QWheelEvent* event)
         editor.gestureEnded();
 }
 
+bool EditorCanvas::mayPan() const
+{
+    return editor.host().isEditPermission();
+}
+
 bool EditorCanvas::viewportEvent(QEvent* event)
 {
     const bool wasPinching = isPinching();
-    panWithFingers(event);
     const bool handled = SceneHost::viewportEvent(event);
     if (!wasPinching && isPinching())
         editor.gestureStarted();
@@ -129,26 +132,4 @@ void EditorCanvas::resizeEvent(QResizeEvent* event)
     SceneHost::resizeEvent(event);
     editor.setPageBounds(editor.ptPagePos());
     editor.showHelpBubble(!editor.helpBubble().isHidden());
-}
-
-void EditorCanvas::panWithFingers(QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::TouchBegin && type != QEvent::TouchUpdate && type != QEvent::TouchEnd)
-        return;
-    const QList<QEventPoint>& points = static_cast<QTouchEvent*>(event)->points();
-    if (points.size() != 2) {
-        lastFingersCenter.reset();
-        return;
-    }
-    const QEventPoint& a = points.at(0);
-    const QEventPoint& b = points.at(1);
-    const QPointF center = (a.position() + b.position()) / 2;
-    // Two fingers that keep their distance pan; a pinch places the screen under its fingers itself.
-    const double start = QLineF(a.pressPosition(), b.pressPosition()).length();
-    const double now = QLineF(a.position(), b.position()).length();
-    const bool keepsDistance = start > 0 && std::abs(now / start - 1) < 0.02;
-    if (lastFingersCenter && keepsDistance && editor.host().isEditPermission())
-        panBy(*lastFingersCenter - center);
-    lastFingersCenter = type == QEvent::TouchEnd ? std::optional<QPointF>() : std::optional<QPointF>(center);
 }

@@ -7,8 +7,8 @@
 class Editor;
 
 /// The canvas widget: the scene host of the shown screen, whose single finger (or mouse) goes to the editor.
-/// The wheel and two fingers moved together pan, Ctrl+wheel and two fingers spread or closed pinch; the editor
-/// hears when a pan or pinch starts and ends.
+/// The wheel and two fingers moved together pan, Ctrl+wheel and two fingers spread or closed pinch; only a user
+/// who may edit pans. The editor hears when a pan or pinch starts and ends.
 class EditorCanvas final : public SceneHost {
     Q_OBJECT
 public:
@@ -18,6 +18,7 @@ Q_SIGNALS:
     void gestureStarted();
 
 protected:
+    bool mayPan() const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -27,13 +28,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void panWithFingers(QEvent* event);
     /// Whether a press that a finger made completes a double tap with the tap before it.
     bool isSecondTap(const QMouseEvent* event) const;
 
     Editor& editor;
     bool pressed = false;
-    std::optional<QPointF> lastFingersCenter;
     /// The last tap of a finger: where and when it lifted.
     std::optional<std::pair<QPointF, quint64>> lastTap;
 };

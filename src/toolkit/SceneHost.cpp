@@ -12,11 +12,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 // A Ctrl+wheel pinch ends when the wheel has rested this long.
 constexpr int kWheelPinchRestMs = 180;
+// Two fingers whose distance stays within this share of the distance they pressed at pan without zooming.
+constexpr double kFingersPanTolerance = 0.02;
 // Room for the pictures of components that draw from a cache: a screen full of sketched controls, several
 // layers deep, at a high pixel ratio.
 constexpr int kPictureCacheKiB = 160 * 1024;
@@ -147,8 +150,6 @@ void SceneHost::updatePinch(double factor, const QPointF& center)
     pinchFactor = clampedZoom(zoomFactor * factor) / zoomFactor;
     if (pinchFactor == 1 && center == pinchCenter)
         return;
-    if (pinchFactor == 1)
-        pinchStartCenter = center;
     pinchCenter = center;
     viewport()->update();
 }
@@ -261,36 +262,57 @@ bool SceneHost::viewportEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto* touch = static_cast<QTouchEvent*>(event);
-        const QList<QEventPoint>& points = touch->points();
-        if (points.size() == 2) {
-            const QEventPoint& a = points.at(0);
-            const QEventPoint& b = points.at(1);
-            const double start = QLineF(a.pressPosition(), b.pressPosition()).length();
-            const double now = QLineF(a.position(), b.position()).length();
-            const QPointF center = (a.position() + b.position()) / 2;
-            if (!pinching) {
-                beginPinch();
-                pinchStartCenter = pinchCenter = (a.pressPosition() + b.pressPosition()) / 2;
-            }
-            if (start > 0)
-                updatePinch(now / start, center);
-            if (event->type() == QEvent::TouchEnd || a.state() == QEventPoint::Released
-                || b.state() == QEventPoint::Released)
-                endPinch();
-            event->accept();
-            return true;
-        }
-        if (pinching && event->type() == QEvent::TouchEnd) {
-            endPinch();
+    case QEvent::TouchEnd:
+        if (followFingers(*static_cast<QTouchEvent*>(event))) {
             event->accept();
             return true;
         }
         break;
-    }
+    case QEvent::TouchCancel:
+        liftFingers();
+        break;
     default:
         break;
     }
     return QGraphicsView::viewportEvent(event);
+}
+
+bool SceneHost::followFingers(const QTouchEvent& touch)
+{
+    const QList<QEventPoint>& points = touch.points();
+    if (points.size() != 2) {
+        // One finger left, or a third came: what the two did stays.
+        const bool theirs = isPinching() && touch.type() == QEvent::TouchEnd;
+        liftFingers();
+        return theirs;
+    }
+    const QEventPoint& a = points.at(0);
+    const QEventPoint& b = points.at(1);
+    const QPointF center = (a.position() + b.position()) / 2;
+    const double now = QLineF(a.position(), b.position()).length();
+    // Measured from where both fingers first touched together: a finger that moved alone before was a drag.
+    if (!fingers)
+        fingers = Fingers{.center = center, .distance = now};
+    const double factor = fingers->distance > 0 ? now / fingers->distance : 1;
+    const QPointF last = std::exchange(fingers->center, center);
+    // Fingers that keep their distance move the scene itself, so that what comes into view is drawn at once. A
+    // pinch takes its snapshot of the view as far as it has moved, and then moves the snapshot with the fingers.
+    if (!pinching && std::abs(factor - 1) >= kFingersPanTolerance) {
+        beginPinch();
+        pinchStartCenter = pinchCenter = last;
+    }
+    const bool pans = mayPan();
+    if (pinching)
+        updatePinch(factor, pans ? center : pinchStartCenter);
+    else if (pans)
+        panBy(last - center);
+    if (touch.type() == QEvent::TouchEnd || a.state() == QEventPoint::Released || b.state() == QEventPoint::Released)
+        liftFingers();
+    return true;
+}
+
+void SceneHost::liftFingers()
+{
+    fingers.reset();
+    endPinch();
 }

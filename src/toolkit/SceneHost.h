@@ -5,13 +5,17 @@
 #include <QPointF>
 #include <QTimer>
 
+#include <optional>
+
+class QTouchEvent;
 class UIScene;
 
 /// The widget that shows a scene of components.
 ///
 /// It repaints only what changed, scrolls by moving the pixels already drawn and painting the strip that comes
 /// into view, and pinches on a snapshot: while the fingers move, the last picture is scaled; when they lift,
-/// the zoom is applied and the scene drawn sharp. The wheel pans, Ctrl+wheel pinches, two fingers pinch.
+/// the zoom is applied and the scene drawn sharp. The wheel pans, Ctrl+wheel pinches. Two fingers that keep
+/// their distance pan; once they spread or close by more than a little, they pinch until they lift.
 class SceneHost : public QGraphicsView {
     Q_OBJECT
 public:
@@ -35,7 +39,8 @@ public:
     void updatePinch(double factor, const QPointF& center);
     /// Applies the pinched zoom and draws the scene again.
     void endPinch();
-    bool isPinching() const { return pinching; }
+    /// Whether a pinch, or a pan or pinch of two fingers, is under way.
+    bool isPinching() const { return pinching || fingers.has_value(); }
 
     /// Off, a paint of a region made of a few far-apart rectangles is drawn in one pass over its bounding
     /// rectangle, as the base view draws it: for comparing the two.
@@ -48,6 +53,9 @@ Q_SIGNALS:
     void scrolled();
 
 protected:
+    /// Whether two fingers moved together move the view.
+    virtual bool mayPan() const { return true; }
+
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -55,6 +63,9 @@ protected:
 
 private:
     double clampedZoom(double factor) const;
+    /// Pans or pinches by a touch of two fingers; false when the touch is not theirs.
+    bool followFingers(const QTouchEvent& touch);
+    void liftFingers();
     void paintScene(QPaintEvent* event);
     bool paintApart(const QRegion& region);
 
@@ -68,5 +79,11 @@ private:
     double pinchFactor = 1;
     QPointF pinchCenter;
     QPointF pinchStartCenter;
+    /// Two fingers on the view: where their middle was at their last event, and how far apart they first were.
+    struct Fingers {
+        QPointF center;
+        double distance = 0;
+    };
+    std::optional<Fingers> fingers;
     QTimer wheelPinchEnd;
 };

@@ -247,30 +247,67 @@ TEST_P(TouchEditing, TwoFingersPanAndPinch)
     EXPECT_NEAR(editor().zoomPage(), 1.5 * 2, 0.05) << "fingers spread to twice their distance double the zoom";
 }
 
-TEST_P(TouchEditing, TwoFingersPanAndPinchAnywhereOnAWideCanvas)
+TEST_P(TouchEditing, TwoFingersKeepThePointBetweenThemAnywhereOnAWideCanvas)
 {
     // Wider and taller than the screen that the platform without a display makes up, so that fingers near the
     // far edges press where no screen is.
     editor().widget()->resize(2400, 1500);
+    struct Motion {
+        const char* what;
+        QPointF left, right; ///< How far each finger moves, in canvas pixels.
+        double zoom; ///< The zoom after, from 1.5 before.
+    };
+    const Motion motions[] = {
+        {"moved together", {-60, -40}, {-60, -40}, 1.5},
+        {"drifting a little apart", {-60, -40}, {-61, -40}, 1.5},
+        {"closing while moving", {-60, -40}, {-80, -40}, 1.5 * 0.8},
+        {"spread to twice their distance", {-50, 0}, {50, 0}, 1.5 * 2},
+    };
     const QPointF centres[] = {{150, 150}, {1200, 750}, {2250, 1350}};
+    const QPointF apart(50, 0);
     for (const QPointF& centre : centres) {
-        SCOPED_TRACE(testing::Message() << "fingers about " << centre.x() << ", " << centre.y());
-        editor().resetPagePosition();
-        editor().setZoomPage(1.5);
-        const QPointF before = editor().ptPagePos();
-        const QPointF apart(60, 0);
-        twoFingers(centre - apart, centre + apart, {-60, -40}, {-60, -40});
-        const QPointF moved = (editor().ptPagePos() - before) * GetParam();
-        EXPECT_NEAR(moved.x(), -60, 2) << "two fingers moved together pan the screen with them";
-        EXPECT_NEAR(moved.y(), -40, 2);
-
-        const QPointF under = editor().viewport().canvasToPage(centre);
-        twoFingers(centre - apart, centre + apart, -apart, apart);
-        EXPECT_NEAR(editor().zoomPage(), 1.5 * 2, 0.05) << "fingers spread to twice their distance double the zoom";
-        const QPointF after = editor().viewport().holderToCanvas(editor().viewport().pageToHolder(under));
-        EXPECT_NEAR(after.x(), centre.x(), 2) << "the point between the fingers stays under them";
-        EXPECT_NEAR(after.y(), centre.y(), 2);
+        for (const Motion& motion : motions) {
+            SCOPED_TRACE(testing::Message() << motion.what << " about " << centre.x() << ", " << centre.y());
+            // Far enough from the screen's edges that no clamp moves it after the fingers lift.
+            editor().setZoomPage(1.5);
+            editor().setPageBounds({-1000, -1000});
+            const CanvasViewport& v = editor().viewport();
+            const QPointF under = v.canvasToPage(centre);
+            twoFingers(centre - apart, centre + apart, motion.left, motion.right);
+            EXPECT_NEAR(editor().zoomPage(), motion.zoom, 0.01);
+            const QPointF after = v.holderToCanvas(v.pageToHolder(under));
+            const QPointF centreAfter = centre + (motion.left + motion.right) / 2;
+            EXPECT_NEAR(after.x(), centreAfter.x(), 2) << "the point between the fingers stays between them";
+            EXPECT_NEAR(after.y(), centreAfter.y(), 2);
+        }
     }
+}
+
+TEST_P(TouchEditing, WithoutTheEditRightTwoFingersOnlyPinchWhereTheyPressed)
+{
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"without the edit right", [this] { host.mayEdit = false; }},
+    };
+    for (const auto& [what, set] : cases) {
+        SCOPED_TRACE(what);
+        host.mayEdit = true;
+        editor().setSketchMode(false);
+        editor().setZoomPage(1.5);
+        editor().setPageBounds({-300, -300});
+        set();
+        const QPointF before = editor().ptPagePos();
+        twoFingers({300, 300}, {400, 300}, {-60, -40}, {-60, -40});
+        EXPECT_EQ(editor().ptPagePos(), before) << "fingers moved together leave the screen where it is";
+
+        const CanvasViewport& v = editor().viewport();
+        const QPointF under = v.canvasToPage({350, 300});
+        twoFingers({300, 300}, {400, 300}, {-100, -40}, {0, -40});
+        EXPECT_NEAR(editor().zoomPage(), 1.5 * 2, 0.01);
+        const QPointF after = v.holderToCanvas(v.pageToHolder(under));
+        EXPECT_NEAR(after.x(), 350, 2) << "the pinch scales about where the fingers pressed";
+        EXPECT_NEAR(after.y(), 300, 2);
+    }
+    editor().setSketchMode(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, TouchEditing, ::testing::Values(1, 2));

@@ -3,6 +3,9 @@
 #include "toolkit/UIComponent.h"
 #include "toolkit/UIScene.h"
 
+#include <QPointingDevice>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +51,29 @@ TEST_F(Host, ZoomStaysInItsRangeAndPanningMovesTheView)
     const QPointF before = host.scrollPosition();
     host.panBy({30, -20});
     EXPECT_EQ(host.scrollPosition() - before, QPointF(30, -20));
+}
+
+TEST_F(Host, TwoFingersMovedTogetherPanTheViewAndSpreadOnesPinchIt)
+{
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    const auto fingers = [&](QPointF a, QPointF b, QPointF da, QPointF db) {
+        QTest::touchEvent(&host, device).press(0, a.toPoint()).press(1, b.toPoint());
+        for (int step = 1; step <= 4; ++step)
+            QTest::touchEvent(&host, device)
+                .move(0, (a + da * step / 4).toPoint())
+                .move(1, (b + db * step / 4).toPoint());
+        QTest::touchEvent(&host, device).release(0, (a + da).toPoint()).release(1, (b + db).toPoint());
+    };
+    const QPointF before = host.scrollPosition();
+    fingers({150, 150}, {250, 150}, {-60, -40}, {-60, -40});
+    EXPECT_FALSE(host.isPinching());
+    EXPECT_DOUBLE_EQ(host.zoom(), 1);
+    EXPECT_EQ(host.scrollPosition() - before, QPointF(60, 40)) << "the scene moves with the fingers";
+
+    const QPointF under = host.mapToScene(QPoint(200, 150));
+    fingers({150, 150}, {250, 150}, {-50, 0}, {50, 0});
+    EXPECT_DOUBLE_EQ(host.zoom(), 2);
+    EXPECT_NEAR((host.mapFromScene(under) - QPointF(200, 150)).manhattanLength(), 0, 1.5);
 }
 
 } // namespace
