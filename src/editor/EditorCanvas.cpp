@@ -113,7 +113,8 @@ void EditorCanvas::wheelEvent(QWheelEvent* event)
 
 bool EditorCanvas::mayPan() const
 {
-    return editor.host().isEditPermission();
+    // Sketch mode leaves the fingers to the ink, and only the pinch to the canvas.
+    return editor.host().isEditPermission() && !editor.sketchMode();
 }
 
 bool EditorCanvas::viewportEvent(QEvent* event)

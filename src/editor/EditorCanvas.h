@@ -8,7 +8,7 @@ class Editor;
 
 /// The canvas widget: the scene host of the shown screen, whose single finger (or mouse) goes to the editor.
 /// The wheel and two fingers moved together pan, Ctrl+wheel and two fingers spread or closed pinch; only a user
-/// who may edit pans. The editor hears when a pan or pinch starts and ends.
+/// who may edit pans, and not in sketch mode. The editor hears when a pan or pinch starts and ends.
 class EditorCanvas final : public SceneHost {
     Q_OBJECT
 public:

@@ -283,10 +283,11 @@ TEST_P(TouchEditing, TwoFingersKeepThePointBetweenThemAnywhereOnAWideCanvas)
     }
 }
 
-TEST_P(TouchEditing, WithoutTheEditRightTwoFingersOnlyPinchWhereTheyPressed)
+TEST_P(TouchEditing, WithoutTheEditRightOrInSketchModeTwoFingersOnlyPinchWhereTheyPressed)
 {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"without the edit right", [this] { host.mayEdit = false; }},
+        {"in sketch mode", [this] { editor().setSketchMode(true); }},
     };
     for (const auto& [what, set] : cases) {
         SCOPED_TRACE(what);
