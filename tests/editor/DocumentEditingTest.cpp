@@ -148,15 +148,11 @@ class Rendering : public ControlFixture {
 protected:
     Rendering()
     {
-        WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
-        model.setDocument(parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"A\"><controls/></page>"
-                                       u"<page id=\"p2\" name=\"B\"><controls/></page></pages></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        OperationServices::instance().canvas = &Editor::instance().operationCanvas();
+        allowLargestScreens();
+        openDocument(u"<wfcontent><pages><page id=\"p1\" name=\"A\"><controls/></page>"
+                     u"<page id=\"p2\" name=\"B\"><controls/></page></pages></wfcontent>"_qs);
         Editor::instance().setHost(&host);
-        model.queueAssetLoad(u"picture"_qs, picture);
+        WFControlModel::instance().queueAssetLoad(u"picture"_qs, picture);
     }
     ~Rendering() override { Editor::instance().setHost(nullptr); }
 

@@ -34,13 +34,21 @@ inline QString screenOf(std::span<const PlacedControl> controls)
     return u"<page id=\"p1\" name=\"Home\"><controls>"_qs + xml + u"</controls></page>"_qs;
 }
 
-/// Opens the document of that content, with no comments and an empty manifest, and builds each screen's view
-/// through the editor's operation canvas, as rendering the document does.
+/// Opens the document of that content, with no comments and an empty manifest, for operations that reach the
+/// screens through the editor's operation canvas.
+inline void openDocument(const QString& content)
+{
+    WFControlModel::instance().setDocument(
+        parseControl(content), parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
+    OperationServices::instance().canvas = &Editor::instance().operationCanvas();
+}
+
+/// Opens the document as `openDocument` does and builds each screen's view through the operation canvas, as
+/// rendering the document does.
 inline void openRendered(const QString& content)
 {
+    openDocument(content);
     WFControlModel& model = WFControlModel::instance();
-    model.setDocument(parseControl(content), parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-    OperationServices::instance().canvas = &Editor::instance().operationCanvas();
     for (const XmlNode& page : model.xmlPages.elements(u"page"))
         DataHelper::instance().addPage(Editor::instance().operationCanvas().createScreenView(page));
     model.setIsDocumentRendered(true);
@@ -54,9 +62,7 @@ protected:
         const QString& pageXml = u"<page id=\"p1\" name=\"Home\"><controls/></page>"_qs, const QString& masters = {})
     {
         ManageModel::instance().appScaleFactor = GetParam();
-        WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
+        allowLargestScreens();
         openRendered(u"<wfcontent><pages>"_qs + pageXml + u"</pages><masterComponents>"_qs + masters
             + u"</masterComponents></wfcontent>"_qs);
         editor().setHost(&host);

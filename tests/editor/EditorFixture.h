@@ -128,6 +128,14 @@ public:
     int lockRefreshes = 0;
 };
 
+/// Lets screens grow to the largest size the canvas takes, 4095 points either way.
+inline void allowLargestScreens()
+{
+    WFControlModel& model = WFControlModel::instance();
+    model.INT_MAX_PAGE_WIDTH = 4095;
+    model.INT_MAX_PAGE_HEIGHT = 4095;
+}
+
 inline XmlNode buttonElement(const QString& id, double x, double y, double w, double h, const QString& extra = {})
 {
     return parseControl(
@@ -143,9 +151,8 @@ protected:
     EditorFixture()
     {
         ManageModel::instance().appScaleFactor = scale();
+        allowLargestScreens();
         WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
         pageElement = parseControl(u"<page id=\"p1\" name=\"Home\"><controls/></page>"_qs);
         page = new TestPage(pageElement);
         model.acPages.push_back(ScreenViewPtr(page));

@@ -63,9 +63,7 @@ class PreviewFixture : public ControlFixture {
 protected:
     PreviewFixture()
     {
-        WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
+        allowLargestScreens();
         openRendered(u"<wfcontent><pages><page id=\"home\" name=\"Home\"><controls>"
                      u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
                      u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/></control>"

@@ -30,9 +30,7 @@ class PropertiesPanel : public ControlFixture {
 protected:
     PropertiesPanel()
     {
-        WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
+        allowLargestScreens();
         openRendered(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"
                      u"<control name=\"Button\" id=\"a\"><data><label>A</label></data>"
                      u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/>"

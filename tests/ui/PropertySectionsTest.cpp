@@ -1,4 +1,4 @@
-#include "editor/EditorFixture.h"
+#include "editor/DocumentFixture.h"
 #include "ui/ShellStandIn.h"
 
 #include "components/AppSkinButton.h"
@@ -58,14 +58,11 @@ class PropertySections : public ControlFixture {
 protected:
     PropertySections()
     {
+        allowLargestScreens();
+        openDocument(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/>"
+                     u"<style backgroundColor=\"0xffffff\"/></page></pages>"
+                     u"<masterComponents/></wfcontent>"_qs);
         WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
-        model.setDocument(parseControl(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/>"
-                                       u"<style backgroundColor=\"0xffffff\"/></page></pages>"
-                                       u"<masterComponents/></wfcontent>"_qs),
-            parseControl(u"<wfcomments/>"_qs), parseControl(u"<manifest/>"_qs));
-        OperationServices::instance().canvas = &editor().operationCanvas();
         const XmlNode page = model.xmlPages.firstElement(u"page");
         XmlNode controls = page.firstElement(u"controls");
         const QString transform = u"<transform x=\"10\" y=\"20\" width=\"80\" height=\"30\" isAutoSize=\"false\"/>"_qs;
