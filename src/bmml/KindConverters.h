@@ -77,12 +77,14 @@ struct KindSetting {
     KindWay way = KindWay::Both;
 };
 
+/// The setting, carried on import only.
 constexpr KindSetting importOnly(KindSetting setting)
 {
     setting.way = KindWay::Import;
     return setting;
 }
 
+/// The setting, carried on export only.
 constexpr KindSetting exportOnly(KindSetting setting)
 {
     setting.way = KindWay::Export;

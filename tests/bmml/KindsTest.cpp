@@ -621,6 +621,7 @@ TEST(Kinds, ExportsValuesInBmmlForms)
         {"<markup name=\"Vertical Curly Brace\"><transform/><advancedproperties curlyDirection=\"\"/></markup>",
             "<direction/><color/>"},
         {"<control name=\"Paragraph\"><data><label/></data><transform/></control>", "<text>*</text>"},
+        {"<media name=\"Horizontal Slider\"><transform/><advancedproperties/></media>", "<value/><state>up</state>"},
         // A colour beyond any number is held at the bound as every number is, never cast as it stands.
         {"<control name=\"Color Picker\"><transform/><style backgroundColor=\"9e99\"/></control>",
             "<color>2764472320</color>"},
