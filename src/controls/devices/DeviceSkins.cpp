@@ -192,10 +192,33 @@ QRectF fittedFrame(double width, double height, const QSizeF& native)
 
 } // namespace
 
-WFIPhoneSkin::WFIPhoneSkin(QGraphicsItem* parent)
+WFDeviceFrameSkin::WFDeviceFrameSkin(const QString& pictureName, QGraphicsItem* parent)
     : WFPictureSkin(parent)
+    , strPicture(pictureName)
 {
     setHasContents(true);
+}
+
+void WFDeviceFrameSkin::updateSkin()
+{
+    WFPictureSkin::updateSkin();
+    if (!pictureGroup)
+        pictureGroup = makePictureGroup(this);
+    piece = replacePicture(pictureGroup, piece, strPicture);
+    if (bar)
+        bar->updateIcons();
+    invalidateDisplayList();
+}
+
+void WFDeviceFrameSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (screenPainted && screen.isValid())
+        painter->fillRect(screen, screenColour);
+}
+
+WFIPhoneSkin::WFIPhoneSkin(QGraphicsItem* parent)
+    : WFDeviceFrameSkin(u"wf_iphone"_qs, parent)
+{
 }
 
 void WFIPhoneSkin::createChildren()
@@ -205,20 +228,9 @@ void WFIPhoneSkin::createChildren()
     updateSkin();
 }
 
-void WFIPhoneSkin::updateSkin()
-{
-    WFPictureSkin::updateSkin();
-    if (!pictureGroup)
-        pictureGroup = makePictureGroup(this);
-    piece = replacePicture(pictureGroup, piece, u"wf_iphone"_qs);
-    if (bar)
-        bar->updateIcons();
-    invalidateDisplayList();
-}
-
 void WFIPhoneSkin::updateDisplayList(double width, double height)
 {
-    WFPictureSkin::updateDisplayList(width, height);
+    WFDeviceFrameSkin::updateDisplayList(width, height);
     auto* host = dynamic_cast<WFIPhone*>(hostComponent());
     if (!host || !bands || !bar)
         return;
@@ -269,12 +281,6 @@ void WFIPhoneSkin::updateDisplayList(double width, double height)
     update();
 }
 
-void WFIPhoneSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    if (screenPainted && screen.isValid())
-        painter->fillRect(screen, screenColour);
-}
-
 // Tablet frame.
 
 namespace {
@@ -292,9 +298,8 @@ QList<DeviceStatusBar::Item> tabletBarItems()
 } // namespace
 
 WFIPadSkin::WFIPadSkin(QGraphicsItem* parent)
-    : WFPictureSkin(parent)
+    : WFDeviceFrameSkin(u"wf_ipad"_qs, parent)
 {
-    setHasContents(true);
 }
 
 void WFIPadSkin::createChildren()
@@ -303,20 +308,9 @@ void WFIPadSkin::createChildren()
     updateSkin();
 }
 
-void WFIPadSkin::updateSkin()
-{
-    WFPictureSkin::updateSkin();
-    if (!pictureGroup)
-        pictureGroup = makePictureGroup(this);
-    piece = replacePicture(pictureGroup, piece, u"wf_ipad"_qs);
-    if (bar)
-        bar->updateIcons();
-    invalidateDisplayList();
-}
-
 void WFIPadSkin::updateDisplayList(double width, double height)
 {
-    WFPictureSkin::updateDisplayList(width, height);
+    WFDeviceFrameSkin::updateDisplayList(width, height);
     auto* host = dynamic_cast<WFIPad*>(hostComponent());
     if (!host || !bar)
         return;
@@ -342,12 +336,6 @@ void WFIPadSkin::updateDisplayList(double width, double height)
     screen = QRectF(left - 1, top - 1, wide + 1, high + 1);
     screenColour = ColorUtil::toQColor(values.backgroundColor);
     update();
-}
-
-void WFIPadSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
-{
-    if (screen.isValid())
-        painter->fillRect(screen, screenColour);
 }
 
 // Keyboards.

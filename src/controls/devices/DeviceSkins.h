@@ -58,59 +58,63 @@ private:
     QList<Placed> placed;
 };
 
+/// The base of the device frames: the device's picture in a group of its own at the back, the status bar
+/// (`statusBar`) and the screen that the last layout pass placed, filled with its colour while it is painted.
+/// A rebuild replaces the picture and the bar's icons; subclasses make the bar and lay everything out.
+class WFDeviceFrameSkin : public WFPictureSkin {
+    Q_OBJECT
+public:
+    void updateSkin() override;
+    /// The screen rectangle of the last layout pass, in the skin's coordinates.
+    QRectF screenRect() const { return screen; }
+    DeviceStatusBar* statusBar() const { return bar; }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+protected:
+    WFDeviceFrameSkin(const QString& pictureName, QGraphicsItem* parent);
+
+    QPointer<DeviceStatusBar> bar;
+    QRectF screen;
+    QColor screenColour;
+    bool screenPainted = true;
+
+private:
+    QString strPicture;
+    QPointer<UIComponent> pictureGroup;
+};
+
 /// "iPhone": the phone picture at its own proportions centred in the box, upright or turned so that its top
 /// lies at the left; the screen in the background colour (or unpainted), the bands of `pattern` and the
 /// status bar of `topBar` over it.
-class WFIPhoneSkin : public WFPictureSkin {
+class WFIPhoneSkin : public WFDeviceFrameSkin {
     Q_OBJECT
 public:
     explicit WFIPhoneSkin(QGraphicsItem* parent = nullptr);
-    void updateSkin() override;
 
-    /// What the last layout pass placed, in the skin's coordinates.
+    /// The phone's frame that the last layout pass placed, in the skin's coordinates.
     QRectF frameRect() const { return frame; }
-    QRectF screenRect() const { return screen; }
     bool isScreenPainted() const { return screenPainted; }
     FilledLayer* bandLayer() const { return bands; }
-    DeviceStatusBar* statusBar() const { return bar; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
 
 private:
-    QPointer<UIComponent> pictureGroup;
     QPointer<FilledLayer> bands;
-    QPointer<DeviceStatusBar> bar;
     QRectF frame;
-    QRectF screen;
-    QColor screenColour;
-    bool screenPainted = false;
 };
 
 /// "iPad": the tablet picture stretched to the box, upright or turned; the screen in the background colour
 /// and the status bar of `topBar`.
-class WFIPadSkin : public WFPictureSkin {
+class WFIPadSkin : public WFDeviceFrameSkin {
     Q_OBJECT
 public:
     explicit WFIPadSkin(QGraphicsItem* parent = nullptr);
-    void updateSkin() override;
-
-    /// The painted screen rectangle of the last layout pass.
-    QRectF screenRect() const { return screen; }
-    DeviceStatusBar* statusBar() const { return bar; }
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
-
-private:
-    QPointer<UIComponent> pictureGroup;
-    QPointer<DeviceStatusBar> bar;
-    QRectF screen;
-    QColor screenColour;
 };
 
 /// The keyboards: one picture per orientation, kept at its proportions and centred. The orientation is the one
