@@ -10,21 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-void fillRounded(QPainter& painter, const QColor& colour, double cornerRadius, const QRectF& box)
-{
-    const double radius = std::max(0.0, Numbers::finite(cornerRadius, 0)) / 2;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(colour);
-    painter.drawRoundedRect(box, radius, radius);
-    painter.restore();
-}
-
-} // namespace
-
 namespace SkinPieces {
 
 void drop(ThemePiece*& piece)
@@ -39,15 +24,24 @@ void drop(ThemePiece*& piece)
 
 void paintOpaqueBackground(QPainter& painter, const UIComponent* skin)
 {
-    const BGValues values = SkinUtil::getBGValues(skin);
-    fillRounded(painter, ColorUtil::toQColor(values.backgroundColor), values.cornerRadius,
-        QRectF(0, 0, skin->width(), skin->height()));
+    fillBackground(painter, SkinUtil::getBGValues(skin), QRectF(0, 0, skin->width(), skin->height()), 1);
 }
 
 void paintBackground(QPainter& painter, const UIComponent* skin, const QRectF& box)
 {
     const BGValues values = SkinUtil::getBGValues(skin);
-    fillRounded(painter, ColorUtil::toQColor(values.backgroundColor, values.backgroundAlpha), values.cornerRadius, box);
+    fillBackground(painter, values, box, values.backgroundAlpha);
+}
+
+void fillBackground(QPainter& painter, const BGValues& values, const QRectF& box, double alpha)
+{
+    const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorUtil::toQColor(values.backgroundColor, alpha));
+    painter.drawRoundedRect(box, radius, radius);
+    painter.restore();
 }
 
 } // namespace SkinPieces

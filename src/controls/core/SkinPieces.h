@@ -4,6 +4,7 @@ class QPainter;
 class QRectF;
 class ThemePiece;
 class UIComponent;
+struct BGValues;
 
 /// What the control skins share: dropping the theme pieces they placed, and the plain background.
 namespace SkinPieces {
@@ -18,5 +19,8 @@ void paintOpaqueBackground(QPainter& painter, const UIComponent* skin);
 /// Fills `box` with the skin's background colour at its `backgroundAlpha`, with the corners of its
 /// `cornerRadius`.
 void paintBackground(QPainter& painter, const UIComponent* skin, const QRectF& box);
+
+/// Fills `box` with the background colour of `values` at `alpha`, with the corners of their `cornerRadius`.
+void fillBackground(QPainter& painter, const BGValues& values, const QRectF& box, double alpha);
 
 } // namespace SkinPieces

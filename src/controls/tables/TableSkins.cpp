@@ -1,6 +1,7 @@
 #include "controls/tables/TableSkins.h"
 
 #include "base/Numbers.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/tables/CustomDataGrid.h"
 #include "controls/tables/TableKinds.h"
 #include "controls/tables/WFDataGridBase.h"
@@ -121,10 +122,7 @@ void WFDataGridSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 {
     const BGValues values = SkinUtil::getBGValues(this);
     const double corner = std::max(0.0, Numbers::finite(values.cornerRadius, 0));
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(ColorUtil::toQColor(values.backgroundColor));
-    painter->drawRoundedRect(QRectF(0, 0, width(), height()), corner / 2, corner / 2);
+    SkinPieces::fillBackground(*painter, values, QRectF(0, 0, width(), height()), 1);
     if (const double band = bandHeight(); band > 0)
         SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), band), corner, corner, 0, 0);
 }

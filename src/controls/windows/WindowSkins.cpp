@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "controls/buttons/WFButton.h"
 #include "controls/core/IconPart.h"
+#include "controls/core/SkinPieces.h"
 #include "controls/scroll/ScrollBarKinds.h"
 #include "controls/windows/WFWindowBase.h"
 #include "skinning/ColorUtil.h"
@@ -100,17 +101,6 @@ double cornerOf(const BGValues& values)
     return std::max(0.0, Numbers::finite(values.cornerRadius, 0));
 }
 
-void fillBackground(QPainter& painter, const QRectF& rect, const BGValues& values, double alpha)
-{
-    const double radius = cornerOf(values) / 2;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ColorUtil::toQColor(values.backgroundColor, alpha));
-    painter.drawRoundedRect(rect, radius, radius);
-    painter.restore();
-}
-
 WFWindowBase* windowOf(const UISkin* skin)
 {
     return dynamic_cast<WFWindowBase*>(skin->hostComponent());
@@ -195,7 +185,7 @@ void WFWindowSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     const int hh = host ? host->headerHeight() : 25;
     const BGValues values = SkinUtil::getBGValues(this);
     const double r = cornerOf(values);
-    fillBackground(*painter, QRectF(0, 0, width(), height()), values, values.backgroundAlpha);
+    SkinPieces::fillBackground(*painter, values, QRectF(0, 0, width(), height()), values.backgroundAlpha);
     if (hh > 1)
         SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), hh - 1), r, r, 0, 0);
 }
@@ -283,7 +273,7 @@ void WFAlertBoxSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     const BGValues values = SkinUtil::getBGValues(this);
     const double r = cornerOf(values);
     // The alert is opaque whatever its background alpha says.
-    fillBackground(*painter, QRectF(0, 0, width(), height()), values, 1);
+    SkinPieces::fillBackground(*painter, values, QRectF(0, 0, width(), height()), 1);
     if (hh > 2)
         SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 1, width(), hh - 2), r, r, 0, 0);
 }
@@ -383,7 +373,7 @@ void WFBrowserWindowSkin::paint(QPainter* painter, const QStyleOptionGraphicsIte
 {
     const BGValues values = SkinUtil::getBGValues(this);
     const double r = cornerOf(values);
-    fillBackground(*painter, QRectF(0, 0, width(), height()), values, values.backgroundAlpha);
+    SkinPieces::fillBackground(*painter, values, QRectF(0, 0, width(), height()), values.backgroundAlpha);
     SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), 65), r, r, 0, 0);
     SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, height() - 23, width(), 23), 0, 0, r, r);
 }
