@@ -41,14 +41,14 @@ QString shapeWord(const QString& type)
 // Shape.
 
 WFShapeSkin::WFShapeSkin(QGraphicsItem* parent)
-    : WFLabelBaseSkin(parent)
+    : WFOutlinedLabelSkin(parent)
 {
     setHasContents(true);
 }
 
 void WFShapeSkin::createChildren()
 {
-    WFLabelBaseSkin::createChildren();
+    WFOutlinedLabelSkin::createChildren();
     if (CustomLabel* label = labelDisplay()) {
         label->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
         label->setTop(0);
@@ -59,7 +59,7 @@ void WFShapeSkin::createChildren()
 
 void WFShapeSkin::updateSkin()
 {
-    WFLabelBaseSkin::updateSkin();
+    WFOutlinedLabelSkin::updateSkin();
     auto* host = dynamic_cast<WFShape*>(hostComponent());
     if (!host)
         return;
@@ -122,7 +122,7 @@ void WFShapeSkin::updateDisplayList(double width, double height)
     if (border) {
         border->setColorTransform(ColorUtil::colorTransform(double(values.borderColor), values.borderAlpha));
     }
-    WFLabelBaseSkin::updateDisplayList(width, height);
+    WFOutlinedLabelSkin::updateDisplayList(width, height);
     update();
 }
 
@@ -172,11 +172,4 @@ WFModalScreenSkin::WFModalScreenSkin(QGraphicsItem* parent)
 void WFModalScreenSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xCC, 0xCC, 0xCC, qRound(0.7 * 255)));
-}
-
-void WFShapeSkin::removeAllItems()
-{
-    WFLabelBaseSkin::removeAllItems();
-    fill = nullptr;
-    border = nullptr;
 }

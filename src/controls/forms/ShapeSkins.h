@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/WFOutlinedLabelSkin.h"
 #include "controls/core/WFPictureSkin.h"
 #include "skinning/BaseSkins.h"
 #include "skinning/SkinUtil.h"
@@ -12,17 +13,14 @@ class ThemePiece;
 /// "Geometric Shape": the shape's fill and outline pieces stretched over the control under the label, and the
 /// host's icon at the left, white on dark fills and black on light ones. "dottedRect" is a dashed rounded
 /// box drawn by the skin itself; an unknown shape draws no outline and no fill.
-class WFShapeSkin : public WFLabelBaseSkin, public IconSkin {
+class WFShapeSkin : public WFOutlinedLabelSkin, public IconSkin {
     Q_OBJECT
 public:
     explicit WFShapeSkin(QGraphicsItem* parent = nullptr);
     void updateSkin() override;
-    void removeAllItems() override;
     void updateIcon() override;
     /// The icon part while the host has an icon.
     IconPart* iconSkin() const { return icon; }
-    ThemePiece* fillPiece() const { return fill; }
-    ThemePiece* borderPiece() const { return border; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
@@ -30,8 +28,6 @@ protected:
     void updateDisplayList(double width, double height) override;
 
 private:
-    ThemePiece* fill = nullptr;
-    ThemePiece* border = nullptr;
     QPointer<IconPart> icon;
     bool dotted = false;
 };

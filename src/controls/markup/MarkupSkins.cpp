@@ -241,13 +241,6 @@ void WFVCurlyBraceSkin::updateDisplayList(double width, double height)
 
 // Tool tip and callout.
 
-void WFOutlinedLabelSkin::removeAllItems()
-{
-    WFLabelBaseSkin::removeAllItems();
-    fill = nullptr;
-    border = nullptr;
-}
-
 void WFToolTipSkin::createChildren()
 {
     WFLabelBaseSkin::createChildren();

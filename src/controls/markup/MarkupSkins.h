@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/WFOutlinedLabelSkin.h"
 #include "skinning/BaseSkins.h"
 
 #include <QPainterPath>
@@ -75,20 +76,6 @@ public:
 protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
-};
-
-/// A label skin over a filled piece and its outline piece, the two that the tool tip and the callout draw.
-class WFOutlinedLabelSkin : public WFLabelBaseSkin {
-    Q_OBJECT
-public:
-    using WFLabelBaseSkin::WFLabelBaseSkin;
-    void removeAllItems() override;
-    ThemePiece* fillPiece() const { return fill; }
-    ThemePiece* borderPiece() const { return border; }
-
-protected:
-    ThemePiece* fill = nullptr;
-    ThemePiece* border = nullptr;
 };
 
 /// "Tool tip": the fill and outline of the host's pointer corner over the whole control, the text centred

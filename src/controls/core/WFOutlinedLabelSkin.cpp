@@ -1,0 +1,8 @@
+#include "controls/core/WFOutlinedLabelSkin.h"
+
+void WFOutlinedLabelSkin::removeAllItems()
+{
+    WFLabelBaseSkin::removeAllItems();
+    fill = nullptr;
+    border = nullptr;
+}
