@@ -149,6 +149,8 @@ struct StackViews {
     /// False when a view stacks behind the stack, out of the children's order: then nothing is passed over.
     bool inOrder = true;
     std::vector<View> views;
+    /// What all the views take in, in the stack's coordinates: a paint that misses it passes the stack by.
+    QRectF reach;
 };
 
 const StackViews& stackViews(const UIComponent* stack)
@@ -157,8 +159,9 @@ const StackViews& stackViews(const UIComponent* stack)
     auto found = kept.find(stack);
     if (found != kept.end() && found->second.changes == stack->stackChanges())
         return found->second;
-    // A few screens are shown at a time; the views of stacks gone are dropped now and then.
-    if (found == kept.end() && kept.size() >= 16)
+    // A few screens are shown at a time, with the containers on them; the views of stacks gone are dropped now
+    // and then.
+    if (found == kept.end() && kept.size() >= 4096)
         kept.clear();
     StackViews& made = kept[stack];
     made = StackViews();
@@ -177,8 +180,10 @@ const StackViews& stackViews(const UIComponent* stack)
         if (!(flags & QGraphicsItem::ItemContainsChildrenInShape) || !view->isVisible())
             continue;
         const QTransform toStack = view->itemTransform(stack);
-        if (toStack.type() <= QTransform::TxScale)
+        if (toStack.type() <= QTransform::TxScale) {
             made.views.push_back({view, toStack.mapRect(view->boundingRect())});
+            made.reach |= made.views.back().bounds;
+        }
     }
     return made;
 }
@@ -190,7 +195,12 @@ void CoveredViews::passStack(const UIComponent* stack, const QTransform& stackTo
     if (stackToDevice.type() > QTransform::TxScale)
         return;
     const StackViews& views = stackViews(stack);
-    if (!views.inOrder)
+    if (!views.inOrder || views.views.empty())
+        return;
+    const QRectF reach = stackToDevice.mapRect(views.reach);
+    if (!inPixels(reach)
+        || !deviceExposed.intersects(
+            reach.toAlignedRect().adjusted(-kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin)))
         return;
     std::optional<Coverage> coverage;
     const bool stackOpaque = stack->effectiveOpacity() >= 1;
@@ -240,7 +250,14 @@ void CoveredViews::passStack(const UIComponent* stack, const QTransform& stackTo
 
 bool CoveredViews::isCovered(const QGraphicsItem* view)
 {
-    return current && view && std::binary_search(current->covered.begin(), current->covered.end(), view);
+    if (!current || current->covered.empty())
+        return false;
+    // A view nested in a covered one (in a container) is covered with it.
+    for (const QGraphicsItem* at = view; at; at = at->parentItem()) {
+        if (std::binary_search(current->covered.begin(), current->covered.end(), at))
+            return true;
+    }
+    return false;
 }
 
 int CoveredViews::lastCoveredCount()

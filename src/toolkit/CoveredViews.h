@@ -27,7 +27,8 @@ public:
     CoveredViews(const CoveredViews&) = delete;
     CoveredViews& operator=(const CoveredViews&) = delete;
 
-    /// Whether the paint under way may pass over the pictures below this view.
+    /// Whether the paint under way may pass over the pictures below this view: it or a view that holds it is
+    /// covered.
     static bool isCovered(const QGraphicsItem* view);
     /// How many views the last pass found covered.
     static int lastCoveredCount();

@@ -83,11 +83,15 @@ void LayoutManager::refreshBoundsLater(UIComponent* holder)
 
 void LayoutManager::refreshBounds()
 {
+    // Bounds that change make those of the component above that holds them change in turn: all settle here,
+    // before anything is painted.
     Queues& q = queues();
-    const QList<QPointer<UIComponent>> pending = std::exchange(q.bounds, {});
-    for (const QPointer<UIComponent>& holder : pending) {
-        if (holder)
-            holder->refreshHeldBounds();
+    while (!q.bounds.isEmpty()) {
+        const QList<QPointer<UIComponent>> pending = std::exchange(q.bounds, {});
+        for (const QPointer<UIComponent>& holder : pending) {
+            if (holder)
+                holder->refreshHeldBounds();
+        }
     }
 }
 

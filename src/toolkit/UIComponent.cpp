@@ -510,10 +510,14 @@ void dropPictures(QGraphicsItem* item)
 
 void UIComponent::applyChildPictures()
 {
-    // A part alone keeps its own picture; a picture of a child with its children replaces theirs.
+    // A part alone keeps its own picture; a picture of a child with its children replaces theirs. A child that
+    // stacks views of its own (a container's nested views) is no part: its views keep their pictures.
     for (QGraphicsItem* child : childItems()) {
         QGraphicsEffect* effect = child->graphicsEffect();
-        if (child->childItems().isEmpty() || (effect && !dynamic_cast<SubtreePicture*>(effect)))
+        const QGraphicsObject* object = child->toGraphicsObject();
+        const auto* stack = object ? qobject_cast<const UIComponent*>(object) : nullptr;
+        if (child->childItems().isEmpty() || (effect && !dynamic_cast<SubtreePicture*>(effect))
+            || (stack && stack->childrenCoverEachOther()))
             continue;
         dropPictures(child);
         if (!effect)
@@ -567,6 +571,8 @@ void UIComponent::refreshHeldBounds()
     heldBounds = drawn;
     // A picture of the component's own drawing is made for its bounds; it is drawn again for the new ones.
     update();
+    // A component whose bounds hold this one's (a container's, of a nested view) takes in the new ones.
+    childGeometryChanged(parentItem());
 }
 
 QRectF UIComponent::boundingRect() const

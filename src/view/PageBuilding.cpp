@@ -131,9 +131,9 @@ UIComponent* Page::getControl(const XmlNode& source)
     if (IWFControl* control = controlOf(view))
         control->setXmlData(element);
     // A drag, a guide line or a band repaints strips across many controls: the controls outside them are passed
-    // over, parts and all. A container's nested views move on their own, and are tested each. A container marks
-    // its element while taking it, so one just taken from the library is known only from here on.
-    if (!group && !element.hasAttribute(u"isContainer")) {
+    // over, parts and all. A container's nested views keep pictures of their own (its holder of them stacks
+    // views, which no picture of the container takes in).
+    if (!group) {
         view->setBoundsHoldChildren(true);
         view->setChildrenFromPictures(true);
     }

@@ -82,8 +82,8 @@ protected:
 
 TEST_P(CanvasPictures, ControlsLookAsDrawnDirectlyAfterEveryKindOfEdit)
 {
-    // All but the tabs bar, a container, whose nested views draw each.
-    ASSERT_EQ(controlViews().size(), 10);
+    // Every control, the tabs bar too: a container, whose nested views keep pictures of their own.
+    ASSERT_EQ(controlViews().size(), 11);
     const std::pair<const char*, std::function<void()>> edits[] = {
         {"shown", [] {}},
         {"moved",

@@ -100,9 +100,32 @@ TEST_F(NestedContainers, ABoxJustTakenFromTheLibraryIsBuiltAsOneOpenedFromAFile)
         auto* container = dynamic_cast<WFNestedContainerBase*>(page->getChildByID(u"x"_qs));
         ASSERT_TRUE(container);
         EXPECT_EQ(container->xmlData().attribute(u"isContainer"), u"true");
-        // The nested views are tested and drawn each, not passed over with the box nor drawn from its picture.
-        EXPECT_FALSE(container->boundsHoldChildren());
+        // The box is passed over with its nested views where a paint misses it; they are drawn each, from
+        // pictures of their own, never from the box's.
+        EXPECT_TRUE(container->boundsHoldChildren());
         EXPECT_EQ(container->uiComponents()->graphicsEffect(), nullptr);
+        UIComponent* nested = page->getChildByID(u"b"_qs);
+        ASSERT_TRUE(nested);
+        EXPECT_TRUE(nested->boundsHoldChildren());
+    }
+}
+
+TEST_F(NestedContainers, ABoxTakesInANestedViewMovedOutOfItBeforeThePaint)
+{
+    // A box holds a box holding b: b moved far out of both is still inside what each says it draws, so that a
+    // paint there does not pass the boxes, and b, by.
+    Page* page = open(buttonsScreen(0, box(u"x"_qs, 100, 40, box(u"y"_qs, 10, 10, button(u"b"_qs, 20, 7)))));
+    LayoutManager::validateNow();
+    auto* outer = page->getChildByID(u"x"_qs);
+    UIComponent* nested = page->getChildByID(u"b"_qs);
+    ASSERT_TRUE(outer && nested);
+    nested->setPos(900, 700);
+    LayoutManager::validateNow();
+    const QRectF drawn = nested->sceneBoundingRect();
+    for (UIComponent* box : {outer, page->getChildByID(u"y"_qs)}) {
+        ASSERT_TRUE(box->boundsHoldChildren());
+        EXPECT_FALSE(box->heldBoundsPending());
+        EXPECT_TRUE(box->sceneBoundingRect().contains(drawn)) << qPrintable(box->id());
     }
 }
 

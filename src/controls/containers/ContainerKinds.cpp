@@ -29,6 +29,8 @@ WFNestedContainerBase::WFNestedContainerBase(QGraphicsItem* parent)
 {
     holder->setObjectName(u"skinNestedContainer"_qs);
     holder->setZValue(1);
+    // The nested views stack as a screen's controls do, each drawn from pictures of its own.
+    holder->setChildrenCoverEachOther(true);
 }
 
 XmlNode WFNestedContainerBase::elementOfView(const UIComponent* view)

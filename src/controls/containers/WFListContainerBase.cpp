@@ -17,6 +17,8 @@ WFListContainerBase::WFListContainerBase(QGraphicsItem* parent)
 {
     holder->setObjectName(u"skinNestedContainer"_qs);
     holder->setZValue(1);
+    // The nested views stack as a screen's controls do, each drawn from pictures of its own.
+    holder->setChildrenCoverEachOther(true);
 }
 
 void WFListContainerBase::setXmlData(const XmlNode& source)
