@@ -3,6 +3,8 @@
 #include "base/Constants.h"
 #include "toolkit/SceneHost.h"
 
+#include <QGraphicsScene>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,6 +31,10 @@ void CanvasViewport::setPage(bool shown, const QSizeF& size)
 {
     pageShown = shown;
     sizePage = size;
+    // Without bounds of its own, the scene works out what all its items take in after every change that it
+    // sends to the canvas: a pass over every item of the screen at each step of a drag.
+    if (sceneHost && sceneHost->scene())
+        sceneHost->scene()->setSceneRect(shown ? QRectF(QPointF(), size) : QRectF());
     updateSceneRect(zoom());
 }
 
