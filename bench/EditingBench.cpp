@@ -253,6 +253,9 @@ void add(const char* name, Benchmark run, int controls, bool frames)
     auto* b = benchmark::RegisterBenchmark(name, run)->Arg(controls)->Unit(benchmark::kMillisecond);
     if (frames)
         b->UseManualTime();
+    // A fixed number of iterations, for counting instructions under a profiler.
+    if (const int iterations = qEnvironmentVariableIntValue("PLANDRA_BENCH_ITERATIONS"); iterations > 0)
+        b->Iterations(iterations);
 }
 
 } // namespace
