@@ -7,6 +7,7 @@
 #include "controls/core/WFBase.h"
 #include "controls/core/WFButtonBase.h"
 #include "controls/core/WFLabelBase.h"
+#include "model/vocab/WFConstants.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
 #include "skinning/BaseSkins.h"
@@ -83,6 +84,20 @@ protected:
         SkinUtil::applyTheme(view);
         view->validateNow();
         return dynamic_cast<View*>(view);
+    }
+
+    /// Switches the view to preview, with its event marker when asked, presses and clicks it there, and switches it
+    /// back to editing.
+    static void clickInPreview(WFBase* view, bool eventIconShown = false)
+    {
+        view->setMode(WFConstants::STR_APP_STATE_PREVIEW);
+        if (eventIconShown)
+            view->setIsEventIconVisible(true);
+        view->validateNow();
+        view->dispatchEvent(UIEvent(u"mouseDown"_qs, true));
+        view->dispatchEvent(UIEvent(u"click"_qs, true));
+        view->setMode(WFConstants::STR_APP_STATE_NORMAL);
+        view->validateNow();
     }
 
     Services services;

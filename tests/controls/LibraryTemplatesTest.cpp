@@ -1,7 +1,5 @@
 #include "ControlFixture.h"
 
-#include "model/vocab/WFConstants.h"
-
 #include <QImage>
 #include <QPainter>
 
@@ -39,12 +37,7 @@ TEST_F(LibraryTemplates, BuildDrawAndLeavePreviewUnchanged)
         EXPECT_TRUE(inked) << qPrintable(kind) << " draws nothing";
 
         const XmlNode before = element.deepCopy();
-        view->setMode(WFConstants::STR_APP_STATE_PREVIEW);
-        view->validateNow();
-        view->dispatchEvent(UIEvent(u"mouseDown"_qs, true));
-        view->dispatchEvent(UIEvent(u"click"_qs, true));
-        view->setMode(WFConstants::STR_APP_STATE_NORMAL);
-        view->validateNow();
+        clickInPreview(view);
         EXPECT_TRUE(element.sameContentAs(before)) << qPrintable(kind);
         scene.removeItem(view);
         view->removeAllItems();

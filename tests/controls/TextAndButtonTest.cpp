@@ -98,13 +98,7 @@ TEST_F(TextAndButtons, EnteringAndLeavingPreviewLeavesTheElementUnchanged)
         WFBase* view = show(element);
         ASSERT_NE(view, nullptr) << qPrintable(kind);
         const XmlNode before = element.deepCopy();
-        view->setMode(WFConstants::STR_APP_STATE_PREVIEW);
-        view->setIsEventIconVisible(true);
-        view->validateNow();
-        view->dispatchEvent(UIEvent(u"mouseDown"_qs, true));
-        view->dispatchEvent(UIEvent(u"click"_qs, true));
-        view->setMode(WFConstants::STR_APP_STATE_NORMAL);
-        view->validateNow();
+        clickInPreview(view, true);
         EXPECT_TRUE(element.sameContentAs(before)) << qPrintable(kind);
     }
 }
