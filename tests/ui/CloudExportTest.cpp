@@ -1,5 +1,6 @@
 #ifdef PLANDRA_TEST_STANDIN
 
+#include "BrowserStandIn.h"
 #include "ExportDocument.h"
 
 #include "cloudhop/CloudStandinFixture.h"
@@ -13,22 +14,10 @@
 #include "ui/export/BoxExport.h"
 #include "ui/export/PopupExport.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-/// Stands in for the system browser: keeps the pages it is asked to open.
-class BrowserStandIn final : public QObject {
-    Q_OBJECT
-public:
-    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& page) { opened.append(page); }
-};
 
 namespace {
 
@@ -149,7 +138,5 @@ TEST_F(CloudExport, BrowsesTheFoldersAndUploadsTheExportIntoTheOneShown)
 }
 
 } // namespace
-
-#include "CloudExportTest.moc"
 
 #endif

@@ -7,6 +7,7 @@
 #include "components/CustomPanelButton.h"
 #include "components/OverlayLayer.h"
 #include "platform/Zip.h"
+#include "ui/BrowserStandIn.h"
 #include "ui/share/DocShareView.h"
 #include "ui/share/MailForm.h"
 #include "ui/share/ShareConstants.h"
@@ -16,7 +17,6 @@
 #include "ui/share/ShareServer.h"
 #include "ui/ShellStandIn.h"
 
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -208,20 +208,6 @@ TEST_F(ShareOnStandin, DeletingAContactKeepsItsRowAndDropsItsTile)
 #endif
 
 namespace {
-
-/// Takes the addresses that would open in the system browser.
-class BrowserStandIn final : public QObject {
-    Q_OBJECT
-
-public:
-    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 struct SentRequest {
     QString url;
@@ -442,5 +428,3 @@ TEST_F(ShareForms, ShareScreenReportsAFailedUpdateAndClosesAndCancelSendsNothing
     ASSERT_GT(sent.size(), before);
     EXPECT_TRUE(sent.last().url.endsWith(u"updateDocSharedUsersX.do"));
 }
-
-#include "ShareJourneyTest.moc"
