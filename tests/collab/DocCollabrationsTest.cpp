@@ -14,6 +14,7 @@
 #include "operations/ScreenOperations.h"
 #include "operations/StyleOperations.h"
 #include "operations/TextDataOperations.h"
+#include "standin/DocumentMessage.h"
 #include "view/QuietPageHost.h"
 
 #ifdef PLANDRA_HAVE_STANDIN
@@ -41,13 +42,7 @@ const QString kDocument = QStringLiteral(
 MessagingMessage fromPeer(const QString& action, const QString& docId = QStringLiteral("D1"),
     const QString& userId = QStringLiteral("peer@example.org"))
 {
-    MessagingMessage message;
-    message.destination = DocCollabrations::DESTINATION;
-    message.headers.insert(QStringLiteral("docId"), docId);
-    message.body.insert(QStringLiteral("action"), action);
-    message.body.insert(QStringLiteral("docId"), docId);
-    message.body.insert(QStringLiteral("userId"), userId);
-    return message;
+    return documentMessage(docId, userId, action);
 }
 
 MessagingMessage operation(const QString& action, const QJsonObject& fields)

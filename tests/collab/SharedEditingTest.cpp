@@ -6,6 +6,7 @@
 #include "base/XmlIO.h"
 #include "launcher/StandinProcess.h"
 #include "platform/messaging/MessagingClient.h"
+#include "standin/DocumentMessage.h"
 #include "StandinClient.h"
 
 #include <QCborArray>
@@ -281,12 +282,7 @@ protected:
 
     MessagingMessage operation(const QString& userId, const QString& action, const QCborMap& data) const
     {
-        MessagingMessage message;
-        message.destination = QStringLiteral("Mockup");
-        message.headers.insert(QStringLiteral("docId"), docId);
-        message.body.insert(QStringLiteral("action"), action);
-        message.body.insert(QStringLiteral("docId"), docId);
-        message.body.insert(QStringLiteral("userId"), userId);
+        MessagingMessage message = documentMessage(docId, userId, action);
         QCborMap named = data;
         named.insert(QStringLiteral("name"), action);
         message.body.insert(QStringLiteral("data"), named);

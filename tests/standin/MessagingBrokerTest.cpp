@@ -1,3 +1,4 @@
+#include "DocumentMessage.h"
 #include "launcher/StandinProcess.h"
 #include "StandinClient.h"
 
@@ -20,17 +21,6 @@ QByteArray package()
                            QByteArrayLiteral(R"(<wfcontent><pages><page id="A" name="One"/></pages></wfcontent>)")},
                           {QStringLiteral("META-INF/manifest.xml"), QByteArrayLiteral("<manifest/>")}})
         .bytes;
-}
-
-MessagingMessage message(const QString& docId, const QString& userId, const QString& action)
-{
-    MessagingMessage message;
-    message.destination = QStringLiteral("Mockup");
-    message.headers.insert(QStringLiteral("docId"), docId);
-    message.body.insert(QStringLiteral("action"), action);
-    message.body.insert(QStringLiteral("docId"), docId);
-    message.body.insert(QStringLiteral("userId"), userId);
-    return message;
 }
 
 class MessagingBroker : public ::testing::Test {
@@ -97,13 +87,14 @@ TEST_F(MessagingBroker, RelaysOnEitherChannelToTheOtherSubscribersOfThatDocument
         QSignalSpy strayed(elsewhere.get(), &MessagingClient::messageReceived);
         QSignalSpy refused(sender.get(), &MessagingClient::refused);
 
-        MessagingMessage move = message(docId, QStringLiteral("owner@example.org"), QStringLiteral("MoveOperation"));
+        MessagingMessage move
+            = documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("MoveOperation"));
         QCborMap data;
         data.insert(QStringLiteral("name"), QStringLiteral("MoveOperation"));
         data.insert(QStringLiteral("intPageNumber"), 2);
         move.body.insert(QStringLiteral("data"), data);
         sender->publish(move);
-        sender->publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocClose")));
+        sender->publish(documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocClose")));
 
         ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 2; }, 5000));
         const auto first = heard.at(0).at(0).value<MessagingMessage>();
@@ -128,10 +119,10 @@ TEST_F(MessagingBroker, RefusesAnotherSendersNameAnEditWithoutTheEditRightAndAnU
     QSignalSpy readerRefused(reader.get(), &MessagingClient::refused);
     QSignalSpy editorRefused(editor.get(), &MessagingClient::refused);
 
-    reader->publish(message(docId, QStringLiteral("reader@example.org"), QStringLiteral("MoveOperation")));
-    reader->publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocOpen")));
-    reader->publish(message(docId, QStringLiteral("reader@example.org"), QStringLiteral("DocOpen")));
-    editor->publish(message(docId, QStringLiteral("editor@example.org"), QStringLiteral("MoveOperation")));
+    reader->publish(documentMessage(docId, QStringLiteral("reader@example.org"), QStringLiteral("MoveOperation")));
+    reader->publish(documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocOpen")));
+    reader->publish(documentMessage(docId, QStringLiteral("reader@example.org"), QStringLiteral("DocOpen")));
+    editor->publish(documentMessage(docId, QStringLiteral("editor@example.org"), QStringLiteral("MoveOperation")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return readerRefused.size() == 2; }, 5000));
     EXPECT_EQ(readerRefused.at(0).at(0).toString(), u"edit right");
     EXPECT_EQ(readerRefused.at(1).at(0).toString(), u"sender");
@@ -163,7 +154,7 @@ TEST_F(MessagingBroker, FallsBackToPollingWhenTheStreamIsRefusedAndSendsWhatWait
     QSignalSpy opened(&sender, &MessagingClient::channelOpened);
     sender.subscribe(QStringLiteral("Mockup"), MessagingFrames::equalsSelector(QStringLiteral("docId"), docId));
     sender.start();
-    sender.publish(message(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocOpen")));
+    sender.publish(documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("DocOpen")));
     ASSERT_TRUE(opened.wait(5000));
     EXPECT_EQ(opened.at(0).at(0).toString(), announced.at(1).id);
     ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
@@ -183,8 +174,8 @@ TEST_F(MessagingBroker, TakesTheSendersAddressInTheCaseItSignedInWith)
     auto editor = joined(session, {announced.at(0)}, docId);
     QSignalSpy heard(owning.get(), &MessagingClient::messageReceived);
     QSignalSpy refused(editor.get(), &MessagingClient::refused);
-    editor->publish(message(docId, QStringLiteral("Editor@Example.ORG"), QStringLiteral("MoveOperation")));
-    editor->publish(message(docId, QStringLiteral("reader@example.org"), QStringLiteral("MoveOperation")));
+    editor->publish(documentMessage(docId, QStringLiteral("Editor@Example.ORG"), QStringLiteral("MoveOperation")));
+    editor->publish(documentMessage(docId, QStringLiteral("reader@example.org"), QStringLiteral("MoveOperation")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1 && refused.size() == 1; }, 5000));
     EXPECT_EQ(refused.at(0).at(0).toString(), u"sender");
 }
