@@ -88,6 +88,14 @@ bool WFBase::isGroupHolder(const XmlNode& node)
     return node && (node.name() == kGroupControls || node.name() == kMasterControls);
 }
 
+QString WFBase::dataLabel(const QList<XmlNode>& data)
+{
+    if (data.isEmpty())
+        return {};
+    const XmlNode label = data.first().firstElement(u"label");
+    return label ? label.text() : QString();
+}
+
 QString WFBase::valueText(const QVariant& value)
 {
     switch (value.typeId()) {

@@ -101,6 +101,8 @@ public:
     static bool isPreview(const QString& mode);
     /// Whether the node is the children element of a group or a master instance.
     static bool isGroupHolder(const XmlNode& node);
+    /// The text of the first `label` child of the first data element; empty without one.
+    static QString dataLabel(const QList<XmlNode>& data);
 
 protected:
     /// Takes one advanced property by name, with the value as binding reads it from the element (true, false, a

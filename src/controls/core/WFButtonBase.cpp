@@ -13,19 +13,6 @@
 
 #include <cmath>
 
-namespace {
-
-/// The text of the first `label` child of the first data element.
-QString dataLabel(const QList<XmlNode>& data)
-{
-    if (data.isEmpty())
-        return {};
-    const XmlNode label = data.first().firstElement(u"label");
-    return label ? label.text() : QString();
-}
-
-} // namespace
-
 WFButtonBase::WFButtonBase(QGraphicsItem* parent)
     : WFBase(parent)
 {

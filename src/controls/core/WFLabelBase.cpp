@@ -26,8 +26,7 @@ void WFLabelBase::setLabel(const QString& text)
 void WFLabelBase::setData(const QList<XmlNode>& value)
 {
     WFBase::setData(value);
-    const XmlNode label = value.isEmpty() ? XmlNode() : value.first().firstElement(u"label");
-    setLabel(label ? label.text() : QString());
+    setLabel(dataLabel(value));
 }
 
 QString WFLabelBase::getWFProperty(const QString& name) const

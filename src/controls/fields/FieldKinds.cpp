@@ -459,8 +459,7 @@ void WFNumericStepper::setLabel(const QString& text)
 void WFNumericStepper::setData(const QList<XmlNode>& value)
 {
     WFSimpleControlBase::setData(value);
-    const XmlNode label = value.isEmpty() ? XmlNode() : value.first().firstElement(u"label");
-    setLabel(label ? label.text() : QString());
+    setLabel(dataLabel(value));
 }
 
 QString WFNumericStepper::getWFProperty(const QString& name) const

@@ -37,8 +37,7 @@ WFIconLabel::WFIconLabel(QGraphicsItem* parent)
 void WFIconLabel::setData(const QList<XmlNode>& data)
 {
     WFIconBase::setData(data);
-    const XmlNode label = data.isEmpty() ? XmlNode() : data.first().firstElement(u"label");
-    setLabel(label ? label.text() : QString());
+    setLabel(dataLabel(data));
 }
 
 void WFIconLabel::setLabel(const QString& text)
