@@ -7,7 +7,6 @@
 #include "bmml/ItemGrammars.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 namespace {
