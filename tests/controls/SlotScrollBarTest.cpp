@@ -7,17 +7,6 @@
 
 namespace {
 
-XmlNode libraryTemplate(const QString& name)
-{
-    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& row : category.elements()) {
-            if (row.attribute(u"name") == name)
-                return row.deepCopy();
-        }
-    }
-    return {};
-}
-
 /// The shown bar of each kind that keeps one in its skin's scroll bar part.
 WFScrollBarBase* barOf(WFBase* view)
 {
@@ -38,7 +27,8 @@ TEST_F(SlotScrollBars, ShowTheStoredPositionFollowEditsAndGoWhenSwitchedOff)
 {
     for (const char* kind : {"List", "Table/DataGrid", "TextArea"}) {
         SCOPED_TRACE(kind);
-        XmlNode element = libraryTemplate(QString::fromLatin1(kind));
+        XmlNode page;
+        XmlNode element = placedTemplate(QString::fromLatin1(kind), page);
         ASSERT_TRUE(element);
         XmlNode advanced = element.firstElement(u"advancedproperties");
         advanced.setAttribute(u"vScrollBar"_qs, u"true"_qs);
