@@ -459,6 +459,30 @@ protected:
         menu.txtDocName->setText(name);
         Q_EMIT menu.txtDocName->editingFinished();
     }
+    /// The main menu of the open document, in a window of the device's size.
+    MainMenu* menuIn(QWidget& window)
+    {
+        WFControlModel::instance().isDocOpen = true;
+        window.resize(1280, 800);
+        auto* menu = new MainMenu(&window);
+        menu->setStorage(controller.get());
+        return menu;
+    }
+    /// A field of another form, below the menu.
+    static QLineEdit* fieldBelowTheMenu(QWidget& window)
+    {
+        auto* field = new QLineEdit(&window);
+        field->setGeometry(100, 300, 200, 30);
+        return field;
+    }
+    /// Shows the window and waits until it has the keyboard.
+    static bool showActive(QWidget& window)
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        return QTest::qWaitForWindowActive(&window);
+    }
+
     WorkspaceShell shell;
 };
 
@@ -511,19 +535,13 @@ TEST_F(TitleFieldTest, RenamesOnlyTheOpenDocumentsOwnPackage)
 TEST_F(TitleFieldTest, TakesTheKeyboardFromATapOnly)
 {
     ASSERT_TRUE(open().ok());
-    WFControlModel::instance().isDocOpen = true;
     QWidget window;
-    window.resize(1280, 800);
-    auto* menu = new MainMenu(&window);
-    menu->setStorage(controller.get());
+    MainMenu* menu = menuIn(window);
     menu->setGeometry(0, 0, 1280, Constants::INT_MAINMENU_HEIGHT);
     menu->setDocName(QString::fromLatin1(Constants::STR_DEFAULT_DOC_NAME));
     menu->showDocMenu(true);
-    auto* field = new QLineEdit(&window);
-    field->setGeometry(100, 300, 200, 30);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    fieldBelowTheMenu(window);
+    ASSERT_TRUE(showActive(window));
 
     // Showing the window and moving the focus along never lands on the name, nor selects it.
     for (int step = 0; step < 12; ++step) {
@@ -543,17 +561,11 @@ TEST_F(TitleFieldTest, TakesTheKeyboardFromATapOnly)
 TEST_F(TitleFieldTest, LeavingTheTitleForAnotherFieldLeavesThatFieldTheKeyboard)
 {
     ASSERT_TRUE(open().ok());
-    WFControlModel::instance().isDocOpen = true;
     QWidget window;
-    window.resize(1280, 800);
-    auto* menu = new MainMenu(&window);
-    menu->setStorage(controller.get());
+    MainMenu* menu = menuIn(window);
     menu->setDocName(QString::fromLatin1(Constants::STR_DEFAULT_DOC_NAME));
-    auto* field = new QLineEdit(&window);
-    field->setGeometry(100, 300, 200, 30);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QLineEdit* field = fieldBelowTheMenu(window);
+    ASSERT_TRUE(showActive(window));
 
     for (const QString& typed : {QString::fromLatin1(Constants::STR_DEFAULT_DOC_NAME), QStringLiteral("Fresh")}) {
         menu->txtDocName->setFocus(Qt::MouseFocusReason);
