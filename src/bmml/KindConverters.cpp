@@ -124,6 +124,50 @@ std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& so
     return value;
 }
 
+/// The writing that mirrors each reading.
+TextWriting writingOf(TextGrammar reading)
+{
+    using G = TextGrammar;
+    using W = TextWriting;
+    switch (reading) {
+    case G::None:
+        return W::None;
+    case G::Whole:
+    case G::Stripped:
+    case G::Bulleted:
+        return W::Joined;
+    case G::Paragraph:
+        return W::JoinedOrStar;
+    case G::BrowserWindow:
+    case G::Lines:
+    case G::List:
+    case G::TabsByLine:
+    case G::Accordion:
+        return W::Lines;
+    case G::Alert:
+        return W::Alert;
+    case G::Commas:
+    case G::BreadCrumbs:
+    case G::TabsByComma:
+        return W::Commas;
+    case G::Menu:
+        return W::Menu;
+    case G::IPhoneMenu:
+        return W::IPhoneMenu;
+    case G::CheckBoxGroup:
+        return W::CheckBoxGroup;
+    case G::RadioButtonGroup:
+        return W::RadioButtonGroup;
+    case G::Tree:
+        return W::Tree;
+    case G::Table:
+        return W::Table;
+    case G::Picker:
+        return W::Picker;
+    }
+    return W::None;
+}
+
 } // namespace
 
 WFParserKind::WFParserKind(const KindForm& form)
@@ -560,8 +604,8 @@ void WFParserKind::createVezizuzaOutXML()
 void WFParserKind::parseMockupDataToVezizuza(const XmlNode& data)
 {
     exportedData = data;
-    if (form.writing == TextWriting::None || form.writing == TextWriting::SelectedRow
-        || form.writing == TextWriting::RadioButtonGroup)
+    if (writing() == TextWriting::None || writing() == TextWriting::SelectedRow
+        || writing() == TextWriting::RadioButtonGroup)
         return;
     setBmmlProperty(QStringLiteral("text"), writtenRows(data));
 }
@@ -569,7 +613,7 @@ void WFParserKind::parseMockupDataToVezizuza(const XmlNode& data)
 QString WFParserKind::writtenRows(const XmlNode& data) const
 {
     using W = TextWriting;
-    switch (form.writing) {
+    switch (writing()) {
     case W::Table:
         return ItemGrammars::tableText(data);
     case W::Picker:
@@ -578,7 +622,7 @@ QString WFParserKind::writtenRows(const XmlNode& data) const
         break;
     }
     QString text;
-    switch (form.writing) {
+    switch (writing()) {
     case W::Joined:
         text = joinedTexts(data.elements(), u"");
         break;
@@ -613,6 +657,7 @@ QString WFParserKind::writtenRows(const XmlNode& data) const
     case W::Tree:
         text = ItemGrammars::treeText(data);
         break;
+    case W::AsRead:
     case W::None:
     case W::SelectedRow:
     case W::RadioButtonGroup:
@@ -621,6 +666,11 @@ QString WFParserKind::writtenRows(const XmlNode& data) const
         break;
     }
     return StringUtils::escapeText(text);
+}
+
+TextWriting WFParserKind::writing() const
+{
+    return form.writing == TextWriting::AsRead ? writingOf(form.reading) : form.writing;
 }
 
 void WFParserKind::parseMockupTextToVezizuza(const XmlNode& text)
@@ -640,11 +690,11 @@ void WFParserKind::parseMockupTransformToVezizuza(const XmlNode& transform)
 void WFParserKind::parseMockupadvancedpropertiesToVezizuza(const XmlNode& advanced)
 {
     exportSettings(advanced, KindPlace::Advanced);
-    if (form.writing != TextWriting::SelectedRow && form.writing != TextWriting::RadioButtonGroup)
+    if (writing() != TextWriting::SelectedRow && writing() != TextWriting::RadioButtonGroup)
         return;
     const QString index = advanced.attribute(u"selectedIndex");
     const qint64 selected = index.isEmpty() ? 0 : ConstantConversion::getWholeNumber(index);
-    if (form.writing == TextWriting::RadioButtonGroup) {
+    if (writing() == TextWriting::RadioButtonGroup) {
         setBmmlProperty(QStringLiteral("text"),
             StringUtils::escapeText(ItemGrammars::radioButtonGroupText(exportedData, selected)));
         return;

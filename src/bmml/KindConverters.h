@@ -132,6 +132,8 @@ enum class TextGrammar {
 
 /// How the rows of `data` are written into the BMML `text` property.
 enum class TextWriting {
+    /// The writing that belongs to the kind's `reading`.
+    AsRead,
     None,
     /// The texts of all children of `data`, joined without separator.
     Joined,
@@ -197,7 +199,8 @@ struct KindForm {
     int maxHeight = 0;
     TextGrammar reading = TextGrammar::None;
     QStringView textElement = u"label";
-    TextWriting writing = TextWriting::None;
+    /// Named only where it is not the one that belongs to `reading`.
+    TextWriting writing = TextWriting::AsRead;
     /// The own `text` element is not exported.
     bool noTextStyle = false;
     /// Exported with a height of -1, as BMML sizes it.
@@ -291,6 +294,7 @@ private:
     void finishImport();
     void exportSettings(const XmlNode& source, KindPlace place);
     QString writtenRows(const XmlNode& data) const;
+    TextWriting writing() const;
 
     const KindForm& form;
     XmlNode xmlData;
