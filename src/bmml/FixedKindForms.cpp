@@ -6,6 +6,7 @@ using namespace KindRules;
 
 /// The charts show a fixed picture over an empty label.
 constexpr KindPairs kChartType = {{u"chartType", u"1"}};
+/// A scroll bar's position, and a slider's with its state, written even when empty.
 constexpr KindSettings kScrollValue = {{u"value", P::Advanced, u"position", V::Copy, true}};
 constexpr KindSettings kSliderSettings
     = {{u"value", P::Advanced, u"position", V::Copy, true}, {u"state", P::Advanced, u"enabled", V::UpOrDisabled, true}};
