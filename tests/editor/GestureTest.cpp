@@ -84,6 +84,15 @@ public:
         send(QEvent::MouseButtonRelease, stroke.last());
     }
 
+    /// Starts the sketch driver on the zone, with an ink layer of its own there; answers that layer.
+    SketchInkLayer* start(Gesture& sketch)
+    {
+        auto* inkLayer = new SketchInkLayer(zone.get());
+        sketch.init(zone.get(), inkLayer, &clock);
+        sketch.addEvents();
+        return inkLayer;
+    }
+
     std::unique_ptr<QWidget> zone;
     SteppedGestureClock clock;
 };
@@ -528,10 +537,8 @@ TEST(SketchMode, EveryHelpGestureGivesItsControlNineTimesInTen)
 {
     Services services;
     GestureBench bench;
-    auto* inkLayer = new SketchInkLayer(bench.zone.get());
     Gesture sketch;
-    sketch.init(bench.zone.get(), inkLayer, &bench.clock);
-    sketch.addEvents();
+    bench.start(sketch);
     QString recognised;
     QObject::connect(&sketch, &Gesture::gestureRecognised,
         [&](const QString& label, const QRectF&) { recognised = Gesture::defaultControlName(label); });
@@ -645,10 +652,8 @@ TEST(SketchMode, AddsTheDefaultControlAtTheInkAndErasesTheInk)
 {
     Services services;
     GestureBench bench;
-    auto* inkLayer = new SketchInkLayer(bench.zone.get());
     Gesture sketch;
-    sketch.init(bench.zone.get(), inkLayer, &bench.clock);
-    sketch.addEvents();
+    SketchInkLayer* inkLayer = bench.start(sketch);
     QList<SketchResult> added;
     QObject::connect(&sketch, &Gesture::controlRecognised, [&](const SketchResult& result) { added.append(result); });
     std::mt19937 random(3);
