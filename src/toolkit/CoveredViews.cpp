@@ -1,5 +1,6 @@
 #include "toolkit/CoveredViews.h"
 
+#include "toolkit/StackLog.h"
 #include "toolkit/SubtreePicture.h"
 #include "toolkit/UIComponent.h"
 #include "toolkit/UIScene.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -137,55 +139,182 @@ CoveredViews::~CoveredViews()
 
 namespace {
 
+// The side of a cell of the grid that finds a stack's views under a paint, in the stack's coordinates.
+constexpr double kCell = 128;
+// A view that spans more cells than this is tried by every paint.
+constexpr qint64 kMostCells = 64;
+
 /// A stack's views that may be passed over or cover others, front to back, with their bounds in the stack's
-/// coordinates: kept until the stack's children change (`UIComponent::stackChanges`), so that a paint does not
-/// visit every view of a large screen to find the few it meets.
-struct StackViews {
+/// coordinates and a grid that finds those under a paint: kept while the stack's children keep their order
+/// (`StackLog`), the places of those that moved worked out again, so that a paint visits only the views it may
+/// meet, not every view of a large screen.
+class StackViews {
+public:
     struct View {
         const QGraphicsItem* item;
         QRectF bounds;
     };
-    quint64 changes = 0;
+
+    /// Brought up to date with the stack's log.
+    void update(const UIComponent& stack, const StackLog& log);
     /// False when a view stacks behind the stack, out of the children's order: then nothing is passed over.
-    bool inOrder = true;
-    std::vector<View> views;
+    bool inOrder() const { return ordered; }
+    const std::vector<View>& views() const { return list; }
     /// What all the views take in, in the stack's coordinates: a paint that misses it passes the stack by.
-    QRectF reach;
+    QRectF reach() const { return all; }
+    /// The indices, front to back, of the views whose bounds may meet `rect`, and maybe a few more.
+    void meeting(const QRectF& rect, std::vector<int>& found) const;
+
+private:
+    using Cells = std::pair<QPoint, QPoint>;
+    void rebuild(const UIComponent& stack);
+    static std::optional<Cells> cellsOf(const QRectF& bounds);
+    static quint64 key(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
+    void place(int index);
+    void unplace(int index);
+
+    quint64 order = 0;
+    quint64 changes = 0;
+    bool ordered = true;
+    std::vector<View> list;
+    QRectF all;
+    std::unordered_map<const QGraphicsItem*, int> indexOf;
+    std::unordered_map<quint64, std::vector<int>> grid;
+    /// Views too large for the grid, or too far away for it.
+    std::vector<int> everywhere;
 };
 
-const StackViews& stackViews(const UIComponent* stack)
+std::optional<StackViews::Cells> StackViews::cellsOf(const QRectF& bounds)
 {
-    static std::unordered_map<const UIComponent*, StackViews> kept;
-    auto found = kept.find(stack);
-    if (found != kept.end() && found->second.changes == stack->stackChanges())
-        return found->second;
-    // A few screens are shown at a time, with the containers on them; the views of stacks gone are dropped now
-    // and then.
-    if (found == kept.end() && kept.size() >= 4096)
-        kept.clear();
-    StackViews& made = kept[stack];
-    made = StackViews();
-    made.changes = stack->stackChanges();
-    const QList<QGraphicsItem*> children = stack->childItems();
+    if (!inPixels(bounds))
+        return std::nullopt;
+    const QPoint from(int(std::floor(bounds.left() / kCell)), int(std::floor(bounds.top() / kCell)));
+    const QPoint to(int(std::floor(bounds.right() / kCell)), int(std::floor(bounds.bottom() / kCell)));
+    if (qint64(to.x() - from.x() + 1) * (to.y() - from.y() + 1) > kMostCells)
+        return std::nullopt;
+    return Cells(from, to);
+}
+
+void StackViews::place(int index)
+{
+    const std::optional<Cells> cells = cellsOf(list[size_t(index)].bounds);
+    if (!cells) {
+        everywhere.push_back(index);
+        return;
+    }
+    for (int x = cells->first.x(); x <= cells->second.x(); ++x)
+        for (int y = cells->first.y(); y <= cells->second.y(); ++y)
+            grid[key(x, y)].push_back(index);
+}
+
+void StackViews::unplace(int index)
+{
+    const std::optional<Cells> cells = cellsOf(list[size_t(index)].bounds);
+    if (!cells) {
+        std::erase(everywhere, index);
+        return;
+    }
+    for (int x = cells->first.x(); x <= cells->second.x(); ++x)
+        for (int y = cells->first.y(); y <= cells->second.y(); ++y)
+            std::erase(grid[key(x, y)], index);
+}
+
+void StackViews::update(const UIComponent& stack, const StackLog& log)
+{
+    if (order == log.lastOrderChange() && changes == log.lastChange())
+        return;
+    std::vector<const QGraphicsItem*> moved;
+    if (order != log.lastOrderChange() || !log.movedSince(changes, moved)) {
+        rebuild(stack);
+    } else {
+        for (const QGraphicsItem* view : moved) {
+            const auto found = indexOf.find(view);
+            if (found == indexOf.end())
+                continue;
+            const QTransform toStack = view->itemTransform(&stack);
+            if (toStack.type() > QTransform::TxScale) {
+                rebuild(stack);
+                break;
+            }
+            unplace(found->second);
+            list[size_t(found->second)].bounds = toStack.mapRect(view->boundingRect());
+            place(found->second);
+            all |= list[size_t(found->second)].bounds;
+        }
+    }
+    order = log.lastOrderChange();
+    changes = log.lastChange();
+}
+
+void StackViews::rebuild(const UIComponent& stack)
+{
+    ordered = true;
+    list.clear();
+    all = QRectF();
+    indexOf.clear();
+    grid.clear();
+    everywhere.clear();
+    const QList<QGraphicsItem*> children = stack.childItems();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         const QGraphicsItem* view = *it;
         const QGraphicsItem::GraphicsItemFlags flags = view->flags();
         if ((flags & QGraphicsItem::ItemStacksBehindParent)
-            || (view->zValue() < 0 && (stack->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent))) {
-            made.inOrder = false;
-            made.views.clear();
-            break;
+            || (view->zValue() < 0 && (stack.flags() & QGraphicsItem::ItemNegativeZStacksBehindParent))) {
+            ordered = false;
+            list.clear();
+            indexOf.clear();
+            return;
         }
         // Only views whose bounds hold their children contain them in their shape.
         if (!(flags & QGraphicsItem::ItemContainsChildrenInShape) || !view->isVisible())
             continue;
-        const QTransform toStack = view->itemTransform(stack);
+        const QTransform toStack = view->itemTransform(&stack);
         if (toStack.type() <= QTransform::TxScale) {
-            made.views.push_back({view, toStack.mapRect(view->boundingRect())});
-            made.reach |= made.views.back().bounds;
+            list.push_back({view, toStack.mapRect(view->boundingRect())});
+            all |= list.back().bounds;
+            indexOf.emplace(view, int(list.size()) - 1);
         }
     }
-    return made;
+    for (int i = 0; i < int(list.size()); ++i)
+        place(i);
+}
+
+void StackViews::meeting(const QRectF& rect, std::vector<int>& found) const
+{
+    found.clear();
+    const std::optional<Cells> cells = inPixels(rect) ? cellsOf(rect) : std::nullopt;
+    if (!cells) {
+        // A paint as large as many cells meets most views: all are tried.
+        found.resize(list.size());
+        std::iota(found.begin(), found.end(), 0);
+        return;
+    }
+    for (int x = cells->first.x(); x <= cells->second.x(); ++x) {
+        for (int y = cells->first.y(); y <= cells->second.y(); ++y) {
+            const auto cell = grid.find(key(x, y));
+            if (cell != grid.end())
+                found.insert(found.end(), cell->second.begin(), cell->second.end());
+        }
+    }
+    found.insert(found.end(), everywhere.begin(), everywhere.end());
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+}
+
+StackViews* stackViews(const UIComponent* stack)
+{
+    static std::unordered_map<const UIComponent*, StackViews> kept;
+    const StackLog* log = stack->stackLog();
+    if (!log)
+        return nullptr;
+    // A few screens are shown at a time, with the containers on them; the views of stacks gone are dropped now
+    // and then. A stack made anew where one was starts with a log never seen, so what was kept is not taken
+    // for its.
+    if (kept.size() >= 4096 && !kept.contains(stack))
+        kept.clear();
+    StackViews& views = kept[stack];
+    views.update(*stack, *log);
+    return &views;
 }
 
 } // namespace
@@ -194,18 +323,25 @@ void CoveredViews::passStack(const UIComponent* stack, const QTransform& stackTo
 {
     if (stackToDevice.type() > QTransform::TxScale)
         return;
-    const StackViews& views = stackViews(stack);
-    if (!views.inOrder || views.views.empty())
+    const StackViews* views = stackViews(stack);
+    if (!views || !views->inOrder() || views->views().empty())
         return;
-    const QRectF reach = stackToDevice.mapRect(views.reach);
+    const QRectF reach = stackToDevice.mapRect(views->reach());
     if (!inPixels(reach)
         || !deviceExposed.intersects(
             reach.toAlignedRect().adjusted(-kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin)))
         return;
     std::optional<Coverage> coverage;
     const bool stackOpaque = stack->effectiveOpacity() >= 1;
+    // The views that may meet the paint: their bounds, widened as the scene widens them, meet its bounds.
+    const double margin = kAntialiasMargin + 1;
+    const QRectF paint
+        = stackToDevice.inverted().mapRect(QRectF(deviceBounds).adjusted(-margin, -margin, margin, margin));
+    std::vector<int> meeting;
+    views->meeting(paint, meeting);
     // Front to back: each view is tested against what the views above it cover, then adds what it covers.
-    for (const StackViews::View& kept : views.views) {
+    for (const int index : meeting) {
+        const StackViews::View& kept = views->views()[size_t(index)];
         const QRectF bounds = stackToDevice.mapRect(kept.bounds);
         if (!inPixels(bounds))
             continue;

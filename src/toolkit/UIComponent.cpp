@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "toolkit/LayoutManager.h"
+#include "toolkit/StackLog.h"
 #include "toolkit/StyleManager.h"
 #include "toolkit/SubtreePicture.h"
 #include "toolkit/UIScene.h"
@@ -120,7 +121,7 @@ void UIComponent::addChildAt(QGraphicsItem* child, int index)
     const int last = int(siblings.size()) - 1;
     const int wanted = index < 0 || index > last ? last : index;
     // Qt only stacks an item under a sibling, so a move up stacks the siblings in between under it instead.
-    noteStackChange();
+    noteStackOrderChange();
     if (wanted < current)
         child->stackBefore(siblings.at(wanted));
     for (int i = current + 1; i <= wanted; ++i)
@@ -193,7 +194,7 @@ void UIComponent::setActualSize(double width, double height)
     if (w == actualW && h == actualH)
         return;
     prepareGeometryChange();
-    noteChangeInStack();
+    noteMovedInStack();
     actualW = w;
     actualH = h;
     invalidateDisplayList();
@@ -415,7 +416,7 @@ void UIComponent::setPaintMargin(double margin)
     if (m == paintMargin)
         return;
     prepareGeometryChange();
-    noteChangeInStack();
+    noteMovedInStack();
     paintMargin = m;
     childGeometryChanged(parentItem());
 }
@@ -425,7 +426,7 @@ void UIComponent::setBoundsHoldChildren(bool value)
     if (value == boolBoundsHoldChildren)
         return;
     prepareGeometryChange();
-    noteChangeInStack();
+    noteRestackedInStack();
     boolBoundsHoldChildren = value;
     heldBounds = QRectF();
     // The scene tests an item's bounds before its children's only when the item itself counts as drawn; and only
@@ -452,24 +453,30 @@ void UIComponent::setChildrenFromPictures(bool value)
     }
 }
 
-namespace {
-
-quint64 lastStackStamp = 0;
-
-} // namespace
-
-void UIComponent::noteStackChange()
+void UIComponent::noteStackOrderChange()
 {
-    if (boolChildrenCoverEachOther)
-        stackStamp = ++lastStackStamp;
+    if (changesInStack)
+        changesInStack->noteOrderChange();
 }
 
-void UIComponent::noteChangeInStack()
+StackLog* UIComponent::parentStackLog(const QGraphicsItem* item)
 {
-    QGraphicsItem* parent = parentItem();
+    QGraphicsItem* parent = item->parentItem();
     QGraphicsObject* object = parent ? parent->toGraphicsObject() : nullptr;
-    if (auto* stack = object ? qobject_cast<UIComponent*>(object) : nullptr)
-        stack->noteStackChange();
+    auto* stack = object ? qobject_cast<UIComponent*>(object) : nullptr;
+    return stack ? stack->changesInStack.get() : nullptr;
+}
+
+void UIComponent::noteRestackedInStack()
+{
+    if (StackLog* log = parentStackLog(this))
+        log->noteOrderChange();
+}
+
+void UIComponent::noteMovedInStack()
+{
+    if (StackLog* log = parentStackLog(this))
+        log->noteMoved(this);
 }
 
 void UIComponent::setChildrenCoverEachOther(bool value)
@@ -477,7 +484,7 @@ void UIComponent::setChildrenCoverEachOther(bool value)
     if (value == boolChildrenCoverEachOther)
         return;
     boolChildrenCoverEachOther = value;
-    noteStackChange();
+    changesInStack = value ? std::make_unique<StackLog>() : nullptr;
     if (auto* owner = qobject_cast<UIScene*>(scene()))
         owner->setCoverStack(this, value);
 }
@@ -567,7 +574,7 @@ void UIComponent::refreshHeldBounds()
     if (drawn == heldBounds)
         return;
     prepareGeometryChange();
-    noteChangeInStack();
+    noteMovedInStack();
     heldBounds = drawn;
     // A picture of the component's own drawing is made for its bounds; it is drawn again for the new ones.
     update();
@@ -611,28 +618,31 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
         break;
     case ItemChildAddedChange:
     case ItemChildRemovedChange:
-        noteStackChange();
+        noteStackOrderChange();
         invalidateSize();
         invalidateDisplayList();
         break;
     case ItemVisibleHasChanged:
-        noteChangeInStack();
+        noteRestackedInStack();
         invalidateParentSizeAndDisplayList();
         break;
     case ItemParentHasChanged:
         invalidateParentSizeAndDisplayList();
         break;
     case ItemPositionHasChanged:
+        noteMovedInStack();
+        childGeometryChanged(parentItem());
+        break;
     case ItemTransformHasChanged:
     case ItemRotationHasChanged:
     case ItemScaleHasChanged:
     case ItemTransformOriginPointHasChanged:
-        noteChangeInStack();
+        noteRestackedInStack();
         childGeometryChanged(parentItem());
         break;
     case ItemZValueHasChanged:
     case ItemFlagsHaveChanged:
-        noteChangeInStack();
+        noteRestackedInStack();
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,8 @@
 /// its parents, then in the declarations of its class chain (`StyleManager`). Touches follow two flags:
 /// `mouseEnabled` (the component itself may be the target) and `mouseChildren` (its children may be).
 /// Events are `UIEvent`s that go to the target's listeners and, when they bubble, to each parent's in turn.
+class StackLog;
+
 class UIComponent : public QGraphicsObject, public LayoutItem {
     Q_OBJECT
 public:
@@ -97,9 +100,8 @@ public:
     /// large paint passes over the views that the opaque pictures of later ones cover whole (`CoveredViews`).
     void setChildrenCoverEachOther(bool value);
     bool childrenCoverEachOther() const { return boolChildrenCoverEachOther; }
-    /// For such a component: a number that changes, to one never given before, whenever a child is added, taken
-    /// out or stacked anew, or a child component moves, changes its bounds, visibility, z or flags.
-    quint64 stackChanges() const { return stackStamp; }
+    /// For such a component, what changed among its children since; null for any other.
+    const StackLog* stackLog() const { return changesInStack.get(); }
     /// Something below `item` (or `item` itself) moved or changed size: the nearest component above it whose
     /// bounds hold its children works them out again after the passes.
     static void childGeometryChanged(const QGraphicsItem* item);
@@ -172,9 +174,12 @@ private:
     void validateDisplayList();
     void refreshHeldBounds();
     void applyChildPictures();
-    /// The component's children changed as `stackChanges` tells; or this one changed so in its parent's stack.
-    void noteStackChange();
-    void noteChangeInStack();
+    /// The order of the component's children changed, as `StackLog` tells; or this one changed its order or only
+    /// its place in its parent's stack.
+    void noteStackOrderChange();
+    void noteRestackedInStack();
+    void noteMovedInStack();
+    static StackLog* parentStackLog(const QGraphicsItem* item);
     void restartChildPictures();
     void notifyStyleChanged(const QString& name, bool inheritingOnly);
     QVariant declaredStyle(const QString& name) const;
@@ -211,7 +216,7 @@ private:
     bool boolBoundsHoldChildren = false;
     bool boolChildrenFromPictures = false;
     bool boolChildrenCoverEachOther = false;
-    quint64 stackStamp = 0;
+    std::unique_ptr<StackLog> changesInStack;
     bool heldBoundsQueued = false;
     bool boolForgotten = false;
 };
