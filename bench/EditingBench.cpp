@@ -269,7 +269,6 @@ int main(int argc, char** argv)
     DragLayer::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_DRAG_LAYER"));
     // For comparison: every control drawn, also those that opaque ones above cover whole.
     CoveredViews::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_COVERING"));
-    SceneHost::setSplittingPaints(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_SPLIT"));
     // Grouped by the size of the screen, so that each screen is built once.
     for (int controls : {1000, 5000}) {
         add("RepaintWhole", RepaintWhole, controls, false);

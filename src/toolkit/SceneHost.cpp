@@ -3,7 +3,6 @@
 #include "toolkit/CoveredViews.h"
 #include "toolkit/UIScene.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
@@ -23,20 +22,6 @@ constexpr double kFingersPanTolerance = 0.02;
 // Room for the pictures of components that draw from a cache: a screen full of sketched controls, several
 // layers deep, at a high pixel ratio.
 constexpr int kPictureCacheKiB = 160 * 1024;
-// A paint is drawn rectangle by rectangle when its region holds at most this many, and its bounding rectangle
-// is more than twice as large as the region.
-constexpr int kMaxApartRects = 8;
-constexpr qint64 kApartAreaRatio = 2;
-
-bool splittingPaints = true;
-
-qint64 areaOf(const QRegion& region)
-{
-    qint64 area = 0;
-    for (const QRect& rect : region)
-        area += qint64(rect.width()) * rect.height();
-    return area;
-}
 
 } // namespace
 
@@ -173,61 +158,16 @@ void SceneHost::endPinch()
     viewport()->update();
 }
 
-void SceneHost::setSplittingPaints(bool enabled)
-{
-    splittingPaints = enabled;
-}
-
 void SceneHost::paintScene(QPaintEvent* event)
 {
     const CoveredViews covered(*this, event->region());
     QGraphicsView::paintEvent(event);
 }
 
-// The base view asks the scene for the items under the bounding rectangle of the region it paints and tests
-// every one of them: for a slanting pan's two thin strips, that is every item on the canvas. Painted strip by
-// strip, each clipped to its own rectangle, the scene only visits the items each strip meets, and since no
-// pixel is painted twice the pixels are those of one paint.
-bool SceneHost::paintApart(const QRegion& region)
-{
-    const int count = region.rectCount();
-    if (!splittingPaints || count < 2 || count > kMaxApartRects)
-        return false;
-    const QRect bounds = region.boundingRect();
-    if (qint64(bounds.width()) * bounds.height() <= kApartAreaRatio * areaOf(region))
-        return false;
-    // The painters of this paint are clipped to what the engine was given for it; each strip narrows that in
-    // turn. The engine holds it in device pixels, offset to the widget's place in the window's surface.
-    QPaintEngine* engine = nullptr;
-    {
-        QPainter probe(viewport());
-        engine = probe.paintEngine();
-    }
-    if (engine == nullptr)
-        return false;
-    const QRegion deviceClip = engine->systemClip();
-    const QRect deviceBounds = deviceClip.boundingRect();
-    const int ratio = deviceBounds.width() / bounds.width();
-    if (ratio < 1 || deviceBounds.width() != ratio * bounds.width() || deviceBounds.height() != ratio * bounds.height())
-        return false;
-    const QRegion wholeClip = QTransform::fromScale(1.0 / ratio, 1.0 / ratio).map(deviceClip);
-    const QPoint offset = wholeClip.boundingRect().topLeft() - bounds.topLeft();
-    if (wholeClip != region.translated(offset))
-        return false;
-    for (const QRect& rect : region) {
-        engine->setSystemClip(QRegion(rect.translated(offset)));
-        QPaintEvent part(rect);
-        paintScene(&part);
-    }
-    engine->setSystemClip(wholeClip);
-    return true;
-}
-
 void SceneHost::paintEvent(QPaintEvent* event)
 {
     if (!pinching) {
-        if (!paintApart(event->region()))
-            paintScene(event);
+        paintScene(event);
         return;
     }
     QPainter painter(viewport());

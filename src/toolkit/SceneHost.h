@@ -42,10 +42,6 @@ public:
     /// Whether a pinch, or a pan or pinch of two fingers, is under way.
     bool isPinching() const { return pinching || fingers.has_value(); }
 
-    /// Off, a paint of a region made of a few far-apart rectangles is drawn in one pass over its bounding
-    /// rectangle, as the base view draws it: for comparing the two.
-    static void setSplittingPaints(bool enabled);
-
 Q_SIGNALS:
     /// The zoom changed, by a pinch or by `setZoom`.
     void zoomChanged(double factor);
@@ -67,7 +63,6 @@ private:
     bool followFingers(const QTouchEvent& touch);
     void liftFingers();
     void paintScene(QPaintEvent* event);
-    bool paintApart(const QRegion& region);
 
     double zoomFactor = 1;
     double minZoom = 0.1;

@@ -26,11 +26,10 @@ protected:
     {
         editor().widget()->resize(QSize(800, 600) * GetParam());
     }
-    ~SlantingPan() override { SceneHost::setSplittingPaints(true); }
 };
 
-// A slanting pan moves the pixels drawn and paints the two strips that come into view, each on its own: the
-// canvas must then hold the very pixels of one paint of the whole canvas.
+// A slanting pan moves the pixels drawn and paints the two strips that come into view: the canvas must then hold
+// the very pixels of one paint of the whole canvas.
 TEST_P(SlantingPan, PaintsTheStripsThatComeIntoViewAsOnePaintOfTheWholeCanvas)
 {
     SceneHost* host = editor().canvas();
