@@ -21,6 +21,9 @@ KineticScroll::KineticScroll(QAbstractScrollArea* scrollArea)
     : QObject(scrollArea)
     , area(scrollArea)
 {
+    // A scroll area asks for Qt's two-finger pan gesture, which would scroll the content a second time: the first
+    // finger already drives it through the touch's mouse events.
+    scrollArea->viewport()->ungrabGesture(Qt::PanGesture);
     fling.setInterval(16);
     connect(&fling, &QTimer::timeout, this, &KineticScroll::glide);
 }

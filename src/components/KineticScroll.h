@@ -11,7 +11,8 @@ class QAbstractScrollArea;
 /// Moves a scroll area's content with a finger and lets it glide on when the finger lifts.
 ///
 /// The owner feeds it the finger's positions in global coordinates. A move past the threshold makes the touch a
-/// drag, which is never a tap; a touch that stops a gliding content is no tap either.
+/// drag, which is never a tap; a touch that stops a gliding content is no tap either. Any number of fingers moves
+/// the content once, by the first finger: the area no longer answers Qt's two-finger pan gesture.
 class KineticScroll : public QObject {
     Q_OBJECT
 
