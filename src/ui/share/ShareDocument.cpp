@@ -5,6 +5,7 @@
 #include "base/TimeStamp.h"
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
+#include "components/AppSkinContainer.h"
 #include "components/BWDisplayUtils.h"
 #include "components/CustomImageLoader.h"
 #include "components/CustomPanelButton.h"
@@ -82,7 +83,7 @@ QAbstractButton* rightsToggle(const QString& text, const QString& name, QWidget*
 
 QScrollArea* scrollArea(QWidget* content, Qt::Orientation scrolls, QWidget* parent)
 {
-    auto* area = new QScrollArea(parent);
+    auto* area = new AppSkinContainer(QString(), parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(content);
     area->setWidgetResizable(false);
