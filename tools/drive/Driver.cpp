@@ -380,9 +380,15 @@ QString Driver::run(const ScriptLine& line)
             error = drag(points);
     } else if (command == QLatin1String("pan")) {
         QList<double> values;
-        error = onlyArguments(2) ? numbers(2, &values) : QStringLiteral("pan needs DX DY");
+        const bool placed = onlyArguments(4);
+        error = onlyArguments(2) || placed ? numbers(placed ? 4 : 2, &values)
+                                           : QStringLiteral("pan needs DX DY, and may take X Y");
+        const QPoint centre
+            = placed && error.isEmpty() ? QPoint(qRound(values[2]), qRound(values[3])) : window->rect().center();
+        if (error.isEmpty() && !window->rect().contains(centre))
+            error = QStringLiteral("%1 %2 is outside the window").arg(centre.x()).arg(centre.y());
         if (error.isEmpty())
-            error = pan(qRound(values[0]), qRound(values[1]));
+            error = pan(centre, qRound(values[0]), qRound(values[1]));
     } else if (command == QLatin1String("pinch")) {
         QList<double> values;
         error = onlyArguments(3) ? numbers(3, &values) : QStringLiteral("pinch needs X Y FACTOR");
@@ -476,10 +482,9 @@ QString Driver::drag(const QList<QPoint>& points)
     return {};
 }
 
-QString Driver::pan(int dx, int dy)
+QString Driver::pan(const QPoint& centre, int dx, int dy)
 {
-    // Two fingers side by side in the middle of the window, moved together.
-    const QPoint centre = window->rect().center();
+    // Two fingers side by side round the centre, moved together.
     const QPoint spread(40, 0);
     QWindow* handle = window->windowHandle();
     QTest::touchEvent(handle, touchScreen).press(0, centre - spread, handle).press(1, centre + spread, handle);

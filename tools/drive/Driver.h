@@ -36,7 +36,7 @@ private:
     Target resolve(const QStringList& words, const QList<bool>& quoted, int& at) const;
     QString tap(const QPoint& point, bool twice);
     QString drag(const QList<QPoint>& points);
-    QString pan(int dx, int dy);
+    QString pan(const QPoint& centre, int dx, int dy);
     QString pinch(const QPoint& centre, double factor);
     QString typeText(const QString& text);
     QString key(const QString& name);
