@@ -136,18 +136,30 @@ void SubtreePicture::draw(QPainter* painter)
     }
     if (picture.isNull())
         return;
+    // Drawn 1:1 at a whole device pixel: at a fractional pixel ratio `at` falls within one, and the rasteriser
+    // rounds such a place one way under a rectangular clip and another under a clip of several rectangles, so a
+    // partial repaint would shift the picture by a pixel against a whole one.
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    const QTransform toDevice = painter->deviceTransform();
+    const QPointF exact = toDevice.map(QPointF(at));
+    const QPointF snapped(std::floor(exact.x() + 0.5), std::floor(exact.y() + 0.5));
+    const QPointF placedAt = snapped == exact ? QPointF(at) : toDevice.inverted().map(snapped);
     if (picture.cacheKey() != measured.cacheKey()) {
         // The picture holds device pixels, `at` and the transform count in the painter's own: on a surface of
         // dense pixels, a point is several of the picture's pixels.
         const QRect pixels = opaqueMiddle(picture);
         const double ratio = picture.devicePixelRatio();
-        const QRectF placed(QPointF(pixels.topLeft()) / ratio + at, QSizeF(pixels.size()) / ratio);
+        const QRectF placed(QPointF(pixels.topLeft()) / ratio + placedAt, QSizeF(pixels.size()) / ratio);
         opaque = pixels.isEmpty() ? QRectF() : device.inverted().mapRect(placed);
         measured = picture;
     }
-    painter->save();
-    painter->setWorldTransform(QTransform());
-    painter->drawPixmap(at, picture);
+    if (snapped == exact) {
+        painter->drawPixmap(at, picture);
+    } else {
+        painter->setWorldTransform(QTransform::fromTranslate(snapped.x(), snapped.y()) * toDevice.inverted());
+        painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(picture.size())), picture, QRectF(picture.rect()));
+    }
     painter->restore();
 }
 

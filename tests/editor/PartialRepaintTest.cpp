@@ -1,0 +1,117 @@
+#include "DocumentFixture.h"
+
+#include "operations/MoveScaleOperations.h"
+#include "operations/StyleOperations.h"
+#include "operations/TextDataOperations.h"
+
+#include <QBackingStore>
+
+namespace {
+
+// A control of the screen below, with its look as the library gives it.
+QString placed(const char* id, const char* kind, QRect r, const char* inner)
+{
+    return QStringLiteral(R"(<control name="%1" id="%2"><transform x="%3" y="%4" width="%5" height="%6" )"
+                          R"(isAutoSize="false"/>%7</control>)")
+        .arg(QString::fromLatin1(kind), QString::fromLatin1(id))
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .arg(QString::fromLatin1(inner));
+}
+
+// A Canvas with controls beside its outline and on it, placed at odd points, so that at a fractional ratio their
+// edges fall within device pixels.
+QString screenByACanvas()
+{
+    return u"<page id=\"p1\" name=\"Home\"><controls>"_qs
+        + placed("c0", "Canvas", {37, 29, 311, 213},
+            R"(<style backgroundColor="0xFFFFFF" backgroundAlpha="1" borderColor="0x000000" borderAlpha="1" )"
+            R"(cornerRadius="12"/><advancedproperties borderStyle="square"/>)")
+        + placed("c1", "Button", {61, 53, 97, 31}, "<data><label>Send</label></data>")
+        + placed("c2", "Label", {341, 101, 87, 23}, "<data><label>A label</label></data>")
+        + placed("c3", "CheckBox", {113, 233, 121, 27}, "<data><label>Checked</label></data>")
+        + placed("c4", "TextInput", {397, 271, 143, 33}, "<data><label>Some text</label></data>")
+        + u"</controls></page>"_qs;
+}
+
+/// The screen above in the window as its partial paints leave it, against the canvas painted whole, at the device
+/// pixel ratio that the test runs at (`QT_SCALE_FACTOR`).
+class PartialRepaint : public DocumentEditing {
+protected:
+    PartialRepaint()
+        : DocumentEditing(screenByACanvas())
+    {
+    }
+    /// The canvas's pixels in the window, as the paints since the last edit left them.
+    QImage shown()
+    {
+        settle();
+        // The window's backing store holds an image, there once the window has painted.
+        QBackingStore* store = surface()->window()->backingStore();
+        QPaintDevice* pixels = store ? store->paintDevice() : nullptr;
+        if (!pixels || pixels->devType() != QInternal::Image) {
+            ADD_FAILURE() << "the window's pixels cannot be read";
+            return {};
+        }
+        const double ratio = surface()->devicePixelRatioF();
+        const QRect place(surface()->mapTo(surface()->window(), QPoint(0, 0)) * ratio, surface()->size() * ratio);
+        return static_cast<const QImage*>(pixels)->copy(place).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage paintedWhole() { return surface()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    static void move(const char* id, QPointF to)
+    {
+        run<MoveOperation>(QStringList{QString::fromLatin1(id)}, QList<QPointF>{to}, 0);
+    }
+};
+
+TEST_P(PartialRepaint, LeavesThePixelsOfAWholePaint)
+{
+    // Both pictures are then laid on the same grid of device pixels.
+    const QPointF corner
+        = QPointF(surface()->mapTo(surface()->window(), QPoint(0, 0))) * surface()->devicePixelRatioF();
+    ASSERT_EQ(corner, QPointF(corner.toPoint())) << "the canvas starts on a whole device pixel";
+    ASSERT_TRUE(shown() == paintedWhole()) << "the first paint is whole";
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        // The button leaves a hole in the Canvas's outline, which a partial paint fills from its picture.
+        {"moved over the outline",
+            [] {
+                move("c1", {23, 17});
+            }},
+        {"moved off it",
+            [] {
+                move("c1", {201, 121});
+            }},
+        {"moved by a fraction",
+            [] {
+                move("c2", {333.4, 97.7});
+            }},
+        {"resized",
+            [] {
+                run<ScaleOperation>(QStringList{"c0"}, QList<QRectF>{{37, 29, 293, 227}}, 0);
+            }},
+        {"restyled",
+            [] {
+                run<StyleChangeOperation>(0, QStringList{"c0"},
+                    QList<PropertyChangeRecord>{{.prop = "backgroundColor", .value = "13421772", .type = {}}});
+            }},
+        {"text edited", [] { run<TextChangeOperation>(0, QStringList{"c3"}, u"Checked by hand"_qs, u"label"_qs); }},
+        {"undone", [] { UndoRedoManager::instance().undo(); }},
+        {"zoomed", [this] { editor().setZoomPage(1.3); }},
+        {"panned", [this] { editor().canvas()->panBy(QPointF(7, 5)); }},
+        {"moved when zoomed",
+            [] {
+                move("c3", {97, 219});
+            }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit();
+        const QImage partly = shown();
+        EXPECT_TRUE(partly == paintedWhole()) << what << " at a ratio of " << surface()->devicePixelRatioF();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, PartialRepaint, ::testing::Values(1, 2));
+
+} // namespace
