@@ -143,6 +143,8 @@ namespace {
 constexpr double kCell = 128;
 // A view that spans more cells than this is tried by every paint.
 constexpr qint64 kMostCells = 64;
+// A paint of more rectangles than this finds its views by its bounds.
+constexpr int kMostPaintRects = 8;
 
 /// A stack's views that may be passed over or cover others, front to back, with their bounds in the stack's
 /// coordinates and a grid that finds those under a paint: kept while the stack's children keep their order
@@ -162,8 +164,8 @@ public:
     const std::vector<View>& views() const { return list; }
     /// What all the views take in, in the stack's coordinates: a paint that misses it passes the stack by.
     QRectF reach() const { return all; }
-    /// The indices, front to back, of the views whose bounds may meet `rect`, and maybe a few more.
-    void meeting(const QRectF& rect, std::vector<int>& found) const;
+    /// The indices, front to back, of the views whose bounds may meet one of `rects`, and maybe a few more.
+    void meeting(const std::vector<QRectF>& rects, std::vector<int>& found) const;
 
 private:
     using Cells = std::pair<QPoint, QPoint>;
@@ -279,21 +281,23 @@ void StackViews::rebuild(const UIComponent& stack)
         place(i);
 }
 
-void StackViews::meeting(const QRectF& rect, std::vector<int>& found) const
+void StackViews::meeting(const std::vector<QRectF>& rects, std::vector<int>& found) const
 {
     found.clear();
-    const std::optional<Cells> cells = inPixels(rect) ? cellsOf(rect) : std::nullopt;
-    if (!cells) {
-        // A paint as large as many cells meets most views: all are tried.
-        found.resize(list.size());
-        std::iota(found.begin(), found.end(), 0);
-        return;
-    }
-    for (int x = cells->first.x(); x <= cells->second.x(); ++x) {
-        for (int y = cells->first.y(); y <= cells->second.y(); ++y) {
-            const auto cell = grid.find(key(x, y));
-            if (cell != grid.end())
-                found.insert(found.end(), cell->second.begin(), cell->second.end());
+    for (const QRectF& rect : rects) {
+        const std::optional<Cells> cells = inPixels(rect) ? cellsOf(rect) : std::nullopt;
+        if (!cells) {
+            // A paint as large as many cells meets most views: all are tried.
+            found.resize(list.size());
+            std::iota(found.begin(), found.end(), 0);
+            return;
+        }
+        for (int x = cells->first.x(); x <= cells->second.x(); ++x) {
+            for (int y = cells->first.y(); y <= cells->second.y(); ++y) {
+                const auto cell = grid.find(key(x, y));
+                if (cell != grid.end())
+                    found.insert(found.end(), cell->second.begin(), cell->second.end());
+            }
         }
     }
     found.insert(found.end(), everywhere.begin(), everywhere.end());
@@ -333,10 +337,20 @@ void CoveredViews::passStack(const UIComponent* stack, const QTransform& stackTo
         return;
     std::optional<Coverage> coverage;
     const bool stackOpaque = stack->effectiveOpacity() >= 1;
-    // The views that may meet the paint: their bounds, widened as the scene widens them, meet its bounds.
+    // The views that may meet the paint: their bounds, widened as the scene widens them, meet one of its
+    // rectangles (a slanting pan paints two thin strips along two edges), or its bounds when it has many.
     const double margin = kAntialiasMargin + 1;
-    const QRectF paint
-        = stackToDevice.inverted().mapRect(QRectF(deviceBounds).adjusted(-margin, -margin, margin, margin));
+    const QTransform deviceToStack = stackToDevice.inverted();
+    std::vector<QRectF> paint;
+    auto addPaint = [&](const QRect& rect) {
+        paint.push_back(deviceToStack.mapRect(QRectF(rect).adjusted(-margin, -margin, margin, margin)));
+    };
+    if (deviceExposed.rectCount() <= kMostPaintRects) {
+        for (const QRect& rect : std::as_const(deviceExposed))
+            addPaint(rect);
+    } else {
+        addPaint(deviceBounds);
+    }
     std::vector<int> meeting;
     views->meeting(paint, meeting);
     // Front to back: each view is tested against what the views above it cover, then adds what it covers.
