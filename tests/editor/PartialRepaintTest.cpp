@@ -59,7 +59,12 @@ protected:
         const QRect place(surface()->mapTo(surface()->window(), QPoint(0, 0)) * ratio, surface()->size() * ratio);
         return static_cast<const QImage*>(pixels)->copy(place).convertToFormat(QImage::Format_RGB32);
     }
-    QImage paintedWhole() { return surface()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    /// Whether the window shows what painting the canvas whole gives, once what is due has been painted.
+    bool showsWhole()
+    {
+        const QImage partly = shown();
+        return partly == surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     static void move(const char* id, QPointF to)
     {
         run<MoveOperation>(QStringList{QString::fromLatin1(id)}, QList<QPointF>{to}, 0);
@@ -72,7 +77,7 @@ TEST_P(PartialRepaint, LeavesThePixelsOfAWholePaint)
     const QPointF corner
         = QPointF(surface()->mapTo(surface()->window(), QPoint(0, 0))) * surface()->devicePixelRatioF();
     ASSERT_EQ(corner, QPointF(corner.toPoint())) << "the canvas starts on a whole device pixel";
-    ASSERT_TRUE(shown() == paintedWhole()) << "the first paint is whole";
+    ASSERT_TRUE(showsWhole()) << "the first paint is whole";
     const std::pair<const char*, std::function<void()>> edits[] = {
         // The button leaves a hole in the Canvas's outline, which a partial paint fills from its picture.
         {"moved over the outline",
@@ -107,9 +112,24 @@ TEST_P(PartialRepaint, LeavesThePixelsOfAWholePaint)
     };
     for (const auto& [what, edit] : edits) {
         edit();
-        const QImage partly = shown();
-        EXPECT_TRUE(partly == paintedWhole()) << what << " at a ratio of " << surface()->devicePixelRatioF();
+        EXPECT_TRUE(showsWhole()) << what << " at a ratio of " << surface()->devicePixelRatioF();
     }
+}
+
+// A move draws the frame and its guides over a picture of the scene, which it draws again only where the scene
+// changed; each frame of the move and the end of it must show what a whole paint shows.
+TEST_P(PartialRepaint, LeavesThePixelsOfAWholePaintThroughAMove)
+{
+    ASSERT_TRUE(showsWhole());
+    const QList<QPointF> path = {{100, 68}, {93, 61}, {71, 47}, {53, 39}, {47.5, 30.25}, {130, 160}};
+    QTest::mousePress(surface(), Qt::LeftButton, {}, pixelOf(path[0]));
+    for (const QPointF& at : path) {
+        QTest::mouseMove(surface(), pixelOf(at));
+        EXPECT_TRUE(showsWhole()) << "moving through " << at.x() << ", " << at.y();
+    }
+    EXPECT_TRUE(editor().transformTool().hasGuides()) << "the move draws its guides";
+    QTest::mouseRelease(surface(), Qt::LeftButton, {}, pixelOf(path.last()));
+    EXPECT_TRUE(showsWhole()) << "after the move";
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, PartialRepaint, ::testing::Values(1, 2));
