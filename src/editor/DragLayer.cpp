@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QStyleOptionGraphicsItem>
 
+#include <cmath>
+
 namespace {
 
 bool layerEnabled = true;
@@ -122,10 +124,17 @@ void DragLayer::renderWhole()
 {
     QWidget* surface = host.viewport();
     const double ratio = surface->devicePixelRatioF();
-    const QSize pixels = surface->size() * ratio;
+    // At a fractional pixel ratio the canvas starts within a device pixel of the window; the picture is drawn
+    // from the same place in its first pixel, so that its pixels are those that the canvas paints itself.
+    const QPointF origin = QPointF(surface->mapTo(surface->window(), QPoint(0, 0))) * ratio;
+    phase = origin - QPointF(std::floor(origin.x()), std::floor(origin.y()));
+    const QSize pixels(
+        int(std::ceil(surface->width() * ratio + phase.x())), int(std::ceil(surface->height() * ratio + phase.y())));
     if (picture.size() != pixels) {
         picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
+        // The canvas leaves the part of the first pixels before it unpainted.
+        picture.fill(Qt::transparent);
     }
     renderScene(surface->rect());
     surface->update();
@@ -147,7 +156,9 @@ void DragLayer::renderScene(const QRegion& region)
         return;
     // The canvas's own paint draws the scene, with the frame leaving itself out while `rendering`.
     rendering = true;
-    host.viewport()->render(&picture, region.boundingRect().topLeft(), region, QWidget::DrawWindowBackground);
+    QPainter into(&picture);
+    into.translate(phase / picture.devicePixelRatio());
+    host.viewport()->render(&into, region.boundingRect().topLeft(), region, QWidget::DrawWindowBackground);
     rendering = false;
 }
 
@@ -173,11 +184,17 @@ void DragLayer::paint(const QRegion& region)
 {
     QPainter painter(host.viewport());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const double ratio = picture.devicePixelRatio();
+    // Pixel for pixel, in device pixels: the picture's first pixel is the one where the canvas starts.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF origin = toDevice.map(QPointF(0, 0)) - phase;
+    const QPoint first(int(std::floor(origin.x() + 0.5)), int(std::floor(origin.y() + 0.5)));
+    painter.save();
+    painter.setWorldTransform(QTransform::fromTranslate(first.x(), first.y()) * toDevice.inverted());
     for (const QRect& rect : region) {
-        const QRectF source(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio);
-        painter.drawImage(QRectF(rect), picture, source);
+        const QRect pixels = toDevice.mapRect(QRectF(rect)).toAlignedRect().translated(-first);
+        painter.drawImage(QRectF(pixels), picture, QRectF(pixels));
     }
+    painter.restore();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // What this paint covers now shows the picture, or the frame where it stands now. Frame pixels left
     // elsewhere, where it stood before it moved or changed its size, are drawn again from the picture.

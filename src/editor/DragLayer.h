@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPen>
 #include <QPointer>
+#include <QPointF>
 #include <QRect>
 #include <QRegion>
 
@@ -57,6 +58,8 @@ private:
     SceneHost& host;
     QGraphicsItem* frame = nullptr;
     QImage picture;
+    /// Where in its first device pixel of the window the canvas starts; the picture is drawn from there.
+    QPointF phase;
     QList<QLineF> guides;
     QPen guidePen;
     /// Where the guides were last drawn, in the canvas's pixels: the frame moves before its guides are set

@@ -36,34 +36,34 @@ QString screenByACanvas()
         + u"</controls></page>"_qs;
 }
 
-/// The screen above in the window as its partial paints leave it, against the canvas painted whole, at the device
-/// pixel ratio that the test runs at (`QT_SCALE_FACTOR`).
+/// The screen above in the window as its partial paints leave it, against the window painted whole, at the device
+/// pixel ratio that the test runs at (`QT_SCALE_FACTOR`). As in the application, the canvas is set in from the
+/// window's corner, so that at a fractional ratio it starts within a device pixel.
 class PartialRepaint : public DocumentEditing {
 protected:
     PartialRepaint()
         : DocumentEditing(screenByACanvas())
     {
+        editor().canvas()->setFrameShape(QFrame::Box);
+        editor().canvas()->setFrameShadow(QFrame::Plain);
+        editor().canvas()->setLineWidth(3);
     }
-    /// The canvas's pixels in the window, as the paints since the last edit left them.
-    QImage shown()
+    ~PartialRepaint() override { editor().canvas()->setFrameShape(QFrame::NoFrame); }
+
+    /// Whether the window shows what painting it whole gives, once what is due has been painted.
+    bool showsWhole()
     {
         settle();
         // The window's backing store holds an image, there once the window has painted.
-        QBackingStore* store = surface()->window()->backingStore();
-        QPaintDevice* pixels = store ? store->paintDevice() : nullptr;
+        QWidget* window = surface()->window();
+        QPaintDevice* pixels = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
         if (!pixels || pixels->devType() != QInternal::Image) {
             ADD_FAILURE() << "the window's pixels cannot be read";
-            return {};
+            return false;
         }
-        const double ratio = surface()->devicePixelRatioF();
-        const QRect place(surface()->mapTo(surface()->window(), QPoint(0, 0)) * ratio, surface()->size() * ratio);
-        return static_cast<const QImage*>(pixels)->copy(place).convertToFormat(QImage::Format_RGB32);
-    }
-    /// Whether the window shows what painting the canvas whole gives, once what is due has been painted.
-    bool showsWhole()
-    {
-        const QImage partly = shown();
-        return partly == surface()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage partly = static_cast<const QImage*>(pixels)->convertToFormat(QImage::Format_RGB32);
+        const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return partly.copy(QRect(QPoint(0, 0), whole.size())) == whole;
     }
     static void move(const char* id, QPointF to)
     {
@@ -73,10 +73,7 @@ protected:
 
 TEST_P(PartialRepaint, LeavesThePixelsOfAWholePaint)
 {
-    // Both pictures are then laid on the same grid of device pixels.
-    const QPointF corner
-        = QPointF(surface()->mapTo(surface()->window(), QPoint(0, 0))) * surface()->devicePixelRatioF();
-    ASSERT_EQ(corner, QPointF(corner.toPoint())) << "the canvas starts on a whole device pixel";
+    ASSERT_NE(surface()->mapTo(surface()->window(), QPoint(0, 0)), QPoint(0, 0));
     ASSERT_TRUE(showsWhole()) << "the first paint is whole";
     const std::pair<const char*, std::function<void()>> edits[] = {
         // The button leaves a hole in the Canvas's outline, which a partial paint fills from its picture.
