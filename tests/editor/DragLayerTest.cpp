@@ -22,8 +22,15 @@ protected:
     }
     ~DragLayerTest() override { DragLayer::setEnabled(true); }
 
-    /// What the canvas shows, frame and guides included.
+    /// What the canvas shows, frame and guides included, in device pixels.
     QImage shown() { return surface()->grab().toImage(); }
+    /// A point or a place of the canvas among the device pixels of `shown`.
+    QPoint inShown(const QPoint& at) { return (QPointF(at) * surface()->devicePixelRatioF()).toPoint(); }
+    QRect inShown(const QRect& place)
+    {
+        const double ratio = surface()->devicePixelRatioF();
+        return QTransform::fromScale(ratio, ratio).mapRect(QRectF(place)).toAlignedRect();
+    }
     void press(const QPointF& at) { QTest::mousePress(surface(), Qt::LeftButton, {}, pixelOf(at)); }
     void moveTo(const QPointF& at)
     {
@@ -88,14 +95,14 @@ TEST_P(DragLayerTest, AMoveShowsTheCanvasAsTheSceneDrawsIt)
     const QImage throughScene = shown();
     release(path.last());
 
-    const QColor background = overPicture.pixelColor(corner + QPoint(-20, 20) * scale());
-    EXPECT_NE(overPicture.pixelColor(corner.x(), 2), background) << "a guide shows";
+    const QColor background = overPicture.pixelColor(inShown(corner + QPoint(-20, 20) * scale()));
+    EXPECT_NE(overPicture.pixelColor(inShown(QPoint(corner.x(), 2))), background) << "a guide shows";
     EXPECT_EQ(overPicture, throughScene);
 }
 
 TEST_P(DragLayerTest, AControlThatChangesDuringAMoveIsDrawnAgain)
 {
-    const QRect changed = pixelsOf(QRectF(290, 190, 140, 60));
+    const QRect changed = inShown(pixelsOf(QRectF(290, 190, 140, 60)));
     press({60, 60});
     moveTo({70, 65});
     ASSERT_TRUE(editor().transformTool().hasGuides());
