@@ -189,14 +189,34 @@ PixelDifference pixelDifference(const QImage& a, const QImage& b)
     return difference;
 }
 
-// A canvas drawn whole into a picture of device pixels, passing over covered controls or not.
-QImage canvasDrawn(SceneHost* canvas, bool passingOver)
+// The window painted whole, passing over covered controls or not, cut to the device pixels in `pixels`. The
+// canvas is drawn in its place in the window, so that at a fractional ratio it starts within a device pixel as it
+// does on screen; drawn alone it would start at a whole one, and its edges would fall on other pixels.
+QImage windowDrawn(QWidget* window, const QRect& pixels, bool passingOver)
 {
     const bool was = CoveredViews::isEnabled();
     CoveredViews::setEnabled(passingOver);
-    QImage drawn = canvas->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage drawn = window->grab().toImage();
     CoveredViews::setEnabled(was);
-    return drawn;
+    drawn.setDevicePixelRatio(1);
+    return drawn.copy(pixels).convertToFormat(QImage::Format_RGB32);
+}
+
+// Paints a canvas alone, passing over covered controls.
+void canvasPass(SceneHost* canvas)
+{
+    const bool was = CoveredViews::isEnabled();
+    CoveredViews::setEnabled(true);
+    canvas->viewport()->grab();
+    CoveredViews::setEnabled(was);
+}
+
+// The device pixels of the window that a widget paints, whole or in part.
+QRect devicePixels(const QWidget* widget, const QWidget* window)
+{
+    const double ratio = widget->devicePixelRatioF();
+    const QRect place(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return QTransform::fromScale(ratio, ratio).mapRect(QRectF(place)).toAlignedRect();
 }
 
 // Whether a widget is stacked above another that is neither its ancestor nor its descendant: below their
@@ -216,7 +236,7 @@ bool stackedAbove(const QWidget* widget, const QWidget* other)
     return false;
 }
 
-// The part of a viewport, in its own coordinates, that no widget outside it covers: a bar, a help or a message
+// The part of a viewport, in the window's coordinates, that no widget outside it covers: a bar, a help or a message
 // over the canvas shows there instead.
 QRegion uncovered(const QWidget* viewport, const QWidget* window)
 {
@@ -231,15 +251,16 @@ QRegion uncovered(const QWidget* viewport, const QWidget* window)
         if (over.intersects(place) && stackedAbove(widget, viewport))
             open -= over;
     }
-    return open.translated(-place.topLeft());
+    return open;
 }
 
-// Blanks what lies outside the region, given in device-independent pixels.
-void keepOnly(QImage& image, const QRegion& region, double ratio)
+// Blanks what lies outside the region, given in the window's device-independent pixels, of a picture of the
+// window's device pixels from `corner` on.
+void keepOnly(QImage& image, const QRegion& region, double ratio, const QPoint& corner)
 {
     QRegion outside(image.rect());
     for (const QRect& rect : region)
-        outside -= QTransform::fromScale(ratio, ratio).mapRect(QRectF(rect)).toAlignedRect();
+        outside -= QTransform::fromScale(ratio, ratio).mapRect(QRectF(rect)).toAlignedRect().translated(-corner);
     // Painted in the image's own pixels.
     image.setDevicePixelRatio(1);
     QPainter painter(&image);
@@ -564,26 +585,24 @@ QString Driver::compareCovering(const QString& name, int least)
     for (qsizetype i = 0; i < canvases.size(); ++i) {
         SceneHost* canvas = canvases[i];
         const QString stem = canvases.size() == 1 ? name : QStringLiteral("%1-%2").arg(name).arg(i + 1);
-        // What the window shows now, after all the partial paints that led here, against the canvas drawn
-        // whole both ways.
-        const QRect place(canvas->viewport()->mapTo(window, QPoint(0, 0)), canvas->viewport()->size());
-        // The window's pixels as the last paints left them: its backing store holds an image.
+        // What the window shows now, after all the partial paints that led here, against the window painted whole
+        // both ways, each cut to the device pixels that the canvas paints.
         QPaintDevice* store = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
         if (!store || store->devType() != QInternal::Image)
             return QStringLiteral("the window's pixels cannot be read");
         const double ratio = canvas->viewport()->devicePixelRatioF();
-        const QImage passing = canvasDrawn(canvas, true);
+        const QRect pixels = devicePixels(canvas->viewport(), window);
+        const QImage passing = windowDrawn(window, pixels, true);
+        // The window holds other views too; the count is that of this canvas's pass.
+        canvasPass(canvas);
         const int passedOver = CoveredViews::lastCoveredCount();
-        const QImage all = canvasDrawn(canvas, false);
-        // At a fractional ratio the canvas starts within a device pixel; it is drawn from there.
-        const QPoint corner = (QPointF(place.topLeft()) * ratio).toPoint();
-        const QImage shown
-            = static_cast<const QImage*>(store)->copy(QRect(corner, all.size())).convertToFormat(QImage::Format_RGB32);
+        const QImage all = windowDrawn(window, pixels, false);
+        const QImage shown = static_cast<const QImage*>(store)->copy(pixels).convertToFormat(QImage::Format_RGB32);
         QImage shownOpen = shown;
         QImage allOpen = all;
         const QRegion open = uncovered(canvas->viewport(), window);
-        keepOnly(shownOpen, open, ratio);
-        keepOnly(allOpen, open, ratio);
+        keepOnly(shownOpen, open, ratio, pixels.topLeft());
+        keepOnly(allOpen, open, ratio, pixels.topLeft());
         const PixelDifference drawn = pixelDifference(passing, all);
         const PixelDifference stale = pixelDifference(shownOpen, allOpen);
         if (drawn.count == 0 && stale.count == 0) {
