@@ -281,8 +281,9 @@ TEST_F(Collaboration, TakesTurnsWithAPeerOverEitherChannelWithoutEcho)
         QSignalSpy opened(&peer, &MessagingClient::channelOpened);
         peer.start();
         ASSERT_TRUE(opened.wait(5000));
-        const auto peerMessage
-            = [&](const QString& action) { return fromPeer(action, docId, QStringLiteral("owner@example.org")); };
+        const auto peerMessage = [&](const QString& action) {
+            return fromPeer(action, shared.docId, QStringLiteral("owner@example.org"));
+        };
         const auto heard = [&](const QString& action) {
             QList<MessagingMessage> found;
             for (const QList<QVariant>& signal : std::as_const(peerHeard)) {
@@ -440,7 +441,7 @@ TEST_F(Collaboration, EndsWithThePeersDocumentAfterEveryKindOfEditOverThePolling
     ASSERT_TRUE(opened.wait(5000));
     // The first rename tells when the viewer's subscription is in place; it is undone by a second one below.
     const auto send = [&](const OperationPayload& payload) {
-        MessagingMessage message = fromPeer(payload.name, docId, QStringLiteral("owner@example.org"));
+        MessagingMessage message = fromPeer(payload.name, shared.docId, QStringLiteral("owner@example.org"));
         QJsonObject data = payload.fields;
         data.insert(QStringLiteral("name"), payload.name);
         message.body.insert(QStringLiteral("data"), QCborMap::fromJsonObject(data));
