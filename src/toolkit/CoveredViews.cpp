@@ -23,6 +23,10 @@ int coveredInLastPass = 0;
 constexpr int kAntialiasMargin = 2;
 // In device pixels: a paint smaller than a square of some 45 pixels a side draws every view it meets.
 constexpr qint64 kLeastArea = 2048;
+// A paint of more rectangles than this finds its views by its bounds, and tests them there.
+constexpr int kMostPaintRects = 8;
+// How many of the largest opaque rectangles a paint tries before its bitmap.
+constexpr size_t kLargestKept = 8;
 
 /// Whether device bounds lie where integer pixels reach: a control placed far away, or at a place that is not a
 /// number, is neither passed over nor counted as covering.
@@ -68,11 +72,50 @@ CoveredViews::Coverage::Coverage(const QRect& boundsIn, const QRegion& exposed)
                 row[word] &= ~spanMask(std::max(from - word * 64, 0), std::min(to - word * 64, 64));
         }
     }
+    if (exposed.rectCount() <= kMostPaintRects)
+        pieces.assign(exposed.begin(), exposed.end());
+    else
+        pieces.push_back(bounds);
 }
 
-bool CoveredViews::Coverage::covers(const QRect& rectIn) const
+template <class Visit> bool CoveredViews::Coverage::eachPiece(const QRect& rect, Visit&& visit) const
 {
-    const QRect rect = rectIn & bounds;
+    for (const QRect& piece : pieces) {
+        const QRect part = rect & piece & bounds;
+        if (!part.isEmpty() && !visit(part))
+            return false;
+    }
+    return true;
+}
+
+bool CoveredViews::Coverage::covers(const QRect& rect) const
+{
+    return eachPiece(rect, [this](const QRect& part) {
+        return std::any_of(largest.begin(), largest.end(), [&](const QRect& solid) { return solid.contains(part); })
+            || bitsCover(part);
+    });
+}
+
+void CoveredViews::Coverage::add(const QRect& rect)
+{
+    eachPiece(rect, [this](const QRect& part) {
+        setBits(part);
+        return true;
+    });
+    // Kept in full, not cut to the paint: a rectangle that holds a view's piece holds it wherever it lies.
+    const auto area = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    if (largest.size() < kLargestKept) {
+        largest.push_back(rect);
+        return;
+    }
+    const auto smallest = std::min_element(
+        largest.begin(), largest.end(), [&](const QRect& a, const QRect& b) { return area(a) < area(b); });
+    if (area(*smallest) < area(rect))
+        *smallest = rect;
+}
+
+bool CoveredViews::Coverage::bitsCover(const QRect& rect) const
+{
     const int from = rect.left() - bounds.left();
     const int to = rect.right() + 1 - bounds.left();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
@@ -86,9 +129,8 @@ bool CoveredViews::Coverage::covers(const QRect& rectIn) const
     return true;
 }
 
-void CoveredViews::Coverage::add(const QRect& rectIn)
+void CoveredViews::Coverage::setBits(const QRect& rect)
 {
-    const QRect rect = rectIn & bounds;
     const int from = rect.left() - bounds.left();
     const int to = rect.right() + 1 - bounds.left();
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
@@ -143,8 +185,6 @@ namespace {
 constexpr double kCell = 128;
 // A view that spans more cells than this is tried by every paint.
 constexpr qint64 kMostCells = 64;
-// A paint of more rectangles than this finds its views by its bounds.
-constexpr int kMostPaintRects = 8;
 
 /// A stack's views that may be passed over or cover others, front to back, with their bounds in the stack's
 /// coordinates and a grid that finds those under a paint: kept while the stack's children keep their order

@@ -38,7 +38,9 @@ public:
 
 private:
     /// Which device pixels of the paint are known to be drawn over opaquely; those outside the paint count as
-    /// covered from the start, so that a view is tested against the paint's own region.
+    /// covered from the start, so that a view is tested against the paint's own region. Where the paint is a few
+    /// rectangles, only the pixels inside them are looked at or marked: a slanting pan's two strips along the
+    /// canvas's edges have the whole canvas for bounds.
     class Coverage {
     public:
         Coverage(const QRect& bounds, const QRegion& exposed);
@@ -46,9 +48,18 @@ private:
         void add(const QRect& rect);
 
     private:
+        bool bitsCover(const QRect& rect) const;
+        void setBits(const QRect& rect);
+        /// The parts of `rect` that lie in the paint.
+        template <class Visit> bool eachPiece(const QRect& rect, Visit&& visit) const;
+
         QRect bounds;
         int words;
         std::vector<quint64> bits;
+        /// The paint's rectangles, when there are few; otherwise only its bounds.
+        std::vector<QRect> pieces;
+        /// The largest opaque rectangles added, which most often cover a view's piece whole on their own.
+        std::vector<QRect> largest;
     };
 
     void passStack(const UIComponent* stack, const QTransform& toDevice);
