@@ -5,9 +5,21 @@
 
 #include <QGraphicsSceneMouseEvent>
 
+namespace {
+
+// The depth of the scene's index: 512 cells.
+constexpr int kIndexDepth = 9;
+
+} // namespace
+
 UIScene::UIScene(QObject* parent)
     : QGraphicsScene(parent)
 {
+    // Every paint asks the index for the top-level items under it, and the index answers by visiting each entry
+    // of each of its cells that the paint meets. Left to itself, Qt deepens the index with the number of items:
+    // over a screen of 5,000 controls and their parts, a pan's two strips, whose bounds are the whole canvas,
+    // visited tens of thousands of entries. Nine levels keep a large paint cheap and a small one as quick.
+    setBspTreeDepth(kIndexDepth);
 }
 
 void UIScene::index(UIComponent* component)
