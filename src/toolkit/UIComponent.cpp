@@ -2,12 +2,9 @@
 
 #include "base/Numbers.h"
 #include "toolkit/LayoutManager.h"
-#include "toolkit/StackLog.h"
 #include "toolkit/StyleManager.h"
-#include "toolkit/SubtreePicture.h"
 #include "toolkit/UIScene.h"
 
-#include <QGraphicsEffect>
 #include <QMetaObject>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -121,7 +118,7 @@ void UIComponent::addChildAt(QGraphicsItem* child, int index)
     const int last = int(siblings.size()) - 1;
     const int wanted = index < 0 || index > last ? last : index;
     // Qt only stacks an item under a sibling, so a move up stacks the siblings in between under it instead.
-    noteStackOrderChange();
+    HeldChildren::noteChildrenReordered(this);
     if (wanted < current)
         child->stackBefore(siblings.at(wanted));
     for (int i = current + 1; i <= wanted; ++i)
@@ -194,7 +191,7 @@ void UIComponent::setActualSize(double width, double height)
     if (w == actualW && h == actualH)
         return;
     prepareGeometryChange();
-    noteMovedInStack();
+    HeldChildren::noteMoved(this);
     actualW = w;
     actualH = h;
     invalidateDisplayList();
@@ -416,176 +413,47 @@ void UIComponent::setPaintMargin(double margin)
     if (m == paintMargin)
         return;
     prepareGeometryChange();
-    noteMovedInStack();
+    HeldChildren::noteMoved(this);
     paintMargin = m;
     childGeometryChanged(parentItem());
 }
 
+HeldChildren& UIComponent::heldChildren()
+{
+    if (!held)
+        held = std::make_unique<HeldChildren>(*this);
+    return *held;
+}
+
+// Turning a flag off asks nothing of a component that never turned one on.
 void UIComponent::setBoundsHoldChildren(bool value)
 {
-    if (value == boolBoundsHoldChildren)
-        return;
-    prepareGeometryChange();
-    noteRestackedInStack();
-    boolBoundsHoldChildren = value;
-    heldBounds = QRectF();
-    // The scene tests an item's bounds before its children's only when the item itself counts as drawn; and only
-    // this flag lets it pass over the children of an item that it missed.
-    if (value)
-        setFlag(ItemHasNoContents, false);
-    setFlag(ItemContainsChildrenInShape, value);
-    if (value)
-        childGeometryChanged(this);
+    if (value || held)
+        heldChildren().setBoundsHoldChildren(value);
 }
 
 void UIComponent::setChildrenFromPictures(bool value)
 {
-    if (value == boolChildrenFromPictures)
-        return;
-    boolChildrenFromPictures = value;
-    if (value) {
-        childGeometryChanged(this);
-        return;
-    }
-    for (QGraphicsItem* child : childItems()) {
-        if (dynamic_cast<SubtreePicture*>(child->graphicsEffect()))
-            child->setGraphicsEffect(nullptr);
-    }
-}
-
-void UIComponent::noteStackOrderChange()
-{
-    if (changesInStack)
-        changesInStack->noteOrderChange();
-}
-
-StackLog* UIComponent::parentStackLog(const QGraphicsItem* item)
-{
-    QGraphicsItem* parent = item->parentItem();
-    QGraphicsObject* object = parent ? parent->toGraphicsObject() : nullptr;
-    auto* stack = object ? qobject_cast<UIComponent*>(object) : nullptr;
-    return stack ? stack->changesInStack.get() : nullptr;
-}
-
-void UIComponent::noteRestackedInStack()
-{
-    if (StackLog* log = parentStackLog(this))
-        log->noteOrderChange();
-}
-
-void UIComponent::noteMovedInStack()
-{
-    if (StackLog* log = parentStackLog(this))
-        log->noteMoved(this);
+    if (value || held)
+        heldChildren().setChildrenFromPictures(value);
 }
 
 void UIComponent::setChildrenCoverEachOther(bool value)
 {
-    if (value == boolChildrenCoverEachOther)
-        return;
-    boolChildrenCoverEachOther = value;
-    changesInStack = value ? std::make_unique<StackLog>() : nullptr;
-    if (auto* owner = qobject_cast<UIScene*>(scene()))
-        owner->setCoverStack(this, value);
+    if (value || held)
+        heldChildren().setChildrenCoverEachOther(value);
 }
-
-void UIComponent::childGeometryChanged(const QGraphicsItem* item)
-{
-    for (const QGraphicsItem* at = item; at; at = at->parentItem()) {
-        const QGraphicsObject* object = at->toGraphicsObject();
-        auto* component = object ? qobject_cast<UIComponent*>(const_cast<QGraphicsObject*>(object)) : nullptr;
-        if (!component || !component->boolBoundsHoldChildren)
-            continue;
-        if (!component->heldBoundsQueued) {
-            component->heldBoundsQueued = true;
-            LayoutManager::refreshBoundsLater(component);
-        }
-        return;
-    }
-}
-
-namespace {
-
-void dropPictures(QGraphicsItem* item)
-{
-    item->setCacheMode(QGraphicsItem::NoCache);
-    for (QGraphicsItem* child : item->childItems())
-        dropPictures(child);
-}
-
-} // namespace
-
-void UIComponent::applyChildPictures()
-{
-    // A part alone keeps its own picture; a picture of a child with its children replaces theirs. A child that
-    // stacks views of its own (a container's nested views) is no part: its views keep their pictures.
-    for (QGraphicsItem* child : childItems()) {
-        QGraphicsEffect* effect = child->graphicsEffect();
-        const QGraphicsObject* object = child->toGraphicsObject();
-        const auto* stack = object ? qobject_cast<const UIComponent*>(object) : nullptr;
-        if (child->childItems().isEmpty() || (effect && !dynamic_cast<SubtreePicture*>(effect))
-            || (stack && stack->childrenCoverEachOther()))
-            continue;
-        dropPictures(child);
-        if (!effect)
-            child->setGraphicsEffect(new SubtreePicture(child));
-    }
-}
-
-void UIComponent::restartChildPictures()
-{
-    for (QGraphicsItem* child : childItems()) {
-        if (auto* picture = dynamic_cast<SubtreePicture*>(child->graphicsEffect()))
-            picture->forget();
-        // The scene reports a change below a picture only when its next pass reaches the picture's item; what
-        // was noted while out of the scene would otherwise reach it at some later pass and drop a good picture.
-        if (!child->childItems().isEmpty())
-            child->update();
-    }
-}
-
-namespace {
-
-// What the descendants of an item draw, in the coordinates of `space`. A child that clips its own children
-// counts with its bounds alone.
-void addDrawnBounds(const QGraphicsItem* item, const QTransform& toSpace, QRectF& bounds)
-{
-    for (const QGraphicsItem* child : item->childItems()) {
-        const QTransform childToSpace = child->itemTransform(item) * toSpace;
-        const QRectF own = child->boundingRect();
-        if (!own.isNull())
-            bounds |= childToSpace.mapRect(own);
-        if (!(child->flags() & QGraphicsItem::ItemClipsChildrenToShape))
-            addDrawnBounds(child, childToSpace, bounds);
-    }
-}
-
-} // namespace
 
 void UIComponent::refreshHeldBounds()
 {
-    heldBoundsQueued = false;
-    if (!boolBoundsHoldChildren)
-        return;
-    if (boolChildrenFromPictures)
-        applyChildPictures();
-    QRectF drawn;
-    addDrawnBounds(this, QTransform(), drawn);
-    if (drawn == heldBounds)
-        return;
-    prepareGeometryChange();
-    noteMovedInStack();
-    heldBounds = drawn;
-    // A picture of the component's own drawing is made for its bounds; it is drawn again for the new ones.
-    update();
-    // A component whose bounds hold this one's (a container's, of a nested view) takes in the new ones.
-    childGeometryChanged(parentItem());
+    if (held)
+        held->refreshBounds();
 }
 
 QRectF UIComponent::boundingRect() const
 {
     const QRectF own(-paintMargin, -paintMargin, actualW + 2 * paintMargin, actualH + 2 * paintMargin);
-    return heldBounds.isEmpty() ? own : own | heldBounds;
+    return held && !held->bounds().isEmpty() ? own | held->bounds() : own;
 }
 
 QPainterPath UIComponent::shape() const
@@ -601,48 +469,44 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
 {
     switch (change) {
     case ItemSceneChange:
-        if (auto* owner = qobject_cast<UIScene*>(scene())) {
+        if (auto* owner = qobject_cast<UIScene*>(scene()))
             owner->unindex(this, id());
-            if (boolChildrenCoverEachOther)
-                owner->setCoverStack(this, false);
-        }
+        if (held)
+            held->leavingScene();
         break;
     case ItemSceneHasChanged:
-        if (auto* owner = qobject_cast<UIScene*>(scene())) {
+        if (auto* owner = qobject_cast<UIScene*>(scene()))
             owner->index(this);
-            if (boolChildrenCoverEachOther)
-                owner->setCoverStack(this, true);
-        }
-        if (boolChildrenFromPictures)
-            restartChildPictures();
+        if (held)
+            held->enteredScene();
         break;
     case ItemChildAddedChange:
     case ItemChildRemovedChange:
-        noteStackOrderChange();
+        HeldChildren::noteChildrenReordered(this);
         invalidateSize();
         invalidateDisplayList();
         break;
     case ItemVisibleHasChanged:
-        noteRestackedInStack();
+        HeldChildren::noteRestacked(this);
         invalidateParentSizeAndDisplayList();
         break;
     case ItemParentHasChanged:
         invalidateParentSizeAndDisplayList();
         break;
     case ItemPositionHasChanged:
-        noteMovedInStack();
+        HeldChildren::noteMoved(this);
         childGeometryChanged(parentItem());
         break;
     case ItemTransformHasChanged:
     case ItemRotationHasChanged:
     case ItemScaleHasChanged:
     case ItemTransformOriginPointHasChanged:
-        noteRestackedInStack();
+        HeldChildren::noteRestacked(this);
         childGeometryChanged(parentItem());
         break;
     case ItemZValueHasChanged:
     case ItemFlagsHaveChanged:
-        noteRestackedInStack();
+        HeldChildren::noteRestacked(this);
         break;
     default:
         break;

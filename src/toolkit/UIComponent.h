@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/UIEvent.h"
+#include "toolkit/HeldChildren.h"
 #include "toolkit/LayoutItem.h"
 
 #include <QGraphicsObject>
@@ -13,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+class StackLog;
+
 /// One component of the scene: a control view, a skin, or a part that takes touches or styles.
 ///
 /// Views build and lay out synchronously. A change only invalidates (properties, size or display list);
@@ -24,8 +27,6 @@
 /// its parents, then in the declarations of its class chain (`StyleManager`). Touches follow two flags:
 /// `mouseEnabled` (the component itself may be the target) and `mouseChildren` (its children may be).
 /// Events are `UIEvent`s that go to the target's listeners and, when they bubble, to each parent's in turn.
-class StackLog;
-
 class UIComponent : public QGraphicsObject, public LayoutItem {
     Q_OBJECT
 public:
@@ -88,9 +89,9 @@ public:
     /// worked out again once the passes have settled after anything below changed, and are announced to the
     /// scene before they change. For a component whose children all belong to it, such as a control view.
     void setBoundsHoldChildren(bool value);
-    bool boundsHoldChildren() const { return boolBoundsHoldChildren; }
+    bool boundsHoldChildren() const { return held && held->boundsHoldChildren(); }
     /// Whether something below moved or changed size since the bounds were last worked out.
-    bool heldBoundsPending() const { return heldBoundsQueued; }
+    bool heldBoundsPending() const { return held && held->boundsPending(); }
     /// For a component whose bounds hold its children: each child that has children of its own is drawn with them
     /// from one picture in device pixels, made again when anything in it changes or the zoom does, so that a move
     /// or a scroll only places the picture elsewhere, also where the canvas's edge cut through it when it was made.
@@ -99,12 +100,12 @@ public:
     /// For a component that holds many control views stacked over one another, such as a screen's controls: a
     /// large paint passes over the views that the opaque pictures of later ones cover whole (`CoveredViews`).
     void setChildrenCoverEachOther(bool value);
-    bool childrenCoverEachOther() const { return boolChildrenCoverEachOther; }
+    bool childrenCoverEachOther() const { return held && held->childrenCoverEachOther(); }
     /// For such a component, what changed among its children since; null for any other.
-    const StackLog* stackLog() const { return changesInStack.get(); }
+    const StackLog* stackLog() const { return held ? held->stackLog() : nullptr; }
     /// Something below `item` (or `item` itself) moved or changed size: the nearest component above it whose
     /// bounds hold its children works them out again after the passes.
-    static void childGeometryChanged(const QGraphicsItem* item);
+    static void childGeometryChanged(const QGraphicsItem* item) { HeldChildren::childGeometryChanged(item); }
     /// Whether a touch at this local point lands on the component itself (children aside).
     virtual bool hitsAt(const QPointF& local) const;
 
@@ -169,18 +170,12 @@ protected:
 
 private:
     friend class LayoutManager;
+    friend class HeldChildren;
     void validateProperties();
     void validateSize();
     void validateDisplayList();
     void refreshHeldBounds();
-    void applyChildPictures();
-    /// The order of the component's children changed, as `StackLog` tells; or this one changed its order or only
-    /// its place in its parent's stack.
-    void noteStackOrderChange();
-    void noteRestackedInStack();
-    void noteMovedInStack();
-    static StackLog* parentStackLog(const QGraphicsItem* item);
-    void restartChildPictures();
+    HeldChildren& heldChildren();
     void notifyStyleChanged(const QString& name, bool inheritingOnly);
     QVariant declaredStyle(const QString& name) const;
     const QVariant* ownStyle(QStringView name) const;
@@ -206,17 +201,13 @@ private:
     double measuredW = 0;
     double measuredH = 0;
     double paintMargin = 0;
-    QRectF heldBounds;
+    /// Made the first time a flag for holding children is set.
+    std::unique_ptr<HeldChildren> held;
     bool boolMouseEnabled = true;
     bool boolMouseChildren = true;
     bool boolTouchFill = false;
     bool invalidProperties = false;
     bool invalidSize = false;
     bool invalidDisplayList = false;
-    bool boolBoundsHoldChildren = false;
-    bool boolChildrenFromPictures = false;
-    bool boolChildrenCoverEachOther = false;
-    std::unique_ptr<StackLog> changesInStack;
-    bool heldBoundsQueued = false;
     bool boolForgotten = false;
 };

@@ -47,6 +47,7 @@ protected:
 
 private:
     friend class UIComponent;
+    friend class HeldChildren;
     void index(UIComponent* component);
     void unindex(UIComponent* component, const QString& id);
     void setCoverStack(UIComponent* component, bool value);
