@@ -1,5 +1,6 @@
 #include "base/Services.h"
 #include "toolkit/LayoutManager.h"
+#include "toolkit/StackLog.h"
 #include "toolkit/UIComponent.h"
 #include "toolkit/UIPart.h"
 #include "toolkit/UIScene.h"
@@ -126,6 +127,65 @@ TEST_F(HeldBounds, ARemovedComponentLeavesNothingInTheSceneIndexAfterItsPartsMov
     const QList<QGraphicsItem*> left = scene.items(QRectF(15, 15, 800, 800), Qt::IntersectsItemBoundingRect);
     EXPECT_FALSE(left.contains(holder));
     delete holder;
+}
+
+// Turned off, the component is plain again: its own bounds, children that the scene tests one by one and draw
+// directly, whatever moves below; turned on again, it takes them in once more.
+TEST_F(HeldBounds, TurnedOffTheComponentIsPlainAgain)
+{
+    holder->setChildrenFromPictures(true);
+    part->setPos(50, 5);
+    settle();
+    ASSERT_EQ(holder->boundingRect(), QRectF(0, 0, 60, 20));
+    ASSERT_TRUE(body->graphicsEffect());
+
+    holder->setChildrenFromPictures(false);
+    holder->setBoundsHoldChildren(false);
+    part->setPos(80, 5);
+    settle();
+    EXPECT_FALSE(holder->boundsHoldChildren());
+    EXPECT_FALSE(holder->heldBoundsPending());
+    EXPECT_EQ(holder->boundingRect(), QRectF(0, 0, 20, 20));
+    EXPECT_FALSE(holder->flags() & QGraphicsItem::ItemContainsChildrenInShape);
+    EXPECT_FALSE(body->graphicsEffect());
+    EXPECT_EQ(repaintedAt({85, 10}), QColor(Qt::red));
+
+    holder->setBoundsHoldChildren(true);
+    settle();
+    EXPECT_EQ(holder->boundingRect(), QRectF(0, 0, 90, 20));
+}
+
+// A stack of views is known to the scene that it is in, and to the next one when it moves, for as long as its
+// children cover each other; its log follows the children.
+TEST(CoverStack, FollowsItsComponentFromSceneToScene)
+{
+    Services services;
+    UIScene first;
+    UIScene second;
+    auto* stack = new UIComponent;
+    first.addItem(stack);
+    EXPECT_EQ(stack->stackLog(), nullptr);
+
+    stack->setChildrenCoverEachOther(true);
+    ASSERT_NE(stack->stackLog(), nullptr);
+    EXPECT_EQ(first.coverStacks(), QList<UIComponent*>{stack});
+
+    const quint64 made = stack->stackLog()->lastOrderChange();
+    auto* view = new UIComponent(stack);
+    const quint64 added = stack->stackLog()->lastOrderChange();
+    EXPECT_GT(added, made);
+    view->setPos(5, 5);
+    EXPECT_GT(stack->stackLog()->lastChange(), added);
+    EXPECT_EQ(stack->stackLog()->lastOrderChange(), added) << "a move leaves the order as it was";
+
+    first.removeItem(stack);
+    second.addItem(stack);
+    EXPECT_TRUE(first.coverStacks().isEmpty());
+    EXPECT_EQ(second.coverStacks(), QList<UIComponent*>{stack});
+
+    stack->setChildrenCoverEachOther(false);
+    EXPECT_EQ(stack->stackLog(), nullptr);
+    EXPECT_TRUE(second.coverStacks().isEmpty());
 }
 
 // Drawn from one picture, a component shows what it shows drawn directly, and again after each change below it.
