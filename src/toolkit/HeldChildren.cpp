@@ -55,6 +55,7 @@ void HeldChildren::setBoundsHoldChildren(bool value)
     noteRestacked(&owner);
     boolBoundsHoldChildren = value;
     heldBounds = QRectF();
+    owner.updateDrawnBounds();
     // The scene tests an item's bounds before its children's only when the item itself counts as drawn; and only
     // this flag lets it pass over the children of an item that it missed.
     if (value)
@@ -103,6 +104,7 @@ void HeldChildren::refreshBounds()
     owner.prepareGeometryChange();
     noteMoved(&owner);
     heldBounds = drawn;
+    owner.updateDrawnBounds();
     // A picture of the component's own drawing is made for its bounds; it is drawn again for the new ones.
     owner.update();
     // A component whose bounds hold this one's (a container's, of a nested view) takes in the new ones.

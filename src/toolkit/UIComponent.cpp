@@ -194,6 +194,7 @@ void UIComponent::setActualSize(double width, double height)
     HeldChildren::noteMoved(this);
     actualW = w;
     actualH = h;
+    updateDrawnBounds();
     invalidateDisplayList();
     childGeometryChanged(parentItem());
 }
@@ -415,6 +416,7 @@ void UIComponent::setPaintMargin(double margin)
     prepareGeometryChange();
     HeldChildren::noteMoved(this);
     paintMargin = m;
+    updateDrawnBounds();
     childGeometryChanged(parentItem());
 }
 
@@ -450,10 +452,15 @@ void UIComponent::refreshHeldBounds()
         held->refreshBounds();
 }
 
-QRectF UIComponent::boundingRect() const
+void UIComponent::updateDrawnBounds()
 {
     const QRectF own(-paintMargin, -paintMargin, actualW + 2 * paintMargin, actualH + 2 * paintMargin);
-    return held && !held->bounds().isEmpty() ? own | held->bounds() : own;
+    drawnBounds = held && !held->bounds().isEmpty() ? own | held->bounds() : own;
+}
+
+QRectF UIComponent::boundingRect() const
+{
+    return drawnBounds;
 }
 
 QPainterPath UIComponent::shape() const

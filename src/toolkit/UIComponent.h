@@ -175,6 +175,7 @@ private:
     void validateSize();
     void validateDisplayList();
     void refreshHeldBounds();
+    void updateDrawnBounds();
     HeldChildren& heldChildren();
     void notifyStyleChanged(const QString& name, bool inheritingOnly);
     QVariant declaredStyle(const QString& name) const;
@@ -201,6 +202,9 @@ private:
     double measuredW = 0;
     double measuredH = 0;
     double paintMargin = 0;
+    /// The bounds, worked out when the size, the margin or the children's bounds change: the scene asks for
+    /// them of every control that a paint passes, many times over.
+    QRectF drawnBounds;
     /// Made the first time a flag for holding children is set.
     std::unique_ptr<HeldChildren> held;
     bool boolMouseEnabled = true;
