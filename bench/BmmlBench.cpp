@@ -1,5 +1,6 @@
 #include "base/XmlIO.h"
 #include "bmml/ManagerConversion.h"
+#include "platform/HugePages.h"
 
 #include <QCoreApplication>
 
@@ -82,6 +83,8 @@ BENCHMARK(BM_Import750Controls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // As the application runs.
+    HugePages::restartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 // took to build the views (`build_ms`) and then to show the first screen (`show_ms`). Memory is the process's
 // resident size, reported in MB as `rss_mb` (after the run) and `grown_mb` (over the run).
 #include "MockupContent.h"
+#include "platform/HugePages.h"
 
 #include "base/ManageModel.h"
 #include "base/Services.h"
@@ -225,6 +226,8 @@ void OpenEditCloseRounds(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // As the application runs.
+    HugePages::restartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 // PLANDRA_BENCH_NO_STROKE_CACHE=1 strokes every outline directly, for comparison; PLANDRA_BENCH_SAVE=FOLDER
 // saves the last drawing of each.
 #include "MockupContent.h"
+#include "platform/HugePages.h"
 
 #include "base/Services.h"
 #include "base/XmlIO.h"
@@ -114,6 +115,8 @@ BENCHMARK(DrawScreen)->ArgsProduct({{100, 130, 200}, {1, 0}})->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
+    // As the application runs.
+    HugePages::restartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

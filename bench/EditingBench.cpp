@@ -6,6 +6,7 @@
 // The frame benchmarks time every frame and report its median and 99th percentile as `median_ms` and `p99_ms`,
 // and the first frame of the gesture as `first_ms`.
 #include "MockupContent.h"
+#include "platform/HugePages.h"
 
 #include "base/Services.h"
 #include "base/XmlIO.h"
@@ -262,6 +263,8 @@ void add(const char* name, Benchmark run, int controls, bool frames)
 
 int main(int argc, char** argv)
 {
+    // As the application runs.
+    HugePages::restartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 // in documents of 1 and 100 screens of 100 controls. Each figure runs from the input to the application at rest
 // with all that it changed painted: `select_ms`, `edit_ms` and `undo_ms` are medians over the iterations.
 #include "MockupContent.h"
+#include "platform/HugePages.h"
 
 #include "base/ManageModel.h"
 #include "base/XmlIO.h"
@@ -228,6 +229,8 @@ void SelectEditUndo(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // As the application runs.
+    HugePages::restartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

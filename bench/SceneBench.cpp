@@ -1,6 +1,7 @@
 // A scene of 1,000 plain sketched boxes at 1280x800, drawn in software: repainting it whole, moving one box,
 // panning, scaling the pinch snapshot and finding a component by id.
 #include "base/Services.h"
+#include "platform/HugePages.h"
 #include "skinning/SketchPen.h"
 #include "toolkit/SceneHost.h"
 #include "toolkit/UIComponent.h"
@@ -180,6 +181,8 @@ BENCHMARK(BuildAndValidate)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
+    // As the application runs.
+    HugePages::restartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

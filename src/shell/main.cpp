@@ -1,4 +1,5 @@
 #include "platform/Folders.h"
+#include "platform/HugePages.h"
 #include "platform/InstanceChannel.h"
 #include "shell/PlandraAndroid.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    HugePages::restartWithHugePages(argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plandra"));
     QStringList arguments = QApplication::arguments();
