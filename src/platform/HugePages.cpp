@@ -34,16 +34,18 @@ void restartWithHugePages(char** argv)
     // Under valgrind the process image is the tool's, which a restart would run without it.
     if (const char* preload = std::getenv("LD_PRELOAD"); preload && std::strstr(preload, "vgpreload"))
         return;
-    const char* current = std::getenv("GLIBC_TUNABLES");
-    const QByteArray tunables = tunablesWithHugePages(QByteArray(current ? current : ""));
+    const char* given = std::getenv("GLIBC_TUNABLES");
+    const bool wasGiven = given != nullptr;
+    const QByteArray current(given ? given : "");
+    const QByteArray tunables = tunablesWithHugePages(current);
     if (tunables.isEmpty())
         return;
     if (setenv("GLIBC_TUNABLES", tunables.constData(), 1) != 0)
         return;
     execv("/proc/self/exe", argv);
-    // Not started again (no /proc, say): carry on as it is, and let what it starts not try either.
-    if (current)
-        setenv("GLIBC_TUNABLES", current, 1);
+    // Not started again (no /proc, say): carry on as it is, with the tunables as they were.
+    if (wasGiven)
+        setenv("GLIBC_TUNABLES", current.constData(), 1);
     else
         unsetenv("GLIBC_TUNABLES");
 #else
