@@ -95,9 +95,16 @@ void LayoutManager::refreshBounds()
     }
 }
 
+void LayoutManager::dropGone(QList<QPointer<UIComponent>>& queue)
+{
+    queue.removeIf([](const QPointer<UIComponent>& component) { return !component || component->boolForgotten; });
+}
+
 bool LayoutManager::isPending()
 {
-    const Queues& q = queues();
+    Queues& q = queues();
+    for (QList<QPointer<UIComponent>>* queue : {&q.properties, &q.size, &q.displayList, &q.bounds})
+        dropGone(*queue);
     return !q.properties.isEmpty() || !q.size.isEmpty() || !q.displayList.isEmpty() || !q.bounds.isEmpty();
 }
 
@@ -138,6 +145,9 @@ bool hasPendingIn(const QList<QPointer<UIComponent>>& queue, const UIComponent* 
 
 void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, const UIComponent* root)
 {
+    // A component deleted or taken out while it waited is never validated; its entry goes, so that an empty queue
+    // says that nothing waits, and a later phase or the bounds are not held back for good.
+    dropGone(queue);
     while (hasPendingIn(queue, root)) {
         QList<QPointer<UIComponent>> batch;
         if (root) {
@@ -173,6 +183,7 @@ void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, c
             }
         }
     }
+    dropGone(queue);
 }
 
 void LayoutManager::validateClient(UIComponent* root)

@@ -37,6 +37,8 @@ public:
 
 private:
     static void runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, const UIComponent* root = nullptr);
+    /// Takes out the entries of components deleted or taken out of the passes since they were queued.
+    static void dropGone(QList<QPointer<UIComponent>>& queue);
     static void schedule();
     static void refreshBounds();
 };

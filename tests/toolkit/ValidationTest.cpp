@@ -246,4 +246,28 @@ TEST_F(Validation, ATreeTakenDownIsLaidOutNoMoreWhileItsNeighboursAre)
     EXPECT_FALSE(LayoutManager::isPending());
 }
 
+TEST_F(Validation, AComponentDeletedWhileWaitingHoldsNoPassBack)
+{
+    // A component may be deleted while it waits for a pass of any kind; what waits beside it is laid out all the
+    // same, by this pass and by every later one, and nothing is left waiting.
+    const std::pair<const char*, void (UIComponent::*)()> phases[]
+        = {{"properties", &UIComponent::invalidateProperties}, {"size", &UIComponent::invalidateSize},
+            {"display list", &UIComponent::invalidateDisplayList}};
+    for (const auto& [phase, invalidate] : phases) {
+        Counted root;
+        auto* kept = new Counted(&root);
+        root.validateNow();
+        (new Counted(&root)->*invalidate)();
+        delete root.childAt(1);
+        kept->invalidateDisplayList();
+        const int before = kept->layouts;
+        LayoutManager::validateNow();
+        EXPECT_EQ(kept->layouts, before + 1) << phase;
+        EXPECT_FALSE(LayoutManager::isPending()) << phase;
+        kept->setValue(u"later"_qs);
+        LayoutManager::validateNow();
+        EXPECT_EQ(kept->width(), 50) << phase;
+    }
+}
+
 } // namespace
