@@ -7,6 +7,8 @@
 #include "operations/ControlTree.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/PropertyOperations.h"
+#include "skinning/SkinHost.h"
+#include "view/Page.h"
 
 #include <QGraphicsItem>
 
@@ -14,11 +16,41 @@ using namespace ControlTree;
 
 namespace {
 
-// The size returns before automatic size, which would otherwise refuse it.
-const QString kFrame[] = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height"),
-    QStringLiteral("isAutoSize")};
+const QString kAutoSize = QStringLiteral("isAutoSize");
+const QString kFrame[]
+    = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height"), kAutoSize};
 
 const QString kScaleType = QStringLiteral("scaleType");
+
+/// The order in which a kept frame comes back: a resize is refused while automatic size is on, so automatic
+/// size goes off before the size returns, and comes on again only after it.
+QList<QString> restoreOrder(bool autoSizeBefore)
+{
+    QList<QString> order(std::begin(kFrame), std::end(kFrame));
+    if (!autoSizeBefore)
+        order.move(order.indexOf(kAutoSize), 0);
+    return order;
+}
+
+QString keptValue(const QList<std::pair<QString, QString>>& frame, const QString& prop)
+{
+    for (const auto& [name, value] : frame) {
+        if (name == prop)
+            return value;
+    }
+    return {};
+}
+
+/// The view that shows the target's element on its screen; null when the screen has no views or shows another
+/// element under that id.
+SkinHost* viewOf(ScreenView* screen, const QString& id, const XmlNode& element)
+{
+    auto* page = dynamic_cast<Page*>(screen);
+    auto* view = page ? dynamic_cast<SkinHost*>(page->getChildByID(id)) : nullptr;
+    if (!view || !view->hasAdvancedProperties() || view->xmlData() != element)
+        return nullptr;
+    return view;
+}
 
 /// The control's rectangle as a resize takes it: inside a group its place is its offset in the group.
 QRectF scaleFrameOf(const XmlNode& element)
@@ -144,10 +176,9 @@ bool AdvancedPropertyChangeOperation::apply(const Targets& targets, Finish& fini
         arrExisting[target.position].value = properties.attribute(record.prop);
         if (record.prop == kScaleType)
             resizeForScaleType(targets, target, record.value);
+        setProperty(targets, target, record);
         if (removeById.value(target.id))
             properties.removeAttribute(record.prop);
-        else
-            properties.setAttribute(record.prop, record.value);
         finish.changes.changed.append(target.id);
     }
     absentById = absent;
@@ -155,26 +186,47 @@ bool AdvancedPropertyChangeOperation::apply(const Targets& targets, Finish& fini
     return true;
 }
 
+void AdvancedPropertyChangeOperation::setProperty(
+    const Targets& targets, const Target& target, const PropertyChangeRecord& record)
+{
+    // The view writes the attribute and answers as its kind does (a device turns, a table makes room for its
+    // scroll bar), so that the panel, undo, redo and a replay all meet the same rule.
+    SkinHost* view = viewOf(targets.screen, target.id, target.element);
+    if (!view) {
+        target.element.firstElement(u"advancedproperties").setAttribute(record.prop, record.value);
+        return;
+    }
+    const QRectF before = rectOf(target.element);
+    view->setWFAdvancedProperty(
+        record.prop, record.value, record.type.isEmpty() ? QStringLiteral("property") : record.type);
+    // A member that the view resized leaves its group fitted to it, as a resize by hand would.
+    if (const XmlNode group = enclosingGroup(target.element); group && rectOf(target.element) != before)
+        fitGroup(group);
+}
+
 void AdvancedPropertyChangeOperation::undo()
 {
     DocumentOperation::undo();
-    // What the views changed in answer to the property (a device's size, automatic size off) goes back too.
-    for (const QString& prop : kFrame) {
-        QStringList ids;
-        QList<PropertyChangeRecord> records;
-        for (auto kept = frameBefore.cbegin(); kept != frameBefore.cend(); ++kept) {
-            const XmlNode element = findControl(DataHelper::instance().getPageByOrder(intPageNumber), kept.key());
-            for (const auto& [name, value] : kept.value())
-                if (name == prop && element && !value.isEmpty() && transformOf(element).attribute(prop) != value) {
+    // What the views changed in answer to the property (a device's size, automatic size on) goes back too, as
+    // published changes, so that the others' copies come back the same way.
+    for (const bool autoSizeBefore : {false, true}) {
+        for (const QString& prop : restoreOrder(autoSizeBefore)) {
+            QStringList ids;
+            QList<PropertyChangeRecord> records;
+            for (auto kept = frameBefore.cbegin(); kept != frameBefore.cend(); ++kept) {
+                const XmlNode element = findControl(DataHelper::instance().getPageByOrder(intPageNumber), kept.key());
+                if (!element || (keptValue(kept.value(), kAutoSize) == u"true") != autoSizeBefore)
+                    continue;
+                const QString value = keptValue(kept.value(), prop);
+                if (!value.isEmpty() && transformOf(element).attribute(prop) != value) {
                     ids.append(kept.key());
                     records.append({.prop = prop, .value = value, .type = {}});
                 }
+            }
+            if (ids.isEmpty())
+                continue;
+            runPublished<PropertyChangeOperation>(intPageNumber, ids, records);
         }
-        if (ids.isEmpty())
-            continue;
-        auto restore = std::make_shared<PropertyChangeOperation>(intPageNumber, ids, records);
-        restore->isCollaboration = true;
-        restore->doOperation();
     }
 }
 

@@ -8,8 +8,6 @@
 
 #include <optional>
 
-#include <optional>
-
 /// Replaces the label element that carries the actions of a control (the first child of its `data`) or of
 /// one list item. Undo and redo swap the elements.
 class ActionChangeOperation final : public ControlOperation {
@@ -29,9 +27,10 @@ private:
     void writeFields(OperationPayload& payload) const override;
 };
 
-/// Sets advanced properties of controls, record i on the control with the i-th id. Undo and redo swap; the
-/// size, position and automatic size that a control's view changed in answer to the property come back on
-/// undo as further published property changes.
+/// Sets advanced properties of controls, record i on the control with the i-th id, through each control's view,
+/// which writes the attribute and reacts as its kind does (without a view the attribute is written alone).
+/// Undo and redo swap; the size, position and automatic size that a view changed in answer to the property
+/// come back on undo as further published property changes.
 class AdvancedPropertyChangeOperation final : public ControlOperation {
 public:
     AdvancedPropertyChangeOperation(
@@ -47,6 +46,7 @@ private:
     bool apply(const Targets& targets, Finish& finish) override;
     void reverse() override;
     void writeFields(OperationPayload& payload) const override;
+    void setProperty(const Targets& targets, const Target& target, const PropertyChangeRecord& record);
 
     /// Attributes that a target did not have, which go again on the way back.
     QHash<QString, bool> absentById;

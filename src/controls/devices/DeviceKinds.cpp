@@ -14,6 +14,9 @@ void WFOrientedDevice::setOrientation(const QString& value)
     if (value == strOrientation)
         return;
     strOrientation = value;
+    // The natural size follows at once, so that automatic size applied before the next layout pass (a binding
+    // just after the turn) does not turn the device back.
+    takeNaturalSize();
     if (fromEditor) {
         fromEditor = false;
         if (swapsWithoutAutoSize() || isAutoSize()) {
@@ -55,13 +58,18 @@ bool WFOrientedDevice::acceptAdvancedProperty(const QString& name, const QVarian
     return WFSimpleControlBase::acceptAdvancedProperty(name, value);
 }
 
-void WFOrientedDevice::updateDisplayList(double width, double height)
+void WFOrientedDevice::takeNaturalSize()
 {
-    WFSimpleControlBase::updateDisplayList(width, height);
     if (strOrientation == u"portrait")
         setNativeSize(portraitSize().width(), portraitSize().height());
     else if (strOrientation == u"landscape")
         setNativeSize(landscapeSize().width(), landscapeSize().height());
+}
+
+void WFOrientedDevice::updateDisplayList(double width, double height)
+{
+    WFSimpleControlBase::updateDisplayList(width, height);
+    takeNaturalSize();
     setAutoSize();
 }
 

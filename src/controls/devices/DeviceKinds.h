@@ -39,6 +39,8 @@ protected:
     void updateDisplayList(double width, double height) override;
 
 private:
+    void takeNaturalSize();
+
     QString strOrientation = u"portrait"_qs;
     bool fromEditor = false;
 };
