@@ -150,13 +150,15 @@ TEST(RevisionHistoryRows, DateOnlyForAStampIncludingTheStartOf1970)
 TEST_F(RevisionHistory, RevertReplacesTheScreenUndoablyAndCloses)
 {
     dialog.setPageID("p1");
-    source.answer(version("", "Then"));
+    // The revision's text comes back as it was typed, outer blanks and all.
+    source.answer(version("", " Then "));
     QSignalSpy closed(&dialog, &PopupDialog::closed);
     dialog.revertButton()->click();
     EXPECT_EQ(closed.size(), 1);
     // The host closes it, which removes its children; the dialog is destroyed after that.
     dialog.closePopup();
-    EXPECT_TRUE(control("l1"));
+    ASSERT_TRUE(control("l1"));
+    EXPECT_EQ(control("l1").firstElement(u"text").text(), " Then ");
     EXPECT_FALSE(control("b1"));
     manager.undo();
     // The screen is as it was; it stays marked for the next online save.

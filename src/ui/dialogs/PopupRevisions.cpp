@@ -127,7 +127,7 @@ void PopupRevisions::revisionsLoaded(const RequestResult& result, const QString&
     QString body = text;
     body.remove(kDeclaration);
     const XmlParseResult parsed = parseXml(
-        QStringLiteral("<wfrevisions>") + body + QStringLiteral("</wfrevisions>"), {.keepWhitespace = false});
+        QStringLiteral("<wfrevisions>") + body + QStringLiteral("</wfrevisions>"), XmlParseOptions::document());
     if (parsed.ok())
         versions = parsed.root.elements(u"page");
     if (versions.isEmpty() && text.contains(kNoVersions)) {
