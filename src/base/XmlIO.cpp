@@ -1,5 +1,8 @@
 #include "base/XmlIO.h"
 
+#include "base/XmlBounds.h"
+
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 namespace {
@@ -93,10 +96,69 @@ XmlParseResult parse(QXmlStreamReader& reader, const XmlParseOptions& options)
     return result;
 }
 
+XmlParseResult refused(const QString& why, qint64 line = 0)
+{
+    return {.root = {}, .errorString = why, .line = line};
+}
+
+/// The encoding that the XML declaration at the start names, or nothing.
+QByteArray declaredEncoding(const QByteArray& bytes)
+{
+    QByteArrayView head = QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 256));
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.sliced(3);
+    if (!head.startsWith("<?xml"))
+        return {};
+    head = head.first(std::max<qsizetype>(0, head.indexOf("?>")));
+    const qsizetype name = head.indexOf("encoding");
+    if (name < 0)
+        return {};
+    head = head.sliced(name + 8).trimmed();
+    if (!head.startsWith('='))
+        return {};
+    head = head.sliced(1).trimmed();
+    if (head.isEmpty() || (head.front() != '"' && head.front() != '\''))
+        return {};
+    const qsizetype close = head.indexOf(head.front(), 1);
+    return close < 0 ? QByteArray() : head.sliced(1, close - 1).toByteArray();
+}
+
+/// Whether the markup characters of bytes in this encoding are those of ASCII, so that the bytes can be looked
+/// over as they stand.
+bool markupIsAscii(const QByteArray& bytes, QByteArray& encoding)
+{
+    const std::optional<QStringConverter::Encoding> detected = QStringConverter::encodingForData(bytes, u'<');
+    if (detected && *detected != QStringConverter::Utf8) {
+        encoding = QStringConverter::nameForEncoding(*detected);
+        return false;
+    }
+    encoding = declaredEncoding(bytes);
+    if (encoding.isEmpty())
+        return true;
+    const std::optional<QStringConverter::Encoding> named = QStringConverter::encodingForName(encoding.constData());
+    return named == QStringConverter::Utf8 || named == QStringConverter::Latin1;
+}
+
 } // namespace
 
 XmlParseResult parseXml(const QByteArray& bytes, const XmlParseOptions& options)
 {
+    QByteArray encoding;
+    if (!markupIsAscii(bytes, encoding)) {
+        // UTF-16, or an encoding that spells markup otherwise: decoded first, the text is looked over as
+        // characters. The reader takes text as it stands, whatever its declaration says.
+        if (bytes.size() > options.maxSize)
+            return refused(XmlBounds::check(QByteArrayView(bytes), options)->why);
+        QStringDecoder decoder(encoding.constData());
+        if (!decoder.isValid())
+            return refused(QStringLiteral("Encoding %1 is unsupported").arg(QString::fromLatin1(encoding)));
+        const QString text = decoder(bytes);
+        if (decoder.hasError())
+            return refused(QStringLiteral("Encountered incorrectly encoded content."));
+        return parseXml(text, options);
+    }
+    if (const std::optional<XmlBounds::Breach> breach = XmlBounds::check(QByteArrayView(bytes), options))
+        return refused(breach->why, breach->line);
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
     return parse(reader, options);
@@ -104,6 +166,8 @@ XmlParseResult parseXml(const QByteArray& bytes, const XmlParseOptions& options)
 
 XmlParseResult parseXml(const QString& text, const XmlParseOptions& options)
 {
+    if (const std::optional<XmlBounds::Breach> breach = XmlBounds::check(QStringView(text), options))
+        return refused(breach->why, breach->line);
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     return parse(reader, options);

@@ -11,6 +11,14 @@ struct XmlParseOptions {
     bool keepWhitespace = true;
     /// Deeper nesting is an error, so hostile input cannot exhaust the stack.
     int maxDepth = 256;
+    /// An element with more attributes is an error: checking them for duplicates costs the square of their
+    /// count. A table row holds one for each of its columns; no document needs this many.
+    int maxAttributes = 1024;
+    /// So is a document whose elements hold more pairs of attributes than this together, about a fifth of a
+    /// second of that checking: a table of a thousand columns and a hundred rows stays within it.
+    qint64 maxAttributePairs = qint64(64) << 20;
+    /// A larger input (in bytes, or characters for text) is an error before anything of it is read.
+    qint64 maxSize = qint64(64) << 20;
     /// Without `keepWhitespace`: still leave out the white space between elements, but keep the white space
     /// around other text as it stands, and white space that is all an element holds (`<label> </label>`).
     bool keepSpaceAroundText = false;
@@ -29,8 +37,8 @@ struct XmlParseResult {
     bool ok() const { return !root.isNull(); }
 };
 
-/// Parses a whole document. DTDs are refused; comments and processing instructions inside the
-/// document element are kept; an XML declaration may or may not be there.
+/// Parses a whole document, in time linear in its size. DTDs are refused; comments and processing instructions
+/// inside the document element are kept; an XML declaration may or may not be there.
 XmlParseResult parseXml(const QByteArray& bytes, const XmlParseOptions& options = {});
 XmlParseResult parseXml(const QString& text, const XmlParseOptions& options = {});
 

@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -175,6 +176,29 @@ TEST_F(PackageTest, UnreadablePackagesFailAndTouchNothing)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/plandra-escaped.txt")));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plandra-escaped.txt"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("plandra-linked.txt"))));
+}
+
+TEST_F(PackageTest, AScreenOfAHundredThousandAttributesIsRefusedAtOnceAndSaysWhere)
+{
+    QByteArray attributes;
+    for (int i = 0; i < 100000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    const ZipWriteResult package = Zip::write({{QStringLiteral("content.xml"),
+        "<wfcontent><pages>\n<page id=\"p1\" name=\"Mockup 1\"" + attributes
+            + "><controls/></page></pages><masterComponents/></wfcontent>"}});
+    ASSERT_TRUE(package.ok());
+    const QString file = path(QStringLiteral("Attributes.wfp"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(package.bytes) == package.bytes.size());
+    out.close();
+
+    QElapsedTimer clock;
+    clock.start();
+    const OpenResult result = open(file);
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.msg, AIRWebConstants::STR_PACKAGE_MALFORMED);
+    EXPECT_EQ(result.errorText, u"content.xml, line 2: An element has more than 1024 attributes");
 }
 
 TEST_F(PackageTest, EveryFailedWriteLeavesTheOldPackageWholeAndSaysSo)
