@@ -1,9 +1,11 @@
 // Feeds every kept input of a fuzz target to its entry function, as the fuzzer did when the input found a
-// fault: `fuzz_regressions TARGET FOLDER...`. A crash, a sanitizer report or a leak fails the run.
+// fault: `fuzz_regressions TARGET FOLDER...`. A crash, a sanitizer report or a leak fails the run, and so does
+// an input that keeps the entry busy for longer than `kMaxInputMs`.
 #include "FuzzEntries.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <cstdio>
@@ -11,6 +13,9 @@
 namespace {
 
 void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) { }
+
+// Three times the fuzzer's own timeout, so that a run under the sanitizers has room.
+constexpr qint64 kMaxInputMs = 30000;
 
 } // namespace
 
@@ -36,7 +41,14 @@ int main(int argc, char** argv)
             }
             std::printf("%s\n", qPrintable(file.fileName()));
             std::fflush(stdout);
+            QElapsedTimer clock;
+            clock.start();
             entry(file.readAll());
+            if (clock.elapsed() > kMaxInputMs) {
+                std::fprintf(stderr, "%s kept the entry busy for %lld ms\n", qPrintable(file.fileName()),
+                    qint64(clock.elapsed()));
+                return 1;
+            }
             ++fed;
         }
     }
