@@ -171,7 +171,7 @@ void Editor::initDocumentRendering()
         host().removeModalBG();
     // The views are built strictly in document order; the first is shown as soon as it exists.
     for (int i = 0; i < intRenderPages; ++i) {
-        helper.addPage(opCanvas->createScreenView(helper.getPageByOrder(i)));
+        helper.addPage(opCanvas->createScreenView(pages[i]));
         if (i == 0)
             changeViewPage(0, std::nullopt, true, false);
     }
