@@ -7,6 +7,7 @@
 #include "bmml/ImportExportConfiguration.h"
 
 #include <QLoggingCategory>
+#include <QSet>
 
 #include <vector>
 
@@ -70,14 +71,14 @@ void ManagerConversion::collectReferences(const XmlNode& holder, int depth)
 
 void ManagerConversion::readLibraries()
 {
-    QStringList requested;
+    QSet<QString> requested;
     for (const QString& reference : std::as_const(arrReferences)) {
         const QUrl location = ImportSource::besideFile(path, filePart(reference), true);
         const QString key = location.isValid() ? location.toString() : QString();
         referenceLocation.insert(reference, key);
         if (key.isEmpty() || requested.contains(key))
             continue;
-        requested.append(key);
+        requested.insert(key);
         ++pendingReads;
         ImportSource::read(reader, {.location = location, .maxBytes = ImportSource::kMaxLibraryBytes}, timeoutMs, this,
             [this, key](const SourceReply& reply) { libraryRead(key, reply); });
