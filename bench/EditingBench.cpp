@@ -5,6 +5,7 @@
 //
 // The frame benchmarks time every frame and report its median and 99th percentile as `median_ms` and `p99_ms`,
 // and the first frame of the gesture as `first_ms`.
+#include "CanvasGestures.h"
 #include "MockupContent.h"
 #include "platform/HugePages.h"
 
@@ -61,12 +62,8 @@ struct Fixture {
         settle();
     }
 
-    QWidget* surface() { return Editor::instance().canvas()->viewport(); }
-    QPointF pixelOf(const QPointF& page)
-    {
-        CanvasViewport& v = Editor::instance().viewport();
-        return v.holderToCanvas(v.pageToHolder(page));
-    }
+    QWidget* surface() { return CanvasGestures::surface(); }
+    QPointF pixelOf(const QPointF& page) { return CanvasGestures::pixelOf(page); }
     /// Where to press to drag a button from the middle of the screen's order.
     QPointF buttonPress()
     {
@@ -78,27 +75,10 @@ struct Fixture {
         }
         return {};
     }
-    void mouse(QEvent::Type type, const QPointF& at)
-    {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, surface()->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(surface(), &event);
-    }
-    void wheel(const QPoint& delta, Qt::KeyboardModifiers modifiers)
-    {
-        const QPointF at(640, 400);
-        QWheelEvent event(
-            at, surface()->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(surface(), &event);
-    }
-    /// What the window system does at the end of a frame: paint what the events invalidated, and only that.
-    static void frame() { QCoreApplication::processEvents(); }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    void mouse(QEvent::Type type, const QPointF& at) { CanvasGestures::mouse(type, at); }
+    void wheel(const QPoint& delta, Qt::KeyboardModifiers modifiers) { CanvasGestures::wheel(delta, modifiers); }
+    static void frame() { CanvasGestures::frame(); }
+    static void settle() { CanvasGestures::settle(); }
 };
 
 std::unique_ptr<Fixture> made;
@@ -112,36 +92,7 @@ Fixture& fixture(int controls)
     return *made;
 }
 
-/// Times each frame, reports it to the library and keeps it for the percentiles.
-class FrameClock {
-public:
-    explicit FrameClock(benchmark::State& s)
-        : state(s)
-    {
-    }
-    template <class Step> void time(Step&& step)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        step();
-        const double seconds = double(clock.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(seconds);
-        frames.push_back(seconds * 1000);
-    }
-    ~FrameClock()
-    {
-        if (frames.empty())
-            return;
-        state.counters["first_ms"] = frames.front();
-        std::sort(frames.begin(), frames.end());
-        state.counters["median_ms"] = frames[frames.size() / 2];
-        state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
-    }
-
-private:
-    benchmark::State& state;
-    std::vector<double> frames;
-};
+using CanvasGestures::FrameClock;
 
 void RepaintWhole(benchmark::State& state)
 {

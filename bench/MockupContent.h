@@ -1,8 +1,8 @@
 #pragma once
 
 // Documents for the benchmarks: screens of controls of a realistic mix of kinds, each a copy of its component
-// library template at its default size, strewn over a 1280x800 screen from a fixed seed. Needs the component
-// library of `WFModel`, which the application's services make.
+// library template at its default size, strewn over a 1280x800 screen from a fixed seed; and a grid of labelled
+// buttons over the whole page. Needs the component library of `WFModel`, which the application's services make.
 
 #include "base/XmlNode.h"
 #include "controls/core/ControlFactory.h"
@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace MockupContent {
@@ -98,6 +99,49 @@ inline XmlNode page(const QString& id, const QString& prefix, int count, quint32
         controls.appendChild(control);
     }
     return screen;
+}
+
+/// A screen of `count` Buttons "Item 0", "Item 1" ... in rows, 120x60 at a pitch of 140x80, the grid 1.8 times
+/// as wide as it is tall and scaled down as far as it takes to fit 4000 pixels across: wider than the editor's
+/// canvas in proportion, so that at the least zoom of a 4095-pixel page every button is in view.
+inline XmlNode grid(int count)
+{
+    static const XmlNode button = templates().value(QStringLiteral("Button"));
+    constexpr double kAspect = 1.8;
+    constexpr double kWidth = 4000;
+    const int columns = std::max(1, int(std::ceil(std::sqrt(count * 80.0 / 140 * kAspect))));
+    const int rows = (count + columns - 1) / columns;
+    const double scale = std::min({1.0, kWidth / (columns * 140.0), kWidth / kAspect / (rows * 80.0)});
+    XmlNode screen = XmlNode::element(QStringLiteral("page"));
+    screen.setAttribute(QStringLiteral("id"), QStringLiteral("grid"));
+    screen.setAttribute(QStringLiteral("name"), QStringLiteral("Grid"));
+    XmlNode controls = XmlNode::element(QStringLiteral("controls"));
+    screen.appendChild(controls);
+    const auto number = [scale](double pixels) { return QString::number(std::floor(pixels * scale)); };
+    for (int i = 0; i < count; ++i) {
+        XmlNode control = button.deepCopy();
+        control.setAttribute(QStringLiteral("id"), QStringLiteral("item%1").arg(i));
+        control.firstElement(u"data").firstElement(u"label").setText(QStringLiteral("Item %1").arg(i));
+        XmlNode transform = control.firstElement(u"transform");
+        transform.setAttribute(QStringLiteral("x"), number(i % columns * 140.0));
+        transform.setAttribute(QStringLiteral("y"), number(i / columns * 80.0));
+        transform.setAttribute(QStringLiteral("width"), number(120));
+        transform.setAttribute(QStringLiteral("height"), number(60));
+        transform.setAttribute(QStringLiteral("isAutoSize"), QStringLiteral("false"));
+        controls.appendChild(control);
+    }
+    return screen;
+}
+
+/// A content document of the one screen.
+inline XmlNode content(const XmlNode& screen)
+{
+    XmlNode root = XmlNode::element(QStringLiteral("wfcontent"));
+    XmlNode pages = XmlNode::element(QStringLiteral("pages"));
+    root.appendChild(pages);
+    pages.appendChild(screen);
+    root.appendChild(XmlNode::element(QStringLiteral("masterComponents")));
+    return root;
 }
 
 /// A whole content document of `screens` screens of `perScreen` controls each.
