@@ -155,14 +155,17 @@ void SkinUtil::applyTheme(SkinHost* control)
     UIComponent* view = control->hostView();
     const XmlNode element = control->xmlData();
     if (view && element) {
-        const quint32 iconColor = colorValue(getThemeStyleValue(u"iconColor"_qs));
-        const quint32 themeBackground = colorValue(getThemeStyleValue(u"backgroundColor"_qs));
-        const quint32 themeBorder = colorValue(getThemeStyleValue(u"borderColor"_qs));
-        const quint32 themeText = colorValue(getThemeStyleValue(u"color"_qs));
-        const double themeSize = std::max(2.0, Numbers::parse(getThemeStyleValue(u"fontSize"_qs), 2));
+        // The theme's row is found once for all the styles it gives.
+        const XmlNode row = currentThemeRow();
+        const auto themeValue = [&row](const QString& name) { return row ? row.attribute(name) : QString(); };
+        const quint32 iconColor = colorValue(themeValue(u"iconColor"_qs));
+        const quint32 themeBackground = colorValue(themeValue(u"backgroundColor"_qs));
+        const quint32 themeBorder = colorValue(themeValue(u"borderColor"_qs));
+        const quint32 themeText = colorValue(themeValue(u"color"_qs));
+        const double themeSize = std::max(2.0, Numbers::parse(themeValue(u"fontSize"_qs), 2));
 
         for (const char* name : kPlainThemeStyles)
-            view->setStyle(QString::fromLatin1(name), getThemeStyleValue(QString::fromLatin1(name)));
+            view->setStyle(QString::fromLatin1(name), themeValue(QString::fromLatin1(name)));
 
         const XmlNode text = element.firstElement(u"text");
         if (text) {
@@ -209,7 +212,7 @@ void SkinUtil::applyTheme(SkinHost* control)
         else
             view->setStyle(u"iconColor"_qs, double(icon));
 
-        view->setStyle(u"themeName"_qs, getThemeStyleValue(u"themeName"_qs));
+        view->setStyle(u"themeName"_qs, themeValue(u"themeName"_qs));
     }
     control->applyOwnTheme();
 }
