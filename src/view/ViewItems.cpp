@@ -3,6 +3,8 @@
 #include "controls/core/IWFControl.h"
 #include "toolkit/UIComponent.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace ViewItems {
@@ -17,6 +19,31 @@ QList<int> pathOf(const XmlNode& node)
         path.prepend(current.index());
     return path;
 }
+
+/// The paths of many nodes, each parent's children counted once rather than searched for every node.
+class Paths {
+public:
+    QList<int> of(const XmlNode& node)
+    {
+        QList<int> path;
+        for (XmlNode current = node; current && current.parent(); current = current.parent())
+            path.prepend(indexOf(current));
+        return path;
+    }
+
+private:
+    int indexOf(const XmlNode& node)
+    {
+        if (const auto found = positions.constFind(node); found != positions.cend())
+            return *found;
+        const QList<XmlNode> siblings = node.parent().children();
+        for (int i = 0; i < siblings.size(); ++i)
+            positions.insert(siblings[i], i);
+        return positions.value(node);
+    }
+
+    QHash<XmlNode, int> positions;
+};
 
 } // namespace
 
@@ -59,10 +86,11 @@ void restackByElements(UIComponent* holder, const UIComponent* exclude)
     if (views.size() < 2)
         return;
     // Each view's place in the document is worked out once; comparing places is then cheap.
+    Paths paths;
     QList<std::pair<QList<int>, UIComponent*>> keyed;
     keyed.reserve(views.size());
     for (UIComponent* view : views)
-        keyed.append({pathOf(elementOf(view)), view});
+        keyed.append({paths.of(elementOf(view)), view});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<UIComponent*> sorted;
     for (const auto& [path, view] : keyed)
