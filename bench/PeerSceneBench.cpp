@@ -67,7 +67,7 @@ struct Scene {
     }
 
     /// From the document model to the first whole paint: the screen's view built, shown, zoomed out to show
-    /// every control, and painted. Milliseconds.
+    /// every control, laid out and painted. Milliseconds.
     static double open(const XmlNode& content)
     {
         QElapsedTimer clock;
@@ -79,7 +79,8 @@ struct Scene {
         model.setIsDocumentRendered(true);
         editor.changeViewPage(0, std::nullopt, true);
         editor.zoomToContent();
-        surface()->repaint();
+        // The layout pass that the build left for the end, and the paint of the whole canvas that follows it.
+        settle();
         return double(clock.nsecsElapsed()) / 1e6;
     }
     static void close()
