@@ -12,6 +12,8 @@
 #include "storage/AIRWebController.h"
 #include "storage/BmmlSourceReader.h"
 
+#include <QFileInfo>
+
 namespace {
 
 /// The import's reads, carried out by storage's reader of files beside the imported one and of web pictures.
@@ -51,8 +53,11 @@ void DocumentImport::menu_Import(bool force)
     commands.operationComplete();
     if (!force && !commands.saveCheck([this] { menu_Import(true); }))
         return;
-    layout.createFileBrowserView(ManageModel::instance().docsStorageDirectory(),
-        {QStringLiteral("bmml"), ManageModel::instance().appFileExtension()});
+    // The device's documents folder, the one that holds the application's own: a file to import may lie
+    // anywhere in it.
+    ManageModel& session = ManageModel::instance();
+    layout.createFileBrowserView(
+        QFileInfo(session.docsStorageDirectory()).absolutePath(), {QStringLiteral("bmml"), session.appFileExtension()});
     layout.setFileBrowserCallback([this](const QString& path) { importFileLoadHandler(path); });
 }
 

@@ -6,15 +6,17 @@ namespace {
 
 using ImportJourney = DriveJourneyTest;
 
-// Runs the real application through the driver: a BMML file and its picture lie in the documents folder; the
-// journey imports the file and saves it. The package then holds the converted controls and the picture.
+// Runs the real application through the driver: a BMML file and its picture lie in a folder of the user's
+// Documents beside the application's own; the journey imports the file and saves it. The package in the
+// application's documents folder then holds the converted controls and the picture.
 TEST_F(ImportJourney, ImportsABmmlFileWithItsPictureAndSavesItAsADocument)
 {
     const QDir documents(home.filePath(QStringLiteral("Documents/Plandra wireframes")));
-    ASSERT_TRUE(documents.mkpath(QStringLiteral(".")));
+    const QDir mockups(home.filePath(QStringLiteral("Documents/Mockups")));
+    ASSERT_TRUE(mockups.mkpath(QStringLiteral(".")));
     for (const char* name : {"Login.bmml", "logo.png", "Broken.bmml"})
         ASSERT_TRUE(QFile::copy(TestSupport::dataPath(QStringLiteral("bmml/login/") + QLatin1String(name)),
-            documents.filePath(QLatin1String(name))));
+            mockups.filePath(QLatin1String(name))));
 
     EXPECT_TRUE(DriveJourney::runJourney(home, QStringLiteral("import.script")));
 
@@ -34,7 +36,7 @@ TEST_F(ImportJourney, ImportsABmmlFileWithItsPictureAndSavesItAsADocument)
     EXPECT_TRUE(picture.startsWith(u"Pictures/")) << picture.toStdString();
     EXPECT_TRUE(package.contains(picture)) << picture.toStdString();
     // The file the import read stays where it was.
-    EXPECT_TRUE(QFileInfo::exists(documents.filePath(QStringLiteral("Login.bmml"))));
+    EXPECT_TRUE(QFileInfo::exists(mockups.filePath(QStringLiteral("Login.bmml"))));
 }
 
 } // namespace
