@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -86,13 +88,23 @@ TEST(FileBrowserRoot, BackLeavesAStartFolderThatIsARoot)
     EXPECT_EQ(closing.size(), 1);
 }
 
-TEST(FileBrowserTitle, ShowsAnEscapedFolderAddressDecoded)
+TEST(FileBrowserTitle, DecodesAFolderAddressButNotAPlainPath)
 {
     QTemporaryDir parent;
-    ASSERT_TRUE(QDir(parent.path()).mkpath(QStringLiteral("My%20Files")));
+    const QDir folder(parent.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("sub%20folder.bmml")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("My Files")));
     Services services;
-    FileBrowserView view;
-    view.setBrowsePath(QDir(parent.path()).filePath(QStringLiteral("My%20Files")));
-    view.setFileTypes({QStringLiteral("bmml")});
-    EXPECT_EQ(view.title(), QStringLiteral("My Files"));
+    // A percent sign in a folder's own name is part of the name; only an address escapes characters.
+    const std::pair<QString, QString> cases[] = {
+        {folder.filePath(QStringLiteral("sub%20folder.bmml")), QStringLiteral("sub%20folder.bmml")},
+        {QUrl::fromLocalFile(folder.filePath(QStringLiteral("My Files"))).toString(), QStringLiteral("My Files")},
+    };
+    for (const auto& [start, title] : cases) {
+        FileBrowserView view;
+        view.setBrowsePath(start);
+        view.setFileTypes({QStringLiteral("bmml")});
+        EXPECT_EQ(view.title(), title) << qPrintable(start);
+        EXPECT_TRUE(QFileInfo(view.currentFolder()).isDir()) << qPrintable(view.currentFolder());
+    }
 }

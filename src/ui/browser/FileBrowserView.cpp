@@ -154,7 +154,7 @@ void FileBrowserView::listFolder(const QString& folder)
     arrRows.clear();
     strCurrentFolder = folder;
     if (titleLabel)
-        titleLabel->setText(QUrl::fromPercentEncoding(folder.section(QLatin1Char('/'), -1).toUtf8()));
+        titleLabel->setText(folder.section(QLatin1Char('/'), -1));
     // An unreadable folder lists as empty; Back still works from it.
     const QFileInfoList entries = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
