@@ -19,6 +19,7 @@
 #include "ui/props/Properties.h"
 #include "ui/props/RevisionProperties.h"
 
+#include <QApplication>
 #include <QPointer>
 
 OnlineCommands::OnlineCommands(CreateLayout& owner, AIRWebController& controller, QObject* parent)
@@ -112,15 +113,7 @@ void OnlineCommands::withAccount(std::function<void()> next)
     }
     layout.hideProgressBar();
     if (!session.isNetStatus) {
-        // The switch may be off, so the server was never asked; ask now before giving up.
-        serverStorage->probeOnce([this, next](bool reachable) {
-            if (!reachable) {
-                UserAlertsController::instance().addNewTip(AlertKeys::CONNECTION_FAILURE_ONLINE_SAVE);
-                return;
-            }
-            ManageModel::instance().isNetStatus = true;
-            serverStorage->requestAppInfo([this, next] { withAccount(next); });
-        });
+        UserAlertsController::instance().addNewTip(AlertKeys::NO_INTERNET_CONNECTION);
         return;
     }
     pending = std::move(next);
@@ -137,7 +130,43 @@ void OnlineCommands::signedIn()
 void OnlineCommands::menu_SaveOnline()
 {
     layout.operationComplete();
+    ManageModel& session = ManageModel::instance();
+    if (!session.isWebPlanEnabled) {
+        // Offline by choice: the start-up sequence runs again with the switch on, and then the save is tried again.
+        layout.removeInitApplicationEvents();
+        session.isWebPlanEnabled = true;
+        disconnect(reconnected);
+        reconnected = connect(storage, &AIRWebController::applicationInitComplete, this,
+            &OnlineCommands::saveOnlineApplicationInitComplete);
+        layout.showProgressBar(tr("Connecting to server..."), [this] { layout.initApplication(); });
+        return;
+    }
+    if (!session.isNetStatus) {
+        layout.hideProgressBar();
+        UserAlertsController::instance().addNewTip(AlertKeys::NO_INTERNET_CONNECTION);
+        return;
+    }
     withAccount([this] { layout.commands().menu_SaveOnline(); });
+}
+
+void OnlineCommands::saveOnlineApplicationInitComplete()
+{
+    disconnect(reconnected);
+    layout.hideProgressBar();
+    ManageModel& session = ManageModel::instance();
+    const bool signedInNow = ValidateLogin::instance().isLoggedIn;
+    if (!session.isNetStatus) {
+        session.isWebPlanEnabled = signedInNow;
+        UserAlertsController::instance().addNewTip(AlertKeys::NO_INTERNET_CONNECTION);
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    } else if (session.isWebPlanEnabled) {
+        // Without an account the switch goes back off until the user signs in, which takes up the save again.
+        if (!signedInNow)
+            session.isWebPlanEnabled = false;
+        withAccount([this] { layout.commands().menu_SaveOnline(); });
+    }
+    layout.addInitApplicationEvents();
 }
 
 void OnlineCommands::openWebFile(const QString& docId)

@@ -34,7 +34,7 @@ public:
     void fillDocListCommands(DocListCommands& commands);
 
     /// Runs `next` at once while signed in. With the server reachable but no account it opens the sign-in
-    /// screen and runs `next` after a sign-in; without the server it says so.
+    /// screen and runs `next` after a sign-in; without the server it says "nointernetconnection".
     void withAccount(std::function<void()> next);
     /// The account screens signed in: the online switch goes on and the waiting step runs.
     void signedIn();
@@ -44,6 +44,9 @@ public:
     /// Renames a document on the server; `done` hears whether the server took the name.
     void renameDocument(const QString& docId, const QString& newName, std::function<void(bool)> done);
 
+    /// The File menu's Save Online. With the online switch off it turns it on and runs the start-up sequence
+    /// again behind "Connecting to server...", then tries once more; without the server it says so; with it
+    /// the user names the server copy, after signing in when no account is.
     void menu_SaveOnline();
     void openWebFile(const QString& docId);
 
@@ -74,6 +77,7 @@ public:
 
 private:
     void connectOnline(std::function<void()> done);
+    void saveOnlineApplicationInitComplete();
     void revisionsLoaded(const RequestResult& record, const QString& docId);
     void revisionsPurged(const RequestResult& record, const QString& docId);
     void showRevisionCounts(const std::optional<QList<XmlNode>>& counts);
@@ -83,6 +87,7 @@ private:
     KeychainStore keyring;
     std::unique_ptr<ServerStorage> serverStorage;
     std::function<void()> pending;
+    QMetaObject::Connection reconnected;
     bool stampAwaited = false;
     XmlNode builtContent;
     XmlNode builtManifest;

@@ -93,22 +93,6 @@ void ServerStorage::stopMonitor()
     }
 }
 
-void ServerStorage::probeOnce(std::function<void(bool reachable)> done)
-{
-    const QUrl url(ManageModel::instance().appBaseURL);
-    if (!url.isValid() || url.scheme().isEmpty()) {
-        done(false);
-        return;
-    }
-    QNetworkRequest request(url);
-    request.setTransferTimeout(ServerNetwork::instance().timeoutMs);
-    QNetworkReply* reply = ServerNetwork::instance().manager().head(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        done(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
-    });
-}
-
 void ServerStorage::probe()
 {
     const QUrl url(monitorAddress);

@@ -31,8 +31,6 @@ public:
 
     void startMonitor(const QString& address, std::function<void(bool reachable)> report) override;
     void stopMonitor() override;
-    /// Asks once whether the server can be reached, apart from the monitor.
-    void probeOnce(std::function<void(bool reachable)> done);
     void requestAppInfo(std::function<void()> done) override;
     void autoLogin(std::function<void(bool signedIn)> done) override;
     void downloadParts(const QString& docId, const QList<DocumentFileEntry>& parts, const QString& workFolder,

@@ -1,0 +1,117 @@
+#include "base/ManageModel.h"
+#include "components/AppSkinButton.h"
+#include "components/BusyOverlay.h"
+#include "components/UserAlerts.h"
+#include "components/UserAlertsController.h"
+#include "editor/CanvasViewport.h"
+#include "editor/Editor.h"
+#include "editor/EditorCanvas.h"
+#include "editor/EditorHelpBubble.h"
+#include "IsolatedHome.h"
+#include "model/WFControlModel.h"
+#include "model/WFModel.h"
+#include "shell/CreateLayout.h"
+#include "shell/OnlineCommands.h"
+#include "shell/PlandraAndroid.h"
+#include "ui/workspace/MainMenu.h"
+#include "ui/workspace/NormalView.h"
+#include "ui/workspace/WorkspaceMenus.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The running application, offline, with a new mockup open in the editor and the window active.
+class DesktopEditing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        const QString config = folder.filePath(QStringLiteral("config.xml"));
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<tessaroot><appurl></appurl><resourceversion>1.0</resourceversion></tessaroot>");
+        file.close();
+        qputenv("PLANDRA_CONFIG", config.toUtf8());
+        app = std::make_unique<PlandraAndroid>();
+        app->start();
+        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+        CreateLayout::instance().commands().menu_New({}, true);
+        ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+        app->window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !workspace().isSliding(); }));
+    }
+    void TearDown() override { qunsetenv("PLANDRA_CONFIG"); }
+
+    static NormalView& workspace() { return *NormalView::instance(); }
+    static Editor& editor() { return Editor::instance(); }
+
+    /// Adds a button to the shown screen as a tap with the library's Button picked does.
+    void addButton(const QPointF& at)
+    {
+        for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+            for (const XmlNode& kind : category.elements()) {
+                if (kind.attribute(u"name") == u"Button") {
+                    editor().buildControlSource(kind.deepCopy(), at);
+                    return;
+                }
+            }
+        }
+        FAIL() << "no Button in the library";
+    }
+
+    void key(QKeySequence::StandardKey standard)
+    {
+        const QKeyCombination combination = QKeySequence(standard)[0];
+        QTest::keyClick(app->window().windowHandle(), combination.key(), combination.keyboardModifiers());
+    }
+
+    /// The texts of the notification on screen.
+    static std::pair<QString, QString> toast()
+    {
+        const UserAlerts* shown = UserAlertsController::instance().toast();
+        return shown ? std::pair{shown->title(), shown->message()} : std::pair<QString, QString>{};
+    }
+
+    IsolatedHome home;
+    QTemporaryDir folder;
+    std::unique_ptr<PlandraAndroid> app;
+};
+
+} // namespace
+
+TEST_F(DesktopEditing, SaveOnlineOfflineConnectsFirstAndThenSaysThereIsNoConnection)
+{
+    ManageModel& session = ManageModel::instance();
+    ASSERT_FALSE(session.isWebPlanEnabled);
+    workspace().mainMenu()->btnFileMenu->click();
+    auto* saveOnline = app->window().findChild<AppSkinButton*>(QStringLiteral("btnSaveOnline"));
+    ASSERT_NE(saveOnline, nullptr);
+    ASSERT_TRUE(saveOnline->isVisible());
+    saveOnline->click();
+    // The switch goes on and the start-up sequence runs again behind the overlay.
+    EXPECT_TRUE(session.isWebPlanEnabled);
+    ASSERT_NE(BusyOverlay::instance().view(), nullptr);
+    EXPECT_EQ(BusyOverlay::instance().view()->message(), QStringLiteral("Connecting to server..."));
+
+    ASSERT_TRUE(QTest::qWaitFor([] { return UserAlertsController::instance().toast() != nullptr; }));
+    EXPECT_EQ(toast(),
+        std::pair(QStringLiteral("Connection failure"), QStringLiteral("Please check your internet connection")));
+    EXPECT_FALSE(BusyOverlay::instance().isShown());
+    // Still no account, so the switch is off again; the document stays open and unsaved.
+    EXPECT_FALSE(session.isWebPlanEnabled);
+    EXPECT_TRUE(WFControlModel::instance().isDocOpen);
+    EXPECT_EQ(CreateLayout::instance().screens().top(), &workspace());
+
+    // With the switch on and still no server, it says so at once.
+    session.isWebPlanEnabled = true;
+    UserAlertsController::instance().forceClose();
+    CreateLayout::instance().online()->menu_SaveOnline();
+    EXPECT_EQ(toast().first, QStringLiteral("Connection failure"));
+    EXPECT_FALSE(BusyOverlay::instance().isShown());
+}
