@@ -1,11 +1,35 @@
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
+#include "support/TestSupport.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The text of a file of the program's sources.
+QString sourceText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString sourceFolder()
+{
+    return TestSupport::dataPath(QStringLiteral("../../src"));
+}
+
+QSet<QString> captures(const QRegularExpression& pattern, const QString& text)
+{
+    QSet<QString> found;
+    for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
+        found.insert(match.captured(1));
+    return found;
+}
 
 class Tables : public ::testing::Test {
 protected:
@@ -61,6 +85,45 @@ TEST_F(Tables, EveryAlertKeyInUseHasATitleAndAMessage)
     }
 }
 
+TEST_F(Tables, EveryKeyTheCodeCanShowHasATitleAndAMessageRow)
+{
+    const QRegularExpression literal(QStringLiteral(R"re(QStringLiteral\("([^"]+)"\))re"));
+    // Every alert key.
+    QSet<QString> keys = captures(literal, sourceText(sourceFolder() + QStringLiteral("/model/vocab/AlertKeys.h")));
+    ASSERT_GT(keys.size(), 60);
+    // The words of a failed open, which reach the screen controller's notice as its key.
+    const QString storage = sourceText(sourceFolder() + QStringLiteral("/storage/AIRWebConstants.h"));
+    const qsizetype words = storage.indexOf(QStringLiteral("// Words of a failed open."));
+    ASSERT_GE(words, 0);
+    const QSet<QString> failures
+        = captures(literal, storage.mid(words, storage.indexOf(QStringLiteral("\n\n"), words) - words));
+    EXPECT_EQ(failures.size(), 4);
+    keys += failures;
+    // The failure types of a request's record, which an e-mail invitation hands on as its notice's key.
+    for (const char* type :
+        {"serverFailure", "sessionTimeOut", "duplicateLogin", "constraintViolation", "internetConnectionFailure"})
+        keys.insert(QLatin1String(type));
+    // Every key written out where the code asks for a notification, the title words among them.
+    const QRegularExpression call(
+        QStringLiteral(R"re(\b(?:addNewTip|showUserAlert|userAlert)\(\s*(?:QStringLiteral|tr)\("([^"]+)"\))re"));
+    int named = 0;
+    for (QDirIterator files(sourceFolder(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+             QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QSet<QString> found = captures(call, sourceText(files.next()));
+        named += int(found.size());
+        keys += found;
+    }
+    EXPECT_GT(named, 5);
+
+    for (const QString& key : keys) {
+        const XmlNode row = model.xmlUserAlerts.firstElement(key);
+        ASSERT_FALSE(row.isNull()) << qPrintable(key);
+        EXPECT_FALSE(row.attribute(u"title").trimmed().isEmpty()) << qPrintable(key);
+        EXPECT_FALSE(row.attribute(u"message").trimmed().isEmpty()) << qPrintable(key);
+    }
+}
+
 TEST_F(Tables, AlertTextsKeepTheFormsCallersBuildOn)
 {
     // Callers put a user's id in front of these, or a service name after them.
@@ -76,8 +139,8 @@ TEST_F(Tables, AlertTextsKeepTheFormsCallersBuildOn)
 
 TEST_F(Tables, AlertLookupFallsBackToTheKey)
 {
-    // A title word that is no key is shown as itself; keys compare with case.
-    EXPECT_EQ(model.alertTitle("Share"), "Share");
+    // A word that is no key is shown as itself; keys compare with case.
+    EXPECT_EQ(model.alertTitle("Publish"), "Publish");
     EXPECT_EQ(model.alertMessage("nosuchkey"), "nosuchkey");
     EXPECT_EQ(model.alertTitle("SAVESUCCESS"), "SAVESUCCESS");
     EXPECT_EQ(model.alertTitle(QString()), QString());
