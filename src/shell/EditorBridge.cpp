@@ -101,7 +101,8 @@ void ShellEditorHost::sketchModeChanged(bool on)
     workspace->showControlList(!on);
     if (on)
         workspace->showPageList(false);
-    workspace->showGesturesHelpList(on && WFModel::instance().showGesturesHelp);
+    // The Help switch governs the hint bubble alone: sketch mode always brings its list of gestures.
+    workspace->showGesturesHelpList(on);
 }
 
 void ShellEditorHost::screensChanged()

@@ -85,6 +85,28 @@ protected:
 
 } // namespace
 
+TEST_F(DesktopEditing, SketchModeShowsTheGesturesWhateverTheHelpSwitchWhichGovernsTheBubble)
+{
+    for (const bool help : {false, true}) {
+        workspace().mainMenu()->openViewMenu(true);
+        AppSkinButton* row = workspace().mainMenu()->viewMenu()->row(MainMenuViewHide::Row::Help);
+        if (row->isChecked() != help)
+            row->click();
+        workspace().mainMenu()->openViewMenu(false);
+        ASSERT_EQ(WFModel::instance().showGesturesHelp, help);
+
+        workspace().mainMenu()->btnSketchMode->click();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !workspace().isSliding(); }));
+        EXPECT_TRUE(editor().sketchMode());
+        EXPECT_TRUE(workspace().isGesturesHelpListVisible()) << help;
+        EXPECT_EQ(editor().helpBubble().isVisible(), help);
+
+        workspace().mainMenu()->btnSketchMode->click();
+        ASSERT_TRUE(QTest::qWaitFor([] { return !workspace().isSliding(); }));
+        EXPECT_FALSE(workspace().isGesturesHelpListVisible());
+    }
+}
+
 TEST_F(DesktopEditing, SaveOnlineOfflineConnectsFirstAndThenSaysThereIsNoConnection)
 {
     ManageModel& session = ManageModel::instance();
