@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
 namespace {
@@ -28,6 +29,12 @@ EditorHelpBubble::EditorHelpBubble(int scaleFactor, QWidget* parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Two units up and to the left, black at 0.4.
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setOffset(-1.41, -1.41);
+    shadow->setBlurRadius(2);
+    shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.4));
+    setGraphicsEffect(shadow);
     hide();
 }
 

@@ -13,6 +13,7 @@
 #include "shell/CreateLayout.h"
 #include "shell/OnlineCommands.h"
 #include "shell/PlandraAndroid.h"
+#include "ui/workspace/DimensionsViewer.h"
 #include "ui/workspace/MainMenu.h"
 #include "ui/workspace/NormalView.h"
 #include "ui/workspace/WorkspaceMenus.h"
@@ -24,6 +25,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+int brightness(const QColor& colour)
+{
+    return colour.red() + colour.green() + colour.blue();
+}
 
 /// The running application, offline, with a new mockup open in the editor and the window active.
 class DesktopEditing : public ::testing::Test {
@@ -136,4 +142,43 @@ TEST_F(DesktopEditing, SaveOnlineOfflineConnectsFirstAndThenSaysThereIsNoConnect
     CreateLayout::instance().online()->menu_SaveOnline();
     EXPECT_EQ(toast().first, QStringLiteral("Connection failure"));
     EXPECT_FALSE(BusyOverlay::instance().isShown());
+}
+
+TEST_F(DesktopEditing, TheDragReadoutShowsThePositionWhileAControlIsDragged)
+{
+    addButton({200, 200});
+    const XmlNode transform = WFControlModel::instance().xmlPages.descendants(u"transform").value(0);
+    ASSERT_FALSE(transform.isNull());
+    const QPoint at(transform.attribute(u"x").toInt(), transform.attribute(u"y").toInt());
+    QWidget* surface = editor().canvas()->viewport();
+    const CanvasViewport& viewport = editor().viewport();
+    const QPoint start = viewport.holderToCanvas(viewport.pageToHolder(at + QPoint(10, 10))).toPoint();
+    auto* readout = workspace().findChild<DimensionsViewer*>(QStringLiteral("uiDimensionsViewer"));
+    ASSERT_NE(readout, nullptr);
+
+    QTest::mousePress(surface, Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(surface, start + QPoint(10 * step, 6 * step));
+    ASSERT_TRUE(readout->isVisible());
+    EXPECT_EQ(readout->textDimensions(), QStringLiteral("x: %1    |    y: %2").arg(at.x() + 40).arg(at.y() + 24));
+    // Centred over the canvas, at its top.
+    const QRect canvas(editor().canvas()->mapTo(&workspace(), QPoint(0, 0)), editor().canvas()->size());
+    EXPECT_NEAR(readout->geometry().center().x(), canvas.center().x(), 1);
+    EXPECT_EQ(readout->y(), canvas.y());
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, start + QPoint(40, 24));
+    EXPECT_FALSE(readout->isVisible());
+}
+
+TEST_F(DesktopEditing, TheHintBubblesShadowFallsUpAndToTheLeft)
+{
+    EditorHelpBubble& bubble = editor().helpBubble();
+    const QImage hidden = app->window().grab().toImage();
+    workspace().selectControlListItem(QStringLiteral("Button"));
+    ASSERT_TRUE(bubble.isVisible());
+    const QImage shown = app->window().grab().toImage();
+    const QRect box(bubble.mapTo(&app->window(), QPoint(0, 0)), bubble.size());
+    const QPoint above = QPoint(box.center().x(), box.top() - 1);
+    const QPoint right = QPoint(box.right() + 2, box.center().y());
+    EXPECT_LT(brightness(shown.pixelColor(above)), brightness(hidden.pixelColor(above)));
+    EXPECT_EQ(shown.pixelColor(right), hidden.pixelColor(right));
 }

@@ -117,6 +117,16 @@ TEST_F(EditToolbar, PasteFollowsTheClipboard)
     EXPECT_EQ(WFControlModel::instance().xmlPages.descendants(u"control").size(), 3);
 }
 
+TEST_F(EditToolbar, TheModeMenusShadowFallsUpAndToTheLeftAwayFromTheToolbar)
+{
+    button(Button::SelectionMode)->click();
+    ASSERT_TRUE(bar->modeMenu());
+    const QRect menu = bar->modeMenu()->geometry();
+    const QRect shadow = bar->modeMenu()->popupShadow().area(menu);
+    EXPECT_GT(menu.top() - shadow.top(), shadow.bottom() - menu.bottom());
+    EXPECT_GT(menu.left() - shadow.left(), shadow.right() - menu.right());
+}
+
 TEST_F(EditToolbar, TheModeMenuSwitchesMultipleSelectionAndTheBubbleSwitchesItBack)
 {
     button(Button::SelectionMode)->click();

@@ -24,6 +24,8 @@ ModeScreen::ModeScreen(QWidget* parent)
     , btnSelectAll(makeRow(QStringLiteral("Select all objects"), QStringLiteral("btnSelectAll"), this))
 {
     setObjectName(QStringLiteral("uiModeScreen"));
+    // It opens above the toolbar, so its shadow falls up and to the left.
+    setShadowOffset(QPointF(-1.41, -1.41));
     btnMultiple->setCheckable(true);
     btnMultiple->setChecked(Editor::instance().selectionMode() == QLatin1String(Constants::MODE_MULTIPLE_SELECTION));
     connect(btnMultiple, &AppSkinButton::clicked, this, [this](bool checked) {

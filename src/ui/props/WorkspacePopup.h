@@ -18,6 +18,8 @@ public:
     static void paintFrame(QPainter& painter, const QRect& rect);
 
 protected:
+    /// The shadow falls down and to the right unless a popup says otherwise.
+    void setShadowOffset(const QPointF& offset) { shadow.offset = offset; }
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -13,6 +13,7 @@
 #include "operations/UndoRedoManager.h"
 #include "ui/ShellCommands.h"
 #include "ui/workspace/ControlList.h"
+#include "ui/workspace/DimensionsViewer.h"
 #include "ui/workspace/MainMenu.h"
 #include "ui/workspace/PageList.h"
 #include "ui/workspace/WorkspaceCanvas.h"
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -150,15 +150,7 @@ NormalView::NormalView(QWidget* parent)
     connect(uiControlList, &ControlList::selectionCleared, this, [this] { resetControlListIndex(); });
 
     uiPageList = new PageList(this);
-    uiDimensionsViewer = new QLabel(this);
-    uiDimensionsViewer->setObjectName(QStringLiteral("uiDimensionsViewer"));
-    uiDimensionsViewer->setAlignment(Qt::AlignCenter);
-    uiDimensionsViewer->setFont(AppSkin::font(Constants::INT_FONT_14));
-    uiDimensionsViewer->setStyleSheet(
-        QStringLiteral("background: rgba(0, 0, 0, 150); color: white; border-radius: %1px;")
-            .arg(int(AppSkin::units(4))));
-    uiDimensionsViewer->setAttribute(Qt::WA_TransparentForMouseEvents);
-    uiDimensionsViewer->hide();
+    uiDimensionsViewer = new DimensionsViewer(this);
 
     pageListX = -Constants::INT_PAGES_TAB_WIDTH;
 
@@ -397,7 +389,7 @@ void NormalView::updateRevisions()
 
 void NormalView::updateDimensionsViewer(const QString& text)
 {
-    uiDimensionsViewer->setText(text);
+    uiDimensionsViewer->setTextDimensions(text);
     uiDimensionsViewer->setVisible(!text.isEmpty());
 }
 
@@ -638,8 +630,8 @@ void NormalView::layoutParts()
         if (uiPropertiesShadow)
             static_cast<PanelShadow*>(uiPropertiesShadow)->follow(uiProperties);
     }
-    uiDimensionsViewer->setGeometry(
-        canvasRect.x() + (canvasRect.width() - int(220 * s)) / 2, top, int(220 * s), int(40 * s));
+    uiDimensionsViewer->setGeometry(canvasRect.x() + (canvasRect.width() - Constants::INT_DIMENSIONSVIEWER_WIDTH) / 2,
+        top, Constants::INT_DIMENSIONSVIEWER_WIDTH, Constants::INT_DIMENSIONSVIEWER_HEIGHT);
     if (uiPropToolBar) {
         const int x = int(pageListX) + pages + pad2;
         uiPropToolBar->setGeometry(x, int(toolbarY), W - x - pad2, Constants::INT_PROPERTIES_TOOLBAR_HEIGHT);

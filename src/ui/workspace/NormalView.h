@@ -10,9 +10,9 @@
 class AIRWebController;
 class ControlList;
 class CustomDropDown;
+class DimensionsViewer;
 class MainMenu;
 class PageList;
-class QLabel;
 class QVariantAnimation;
 class WorkspaceCanvas;
 class XmlNode;
@@ -129,7 +129,7 @@ private:
     QPointer<QWidget> uiPropToolBar;
     QPointer<QWidget> uiProperties;
     QWidget* uiPropertiesShadow = nullptr;
-    QLabel* uiDimensionsViewer = nullptr;
+    DimensionsViewer* uiDimensionsViewer = nullptr;
     QWidget* uiModalBG = nullptr;
     int intCategoryIndex = 0;
 
