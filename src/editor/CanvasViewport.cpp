@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -130,8 +131,12 @@ CanvasViewport::Fit CanvasViewport::fitContent(const QRectF& content) const
 {
     const QSizeF holder = holderSize();
     // Content that fills less than a quarter of the canvas would ask for a zoom beyond the limit, which is
-    // refused while the position is not: it takes the largest zoom a step short of the limit instead.
-    const double f = std::min(
-        {holder.width() / content.right(), holder.height() / content.bottom(), Constants::INT_ZOOM_MAX - kZoomStep});
+    // refused while the position is not: it takes the largest zoom a step short of the limit instead. Content
+    // taller than the canvas shows at the lowest zoom takes the lowest zoom that is allowed, the limit itself
+    // being excluded, so that as much of it shows as can.
+    const double lowest = std::nextafter(zoomMin(), std::numeric_limits<double>::infinity());
+    const double f = std::max(lowest,
+        std::min({holder.width() / content.right(), holder.height() / content.bottom(),
+            Constants::INT_ZOOM_MAX - kZoomStep}));
     return {f, QPointF(-content.x() * f + Constants::INT_APP_PADDING, -content.y() * f + Constants::INT_APP_PADDING)};
 }

@@ -59,7 +59,8 @@ public:
     QRectF canvasToPage(const QRectF& pixels) const;
 
     /// The zoom and position that fit the content rectangle (page units) into the canvas; the zoom stays a step
-    /// below the largest, so that small content is shown magnified as far as it may be.
+    /// below the largest, so that small content is shown magnified as far as it may be, and content that no
+    /// allowed zoom fits gets the lowest one, its top-left at the canvas's.
     struct Fit {
         double zoom;
         QPointF pos;

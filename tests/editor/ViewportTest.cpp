@@ -31,6 +31,22 @@ TEST_P(Viewport, ShowAllFitsTheContentIntoTheCanvas)
     EXPECT_GT(farCorner.y(), 500);
 }
 
+TEST_P(Viewport, ShowAllTakesTheLowestZoomForContentThatNoAllowedZoomFits)
+{
+    // Content from 3,300 to 4,000 down would need a zoom below the lowest the canvas allows.
+    page->add(buttonElement(u"a"_qs, 100, 3300, 300, 100));
+    page->add(buttonElement(u"b"_qs, 500, 3900, 200, 100));
+    ASSERT_LT(600.0 / scale() / 4000, viewport().zoomMin());
+    editor().zoomToContent();
+    EXPECT_GT(editor().zoomPage(), viewport().zoomMin());
+    EXPECT_NEAR(editor().zoomPage(), viewport().zoomMin(), 1e-9);
+    // The canvas is wider than tall, so at that zoom the whole of the content is in sight.
+    for (const QPointF corner : {QPointF(100, 3300), QPointF(700, 4000)}) {
+        const QPoint pixel = pixelOf(corner);
+        EXPECT_TRUE(QRect(0, 0, 801, 601).contains(pixel)) << pixel.x() << "," << pixel.y();
+    }
+}
+
 TEST_P(Viewport, ZoomOutsideTheOpenRangeIsIgnoredAndEveryZoomClearsTheSelection)
 {
     UIComponent* view = page->add(buttonElement(u"a"_qs, 10, 10, 80, 30));
