@@ -147,6 +147,28 @@ TEST_F(Tables, AlertLookupFallsBackToTheKey)
     EXPECT_EQ(model.alertMessage(QString()), QString());
 }
 
+TEST_F(Tables, TheControlsCategoryBeginsWithTheEverydayKindsBannerAndCursorAmongThem)
+{
+    const QList<XmlNode> categories = model.xmlComponents.elements(u"controls");
+    ASSERT_GE(categories.size(), 2);
+    EXPECT_EQ(categories.at(0).attribute(u"name"), "All");
+    ASSERT_EQ(categories.at(1).attribute(u"name"), "Controls");
+    QStringList first;
+    for (const XmlNode& kind : categories.at(1).elements().mid(0, 15))
+        first.append(kind.attribute(u"name"));
+    EXPECT_EQ(first,
+        QStringList({"Alpha Numeric Horizontal", "Alpha Numeric Vertical", "Banner", "Button", "Calendar", "Captcha",
+            "CheckBox", "CheckBoxGroup", "Color Picker", "Cursor", "Date Chooser", "Formatting toolbar", "Gauge",
+            "Help Icon", "HotSpot"}));
+    // Each kind is listed once, so "All" shows it once.
+    QStringList everywhere;
+    for (const XmlNode& category : categories)
+        for (const XmlNode& kind : category.elements())
+            everywhere.append(kind.attribute(u"name"));
+    EXPECT_EQ(everywhere.count("Banner"), 1);
+    EXPECT_EQ(everywhere.count("Cursor"), 1);
+}
+
 TEST_F(Tables, EveryTemplateKindHasADefaultsRow)
 {
     QSet<QString> kinds;
