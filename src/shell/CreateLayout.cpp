@@ -15,6 +15,7 @@
 #include "model/WFModel.h"
 #include "operations/OperationCanvas.h"
 #include "shell/CollabBridge.h"
+#include "shell/EditorKeys.h"
 #include "shell/FailureNotice.h"
 #include "shell/OnlineCommands.h"
 #include "shell/PlandraAndroid.h"
@@ -197,6 +198,7 @@ void CreateLayout::setEditorView(QWidget* editor)
     OperationServices::instance().publisher = &DocCollabrations::instance();
     workspace->setCanvas(canvas.widget(), workspaceCanvas.get());
     wireWorkspacePanels(*workspace, canvas, *workspaceCanvas);
+    installEditorKeys(*workspace);
     connect(workspace, &NormalView::fileCommand, this, &CreateLayout::runFileCommand, Qt::UniqueConnection);
     connect(this, &CreateLayout::docNameChanged, workspace, &NormalView::setDocName, Qt::UniqueConnection);
     connect(workspace, &NormalView::previewRequested, previews.get(), &ShellPreview::showPreview, Qt::UniqueConnection);

@@ -91,6 +91,47 @@ protected:
 
 } // namespace
 
+TEST_F(DesktopEditing, TheStandardKeysRunTheToolbarsCommandsUnlessTextIsBeingTyped)
+{
+    addButton({40, 40});
+    ASSERT_EQ(editor().controlViews().size(), 1);
+    editor().showTransformTool(editor().controlViews());
+
+    key(QKeySequence::Copy);
+    key(QKeySequence::Paste);
+    EXPECT_EQ(editor().controlViews().size(), 2);
+    key(QKeySequence::Undo);
+    EXPECT_EQ(editor().controlViews().size(), 1);
+    key(QKeySequence::Redo);
+    EXPECT_EQ(editor().controlViews().size(), 2);
+    key(QKeySequence::SelectAll);
+    EXPECT_EQ(editor().getSelectedAssets().size(), 2);
+    key(QKeySequence::Cut);
+    EXPECT_EQ(editor().controlViews().size(), 0);
+    key(QKeySequence::Paste);
+    ASSERT_EQ(editor().controlViews().size(), 2);
+
+    // The keys of a field that has the keyboard are the field's.
+    editor().showTransformTool({editor().controlViews().first()});
+    QLineEdit* title = workspace().mainMenu()->txtDocName;
+    title->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([title] { return title->hasFocus(); }));
+    for (const QKeySequence::StandardKey each : {QKeySequence::Delete, QKeySequence::SelectAll, QKeySequence::Undo})
+        key(each);
+    EXPECT_EQ(editor().controlViews().size(), 2);
+    EXPECT_EQ(editor().getSelectedAssets().size(), 1);
+
+    title->clearFocus();
+    key(QKeySequence::Delete);
+    EXPECT_EQ(editor().controlViews().size(), 1);
+
+    // Under another screen the editor hears nothing.
+    CreateLayout::instance().createHelpView();
+    ASSERT_NE(CreateLayout::instance().screens().top(), &workspace());
+    key(QKeySequence::Undo);
+    EXPECT_EQ(editor().controlViews().size(), 1);
+}
+
 TEST_F(DesktopEditing, SketchModeShowsTheGesturesWhateverTheHelpSwitchWhichGovernsTheBubble)
 {
     for (const bool help : {false, true}) {
