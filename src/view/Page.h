@@ -13,9 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-class PageAssetsLoader;
 class WFGroupControl;
-struct AssetLoadResult;
 
 /// Names the container that a nested control goes into: its id, the pane (tabbed containers) or position, and
 /// whether an operation adds it (its element then joins the container's element).
@@ -139,7 +137,6 @@ protected:
 
 private:
     friend class WFGroupControl;
-    friend class BackgroundLoads;
     void ensureHolder();
     void repaintWhole();
     void wireEditEvents(UIComponent* view);
@@ -148,7 +145,7 @@ private:
     void restack();
     void dropViews();
     void loadBackground(const QString& path);
-    void backgroundLoaded(const AssetLoadResult& result);
+    void backgroundLoaded(const QString& path);
     bool checkTarget(const QString& screenId, int& index) const;
     void onControlClick(UIEvent& event);
     XmlNode findContainerElement(const QString& id) const;

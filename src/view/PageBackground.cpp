@@ -1,19 +1,16 @@
 #include "view/Page.h"
 
 #include "base/Constants.h"
-#include "base/ManageModel.h"
 #include "base/Numbers.h"
-#include "model/PageAssetsLoader.h"
+#include "controls/media/ImageLoads.h"
 #include "model/vocab/WFConstants.h"
 #include "model/WFControlModel.h"
 #include "skinning/SkinUtil.h"
-#include "view/BackgroundLoads.h"
 #include "view/ScopeEditContainer.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -87,36 +84,18 @@ void Page::loadBackground(const QString& path)
     if (waitingForPicture == path)
         return;
     waitingForPicture = path;
-    WFControlModel& model = WFControlModel::instance();
-    // A picture that is already on its way (for another screen or a picture control) is waited for: the
-    // screen listens to the store's completion as well as to its own loader.
-    connect(&model, &WFControlModel::assetLoadComplete, this, &Page::drawBackground, Qt::UniqueConnection);
-    if (model.arrLoadAssetsQueue.contains(path)) {
-        BackgroundLoads::instance().listen(path, this);
-        return;
-    }
-    auto state = std::make_shared<AssetLoadState>();
-    model.queueAssetLoad(path, state);
-    // The loader outlives the screen that asked: other screens may wait for the same picture.
-    auto* loader = new PageAssetsLoader(&model);
-    BackgroundLoads::instance().started(path, loader);
-    BackgroundLoads::instance().listen(path, this);
-    connect(loader, &PageAssetsLoader::assetLoadComplete, loader, [state, loader](const AssetLoadResult&) {
-        state->ended = true;
-        loader->deleteLater();
-        WFControlModel::instance().setIsAssetsLoaded(true);
-    });
-    loader->loadAsset(path, ManageModel::instance().strDocId, WFConstants::STR_ASSET_TYPE_IMAGE);
+    // The document's pictures, background or not, share one load per path: a picture that an Image control
+    // already asked for is not fetched twice, and each load, whatever its end, settles the document's count.
+    ImageLoads& loads = ImageLoads::instance();
+    connect(&loads, &ImageLoads::loaded, this, &Page::backgroundLoaded, Qt::UniqueConnection);
+    loads.request(path);
 }
 
-void Page::backgroundLoaded(const AssetLoadResult& result)
+void Page::backgroundLoaded(const QString& path)
 {
-    if (result.type != WFConstants::STR_ASSET_TYPE_IMAGE)
+    if (path != waitingForPicture)
         return;
-    if (!WFControlModel::instance().isImageStored(result.path))
-        WFControlModel::instance().storeImage(result.path, result.bitmap);
-    if (result.path == waitingForPicture)
-        waitingForPicture.clear();
+    waitingForPicture.clear();
     update();
 }
 

@@ -20,6 +20,7 @@
 #include "shell/OnlineCommands.h"
 #include "shell/PlandraAndroid.h"
 #include "shell/ScreenStack.h"
+#include "storage/AIRWebController.h"
 #include "storage/DataController.h"
 #include "storage/ValidateLogin.h"
 #include "support/TestSupport.h"
@@ -28,11 +29,14 @@
 #include "ui/comments/CommentOperations.h"
 #include "ui/workspace/MainMenu.h"
 #include "ui/workspace/NormalView.h"
+#include "view/Page.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -466,6 +470,65 @@ TEST_F(OnlineSaves, TheVersionStampSendsTheContentAsBuiltNotEditsMadeWhileAPictu
     EXPECT_TRUE(WFControlModel::instance().hasDocChanges);
     ASSERT_TRUE(save());
     EXPECT_TRUE(storedContent().contains("Edited meanwhile"));
+}
+
+// Two screens show a picture of the package and a third one that the server does not have: the document still
+// finishes opening, and the pictures that exist are drawn.
+TEST_F(OnlineSaves, ADocumentWithBackgroundPicturesFinishesOpeningAndShowsThem)
+{
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QByteArray picture = TestSupport::encodedPicture(red, "PNG");
+    const auto screen = [](const char* id, const char* path) -> QByteArray {
+        return QByteArray("<page id=\"") + id + "\" name=\"" + id
+            + "\"><style bgFillStyle=\"Image\" backgroundAlpha=\"1\" " + "backgroundColor=\"16777215\" imagePath=\""
+            + path + "\"/><controls/><pagenotes/></page>";
+    };
+    const QByteArray content = "<wfcontent><pages>" + screen("P1", "Pictures/bg.png") + screen("P2", "Pictures/bg.png")
+        + screen("P3", "Pictures/gone.png") + "</pages><masterComponents/></wfcontent>";
+    Client uploader(server.baseAddress());
+    const QString session = uploader.signIn(kEmail, kPassword).text("/*/authKey");
+    const Response uploaded = uploader.upload(session, QStringLiteral("Pictured"),
+        Zip::write({{QStringLiteral("content.xml"), content},
+                       {QStringLiteral("comments.xml"), QByteArrayLiteral("<wfcomments/>")},
+                       {QStringLiteral("META-INF/manifest.xml"), QByteArrayLiteral("<manifest/>")},
+                       {QStringLiteral("Pictures/bg.png"), picture}})
+            .bytes);
+    ASSERT_TRUE(uploaded.succeeded()) << uploaded.body.toStdString();
+    docId = uploaded.text("/*/doc/@id");
+    signIn();
+
+    const int resources = served("getDocResource.do");
+    const int notices = served("docAlertX.do");
+    CreateLayout::instance().online()->openWebFile(docId);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return storedContent().contains("version=\"1.0\""); }, 10000))
+        << "the version stamp comes once the document has finished opening";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served("docAlertX.do") > notices; }));
+    const DocCollabrations& collab = DocCollabrations::instance();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return collab.isConnected(); }));
+    EXPECT_EQ(collab.connectedDocId(), docId);
+    // One request for each picture, whatever its end, and one for the revision counts.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return served("getDocResource.do") >= resources + 3; }));
+    EXPECT_EQ(served("getDocResource.do"), resources + 3);
+    EXPECT_FALSE(BusyOverlay::instance().isShown());
+
+    const WFControlModel& model = WFControlModel::instance();
+    ASSERT_EQ(model.acPages.size(), 3u);
+    for (std::size_t i = 0; i < model.acPages.size(); ++i) {
+        Editor::instance().changeViewPage(int(i), std::nullopt, true);
+        auto* page = dynamic_cast<Page*>(model.acPages.at(i).get());
+        ASSERT_NE(page, nullptr);
+        QImage drawn(int(page->width()), int(page->height()), QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        QPainter painter(&drawn);
+        page->render(painter);
+        painter.end();
+        EXPECT_EQ(drawn.pixel(5, 5), i < 2 ? qRgb(255, 0, 0) : qRgb(255, 255, 255)) << "screen " << i;
+        EXPECT_EQ(drawn.pixel(45, 5), qRgb(255, 255, 255)) << "screen " << i;
+    }
+    QFile kept(QDir(AIRWebController::workFolderPath()).filePath(QStringLiteral("Pictures/bg.png")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), picture);
 }
 
 TEST_F(OnlineSaves, AReaderOpeningADocumentWithoutAVersionLeavesTheServersCopyAlone)

@@ -5,25 +5,16 @@
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
 
-#include <QPainter>
+#include "storage/AIRWebController.h"
+#include "storage/AIRWebUtils.h"
+#include "support/TestSupport.h"
 
-#include <functional>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
-
-/// Holds picture requests until the test answers them.
-class HeldPictures : public PictureSource {
-public:
-    QStringList asked;
-    QList<std::function<void(const QImage&)>> waiting;
-
-    EmbeddedPictureRef findEmbeddedPicture(const QString&) const override { return nullptr; }
-    void fetchPicture(const QString& address, QObject*, std::function<void(const QImage&)> done) override
-    {
-        asked << address;
-        waiting << std::move(done);
-    }
-};
 
 QString screen(const QString& id, const QString& style, const QString& controls = {})
 {
@@ -91,24 +82,40 @@ TEST_F(Background, StoresStyleChangesInTheScreensForms)
     EXPECT_EQ(page->getWFStyle(u"imagePath"_qs), QString());
 }
 
-TEST_F(Background, EveryScreenWaitingForAPictureShowsItWhenItArrives)
+TEST_F(Background, ScreensLoadTheirPicturesFromTheWorkFolderAndEveryLoadEndsTheDocumentsWait)
 {
-    HeldPictures source;
-    WFControlModel::instance().setPictureSource(&source);
-    ManageModel::instance().isNetStatus = true;
-    const QString style = u"bgFillStyle=\"Image\" imagePath=\"Pictures/late.png\" backgroundAlpha=\"1\""_qs;
-    Page* first = open(
-        u"<wfcontent><pages>"_qs + screen(u"P1"_qs, style) + screen(u"P2"_qs, style) + u"</pages></wfcontent>"_qs);
+    QTemporaryDir storage;
+    ASSERT_TRUE(storage.isValid());
+    ManageModel::instance().setAppStorageDirectory(storage.path());
+    ManageModel::instance().isNetStatus = false;
+    const QString work = AIRWebController::workFolderPath();
+    ASSERT_TRUE(AIRWebUtils::writeFileToDisk(
+        work, u"Pictures/late.png"_qs, TestSupport::encodedPicture(picture(Qt::green, {50, 50}), "PNG"))
+                    .ok());
+    ASSERT_TRUE(AIRWebUtils::writeFileToDisk(
+        storage.path(), u"outside.png"_qs, TestSupport::encodedPicture(picture(Qt::red, {50, 50}), "PNG"))
+                    .ok());
+    const auto style = [](const char* path) -> QString {
+        return u"bgFillStyle=\"Image\" imagePath=\""_qs + QLatin1String(path) + u"\" backgroundAlpha=\"1\""_qs;
+    };
+    Page* first = open(u"<wfcontent><pages>"_qs + screen(u"P1"_qs, style("Pictures/late.png"))
+        + screen(u"P2"_qs, style("Pictures/late.png")) + screen(u"P3"_qs, style("Pictures/missing.png"))
+        + screen(u"P4"_qs, style("../outside.png")) + u"</pages></wfcontent>"_qs);
+    QSignalSpy finished(&WFControlModel::instance(), &WFControlModel::assetLoadComplete);
     Page* second = show(1);
-    EXPECT_EQ(source.asked.size(), 1);
-    EXPECT_EQ(drawn(second).pixel(10, 10), qRgb(255, 255, 255));
+    Page* missing = show(2);
+    Page* outside = show(3);
+    EXPECT_EQ(drawn(second).pixel(10, 10), qRgb(255, 255, 255)) << "white until the picture is in";
 
-    ASSERT_EQ(source.waiting.size(), 1);
-    source.waiting.first()(picture(Qt::green, {50, 50}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !finished.isEmpty(); }, 5000))
+        << "a picture that cannot be read must not hold the document back";
     EXPECT_EQ(drawn(first).pixel(10, 10), qRgb(0, 255, 0));
     EXPECT_EQ(drawn(second).pixel(10, 10), qRgb(0, 255, 0));
-    EXPECT_TRUE(WFControlModel::instance().arrLoadAssetsQueue.value(u"Pictures/late.png"_qs)->ended);
-    WFControlModel::instance().setPictureSource(nullptr);
+    EXPECT_EQ(drawn(missing).pixel(10, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(drawn(outside).pixel(10, 10), qRgb(255, 255, 255));
+    const WFControlModel& model = WFControlModel::instance();
+    EXPECT_EQ(model.arrLoadAssetsQueue.size(), 3) << "one load for each path";
+    EXPECT_EQ(finished.size(), 1);
 }
 
 class Preview : public ViewFixture {
