@@ -35,8 +35,12 @@ SlideAssetsLoader::SlideAssetsLoader(std::shared_ptr<AssetLoadState> loadState, 
 
 SlideAssetsLoader::~SlideAssetsLoader()
 {
+    // An open request ends as a failure when it is aborted. A load that had not started yet must not stay
+    // pending in the document's queue either, or the document would wait for it for ever.
     if (reply)
         reply->abort();
+    if (state && assetLoadStatus.isEmpty())
+        state->ended = true;
 }
 
 void SlideAssetsLoader::setNetworkAccess(QNetworkAccessManager* access)

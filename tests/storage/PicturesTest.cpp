@@ -51,6 +51,17 @@ TEST_F(PicturesTest, LoadsWorkFolderPicturesByContentAndFailsTheRest)
         QFileInfo::exists(QDir(controller->temporaryFolder()).filePath(QStringLiteral("Pictures/missing.png"))));
 }
 
+TEST_F(PicturesTest, ALoaderDroppedBeforeItsLoadEndedLeavesNothingPending)
+{
+    ASSERT_TRUE(open().ok());
+    auto state = std::make_shared<AssetLoadState>();
+    {
+        SlideAssetsLoader loader(state);
+        loader.loadAsset(QStringLiteral("Pictures/a.png"), {}, QStringLiteral("image"));
+    }
+    EXPECT_TRUE(state->ended);
+}
+
 namespace {
 
 /// Answers every GET with the same picture and remembers the request targets.
