@@ -323,6 +323,9 @@ void WFPagination::updateDisplayList(double width, double height)
     auto* next = skin() ? dynamic_cast<UIComponent*>(skin()->part(u"nextLink"_qs)) : nullptr;
     if (!group || !prev || !next)
         return;
+    // Pages made since the last pass (a new minimum or maximum) are measured before the bar takes its size from
+    // them; otherwise it keeps the size of the pages before until something else lays it out again.
+    group->validateNow();
     const double gw = std::ceil(groupWidth(group));
     const double gh = std::ceil(groupHeight(group));
     group->setActualSize(gw, gh);
