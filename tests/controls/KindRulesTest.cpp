@@ -42,7 +42,7 @@ TEST_F(KindRules, PointyLabelTurnsWhiteOnDarkUnlessAColourWasChosen)
     XmlNode element = control(u"Pointy Button"_qs, page);
     element.firstElement(u"style").setAttribute(u"backgroundColor"_qs, u"0x000080"_qs);
     show(element);
-    EXPECT_EQ(element.firstElement(u"text").attribute(u"color"), u"16777215");
+    EXPECT_EQ(element.firstElement(u"text").attribute(u"color"), u"0xffffff");
 
     // Read again, the stored colour counts as chosen and stays on a light background.
     XmlNode reread = element.deepCopy();

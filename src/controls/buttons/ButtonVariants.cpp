@@ -113,7 +113,7 @@ void WFPointyButton::updateDisplayList(double width, double height)
         return;
     setStyle(u"color"_qs, double(color));
     if (!xmlTextStyle.isEmpty())
-        XmlNode(xmlTextStyle.first()).setAttribute(u"color"_qs, Numbers::format(qint64(color)));
+        XmlNode(xmlTextStyle.first()).setAttribute(u"color"_qs, textColorForm(double(color)));
 }
 
 WFSwitch::WFSwitch(QGraphicsItem* parent)
