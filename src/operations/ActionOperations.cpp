@@ -167,7 +167,7 @@ bool AdvancedPropertyChangeOperation::apply(const Targets& targets, Finish& fini
         if (!properties || !isXmlName(record.prop))
             continue;
         if (!frameBefore.contains(target.id)) {
-            QList<std::pair<QString, QString>> frame;
+            Frame frame;
             for (const QString& prop : kFrame)
                 frame.append({prop, transformOf(target.element).attribute(prop)});
             frameBefore.insert(target.id, frame);
@@ -204,28 +204,46 @@ void AdvancedPropertyChangeOperation::setProperty(
         fitGroup(group);
 }
 
+QHash<QString, AdvancedPropertyChangeOperation::Frame> AdvancedPropertyChangeOperation::currentFrames() const
+{
+    QHash<QString, Frame> frames;
+    const XmlNode page = DataHelper::instance().getPageByOrder(intPageNumber);
+    for (auto kept = frameBefore.cbegin(); kept != frameBefore.cend(); ++kept) {
+        const XmlNode transform = transformOf(findControl(page, kept.key()));
+        Frame frame;
+        for (const QString& prop : kFrame)
+            frame.append({prop, transform.attribute(prop)});
+        frames.insert(kept.key(), frame);
+    }
+    return frames;
+}
+
 void AdvancedPropertyChangeOperation::undo()
 {
+    const QHash<QString, Frame> changed = currentFrames();
     DocumentOperation::undo();
     // What the views changed in answer to the property (a device's size, automatic size on) goes back too, as
-    // published changes, so that the others' copies come back the same way.
+    // published changes, so that the others' copies come back the same way. The whole frame of a control that
+    // moved is sent, even where this undo already put it back: another copy works out its own resize for a
+    // picture's tiling, from where its control stands.
+    const QHash<QString, Frame> undone = currentFrames();
     for (const bool autoSizeBefore : {false, true}) {
         for (const QString& prop : restoreOrder(autoSizeBefore)) {
             QStringList ids;
             QList<PropertyChangeRecord> records;
             for (auto kept = frameBefore.cbegin(); kept != frameBefore.cend(); ++kept) {
-                const XmlNode element = findControl(DataHelper::instance().getPageByOrder(intPageNumber), kept.key());
-                if (!element || (keptValue(kept.value(), kAutoSize) == u"true") != autoSizeBefore)
+                if ((keptValue(kept.value(), kAutoSize) == u"true") != autoSizeBefore)
                     continue;
                 const QString value = keptValue(kept.value(), prop);
-                if (!value.isEmpty() && transformOf(element).attribute(prop) != value) {
+                const bool moved
+                    = changed.value(kept.key()) != kept.value() || undone.value(kept.key()) != kept.value();
+                if (!value.isEmpty() && moved) {
                     ids.append(kept.key());
                     records.append({.prop = prop, .value = value, .type = {}});
                 }
             }
-            if (ids.isEmpty())
-                continue;
-            runPublished<PropertyChangeOperation>(intPageNumber, ids, records);
+            if (!ids.isEmpty())
+                runPublished<PropertyChangeOperation>(intPageNumber, ids, records);
         }
     }
 }

@@ -52,8 +52,11 @@ private:
     QHash<QString, bool> absentById;
     QHash<QString, bool> removeById;
     bool restoring = false;
-    /// Each target's frame before the first run: `x`, `y`, `width`, `height` and `isAutoSize`.
-    QHash<QString, QList<std::pair<QString, QString>>> frameBefore;
+    /// A target's `x`, `y`, `width`, `height` and `isAutoSize`.
+    using Frame = QList<std::pair<QString, QString>>;
+    /// Each target's frame before the first run.
+    QHash<QString, Frame> frameBefore;
+    QHash<QString, Frame> currentFrames() const;
 
     /// A scale-type change resizes the picture: tiled to the screen, else to the picture's own size.
     void resizeForScaleType(const Targets& targets, const Target& target, const QString& value);

@@ -13,6 +13,7 @@
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AdvancedPropertyItem.h"
 #include "ui/props/Properties.h"
+#include "ui/props/StyleSections.h"
 
 #include <QSlider>
 
@@ -43,9 +44,11 @@ QString documentWith(const QString& control)
 
 XmlNode controlIn(const XmlNode& content, const QString& id = u"c"_qs)
 {
-    for (const XmlNode& element : content.descendants(u"control")) {
-        if (element.attribute(u"id") == id)
-            return element;
+    for (const char* name : {"control", "markup"}) {
+        for (const XmlNode& element : content.descendants(QString::fromLatin1(name))) {
+            if (element.attribute(u"id") == id)
+                return element;
+        }
     }
     return {};
 }
@@ -103,15 +106,24 @@ XmlNode replayedOnACopy(const QString& document, const QList<OperationPayload>& 
     return OpenDocument::content().deepCopy();
 }
 
-/// The user's touch on an advanced editor: the option at `option` of a button bar, or a toggle's click.
-void touch(AdvancedPropertyItem& item, int option)
+/// What a fresh open of the saved document gives: its content once open, and the size of the control's view.
+std::pair<XmlNode, QSizeF> reopened(const XmlNode& saved, const QString& id)
 {
-    if (auto* bar = qobject_cast<AppSkinButtonBar*>(item.editor()))
+    Services copy;
+    OpenDocument open(writeXmlString(saved));
+    const UIComponent* view = OpenDocument::editor().controlViewsById({id}).value(0);
+    return {OpenDocument::content().deepCopy(), view ? QSizeF(view->width(), view->height()) : QSizeF()};
+}
+
+/// The user's touch on an editor: the option at `option` of a button bar, or a toggle's click.
+void touch(QWidget* editor, int option)
+{
+    if (auto* bar = qobject_cast<AppSkinButtonBar*>(editor))
         bar->button(option)->click();
-    else if (auto* button = qobject_cast<AppSkinButton*>(item.editor()))
+    else if (auto* button = qobject_cast<AppSkinButton*>(editor))
         button->click();
     else
-        ADD_FAILURE() << "no editor to touch for " << qPrintable(item.property());
+        ADD_FAILURE() << "no editor to touch";
 }
 
 #define EXPECT_SAME_CONTENT(a, b)                                                                                      \
@@ -121,16 +133,22 @@ void touch(AdvancedPropertyItem& item, int option)
 
 class PanelReactions : public ::testing::Test {
 protected:
-    /// Selects the control "c" on the canvas and shows it in the panel, as a tap does.
-    static AdvancedPropertyItem* rowOf(Properties& panel, const QString& property)
+    /// Selects the control "c" on the canvas and shows it in the panel, as a tap does; then gives the editor of
+    /// the property: its advanced row, or the image section's toggle of a picture's tiling or sketch look.
+    static QWidget* editorOf(Properties& panel, const QString& property)
     {
         Editor& editor = OpenDocument::editor();
         editor.showTransformTool(editor.controlViewsById({u"c"_qs}));
         panel.setTargets(editor.getSelectedAssets());
+        auto* image = static_cast<ImageProperties*>(panel.section(Properties::Slot::Image));
+        if (property == u"scaleType" && image->isOpen())
+            return image->tileToggle();
+        if (property == u"sketch" && image->isOpen())
+            return image->sketchToggle();
         auto* section = static_cast<AdvancedProperties*>(panel.section(Properties::Slot::Advanced));
         for (AdvancedPropertyItem* item : section->items()) {
             if (item->property() == property)
-                return item;
+                return item->editor();
         }
         return nullptr;
     }
@@ -158,6 +176,17 @@ TEST_F(PanelReactions, EachKindAnswersTheChangeAndUndoAndReplayFollow)
                    .arg(h)
                    .arg(autoSize ? u"true"_qs : u"false"_qs, QString::fromLatin1(orientation));
     };
+    const QString image = u"<control name=\"Image\" id=\"c\"><transform x=\"40\" y=\"60\" width=\"200\" "
+                          u"height=\"100\" isAutoSize=\"%1\"/><advancedproperties path=\"Pictures/none.png\" "
+                          u"clip=\"\" scaleType=\"%2\" sketch=\"false\" enabled=\"true\"/></control>"_qs;
+    // The screen's whole area at the zoom that the canvas shows it at.
+    const QSize screen = [] {
+        Services measuring;
+        OpenDocument open(documentWith({}));
+        const double zoom = OpenDocument::editor().pageView()->scale();
+        const WFControlModel& model = WFControlModel::instance();
+        return QSize(int(model.INT_MAX_PAGE_WIDTH / zoom), int(model.INT_MAX_PAGE_HEIGHT / zoom));
+    }();
     struct Case {
         const char* what;
         QString control;
@@ -189,6 +218,12 @@ TEST_F(PanelReactions, EachKindAnswersTheChangeAndUndoAndReplayFollow)
             1, "landscape", {344, 114}, true},
         {"a phone keyboard of its own size keeps it", device("iPhone Keyboard", 227, 160, false, "portrait"),
             "orientation", 1, "landscape", {227, 160}, false},
+        {"a tiled picture fills the screen as it is shown", image.arg(u"true"_qs, QString()), "scaleType", 0, "tile",
+            screen, false},
+        {"a picture no longer tiled takes the size it has without a picture", image.arg(u"false"_qs, u"tile"_qs),
+            "scaleType", 0, "", {100, 100}, false},
+        {"the sketch look leaves the size alone", image.arg(u"false"_qs, QString()), "sketch", 0, "true", {200, 100},
+            false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,9 +234,9 @@ TEST_F(PanelReactions, EachKindAnswersTheChangeAndUndoAndReplayFollow)
         OpenDocument open(document);
         Properties panel;
         const XmlNode before = open.content().deepCopy();
-        AdvancedPropertyItem* item = rowOf(panel, QString::fromLatin1(c.property));
-        ASSERT_TRUE(item && item->editor());
-        touch(*item, c.option);
+        QWidget* editor = editorOf(panel, QString::fromLatin1(c.property));
+        ASSERT_TRUE(editor);
+        touch(editor, c.option);
         settle();
 
         const XmlNode element = controlIn(open.content());
@@ -231,4 +266,99 @@ TEST_F(PanelReactions, EachKindAnswersTheChangeAndUndoAndReplayFollow)
         EXPECT_SAME_CONTENT(replayedOnACopy(document, {change}), after);
         EXPECT_SAME_CONTENT(replayedOnACopy(writeXmlString(after), undone), before) << "the others undo it too";
     }
+}
+namespace {
+
+/// Changes the value of an advanced editor as a user would: another row, the other state, another colour or
+/// number. False for editors that open a chooser instead.
+bool changeOnce(AdvancedPropertyItem& item)
+{
+    QWidget* editor = item.editor();
+    if (auto* bar = qobject_cast<AppSkinButtonBar*>(editor)) {
+        bar->button((bar->selectedIndex() + 1) % int(bar->items().size()))->click();
+    } else if (auto* dropDown = qobject_cast<CustomDropDown*>(editor)) {
+        dropDown->setSelectedIndex((dropDown->selectedIndex() + 1) % int(dropDown->dataProvider().size()));
+        Q_EMIT dropDown->customDropDownSelected(dropDown->selectedItem());
+    } else if (auto* picker = qobject_cast<CustomColorPicker*>(editor)) {
+        picker->setSelectedColor(picker->selectedColor() == 0x123456 ? 0x654321 : 0x123456);
+        Q_EMIT picker->colorChanged();
+    } else if (auto* slider = qobject_cast<QSlider*>(editor)) {
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+        Q_EMIT slider->sliderReleased();
+    } else if (auto* stepper = qobject_cast<AppSkinStepper*>(editor)) {
+        stepper->setValue(stepper->value() == stepper->maximum() ? stepper->minimum() : stepper->maximum());
+    } else if (auto* button = qobject_cast<AppSkinButton*>(editor)) {
+        if (item.kind() != AdvancedPropertyItem::Kind::Toggle && item.property() != u"deleteicon"
+            && item.property() != u"deleteimage")
+            return false;
+        button->click();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+/// Every advanced editor of every kind of the library, worked one after another through the panel on a control
+/// added from the library: the canvas shows each control at its saved size, undo goes back through every step
+/// to the very document before it, and the published changes give the same document on a fresh copy.
+TEST_F(PanelReactions, EveryEditorOfEveryKindUndoesExactlyAndReplaysTheSame)
+{
+    int edited = 0;
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& library : category.elements()) {
+            if ((library.name() != u"control" && library.name() != u"markup")
+                || library.firstElement(u"advancedproperties").isNull())
+                continue;
+            const QString kind = library.attribute(u"name");
+            SCOPED_TRACE(qPrintable(kind));
+            const QString document = documentWith({});
+            Services run;
+            KeptPayloads published;
+            OperationServices::instance().publisher = &published;
+            OpenDocument open(document);
+            Properties panel;
+            Editor& editor = open.editor();
+            QList<XmlNode> steps{open.content().deepCopy()};
+            QStringList made{u"nothing"_qs, u"the control"_qs};
+            editor.buildControlSource(library.deepCopy(), {400, 300});
+            settle();
+            steps.append(open.content().deepCopy());
+            const QStringList ids = editor.getSelectedAssetsID();
+            ASSERT_EQ(ids.size(), 1);
+            const auto section = [&] {
+                editor.showTransformTool(editor.controlViewsById(ids));
+                panel.setTargets(editor.getSelectedAssets());
+                return static_cast<AdvancedProperties*>(panel.section(Properties::Slot::Advanced));
+            };
+            for (int i = 0; i < section()->items().size(); ++i) {
+                AdvancedPropertyItem* item = section()->items().at(i);
+                if (item->itemHeight() == 0 || !item->editor())
+                    continue;
+                const QString property = item->property();
+                if (!changeOnce(*item))
+                    continue;
+                settle();
+                ++edited;
+                EXPECT_EQ(published.sent.size(), steps.size()) << qPrintable(property) << " publishes one change";
+                steps.append(open.content().deepCopy());
+                made.append(property);
+                const auto [fresh, freshSize] = reopened(steps.last(), ids.first());
+                EXPECT_SAME_CONTENT(fresh, steps.last()) << qPrintable(property) << ": opening it changes nothing";
+                const UIComponent* view = editor.controlViewsById(ids).value(0);
+                ASSERT_TRUE(view);
+                EXPECT_EQ(QSizeF(view->width(), view->height()), freshSize)
+                    << qPrintable(property) << ": the canvas shows the size that opening it gives";
+            }
+            const QList<OperationPayload> forward = published.sent;
+            for (qsizetype step = steps.size() - 2; step >= 0; --step) {
+                UndoRedoManager::instance().undo();
+                settle();
+                EXPECT_SAME_CONTENT(open.content(), steps[step]) << "undo back to " << qPrintable(made[step]);
+            }
+            EXPECT_SAME_CONTENT(replayedOnACopy(document, forward), steps.last());
+        }
+    }
+    EXPECT_GT(edited, 40);
 }
