@@ -80,7 +80,7 @@ void WFParserGroup::toParseMockGroupTOVezizuza()
         return;
     ++conversion->depth;
     int number = _count + 1;
-    const QString groupId = Numbers::format(_count + 1);
+    const QString groupId = _xmlVezizuzaOut.attribute(BmmlNames::CONTROL_ID);
     for (const XmlNode& member : _xmlMockupSource.firstElement(kGroupControls).elements()) {
         std::unique_ptr<WFParserControl> converter = conversion->config->getImporter(member.attribute(u"name"));
         if (!converter || !conversion->admitControl())

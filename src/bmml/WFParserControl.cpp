@@ -305,7 +305,9 @@ void WFParserControl::parseNotesCustomData(const XmlNode& property)
 void WFParserControl::createVezizuzaOutXML()
 {
     _xmlVezizuzaOut = XmlNode::element(BmmlNames::CONTROL);
-    _xmlVezizuzaOut.setAttribute(BmmlNames::CONTROL_ID, Numbers::format(_count + 1));
+    // `zOrder` follows the number the holder gives; `controlID` is unique over the whole mockup.
+    const int id = _run ? ++_run->lastControlId : _count + 1;
+    _xmlVezizuzaOut.setAttribute(BmmlNames::CONTROL_ID, Numbers::format(id));
     _xmlVezizuzaOut.setAttribute(BmmlNames::Z_ORDER, Numbers::format(_count));
 }
 

@@ -26,6 +26,9 @@ struct ConversionRun {
     /// The references of the symbols being expanded; one met again inside itself yields nothing.
     QSet<QString> expandingSymbols;
     quint64 idCounter = 0;
+    /// The last `controlID` that the export gave; each written control takes the next, so that the members of a
+    /// group never share a number with a control that follows the group.
+    int lastControlId = 0;
     int depth = 0;
     int controls = 0;
 

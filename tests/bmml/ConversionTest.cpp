@@ -158,6 +158,24 @@ TEST(Groups, MembersArePlacedOnThePageAndInsideTheirGroup)
     EXPECT_EQ(inner.attribute(u"isInGroup"), "3");
 }
 
+namespace {
+
+/// "controlID/zOrder/isInGroup" of every written control, members after their group.
+QStringList exportedNumbers(const XmlNode& written)
+{
+    QStringList numbers;
+    std::function<void(const XmlNode&)> collect = [&](const XmlNode& list) {
+        for (const XmlNode& c : list.elements()) {
+            numbers.append(c.attribute(u"controlID") + "/" + c.attribute(u"zOrder") + "/" + c.attribute(u"isInGroup"));
+            collect(c.firstElement(u"groupChildrenDescriptors"));
+        }
+    };
+    collect(written);
+    return numbers;
+}
+
+} // namespace
+
 TEST(Export, NumbersControlsMembersAndSkipsUnknownNames)
 {
     const XmlNode written = exportControls("<media name=\"Map\"><transform/></media>"
@@ -168,15 +186,26 @@ TEST(Export, NumbersControlsMembersAndSkipsUnknownNames)
                                            "<media name=\"Webcam\"><transform/></media>"
                                            "</groupcontrols><transform/></group>"
                                            "<markup name=\"Red X\"><transform/></markup>");
-    QStringList numbers;
-    std::function<void(const XmlNode&)> collect = [&](const XmlNode& list) {
-        for (const XmlNode& c : list.elements()) {
-            numbers.append(c.attribute(u"controlID") + "/" + c.attribute(u"zOrder") + "/" + c.attribute(u"isInGroup"));
-            collect(c.firstElement(u"groupChildrenDescriptors"));
-        }
-    };
-    collect(written);
-    EXPECT_EQ(numbers, QStringList({"1/0/", "2/1/", "3/2/2", "4/3/2", "3/2/"}));
+    // The control after the group keeps its place in the stacking but takes an id of its own.
+    EXPECT_EQ(exportedNumbers(written), QStringList({"1/0/", "2/1/", "3/2/2", "4/3/2", "5/2/"}));
+}
+
+TEST(Export, GivesEveryControlOfNestedGroupsAnIdOfItsOwn)
+{
+    const QString inner = "<group name=\"Group\" isGroup=\"true\"><groupcontrols>"
+                          "<media name=\"Map\"><transform/></media><media name=\"Webcam\"><transform/></media>"
+                          "</groupcontrols><transform/></group>";
+    const QString outer = "<group name=\"Group\" isGroup=\"true\"><groupcontrols>" + inner
+        + "<markup name=\"Red X\"><transform/></markup></groupcontrols><transform/></group>";
+    const XmlNode written = exportControls("<control name=\"Calendar\"><transform/></control>" + outer + inner
+        + "<markup name=\"Red X\"><transform/></markup>");
+    const QStringList numbers = exportedNumbers(written);
+    EXPECT_EQ(
+        numbers, QStringList({"1/0/", "2/1/", "3/2/2", "4/3/3", "5/4/3", "6/3/2", "7/2/", "8/3/7", "9/4/7", "10/3/"}));
+    QStringList ids;
+    for (const QString& number : numbers)
+        ids.append(number.section(u'/', 0, 0));
+    EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
 }
 
 TEST(Export, MasterInstancesBecomeGroupsAtAnyDepth)
