@@ -60,21 +60,37 @@ void BAImageLoaderHelper::loadImages()
 void BAImageLoaderHelper::startLoad(XmlNode src)
 {
     const QString source = ConstantConversion::getTextValue(src);
-    QUrl location;
+    const QString once = StringUtils::unescapeText(source);
+    QList<QUrl> candidates;
     QString url = source;
     if (ImportSource::isWebAddress(source)) {
-        location = QUrl(StringUtils::unescapeText(source).trimmed());
+        candidates = {QUrl(once.trimmed()), QUrl(StringUtils::unescapeText(once).trimmed())};
     } else if (!strBmmlFilePath.isEmpty()) {
-        location = ImportSource::besideFile(strBmmlFilePath, source, true);
-        if (location.isValid()) {
-            url = location.toString();
+        candidates = {ImportSource::besideFile(strBmmlFilePath, source, true),
+            ImportSource::besideFile(strBmmlFilePath, once, true)};
+        if (candidates.first().isValid()) {
+            url = candidates.first().toString();
             src.setText(url);
         }
     }
+    // The second reading is worth a try only where it names another place.
+    if (candidates.size() == 2 && (!candidates.last().isValid() || candidates.last() == candidates.first()))
+        candidates.removeLast();
+    readFrom(url, candidates, 0);
+}
+
+void BAImageLoaderHelper::readFrom(const QString& url, const QList<QUrl>& candidates, qsizetype index)
+{
+    const QUrl location = candidates.value(index);
     // Without a location there is nothing that may be read; the read fails at once.
     ImportSource::read(location.isValid() ? reader : nullptr,
         {.location = location, .maxBytes = ImportSource::kMaxPictureBytes}, timeoutMs, this,
-        [this, url](const SourceReply& reply) { loaded(url, reply); });
+        [this, url, candidates, index](const SourceReply& reply) {
+            if (!reply.ok && index + 1 < candidates.size())
+                readFrom(url, candidates, index + 1);
+            else
+                loaded(url, reply);
+        });
 }
 
 void BAImageLoaderHelper::loaded(const QString& url, const SourceReply& reply)

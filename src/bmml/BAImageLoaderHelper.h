@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 /// Loads the pictures that an imported BMML document names, before its controls are converted: each one
 /// goes into the open document's picture store under "Pictures/" + a new id + ".png" with a manifest entry,
@@ -13,7 +14,8 @@
 /// picture could not be had (missing, unreachable, too large, too slow, or no picture at all).
 ///
 /// Relative sources are read beside the BMML file, "../" included; web sources over http or https.
-/// Nothing else is read.
+/// Nothing else is read. A source is unescaped once; where that names nothing that can be read, the name
+/// unescaped once more is tried, as files whose names hold blanks name them escaped twice.
 class BAImageLoaderHelper final : public QObject {
     Q_OBJECT
 
@@ -37,6 +39,8 @@ Q_SIGNALS:
 
 private:
     void startLoad(XmlNode src);
+    /// Reads the candidate locations in turn until one can be read; the last reply decides.
+    void readFrom(const QString& url, const QList<QUrl>& candidates, qsizetype index);
     void loaded(const QString& url, const SourceReply& reply);
     void rewrite(const QString& url, const QString& path);
     void checkComplete();
