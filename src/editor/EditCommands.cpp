@@ -9,6 +9,7 @@
 #include "model/DataHelper.h"
 #include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
+#include "operations/ControlTree.h"
 #include "operations/GroupOperations.h"
 #include "operations/MasterOperations.h"
 #include "operations/PageOperations.h"
@@ -32,10 +33,10 @@ bool isMasterBound(const XmlNode& element)
 void removeIds(XmlNode element)
 {
     element.removeAttribute(u"id");
-    for (XmlNode inner : element.descendants(u"control"))
+    ControlTree::forEachNestedControl(element, [](XmlNode inner) {
         inner.removeAttribute(u"id");
-    for (XmlNode inner : element.descendants(u"markup"))
-        inner.removeAttribute(u"id");
+        return false;
+    });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "editor/transform/TransformTool.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
+#include "operations/ControlTree.h"
 #include "skinning/SkinUtil.h"
 #include "view/IWFControlHost.h"
 #include "view/MasterLinks.h"
@@ -25,16 +26,10 @@ Page* pageAt(int index)
     return dynamic_cast<Page*>(DataHelper::instance().getPageInstance(index));
 }
 
-/// The element with that id below the screen's element, at any depth.
+/// The control with that id below the screen's element, at any depth.
 XmlNode findElement(const XmlNode& page, const QString& id)
 {
-    for (const char* kind : {"control", "markup"}) {
-        for (const XmlNode& element : page.descendants(QString::fromLatin1(kind))) {
-            if (element.attribute(u"id") == id)
-                return element;
-        }
-    }
-    return {};
+    return ControlTree::findControl(page, id);
 }
 
 double number(const XmlNode& transform, QStringView name)

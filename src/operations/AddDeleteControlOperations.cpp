@@ -11,7 +11,10 @@ using namespace ControlTree;
 
 namespace {
 
-const QStringList kControlRoots{QStringLiteral("control"), QStringLiteral("markup")};
+/// The element names a control stands under: those of the editor and those that imported controls keep.
+const QStringList kControlRoots{QStringLiteral("control"), QStringLiteral("markup"), QStringLiteral("layout"),
+    QStringLiteral("chart"), QStringLiteral("media"), QStringLiteral("iphone"), QStringLiteral("iPhone"),
+    QStringLiteral("menu"), QStringLiteral("group")};
 const QString kDelIndex = QStringLiteral("delIndex");
 
 QJsonValue containerJson(const std::optional<ContainerInsertData>& data)

@@ -4,6 +4,7 @@
 #include "model/DataHelper.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ControlTree {
 
@@ -31,15 +32,48 @@ double minimumOf(XmlNode element, const QString& attribute)
 void stripMasterKeys(XmlNode element)
 {
     element.removeAttribute(u"masterchildid");
-    for (XmlNode inner : element.descendants(u"control"))
+    forEachNestedControl(element, [](XmlNode inner) {
         inner.removeAttribute(u"masterchildid");
+        return false;
+    });
+}
+
+/// Visits the controls of a list and, depth first, the controls nested in each; stops when `visit` says so.
+bool walkList(XmlNode list, const std::function<bool(XmlNode)>& visit)
+{
+    for (XmlNode child : list.elements()) {
+        if (child.name() == u"container") {
+            if (walkList(child, visit))
+                return true;
+            continue;
+        }
+        if (!isControl(child))
+            continue;
+        if (visit(child) || forEachNestedControl(child, visit))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 bool isControl(XmlNode node)
 {
-    return node.isElement() && (node.name() == u"control" || node.name() == u"markup");
+    // Imported controls keep the element names that their converters give (`media`, `layout`, `group` ...); a
+    // control is known by its kind's name, and a tab pane, which has a name too, is none.
+    return node.isElement() && node.hasAttribute(u"name") && node.name() != u"container";
+}
+
+bool forEachNestedControl(XmlNode element, const std::function<bool(XmlNode)>& visit)
+{
+    for (XmlNode child : element.elements()) {
+        const QString name = child.name();
+        const bool list
+            = name == u"controls" || name == u"groupcontrols" || name == u"masterControls" || name == u"components";
+        if (list && walkList(child, visit))
+            return true;
+    }
+    return false;
 }
 
 XmlNode findControl(XmlNode page, const QString& id)
@@ -49,13 +83,14 @@ XmlNode findControl(XmlNode page, const QString& id)
     const XmlNode controls = page.firstElement(u"controls");
     if (!controls)
         return {};
-    for (const QString& kind : {QStringLiteral("control"), QStringLiteral("markup")}) {
-        for (XmlNode element : controls.descendants(kind)) {
-            if (element.attribute(u"id") == id)
-                return element;
-        }
-    }
-    return {};
+    XmlNode found;
+    walkList(controls, [&](XmlNode element) {
+        if (element.attribute(u"id") != id)
+            return false;
+        found = element;
+        return true;
+    });
+    return found;
 }
 
 XmlNode controlsOf(XmlNode page)

@@ -5,12 +5,18 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 /// Positions and places of control elements in a screen's XML, as the operations need them: finding a control
 /// by id at any depth, its parent, its transform, and keeping groups and master instances fitted to their
 /// members with the members' offsets (`xgroup`, `ygroup`) in step.
 namespace ControlTree {
 
+/// Whether the element is a control: it names its kind, whatever the element is called.
 bool isControl(XmlNode node);
+/// Visits the controls nested in the element (a screen's controls, group and master members, container contents,
+/// tab panes), depth first in document order, until `visit` returns true; true when it did.
+bool forEachNestedControl(XmlNode element, const std::function<bool(XmlNode)>& visit);
 /// The first control with the id under the screen's `controls`, at any depth; null when none.
 XmlNode findControl(XmlNode page, const QString& id);
 /// The screen's `controls` element, created when it is missing.

@@ -29,7 +29,7 @@ XmlNode GroupLikeOperation::parseGroupLike(const QString& text, QStringView memb
     if (text.isEmpty() || text.size() > PayloadReader::kMaxXmlText)
         return {};
     const XmlParseResult parsed = parseXml(text, XmlParseOptions::document());
-    if (!parsed.ok() || parsed.root.name() != u"control" || !parsed.root.firstElement(membersNode))
+    if (!parsed.ok() || !isControl(parsed.root) || !parsed.root.firstElement(membersNode))
         return {};
     return parsed.root;
 }

@@ -39,4 +39,48 @@ TEST_F(ImportJourney, ImportsABmmlFileWithItsPictureAndSavesItAsADocument)
     EXPECT_TRUE(QFileInfo::exists(mockups.filePath(QStringLiteral("Login.bmml"))));
 }
 
+// An Image whose picture is missing comes in showing "Image not found"; a picture from the Pictures folder, put in
+// through its properties panel, takes its place as it would in an Image made in the editor.
+constexpr auto kMissingPictureScript = R"(tap "Import"
+tap "Gone.bmml"
+expect "Image not found"
+tap 220 220
+tap #btnProperties
+tap #path
+expect "Search for photos"
+tap "Camera Gallery"
+expect "Pictures"
+tap 322 403
+tap "Insert selected image"
+tap #btnFileMenu
+tap "Save"
+expect "File saved successfully"
+)";
+
+TEST_F(ImportJourney, AnImportedImageTakesAPictureFromThePictureDialog)
+{
+    ASSERT_TRUE(putPhoto());
+    QFile bmml(home.filePath(QStringLiteral("Documents/Plandra wireframes/Gone.bmml")));
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("Documents/Plandra wireframes")));
+    ASSERT_TRUE(bmml.open(QIODevice::WriteOnly));
+    bmml.write(R"(<mockup version="1.0" skin="sketch"><controls>
+        <control controlID="1" controlTypeID="com.vezizuza.mockups::Image" x="100" y="100" w="240" h="160" zOrder="0">
+        <controlProperties><src>./gone.png</src></controlProperties></control></controls></mockup>)");
+    bmml.close();
+
+    EXPECT_TRUE(DriveJourney::run(home, kMissingPictureScript));
+
+    const QHash<QString, QByteArray> entries = DriveJourney::packageEntries(home, QStringLiteral("Gone"));
+    const XmlNode content = parseXml(entries.value(QStringLiteral("content.xml"))).root;
+    ASSERT_FALSE(content.isNull());
+    const XmlNode image = DriveJourney::controlOfKind(
+        content.firstElement(u"pages").firstElement(u"page").firstElement(u"controls"), u"Image");
+    ASSERT_TRUE(image);
+    // The control keeps the element name that import gave it.
+    EXPECT_EQ(image.name(), "media");
+    const QString path = image.firstElement(u"advancedproperties").attribute(u"path");
+    EXPECT_TRUE(path.startsWith(u"Pictures/_TQBK_")) << qPrintable(path);
+    EXPECT_EQ(entries.value(path), photo);
+}
+
 } // namespace
