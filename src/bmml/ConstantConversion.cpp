@@ -142,7 +142,9 @@ std::pair<QString, QString> ConstantConversion::getImportIcon(const QString& val
 
 QString ConstantConversion::getExportIcon(const QString& icon, const QString& size)
 {
-    return icon + QStringLiteral("%7C") + (size.isEmpty() ? QStringLiteral("small") : size);
+    // The names of the icon library hold nothing that escaping changes; names of pictures may hold blanks and
+    // escapes of their own, which import unescapes.
+    return StringUtils::escapeText(icon) + QStringLiteral("%7C") + (size.isEmpty() ? QStringLiteral("small") : size);
 }
 
 QString ConstantConversion::getContrastColor(quint32 color)
@@ -215,10 +217,26 @@ QString ConstantConversion::replaceCharAtIndex(const QString& text, const QStrin
     return QString(text).replace(index, 1, replacement);
 }
 
-QString ConstantConversion::removeUnderScorePattern(const QString& text)
+namespace {
+
+const QRegularExpression& underScoreRun()
 {
     static const QRegularExpression run(QStringLiteral("_([^_\\n]*)_"));
-    return stripRuns(text, run, u'_');
+    return run;
+}
+
+} // namespace
+
+QString ConstantConversion::removeUnderScorePattern(const QString& text)
+{
+    return stripRuns(text, underScoreRun(), u'_');
+}
+
+QString ConstantConversion::keepUnderScorePattern(const QString& text)
+{
+    // Only the first pair is looked at on import: escaped, it leaves the whole text alone.
+    const QRegularExpressionMatch first = underScoreRun().match(text);
+    return first.hasMatch() ? QString(text).insert(first.capturedStart(0), u'\\') : text;
 }
 
 QString ConstantConversion::removeHyphenPattern(const QString& text)

@@ -33,7 +33,7 @@ public:
 
     /// A BMML icon value, unescaped and split at "|" into the icon name and its size name ("" without "|").
     static std::pair<QString, QString> getImportIcon(const QString& value);
-    /// The icon name, "%7C" and the size name ("small" for none).
+    /// The icon name escaped, "%7C" and the size name ("small" for none): what `getImportIcon` reads back.
     static QString getExportIcon(const QString& icon, const QString& size);
 
     /// "0x000000" above 0x800000, else "0xffffff": the label colour that reads on that background.
@@ -59,6 +59,8 @@ public:
     /// Pairs of "_" around a stretch without line feed lose their markers; a backslash before the first
     /// marker of a pair leaves the whole text as given, less that backslash.
     static QString removeUnderScorePattern(const QString& text);
+    /// The text that `removeUnderScorePattern` turns back into this one: a backslash before its first pair.
+    static QString keepUnderScorePattern(const QString& text);
     /// As the underscore form, but a pair opens only at the start or after white space, so "2024-01-15"
     /// and "e-mail" keep their hyphens.
     static QString removeHyphenPattern(const QString& text);

@@ -378,7 +378,7 @@ QString treeText(const XmlNode& data)
         const QString icon = row.attribute(u"prefixIcon");
         const QString marker = icon.isEmpty() ? QStringLiteral("_") : ConstantConversion::getExportTreeConstMatch(icon);
         const int depth = boundedCount(row.attribute(u"indent"));
-        out.append(afterMarker(QString(depth, u'.') + marker, row.text()));
+        out.append(afterMarker(QString(depth, u'.') + marker, ConstantConversion::keepUnderScorePattern(row.text())));
     }
     return out.join(u'\n');
 }

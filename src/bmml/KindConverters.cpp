@@ -624,19 +624,15 @@ QString WFParserKind::writtenRows(const XmlNode& data) const
     QString text;
     switch (writing()) {
     case W::Joined:
-        text = joinedTexts(data.elements(), u"");
+        text = keptUnderScores(joinedTexts(data.elements(), u""));
         break;
     case W::JoinedOrStar:
-        text = joinedTexts(data.elements(), u"");
+        text = keptUnderScores(joinedTexts(data.elements(), u""));
         if (text.isEmpty())
             text = QStringLiteral("*");
         break;
-    case W::Backslashed:
-        text = joinedTexts(data.elements(), u"");
-        text.replace(u'[', QStringLiteral("\\[")).replace(u']', QStringLiteral("\\]"));
-        break;
     case W::Lines:
-        text = joinedTexts(data.elements(), u"\n");
+        text = keptUnderScores(joinedTexts(data.elements(), u"\n"));
         break;
     case W::Alert:
         text = data.firstElement(u"title").text() + u'\n' + data.firstElement(u"message").text() + u'\n'
@@ -666,6 +662,27 @@ QString WFParserKind::writtenRows(const XmlNode& data) const
         break;
     }
     return StringUtils::escapeText(text);
+}
+
+QString WFParserKind::keptUnderScores(const QString& text) const
+{
+    using G = TextGrammar;
+    // Import takes underscore pairs for markup; the text that it made keeps its pairs escaped, so that the
+    // next import gives it back as it stands.
+    switch (form.reading) {
+    case G::Stripped:
+    case G::Bulleted:
+        return ConstantConversion::keepUnderScorePattern(text);
+    case G::Paragraph:
+    case G::List: {
+        QStringList lines = text.split(u'\n');
+        for (QString& line : lines)
+            line = ConstantConversion::keepUnderScorePattern(line);
+        return lines.join(u'\n');
+    }
+    default:
+        return text;
+    }
 }
 
 TextWriting WFParserKind::writing() const

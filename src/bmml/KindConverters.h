@@ -139,8 +139,6 @@ enum class TextWriting {
     Joined,
     /// As `Joined`, "*" for no text.
     JoinedOrStar,
-    /// As `Joined`, square brackets backslashed.
-    Backslashed,
     /// The texts of all children joined with line feeds.
     Lines,
     /// Title, message and the button labels.
@@ -294,6 +292,7 @@ private:
     void finishImport();
     void exportSettings(const XmlNode& source, KindPlace place);
     QString writtenRows(const XmlNode& data) const;
+    QString keptUnderScores(const QString& text) const;
     TextWriting writing() const;
 
     const KindForm& form;

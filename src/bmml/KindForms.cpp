@@ -147,7 +147,6 @@ const KindForm kKinds[] = {
         .advanced = {{u"textOrientation", u"right"}, {u"enabled", u"true"}},
         .autoSize = true,
         .reading = G::Stripped,
-        .writing = W::Backslashed,
         .settings
         = {kTextColor, kTextAlign, importOnly(kEnabled), {u"textOrientation", P::Advanced, u"textOrientation"}}},
     {.type = u"Paragraph",

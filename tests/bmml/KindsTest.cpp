@@ -213,7 +213,7 @@ TEST(Kinds, ImportThenExportEachKind)
             R"x(<text>A%20paragraph%20of%20text.%0DA%20second%20row%20of%20text.</text><size>13</size><color>0x000000</color><bold>false</bold><underline>false</underline><italic>false</italic><direction>top</direction>)x"},
         {"Label", "<text>Hello%20_World_%20a%5Bb%5D</text><state>disabledSelected</state>",
             R"x(<control name="Label" zOrder="0"><data><label>Hello World a[b]</label></data><text fontSize="13" color="0x000000" fontWeight="normal" textDecoration="none" fontStyle="normal" textAlign="left"/>%S<advancedproperties textOrientation="right" enabled="true"/></control>)x",
-            R"x(<text>Hello%20World%20a%5C%5Bb%5C%5D</text>%B<align>left</align><textOrientation>right</textOrientation>)x"},
+            R"x(<text>Hello%20World%20a%5Bb%5D</text>%B<align>left</align><textOrientation>right</textOrientation>)x"},
         {"Paragraph", "<text>a%20_b_%0A_c_</text>",
             R"x(<control name="Paragraph" zOrder="0"><data><label>a b
 c</label></data><text fontSize="13" color="0x000000" fontWeight="normal" textDecoration="none" fontStyle="normal" textAlign="left"/>%T</control>)x",
@@ -298,8 +298,7 @@ Maybe</label></data>%X<style backgroundColor="255" backgroundAlpha="1" borderCol
         {"CoverFlow", "<verticalScrollbar>true</verticalScrollbar>",
             R"x(<media name="Cover Flow" zOrder="0">%T<advancedproperties path="" deleteimage="" vScrollBar="true" vScrollBarPosition="0"/></media>)x",
             R"x(<verticalScrollbar>true</verticalScrollbar><value>0</value>)x"},
-        {"Tree",
-            "<text>f%20Root%0A.F%20Open%0A..-%20file.txt%0Avacation</text>", R"x(<menu name="Tree" isList="true" zOrder="0"><data><label prefixIcon="FolderClosed"> Root</label><label indent="1" prefixIcon="FolderIcon"> Open</label><label indent="2" prefixIcon="FileIcon"> file.txt</label><label>vacation</label></data>%X<style backgroundColor="0xFFFFFF" backgroundAlpha="1" borderColor="0x000000"/>%T<advancedproperties selectedIndex="-1" vScrollBar="false" vScrollBarPosition="0" borderStyle="square"/></menu>)x", R"x(<text>f%20Root%0A.F%20Open%0A..-%20file.txt%0A_%20vacation</text><size>13</size><color>16777215</color><bold>false</bold><underline>false</underline><italic>false</italic><backgroundAlpha>1</backgroundAlpha><selectedIndex>-1</selectedIndex><verticalScrollbar>false</verticalScrollbar><value>0</value><borderStyle>square</borderStyle>)x"},
+        {"Tree", "<text>f%20Root%0A.F%20Open%0A..-%20file.txt%0Avacation</text>", R"x(<menu name="Tree" isList="true" zOrder="0"><data><label prefixIcon="FolderClosed"> Root</label><label indent="1" prefixIcon="FolderIcon"> Open</label><label indent="2" prefixIcon="FileIcon"> file.txt</label><label>vacation</label></data>%X<style backgroundColor="0xFFFFFF" backgroundAlpha="1" borderColor="0x000000"/>%T<advancedproperties selectedIndex="-1" vScrollBar="false" vScrollBarPosition="0" borderStyle="square"/></menu>)x", R"x(<text>f%20Root%0A.F%20Open%0A..-%20file.txt%0A_%20vacation</text><size>13</size><color>16777215</color><bold>false</bold><underline>false</underline><italic>false</italic><backgroundAlpha>1</backgroundAlpha><selectedIndex>-1</selectedIndex><verticalScrollbar>false</verticalScrollbar><value>0</value><borderStyle>square</borderStyle>)x"},
         {"Icon", "<icon>CheckMarkIcon%7Clarge</icon><rotation>45</rotation><color>0x006699</color>",
             R"x(<media name="Icon" zOrder="0"><data><label/></data>%T<advancedproperties icon="CheckMarkIcon" iconColor="0x006699" deleteicon="" iconSize="large" iconRotation="315" borderStyle="none"/></media>)x",
             R"x(<icon>CheckMarkIcon%7Clarge</icon><rotation>45</rotation><borderStyle>none</borderStyle><color>0x006699</color>)x"},
@@ -372,6 +371,45 @@ TEST(Kinds, ExportThenImportKeepsEveryKindsColours)
             }
         }
     }
+}
+
+TEST(Kinds, TextsComeBackAsTheFirstImportGaveThem)
+{
+    // Import, export and import again give the texts of the first import; brackets, escaped underscore pairs
+    // and escapes inside icon names no longer gain or lose a backslash or an escape each time.
+    const std::pair<QString, QString> cases[] = {
+        {"Label", "<text>%5Bx%5D%20and%20a%5Bb%5D</text>"},
+        {"Label", "<text>%5C%5Bx%5C%5D%20%5C%5C%5B</text>"},
+        {"Label", "<text>a%20%5C_b_%20c</text>"},
+        {"Title", "<text>%5C%5C_t_</text>"},
+        {"TextInput", "<text>%5C_in_</text>"},
+        {"Paragraph", "<text>one%0A%5C_two_%20_three_</text>"},
+        {"TextArea", "<text>%5C_a_%20*%20b-c</text>"},
+        {"StickyNote", "<text>note%20%5C_x_</text>"},
+        {"List", "<text>one%0A%5C_two_</text>"},
+        {"Tree", "<text>f%20%5C_root_%0A.-%20leaf</text>"},
+        {"Button", "<icon>%24A/icon_add%2520circle.png%7Csmall</icon>"},
+        {"RoundButton", "<icon>CheckMarkIcon%7Clarge</icon>"},
+    };
+    for (const auto& [type, properties] : cases) {
+        SCOPED_TRACE(QString(type + " " + properties).toStdString());
+        const XmlNode first = importBmml(bmmlDocument(bmmlControl(type, properties))).childAt(0);
+        const XmlNode written = exportControls(write(first));
+        const XmlNode again = importBmml(bmmlDocument(write(written.firstElement()))).childAt(0);
+        EXPECT_EQ(write(again.firstElement(u"data")), write(first.firstElement(u"data")));
+        EXPECT_EQ(again.firstElement(u"advancedproperties").attribute(u"icon"),
+            first.firstElement(u"advancedproperties").attribute(u"icon"));
+    }
+    // A label's link brackets and a picture's escaped name go out as they came in.
+    const XmlNode label = importBmml(bmmlDocument(bmmlControl("Label", "<text>%5Bx%5D</text>"))).childAt(0);
+    EXPECT_EQ(
+        exportControls(write(label)).firstElement().firstElement(u"controlProperties").firstElement(u"text").text(),
+        "%5Bx%5D");
+    const XmlNode button
+        = importBmml(bmmlDocument(bmmlControl("Button", "<icon>%24A/add%2520circle.png%7Cmedium</icon>"))).childAt(0);
+    EXPECT_EQ(
+        exportControls(write(button)).firstElement().firstElement(u"controlProperties").firstElement(u"icon").text(),
+        "%24A/add%2520circle.png%7Cmedium");
 }
 
 TEST(Kinds, ExportTakesBothSpellingsOfSubtitleAndPicker)
