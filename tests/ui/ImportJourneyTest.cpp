@@ -42,6 +42,7 @@ TEST_F(ImportJourney, ImportsABmmlFileWithItsPictureAndSavesItAsADocument)
 // An Image whose picture is missing comes in showing "Image not found"; a picture from the Pictures folder, put in
 // through its properties panel, takes its place as it would in an Image made in the editor.
 constexpr auto kMissingPictureScript = R"(tap "Import"
+tap "Plandra wireframes"
 tap "Gone.bmml"
 expect "Image not found"
 tap 220 220
