@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,6 +96,34 @@ AppSkinStepper::AppSkinStepper(QWidget* parent)
     makeTransparent(this);
     makeTransparent(lineEdit());
     lineEdit()->setTextMargins(int(std::lround(AppSkin::units(2))), 0, 0, 0);
+}
+
+QValidator::State AppSkinStepper::validate(QString& input, int& pos) const
+{
+    // The spin box refuses a keystroke that leaves the range, so 100 could not even be typed into a field that
+    // ends at 72: take every number while typing and bring it into the range when it commits.
+    const QString typed = input.trimmed();
+    if (typed.isEmpty() || typed == u"-" || typed == u"+" || typed == locale().decimalPoint())
+        return QValidator::Intermediate;
+    bool ok = false;
+    const double number = locale().toDouble(typed, &ok);
+    if (!ok || !std::isfinite(number))
+        return QValidator::Invalid;
+    if (decimals() == 0 && typed.contains(locale().decimalPoint()))
+        return QValidator::Invalid;
+    if (number < minimum() || number > maximum())
+        return QValidator::Intermediate;
+    return QDoubleSpinBox::validate(input, pos);
+}
+
+void AppSkinStepper::fixup(QString& input) const
+{
+    bool ok = false;
+    const double number = locale().toDouble(input.trimmed(), &ok);
+    if (ok && std::isfinite(number))
+        input = textFromValue(std::clamp(number, minimum(), maximum()));
+    else
+        QDoubleSpinBox::fixup(input);
 }
 
 QSize AppSkinStepper::sizeHint() const

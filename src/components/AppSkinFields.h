@@ -57,7 +57,8 @@ private:
 /// A numeric stepper of the application: the value field with an increment and a decrement button on its right.
 ///
 /// `valueChanged` fires for changes from code too: refresh it with signals blocked. Typing commits on Enter
-/// or when the field loses the focus.
+/// or when the field loses the focus; any number may be typed, and one outside the range commits as the nearer
+/// end of it.
 class AppSkinStepper : public QDoubleSpinBox {
     Q_OBJECT
 
@@ -66,6 +67,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    QValidator::State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -227,6 +227,52 @@ TEST_F(PropertiesPanel, ATypedValueGoesToTheTargetItWasTypedFor)
     EXPECT_EQ(stepper("x")->value(), 200);
 }
 
+TEST_F(PropertiesPanel, EveryStepperCommitsATypedValueAsTheNearerEndOfItsRange)
+{
+    panel->show();
+    select({u"a"_qs});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    const auto fontSize = [this] { return controlOf(u"a"_qs).firstElement(u"text").attribute(u"fontSize"); };
+    const struct {
+        const char* prop; ///< the stepper: a transform attribute or the text's size
+        const char* typed;
+        bool byReturn; ///< else the focus leaves the field
+        const char* stored;
+    } cases[] = {
+        {"fontSize", "100", true, "72"},
+        {"fontSize", "5", true, "10"},
+        {"fontSize", "30", false, "30"},
+        {"fontSize", "99", false, "72"},
+        {"x", "-999", true, "-400"},
+        {"x", "5000", false, "4095"},
+        {"y", "-401", true, "-400"},
+        {"y", "99999", true, "4095"},
+        // A Button is at least 40 wide and 20 high.
+        {"width", "3", true, "40"},
+        {"width", "5000", false, "4095"},
+        {"height", "0", true, "20"},
+        {"height", "4096", true, "4095"},
+    };
+    for (const auto& [prop, typed, byReturn, stored] : cases) {
+        select({u"a"_qs});
+        const bool text = qstrcmp(prop, "fontSize") == 0;
+        AppSkinStepper* field = text ? section<TextProperties>(Properties::Slot::Text)->sizeStepper() : stepper(prop);
+        const size_t before = recorded();
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(typed));
+        EXPECT_EQ(field->text(), QString::fromLatin1(typed)) << "every keystroke is taken";
+        if (byReturn)
+            QTest::keyClick(field, Qt::Key_Return);
+        field->clearFocus();
+        EXPECT_EQ(text ? fontSize() : attr(u"a"_qs, prop), QString::fromLatin1(stored)) << prop << " " << typed;
+        EXPECT_EQ(recorded(), before + 1) << prop << " " << typed;
+        UndoRedoManager::instance().undo();
+    }
+    EXPECT_EQ(fontSize(), u"12"_qs);
+    EXPECT_EQ(attr(u"a"_qs, "width"), u"80"_qs);
+}
+
 TEST_F(PropertiesPanel, WithoutTheEditRightTargetsAreIgnored)
 {
     RecordingHost host;
