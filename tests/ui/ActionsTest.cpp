@@ -1,5 +1,6 @@
 #include "ui/PreviewFixture.h"
 
+#include "base/XmlIO.h"
 #include "components/AppSkinButton.h"
 #include "components/AppSkinList.h"
 #include "ui/preview/ActionProperties.h"
@@ -134,6 +135,27 @@ TEST_F(EventsSection, KeepsOtherAttributesOfAKeptKindAndDropsThemWhenTheKindChan
     EXPECT_EQ(item.attribute(u"messageAlert"), u"");
     EXPECT_TRUE(item.hasAttribute(u"messageAlertTitle"));
     EXPECT_FALSE(item.hasAttribute(u"navigateTo") || item.hasAttribute(u"openUrl"));
+}
+
+TEST_F(EventsSection, KeepsAScenariosAttributeThatOffersNoAction)
+{
+    XmlNode item = items(u"a"_qs).firstElement();
+    item.setAttribute(u"scenarios"_qs, u"x"_qs);
+    item.appendChild(parseControl(u"<scenarios><scenario name=\"one\"/></scenarios>"_qs));
+    const QString before = writeXmlString(item);
+    const size_t recordedBefore = recorded();
+    select(u"a"_qs);
+    select(u"a"_qs);
+    EXPECT_EQ(writeXmlString(items(u"a"_qs).firstElement()), before) << "showing the row leaves the item alone";
+    EXPECT_EQ(recorded(), recordedBefore);
+    EXPECT_FALSE(events->row(0)->hasShownAction());
+    EXPECT_TRUE(events->row(0)->summary().isEmpty());
+
+    PopupActions* dialog = openRow(0);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->actionsList()->currentIndex().row(), 0) << "no popup is offered for it";
+    shell.closePopup();
+    EXPECT_EQ(writeXmlString(items(u"a"_qs).firstElement()), before);
 }
 
 TEST_F(EventsSection, TheListOfKindsShowsEveryLabelWhole)

@@ -36,25 +36,6 @@ bool screenExists(const QString& id)
     return !id.isEmpty() && !DataHelper::instance().getPageByID(id).isEmpty();
 }
 
-/// The kind as the rows read it: an item whose only action is "scenarios" counts as a popup.
-QString rowKind(const XmlNode& item)
-{
-    QString kind = ActionUtil::getActionType({item}).data;
-    if (kind.isEmpty() && item.hasAttribute(u"scenarios")) {
-        bool onlyScenarios = true;
-        for (const QString& other :
-            {QStringLiteral("navigateTo"), QStringLiteral("pagePopup"), QStringLiteral("showControl"),
-                QStringLiteral("hideControl"), QStringLiteral("toggleControl"), QStringLiteral("actionStatesControlID"),
-                QStringLiteral("messageAlert"), QStringLiteral("openUrl"), QStringLiteral("lastViewedScreen")}) {
-            if (item.hasAttribute(other))
-                onlyScenarios = false;
-        }
-        if (onlyScenarios)
-            return QStringLiteral("pagePopup");
-    }
-    return kind;
-}
-
 /// Puts the item in place of the single target's data item through an action change, and lets the panel
 /// show it.
 void changeAction(const XmlNode& item, int index, bool isList, bool recorded)
@@ -144,7 +125,7 @@ void ActionRowItem::refresh()
         shownAction = false;
         lblEvent->clear();
     } else {
-        const QString kind = rowKind(item);
+        const QString kind = ActionUtil::getActionType({item}).data;
         bool missingScreen = false;
         if (kind == u"navigateTo" || kind == u"pagePopup") {
             missingScreen = !screenExists(item.attribute(kind));

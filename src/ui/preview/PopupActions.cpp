@@ -277,9 +277,7 @@ void PopupActions::setDataProvider(const XmlNode& item)
         actionType->setDataProvider({});
         return;
     }
-    QString kind = kindOf(copy);
-    if (kind.isEmpty() && copy.hasAttribute(u"scenarios"))
-        kind = kPopup;
+    const QString kind = kindOf(copy);
     int row = -1;
     for (int i = 0; i < arrActions.size(); ++i) {
         if (!kind.isEmpty() && arrActions[i].data == kind)
