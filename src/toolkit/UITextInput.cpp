@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-/// The text item inside an input: it ends the edit on Enter (single line) and when it loses the focus.
+/// The text item inside an input: it ends the edit on Enter (single line), on Tab and when it loses the focus.
 class EditableText : public QGraphicsTextItem {
 public:
     explicit EditableText(UITextInput* input)
@@ -38,6 +38,23 @@ protected:
         }
         QGraphicsTextItem::keyPressEvent(event);
         owner->keepCursorInView();
+    }
+
+    bool sceneEvent(QEvent* event) override
+    {
+        // A text item types Tab into its text before any key handler sees it. Here Tab moves on, as it does in
+        // every field, and never becomes part of the text.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                event->accept();
+                if (type == QEvent::KeyPress)
+                    clearFocus();
+                return true;
+            }
+        }
+        return QGraphicsTextItem::sceneEvent(event);
     }
 
     void focusOutEvent(QFocusEvent* event) override

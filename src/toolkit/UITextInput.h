@@ -7,8 +7,8 @@ class EditableText;
 /// An editable plain text in the scene: typing, selection and the soft keyboard, without a proxy widget.
 ///
 /// Styled like `UITextLabel` by the inheriting text styles. A single-line input keeps its text on one line:
-/// Enter ends the edit and line breaks that are pasted become spaces. `textEdited` reports what the user
-/// typed; `setText` reports nothing. The edit ends when the input loses the keyboard focus.
+/// Enter ends the edit and line breaks that are pasted become spaces. Tab ends the edit of any input. `textEdited`
+/// reports what the user typed; `setText` reports nothing. The edit ends when the input loses the keyboard focus.
 class UITextInput : public UIComponent {
     Q_OBJECT
 public:
@@ -30,7 +30,7 @@ public:
 
 Q_SIGNALS:
     void textEdited(const QString& text);
-    /// Enter in a single-line input, or the focus went elsewhere.
+    /// Enter in a single-line input, Tab, or the focus went elsewhere.
     void editingFinished();
 
 protected:

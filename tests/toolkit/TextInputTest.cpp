@@ -57,6 +57,22 @@ TEST_F(TextInput, TypingIsReportedAndEnterEndsASingleLine)
     EXPECT_EQ(finished.count(), 1);
 }
 
+TEST_F(TextInput, TabEndsTheEditOfAnyInputAndIsNeverTyped)
+{
+    ASSERT_TRUE(windowActive);
+    for (const bool singleLine : {true, false}) {
+        input->setSingleLine(singleLine);
+        input->setText("Product");
+        QSignalSpy finished(input, &UITextInput::editingFinished);
+        input->beginInput();
+        ASSERT_TRUE(input->hasInputFocus());
+        QTest::keyClick(host.viewport(), Qt::Key_Tab);
+        EXPECT_EQ(input->text(), "Product") << singleLine;
+        EXPECT_FALSE(input->hasInputFocus()) << singleLine;
+        EXPECT_EQ(finished.count(), 1) << singleLine;
+    }
+}
+
 TEST_F(TextInput, ASingleLineTurnsLineBreaksIntoSpacesAndSeveralLinesWrap)
 {
     input->setText("first\nsecond");

@@ -140,6 +140,11 @@ protected:
         return nullptr;
     }
 
+    static XmlNode item(const QString& id, int index)
+    {
+        return element(id).firstElement(u"data").elements().value(index);
+    }
+
     PanelHost host;
     ShellStandIn shell;
     std::unique_ptr<Properties> panel;
@@ -549,6 +554,30 @@ TEST_F(PropertySections, FocusingAnotherRowFoldsTheOpenOneButTheSameRowStaysOpen
     EXPECT_TRUE(rows.at(1)->optionsRow()->button(u"enabled"_qs));
     EXPECT_FALSE(rows.at(1)->optionsRow()->button(u"indentRight"_qs)) << "a list has no indent";
     EXPECT_GT(rows.at(1)->rowHeight(), folded + 5);
+}
+
+TEST_F(PropertySections, ReturnAndTabInAOneLineRowCommitWithoutAControlCharacter)
+{
+    showPanel();
+    select({u"lst"_qs});
+    DataPropertyItem* first = dataSection()->rows().value(0);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isMultiline()) << "a list's items are one line each";
+    first->textField()->setFocus();
+    first->textField()->selectAll();
+    QTest::keyClicks(first->textField(), u"Sky Racer"_qs);
+    QTest::keyClick(first->textField(), Qt::Key_Return);
+    EXPECT_EQ(item(u"lst"_qs, 0).text(), u"Sky Racer");
+    reselect();
+    DataPropertyItem* second = dataSection()->rows().value(1);
+    ASSERT_TRUE(second);
+    second->textField()->setFocus();
+    second->textField()->selectAll();
+    QTest::keyClicks(second->textField(), u"Moon"_qs);
+    QTest::keyClick(second->textField(), Qt::Key_Tab);
+    EXPECT_FALSE(second->textField()->hasFocus()) << "Tab moves on";
+    EXPECT_EQ(item(u"lst"_qs, 1).text(), u"Moon");
+    EXPECT_EQ(recorded(), 2u);
 }
 
 TEST(ItemOptions, WrapInANarrowRowWithEachSeparatorBesideItsWidget)

@@ -548,7 +548,8 @@ void CustomDataGrid::editCell(int row, int column)
     for (const QString& name :
         {u"fontFamily"_qs, u"fontSize"_qs, u"fontWeight"_qs, u"fontStyle"_qs, u"textDecoration"_qs, u"color"_qs})
         editor->setStyle(name, getStyle(name));
-    editor->setSingleLine(false);
+    // A header shows one line, so Enter ends its edit; a cell's text may break its line.
+    editor->setSingleLine(row < 0);
     const QString field = arrColumns.at(column).dataField;
     editor->setText(row < 0 ? arrColumns.at(column).headerText : arrRows.at(row).value(field));
     connect(editor, &UITextInput::editingFinished, this, &CustomDataGrid::finishEdit);
@@ -583,7 +584,9 @@ void CustomDataGrid::finishEdit()
     }
     Column& edited = arrColumns[column];
     if (row < 0) {
-        if (text != edited.headerText) {
+        QString shown = edited.headerText;
+        shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (text != shown) {
             edited.headerText = text;
             blocksInvalid = true;
             dispatchEvent(UIEvent(u"datagridHeaderChange"_qs, true, false,

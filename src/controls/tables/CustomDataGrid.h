@@ -24,10 +24,10 @@ using GridRow = QHash<QString, QString>;
 ///
 /// Columns take the widths that a typical row needs (autosize), or share the grid's width by what their texts
 /// need, until the user drags a separator. Header and cell texts are plain text; a header shows one line. While
-/// `editable`, a double tap on a header opens its editor, which bubbles "textEdit" true, "datagridHeaderChange"
-/// (`index`, `value`, `dataField`) when the text changed, and "textEdit" false; a double tap on a cell opens the cell
-/// editor
-/// (`itemEditBegin`) whose end reports `itemEditEnd` with the grid row already holding the new text.
+/// `editable`, a double tap on a header opens its one-line editor, which Enter or Tab ends and which bubbles
+/// "textEdit" true, "datagridHeaderChange" (`index`, `value`, `dataField`) when the text changed, and "textEdit"
+/// false; a double tap on a cell opens the cell editor (`itemEditBegin`), which Tab ends and whose end reports
+/// `itemEditEnd` with the grid row already holding the new text.
 class CustomDataGrid : public UIComponent {
     Q_OBJECT
 public:
