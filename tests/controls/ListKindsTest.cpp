@@ -101,6 +101,9 @@ TEST_F(ListKindsTest, EveryTemplateDrawsPreviewsCleanlyAndEachEditorChangesIt)
         for (const XmlNode& item : row.firstElement(u"advancedproperties").elements(u"item")) {
             const QString property = item.attribute(u"property");
             SCOPED_TRACE(qPrintable(property));
+            // Removing the icon is a change of the icon itself, which its own row makes.
+            if (property == u"deleteicon")
+                continue;
             const QImage shown = draw(scene, view);
             const QSizeF size(view->width(), view->height());
             const QString current = view->getWFAdvancedProperty(property);

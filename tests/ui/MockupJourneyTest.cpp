@@ -39,7 +39,7 @@ type "Image"
 tap 545 124
 tap 100 700
 tap 120 720
-tap 531 675
+tap #path
 expect "Search for photos"
 tap "Camera Gallery"
 expect "Pictures"

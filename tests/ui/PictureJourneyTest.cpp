@@ -15,7 +15,7 @@ type "Image"
 tap 1025 122
 tap 300 300
 tap #btnProperties
-tap 1012 675
+tap #path
 expect "Search for photos"
 tap "Camera Gallery"
 expect "Pictures"

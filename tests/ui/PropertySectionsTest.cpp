@@ -1,6 +1,7 @@
 #include "editor/DocumentFixture.h"
 #include "ui/ShellStandIn.h"
 
+#include "base/ManageModel.h"
 #include "components/AppSkinButton.h"
 #include "components/AppSkinButtonBar.h"
 #include "components/AppSkinFields.h"
@@ -12,6 +13,7 @@
 #include "operations/ActionOperations.h"
 #include "operations/UndoRedoManager.h"
 #include "toolkit/LayoutManager.h"
+#include "ui/dialogs/PopupIcons.h"
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AdvancedPropertyItem.h"
 #include "ui/props/DataMiscPropertyItem.h"
@@ -26,6 +28,7 @@
 
 #include "components/AppSkinGrid.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -140,6 +143,20 @@ protected:
         return nullptr;
     }
 
+    /// Adds the kind as the library holds it, selected, with the panel on it; answers its id.
+    QString addFromLibrary(const QString& kind)
+    {
+        for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+            for (const XmlNode& library : category.elements()) {
+                if (library.attribute(u"name") != kind)
+                    continue;
+                editor().buildControlSource(library.deepCopy(), {400, 300});
+                select(editor().getSelectedAssetsID());
+                return editor().getSelectedAssetsID().value(0);
+            }
+        }
+        return {};
+    }
     static XmlNode item(const QString& id, int index)
     {
         return element(id).firstElement(u"data").elements().value(index);
@@ -337,6 +354,48 @@ std::optional<QString> editOnce(AdvancedPropertyItem& item)
         return std::nullopt;
     }
     return item.property();
+}
+
+QImage drawnIcon(const AppSkin::Icon& icon)
+{
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.draw(painter, QRectF(0, 0, 24, 24));
+    return image;
+}
+
+TEST_F(PropertySections, AdvancedRowsTakeTheLabelPictureAndWidthOfTheirDescriptors)
+{
+    showPanel();
+    shell.opensIconLibrary = true;
+    const int scale = ManageModel::instance().appScaleFactor;
+    select({u"a"_qs});
+    ASSERT_FALSE(advancedSection()->items().isEmpty());
+    AdvancedPropertyItem* icon = advancedSection()->items().first();
+    EXPECT_EQ(icon->property(), u"icon");
+    ASSERT_TRUE(icon->findChild<QLabel*>());
+    EXPECT_EQ(icon->findChild<QLabel*>()->text(), u"Select Icon :");
+    auto* button = qobject_cast<AppSkinButton*>(icon->editor());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->width(), Constants::INT_PROP_BUTTON_SIZE) << "22 wide in the table, never under a button";
+    EXPECT_EQ(drawnIcon(button->skinIcon()), drawnIcon(AppSkin::picture(u"advance_image"_qs)));
+    button->click();
+    EXPECT_TRUE(dynamic_cast<PopupIcons*>(shell.popup.get())) << "it opens the icon library";
+    EXPECT_EQ(recorded(), 0u) << "and sends nothing itself";
+    shell.closePopup();
+
+    addFromLibrary(u"Arrow"_qs);
+    AdvancedPropertyItem* alpha = advancedItem("arrowAlpha");
+    ASSERT_TRUE(alpha && alpha->editor());
+    const int room = alpha->width() - alpha->findChild<QLabel*>()->width() - Constants::INT_PROPERTIES_HGAP;
+    ASSERT_GT(room, 100 * scale);
+    EXPECT_EQ(alpha->editor()->width(), 100 * scale) << "a slider keeps its own width where the row has more room";
+
+    for (const char* strip : {"Alpha Numeric Horizontal", "Alpha Numeric Vertical"}) {
+        addFromLibrary(QString::fromLatin1(strip));
+        EXPECT_TRUE(advancedSection()->items().isEmpty()) << strip << " has no advanced properties";
+    }
 }
 
 TEST_F(PropertySections, ACheckBoxToggleShowsAnEmptyBoxWhileItIsOff)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/PopupDialog.h"
+#include "ui/dialogs/EditingDialogs.h"
 #include "ui/ShellCommands.h"
 
 #include <QPointer>
@@ -46,6 +47,19 @@ public:
     void showShare(const QString&, const QString&) override { }
     void logoutUser() override { }
     void createHelpView() override { }
+    void showIconPopup(UIComponent* iconControl) override
+    {
+        if (opensIconLibrary)
+            EditingDialogs::showIconPopup(*this, iconControl);
+    }
+    void showPrePostIconPopup(std::function<void(const QString& iconId)> callback) override
+    {
+        if (opensIconLibrary)
+            EditingDialogs::showPrePostIconPopup(*this, std::move(callback));
+    }
+
+    /// Whether the icon library opens, as the real one, into `popup`.
+    bool opensIconLibrary = false;
 
     std::unique_ptr<PopupDialog> popup;
     /// The busy overlay's messages and the notifications' keys, in the order asked for.

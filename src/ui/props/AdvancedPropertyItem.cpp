@@ -462,10 +462,6 @@ void AdvancedPropertyItem::resizeEvent(QResizeEvent* event)
         dropDown->setOpen(false);
         editorW = room;
     }
-    // A slider reaches across the row as the opacity sliders of the other sections do: at the table's width its
-    // thumb, as wide as a button, would leave it hardly any travel.
-    if (editorKind == Kind::Slider)
-        editorW = room;
     // The colour popup stays inside the window, which is the stage.
     if (auto* picker = qobject_cast<CustomColorPicker*>(uiEditor))
         picker->rectBound = QRect(QPoint(0, 0), window()->size());
