@@ -8,6 +8,10 @@
 #include "components/ColorPickerBox.h"
 #include "components/CustomColorPicker.h"
 #include "components/CustomDropDown.h"
+#include "components/CustomPanelButton.h"
+#include "controls/core/WFButtonBase.h"
+#include "controls/lists/ListRowSkins.h"
+#include "controls/lists/WFListBase.h"
 #include "editor/EditorOperations.h"
 #include "model/DataHelper.h"
 #include "operations/ActionOperations.h"
@@ -157,9 +161,19 @@ protected:
         }
         return {};
     }
+
     static XmlNode item(const QString& id, int index)
     {
         return element(id).firstElement(u"data").elements().value(index);
+    }
+
+    /// The view of a list control, settled.
+    WFListBase* listView(const QString& id)
+    {
+        auto* list = dynamic_cast<WFListBase*>(editor().controlViewsById({id}).value(0));
+        if (list)
+            list->validateNow();
+        return list;
     }
 
     PanelHost host;
@@ -613,6 +627,133 @@ TEST_F(PropertySections, FocusingAnotherRowFoldsTheOpenOneButTheSameRowStaysOpen
     EXPECT_TRUE(rows.at(1)->optionsRow()->button(u"enabled"_qs));
     EXPECT_FALSE(rows.at(1)->optionsRow()->button(u"indentRight"_qs)) << "a list has no indent";
     EXPECT_GT(rows.at(1)->rowHeight(), folded + 5);
+}
+
+TEST_F(PropertySections, ListKindsOfferTheItemOptionsThatTheirRowsDraw)
+{
+    showPanel();
+    const QStringList all{u"indentRight"_qs, u"indentLeft"_qs, u"prefixIcon"_qs, u"prefixClear"_qs, u"suffixIcon"_qs,
+        u"suffixClear"_qs, u"enabled"_qs, u"selected"_qs};
+    const struct {
+        const char* kind;
+        QStringList widgets;
+        bool suffixLabel;
+    } cases[] = {
+        {"Tree",
+            {u"indentRight"_qs, u"indentLeft"_qs, u"prefixIcon"_qs, u"prefixClear"_qs, u"enabled"_qs, u"selected"_qs},
+            false},
+        {"Menu",
+            {u"prefixIcon"_qs, u"prefixClear"_qs, u"suffixIcon"_qs, u"suffixClear"_qs, u"enabled"_qs, u"selected"_qs},
+            true},
+        {"iPhone Menu", all, true},
+        {"List", {u"enabled"_qs, u"selected"_qs}, false},
+        {"Dropdown List", {u"enabled"_qs, u"selected"_qs}, false},
+    };
+    for (const auto& [kind, widgets, suffixLabel] : cases) {
+        ASSERT_FALSE(addFromLibrary(QString::fromLatin1(kind)).isEmpty()) << kind;
+        DataPropertyItem* row = dataSection()->rows().value(0);
+        ASSERT_TRUE(row) << kind;
+        row->textField()->setFocus();
+        DataMiscPropertyItem* strip = row->optionsRow();
+        ASSERT_TRUE(strip) << kind;
+        QStringList offered;
+        for (const QString& name : all) {
+            if (strip->button(name))
+                offered.append(name);
+        }
+        EXPECT_EQ(offered, widgets) << kind;
+        EXPECT_EQ(strip->suffixLabelField() != nullptr, suffixLabel) << kind;
+        // The field and two lines of options; more only when the options wrap further.
+        const int expanded = 125 * ManageModel::instance().appScaleFactor;
+        if (offered.size() == 2)
+            EXPECT_EQ(row->rowHeight(), expanded) << kind;
+        else
+            EXPECT_GE(row->rowHeight(), expanded) << kind;
+        EXPECT_LE(strip->geometry().bottom(), row->rowHeight()) << kind << ": the options show whole";
+        row->textField()->clearFocus();
+    }
+}
+
+TEST_F(PropertySections, ItemOptionsReachTheSavedItemAndItsDrawnRow)
+{
+    showPanel();
+    shell.opensIconLibrary = true;
+    for (const char* icon : {"HomeIcon", "ReloadIcon"})
+        WFControlModel::instance().storeIcon(PopupIcons::iconKey(QLatin1String(icon)),
+            std::make_shared<EmbeddedPicture>(EmbeddedPicture{.naturalSize = {16, 16}, .paint = {}}));
+    const auto pickIcon = [this](DataMiscPropertyItem* strip, const char* button, const char* icon) {
+        strip->button(QString::fromLatin1(button))->click();
+        auto* dialog = dynamic_cast<PopupIcons*>(shell.popup.get());
+        ASSERT_TRUE(dialog) << button << " opens the icon library";
+        EXPECT_FALSE(dialog->isSizeRequired()) << "a row's icon has no size of its own";
+        dialog->setIconName(QString::fromLatin1(icon));
+        dialog->selectButton()->click();
+        reselect();
+    };
+
+    const QString menu = addFromLibrary(u"iPhone Menu"_qs);
+    const size_t before = recorded();
+    DataPropertyItem* row = dataSection()->rows().value(0);
+    ASSERT_TRUE(row);
+    row->textField()->setFocus();
+    DataMiscPropertyItem* strip = row->optionsRow();
+    ASSERT_TRUE(strip);
+    strip->button(u"indentRight"_qs)->click();
+    reselect();
+    pickIcon(strip, "prefixIcon", "HomeIcon");
+    pickIcon(strip, "suffixIcon", "ReloadIcon");
+    strip->suffixLabelField()->setFocus();
+    QTest::keyClicks(strip->suffixLabelField(), u"New"_qs);
+    QTest::keyClick(strip->suffixLabelField(), Qt::Key_Return);
+    reselect();
+    const XmlNode stored = item(menu, 0);
+    EXPECT_EQ(stored.attribute(u"indent"), u"1");
+    EXPECT_EQ(stored.attribute(u"prefixIcon"), u"HomeIcon");
+    EXPECT_EQ(stored.attribute(u"suffixIcon"), u"ReloadIcon");
+    EXPECT_EQ(stored.attribute(u"suffixLabel"), u"New");
+    EXPECT_EQ(recorded(), before + 4);
+
+    WFListBase* drawn = listView(menu);
+    ASSERT_TRUE(drawn && drawn->rowAt(0));
+    auto* phoneRow = dynamic_cast<WFIPhoneMenuButtonSkin*>(drawn->rowAt(0)->skin());
+    ASSERT_TRUE(phoneRow && phoneRow->prefixIcon() && phoneRow->suffixIcon());
+    EXPECT_EQ(phoneRow->prefixIcon()->icon(), u"HomeIcon");
+    EXPECT_EQ(phoneRow->suffixIcon()->icon(), u"ReloadIcon");
+    auto* phoneButton = dynamic_cast<WFButtonBase*>(drawn->rowAt(0));
+    ASSERT_TRUE(phoneButton);
+    EXPECT_EQ(phoneButton->paddingLeft, 1 * 20 + 30) << "its text one level in, after an icon";
+    QStringList texts;
+    for (QGraphicsItem* part : drawn->rowAt(0)->childItems()) {
+        for (QGraphicsItem* inner : part->childItems()) {
+            if (auto* component = dynamic_cast<UIComponent*>(inner->toGraphicsObject()))
+                texts.append(component->shownText());
+        }
+    }
+    EXPECT_TRUE(texts.contains(u"New"_qs)) << qPrintable(texts.join(u'|'));
+
+    // A tree draws the indent and the prefix icon that its options give.
+    const QString tree = addFromLibrary(u"Tree"_qs);
+    row = dataSection()->rows().value(0);
+    ASSERT_TRUE(row);
+    row->textField()->setFocus();
+    strip = row->optionsRow();
+    ASSERT_TRUE(strip);
+    strip->button(u"indentRight"_qs)->click();
+    reselect();
+    strip->button(u"indentRight"_qs)->click();
+    reselect();
+    pickIcon(strip, "prefixIcon", "HomeIcon");
+    EXPECT_EQ(item(tree, 0).attribute(u"indent"), u"2");
+    EXPECT_EQ(item(tree, 0).attribute(u"prefixIcon"), u"HomeIcon");
+    drawn = listView(tree);
+    ASSERT_TRUE(drawn && drawn->rowAt(0));
+    auto* treeRow = dynamic_cast<WFTreeButtonSkin*>(drawn->rowAt(0)->skin());
+    ASSERT_TRUE(treeRow && treeRow->prefixIconSkin());
+    EXPECT_EQ(treeRow->prefixIconSkin()->icon(), u"HomeIcon");
+    EXPECT_EQ(treeRow->prefixIconSkin()->x(), 2 * 25 + 2);
+
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(item(tree, 0).attribute(u"prefixIcon"), u"FolderIcon") << "the library's tree starts with a folder";
 }
 
 TEST_F(PropertySections, ReturnAndTabInAOneLineRowCommitWithoutAControlCharacter)

@@ -1,6 +1,7 @@
 #include "ui/props/DataPropertyItem.h"
 
 #include "base/Constants.h"
+#include "base/ManageModel.h"
 #include "components/AppSkinButton.h"
 #include "components/AppSkinFields.h"
 #include "components/BWDisplayUtils.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The options strip stands this many pixels (not scaled) below the text field.
 constexpr int kOptionsOffset = 5;
+// The room a row takes while it shows its options, in units: the field and two lines of options.
+constexpr int kExpandedContent = 120;
 
 std::shared_ptr<DocumentOperation> prepared(std::shared_ptr<DocumentOperation> operation)
 {
@@ -149,12 +152,20 @@ void DataPropertyItem::setSelected(bool selected)
             uiOptions->move(0, button + kOptionsOffset);
             uiOptions->layoutStrip(width());
             uiOptions->show();
-            content = button + kOptionsOffset + uiOptions->stripHeight();
+            content = expandedContent();
         }
     } else if (uiOptions) {
         uiOptions->hide();
     }
     setRowHeight(content + kOptionsOffset);
+}
+
+int DataPropertyItem::expandedContent() const
+{
+    const int scale = qMax(1, ManageModel::instance().appScaleFactor);
+    const int strip = uiOptions ? uiOptions->stripHeight() : 0;
+    // Options that wrap to more lines than the room holds still show whole.
+    return qMax(kExpandedContent * scale, Constants::INT_PROP_BUTTON_SIZE + kOptionsOffset + strip);
 }
 
 void DataPropertyItem::setRowHeight(int height)
@@ -212,7 +223,7 @@ void DataPropertyItem::placeWidgets()
     if (uiOptions && boolSelected) {
         uiOptions->move(0, button + kOptionsOffset);
         uiOptions->layoutStrip(width());
-        setRowHeight(button + 2 * kOptionsOffset + uiOptions->stripHeight());
+        setRowHeight(expandedContent() + kOptionsOffset);
     }
 }
 

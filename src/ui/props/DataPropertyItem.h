@@ -64,6 +64,7 @@ private:
     void deleteItem();
     void placeWidgets();
     void setRowHeight(int height);
+    int expandedContent() const;
 
     bool multiline;
     XmlNode dataItem;
