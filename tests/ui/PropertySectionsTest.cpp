@@ -780,6 +780,39 @@ TEST_F(PropertySections, ReturnAndTabInAOneLineRowCommitWithoutAControlCharacter
     EXPECT_EQ(recorded(), 2u);
 }
 
+TEST_F(PropertySections, ATapAimedAtARowThatTheOpenOptionsPushedDownReachesIt)
+{
+    // Tall enough for the Data section to stand in view below the others.
+    panel->resize(Constants::INT_PROPERTIES_PANEL_WIDTH, 1400);
+    showPanel();
+    const QString id = addFromLibrary(u"Dropdown List"_qs);
+    const QList<DataPropertyItem*> rows = dataSection()->rows();
+    ASSERT_EQ(rows.size(), 3);
+    // Where each field stood before any of them was touched.
+    QList<QPoint> aimed;
+    for (DataPropertyItem* row : rows)
+        aimed.append(row->textField()->mapToGlobal(row->textField()->rect().center()));
+    const auto tapAt = [this](const QPoint& global) {
+        QWidget* target = panel->childAt(panel->mapFromGlobal(global));
+        ASSERT_TRUE(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+    };
+    const char* typed[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+        tapAt(aimed.at(i));
+        // The tap committed the row before, and the operation's end shows the selection again.
+        reselect();
+        ASSERT_TRUE(rows.at(i)->textField()->hasFocus()) << "row " << i;
+        QTest::keyClick(rows.at(i)->textField(), Qt::Key_End);
+        QTest::keyClicks(rows.at(i)->textField(), QString::fromLatin1(typed[i]));
+    }
+    rows.at(2)->textField()->clearFocus();
+    reselect();
+    EXPECT_EQ(item(id, 0).text(), u"Item OneA");
+    EXPECT_EQ(item(id, 1).text(), u"Item TwoB");
+    EXPECT_EQ(item(id, 2).text(), u"Item ThreeC");
+}
+
 TEST(ItemOptions, WrapInANarrowRowWithEachSeparatorBesideItsWidget)
 {
     Services services;

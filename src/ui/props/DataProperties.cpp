@@ -14,6 +14,7 @@
 #include "ui/tableeditor/PopupDataGrid.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -98,6 +99,7 @@ void DataProperties::bindRow(int index, const XmlNode& item)
         row->show();
         connect(row, &DataPropertyItem::dataEditStart, this, &DataProperties::rowEditStarted);
         connect(row, &DataPropertyItem::rowHeightChanged, this, &DataProperties::invalidateSize);
+        connect(row, &DataPropertyItem::tappedPastOptions, this, &DataProperties::tapPastOptions);
         arrRows.insert(index, row);
     }
     const bool indexed = panel->isListControl || panel->isRowColumnData;
@@ -135,6 +137,28 @@ void DataProperties::rowEditStarted(DataPropertyItem* row)
     if (selectedRow && selectedRow != row)
         selectedRow->setSelected(false);
     selectedRow = row;
+}
+
+void DataProperties::tapPastOptions(DataPropertyItem* row, QPoint globalPos)
+{
+    // The strip pushed the rows below it down when the row took the focus, so a finger aimed at one of them
+    // lands on the strip: fold it, which brings them back, and give the tap to the row that is there again.
+    row->setSelected(false);
+    if (selectedRow == row)
+        selectedRow = nullptr;
+    for (DataPropertyItem* other : std::as_const(arrRows)) {
+        QPlainTextEdit* field = other->textField();
+        if (other == row || !field)
+            continue;
+        if (!field->rect().contains(field->mapFromGlobal(globalPos)))
+            continue;
+        field->setFocus(Qt::MouseFocusReason);
+        field->setTextCursor(field->cursorForPosition(field->viewport()->mapFromGlobal(globalPos)));
+        return;
+    }
+    // Nothing to type into there: the tap only ends the edit, which commits it.
+    if (row->textField())
+        row->textField()->clearFocus();
 }
 
 void DataProperties::updateItem(const XmlNode& item, int index)

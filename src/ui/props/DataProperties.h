@@ -4,6 +4,7 @@
 #include "ui/props/PropertiesSection.h"
 
 #include <QList>
+#include <QPoint>
 #include <QPointer>
 
 class AppSkinButton;
@@ -14,7 +15,8 @@ class QLabel;
 /// row per item with an add-item button, and a control with rows and columns only the "Edit table data"
 /// button, which opens the table editor on a copy of its data.
 ///
-/// Rows stay and are rebound while the same control stays selected; another control starts from none.
+/// Rows stay and are rebound while the same control stays selected; another control starts from none. A tap on
+/// the open options strip beside its widgets folds the strip and goes to the row that it had pushed away.
 class DataProperties final : public PropertiesSection {
     Q_OBJECT
 
@@ -46,6 +48,7 @@ private:
     void removeRow(DataPropertyItem* row);
     void applyDeleteRule();
     void rowEditStarted(DataPropertyItem* row);
+    void tapPastOptions(DataPropertyItem* row, QPoint globalPos);
     void addItem();
     void editTableData();
 

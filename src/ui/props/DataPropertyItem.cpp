@@ -13,6 +13,7 @@
 #include "ui/props/Properties.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int kOptionsOffset = 5;
 // The room a row takes while it shows its options, in units: the field and two lines of options.
 constexpr int kExpandedContent = 120;
+// How far a finger may move between press and lift for a tap.
+constexpr int kTapSlop = 8;
 
 std::shared_ptr<DocumentOperation> prepared(std::shared_ptr<DocumentOperation> operation)
 {
@@ -145,6 +148,7 @@ void DataPropertyItem::setSelected(bool selected)
                 uiOptions = new DataMiscPropertyItem(capabilities, this);
                 uiOptions->numRowIndex = numRowIndex;
                 uiOptions->setDataProvider(dataItem);
+                uiOptions->installEventFilter(this);
             }
         }
         if (uiOptions) {
@@ -190,7 +194,31 @@ bool DataPropertyItem::eventFilter(QObject* watched, QEvent* event)
         setSelected(true);
         Q_EMIT dataEditStart(this);
     }
+    if (watched == uiOptions && uiOptions)
+        watchOptions(event);
     return QWidget::eventFilter(watched, event);
+}
+
+void DataPropertyItem::watchOptions(QEvent* event)
+{
+    // Presses on the strip's own buttons and field go to them; this sees only those on the strip between them,
+    // and only watches them, so that a finger that drags there still scrolls the panel.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return;
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress) {
+        pressGlobal = global;
+        pressStripOrigin = uiOptions->mapToGlobal(QPoint());
+        return;
+    }
+    const bool tap
+        = (global - pressGlobal).manhattanLength() <= kTapSlop && uiOptions->mapToGlobal(QPoint()) == pressStripOrigin;
+    if (tap && boolSelected)
+        Q_EMIT tappedPastOptions(this, global);
 }
 
 void DataPropertyItem::removeAllItems()

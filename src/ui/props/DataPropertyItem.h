@@ -2,6 +2,7 @@
 
 #include "base/XmlNode.h"
 
+#include <QPoint>
 #include <QString>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ Q_SIGNALS:
     void dataEditStart(DataPropertyItem* row);
     /// The row folded or unfolded its options.
     void rowHeightChanged();
+    /// A tap landed on the open options strip beside its widgets: it was aimed at what lay there before the
+    /// strip opened (global position).
+    void tappedPastOptions(DataPropertyItem* row, QPoint globalPos);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +69,7 @@ private:
     void placeWidgets();
     void setRowHeight(int height);
     int expandedContent() const;
+    void watchOptions(QEvent* event);
 
     bool multiline;
     XmlNode dataItem;
@@ -75,4 +80,6 @@ private:
     bool isDataUpdated = false;
     bool refreshing = false;
     int intHeight = 0;
+    QPoint pressGlobal;
+    QPoint pressStripOrigin;
 };
