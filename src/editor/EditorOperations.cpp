@@ -32,6 +32,18 @@ XmlNode findElement(const XmlNode& page, const QString& id)
     return ControlTree::findControl(page, id);
 }
 
+/// The element with that id at any depth below `owner` (a group's or master instance's members), whatever its name.
+XmlNode elementBelow(const XmlNode& owner, const QString& id)
+{
+    for (const XmlNode& child : owner.elements()) {
+        if (child.attribute(u"id") == id)
+            return child;
+        if (const XmlNode found = elementBelow(child, id))
+            return found;
+    }
+    return {};
+}
+
 double number(const XmlNode& transform, QStringView name)
 {
     return Numbers::parse(transform.attribute(name));
@@ -159,16 +171,8 @@ void EditorOperationCanvas::rebindView(Page& page, const XmlNode& element)
     UIComponent* view = page.getChildByID(element.attribute(u"id"));
     if (!view)
         return;
+    bindElement(view, element);
     const XmlNode transform = element.firstElement(u"transform");
-    view->setSize(number(transform, u"width"), number(transform, u"height"));
-    if (auto* group = qobject_cast<WFGroupControl*>(view)) {
-        group->updateSourceData(element);
-    } else if (IWFControl* control = dynamic_cast<IWFControl*>(view)) {
-        control->setXmlData(element);
-        // Binding reads the stored styles again; the theme's colours go back over them, as when the view was made.
-        if (auto* themed = dynamic_cast<WFBase*>(view))
-            SkinUtil::applyTheme(themed);
-    }
     const bool member = dynamic_cast<WFGroupControl*>(view->parentItem()) != nullptr;
     if (member)
         view->setPos(number(transform, u"xgroup"), number(transform, u"ygroup"));
@@ -191,6 +195,31 @@ void EditorOperationCanvas::rebindView(Page& page, const XmlNode& element)
         else
             outer->setPos(number(frame, u"x"), number(frame, u"y"));
         placeMembers(outer);
+    }
+}
+
+void EditorOperationCanvas::bindElement(UIComponent* view, const XmlNode& element)
+{
+    const XmlNode transform = element.firstElement(u"transform");
+    view->setSize(number(transform, u"width"), number(transform, u"height"));
+    if (auto* group = qobject_cast<WFGroupControl*>(view)) {
+        group->updateSourceData(element);
+        // An edit of a group or master instance rewrites its members' elements too (a resize scales them, a style
+        // reaches them all) while naming only the group: each member reads its element again, as a view made from
+        // the saved document would.
+        for (UIComponent* memberView : group->getGroupChildren()) {
+            const XmlNode own = elementBelow(element, memberView->id());
+            if (!own)
+                continue;
+            bindElement(memberView, own);
+            const XmlNode offset = own.firstElement(u"transform");
+            memberView->setPos(number(offset, u"xgroup"), number(offset, u"ygroup"));
+        }
+    } else if (IWFControl* control = dynamic_cast<IWFControl*>(view)) {
+        control->setXmlData(element);
+        // Binding reads the stored styles again; the theme's colours go back over them, as when the view was made.
+        if (auto* themed = dynamic_cast<WFBase*>(view))
+            SkinUtil::applyTheme(themed);
     }
 }
 

@@ -32,6 +32,8 @@ public:
 private:
     void addView(Page& page, const XmlNode& element);
     void rebindView(Page& page, const XmlNode& element);
+    /// Sizes the view from the element and binds it to it, with every member of a group or master instance.
+    static void bindElement(UIComponent* view, const XmlNode& element);
     void notePush(UIComponent* view);
 
     Editor& editor;
