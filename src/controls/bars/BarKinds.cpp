@@ -155,6 +155,9 @@ void WFLinkBar::updateDisplayList(double width, double height)
     UIDataGroup* group = dataGroup();
     if (!group || rowCount() != dataProvider().size())
         return;
+    // The rows are placed by the group's own pass, which comes after this one: the separators and the size go by
+    // where the rows stand once it has run, also after a binding that made them anew at the same size.
+    group->validateNow();
     bool changed = false;
     const double w = std::ceil(groupWidth(group));
     if (w > 0 && w != this->width()) {
