@@ -515,6 +515,9 @@ void WFNumericStepper::updateDisplayList(double width, double height)
     WFSimpleControlBase::updateDisplayList(width, height);
     if (!field)
         return;
+    // Binding may switch autosize without going through the property: the field follows it at every pass.
+    if (field->isAutoSize() != isAutoSize())
+        field->setIsAutoSize(isAutoSize());
     if (field->height() != height)
         field->setHeight(height);
     if (!isAutoSize() && field->width() != width - 19)
