@@ -43,6 +43,8 @@ WFArrowSkin::WFArrowSkin(QGraphicsItem* parent)
     : WFSimpleControlBaseSkin(parent)
 {
     setHasContents(true);
+    // A head spreads half its width to each side of the line's end, which lies on the rectangle's edge.
+    setPaintMargin(kHead.headWidth / 2 + kHead.shaftThickness);
 }
 
 ArrowLine WFArrowSkin::line(double width, double height, const QString& direction, const QString& curvature)
