@@ -80,11 +80,11 @@ TEST_F(TagCloudKind, RowsBreakAtLineFeedsAndAtTheRightEdgeAndHideBelowTheBottom)
     EXPECT_FALSE(cloud->words()[2].label->isVisible());
 }
 
-TEST_F(TagCloudKind, SettingTheTextDrawsNewSizesAndResizingKeepsThem)
+TEST_F(TagCloudKind, AnotherTextDrawsOtherSizesWhileTheSameTextAndResizingKeepThem)
 {
     const QString text = u"a b c d e f g h i j k l m n o p"_qs;
     WFTagCloud* cloud = cloudOf(text, 300, 200);
-    auto sizes = [cloud] {
+    auto sizes = [&cloud] {
         QList<double> result;
         for (const WFTagCloud::Word& word : cloud->words())
             result.append(word.label->styleNumber(u"fontSize"_qs));
@@ -97,9 +97,15 @@ TEST_F(TagCloudKind, SettingTheTextDrawsNewSizesAndResizingKeepsThem)
     cloud->validateNow();
     EXPECT_EQ(sizes(), first);
     EXPECT_EQ(announced, 0);
+    // Set again, as binding does after any edit, the same text shows the same cloud; so does a cloud built anew.
     cloud->setWFProperty(u"label"_qs, text);
     cloud->validateNow();
     EXPECT_EQ(announced, 1);
+    EXPECT_EQ(sizes(), first);
+    cloud = cloudOf(text, 300, 200);
+    EXPECT_EQ(sizes(), first);
+    cloud->setWFProperty(u"label"_qs, u"a b c d e f g h i j k l m n o q"_qs);
+    cloud->validateNow();
     EXPECT_NE(sizes(), first);
     EXPECT_EQ(sizes().size(), 16);
 }

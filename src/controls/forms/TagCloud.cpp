@@ -79,6 +79,12 @@ void WFTagCloud::rebuildWords()
         }
     }
     list.clear();
+    // The sizes look drawn at random, yet a text always gets the same ones: the cloud stays as it was drawn when
+    // the control is moved, an edit is undone or the document is opened again.
+    quint32 seed = 2166136261u;
+    for (const QChar c : label())
+        seed = (seed ^ c.unicode()) * 16777619u;
+    QRandomGenerator sizes(seed);
     const QStringList lines = label().split(u'\n');
     for (int line = 0; line < lines.size(); ++line) {
         // A single blank parts two words, so two blanks in a row leave an empty word between them.
@@ -88,7 +94,7 @@ void WFTagCloud::rebuildWords()
             word->setIncludeInLayout(false);
             word->setMaxDisplayedLines(1);
             content->addChild(word);
-            word->setStyle(u"fontSize"_qs, double(fontSizeFor(QRandomGenerator::global()->generateDouble())));
+            word->setStyle(u"fontSize"_qs, double(fontSizeFor(sizes.generateDouble())));
             word->setText(text);
             list.append({word, line});
         }
