@@ -1,0 +1,507 @@
+#include "editor/DocumentFixture.h"
+#include "ui/ShellStandIn.h"
+
+#include "base/XmlIO.h"
+#include "components/AppSkinButton.h"
+#include "components/AppSkinButtonBar.h"
+#include "components/AppSkinFields.h"
+#include "components/ColorPickerBox.h"
+#include "components/CustomColorPicker.h"
+#include "components/CustomDropDown.h"
+#include "model/WFModel.h"
+#include "operations/ControlTree.h"
+#include "operations/UndoRedoManager.h"
+#include "toolkit/UIScene.h"
+#include "ui/props/AdvancedProperties.h"
+#include "ui/props/AdvancedPropertyItem.h"
+#include "ui/props/BGProperties.h"
+#include "ui/props/Properties.h"
+#include "ui/props/StyleSections.h"
+#include "ui/props/TransformProperties.h"
+#include "view/Page.h"
+#include "view/WFGroupControl.h"
+
+#include <QBackingStore>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QSlider>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+/// Qt keeps every registered input device for the rest of the run, so the tests share one.
+QPointingDevice* touchScreen()
+{
+    static QPointingDevice* const device = QTest::createTouchDevice();
+    return device;
+}
+
+/// The library's entries, controls and composites, in the order the library lists them.
+QList<XmlNode> libraryEntries()
+{
+    QList<XmlNode> entries;
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& entry : category.elements())
+            entries.append(entry);
+    }
+    return entries;
+}
+
+/// How many pixels of two pictures of one size differ by more than anti-aliasing does, and where.
+struct Difference {
+    int count = 0;
+    QRect around;
+};
+
+Difference differenceOf(const QImage& a, const QImage& b)
+{
+    // A stroke drawn whole where it was drawn from a cached picture may blend its edge a few steps apart.
+    constexpr int kAntialiasing = 48;
+    Difference found;
+    if (a.size() != b.size())
+        return {a.width() * a.height(), a.rect()};
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            const int largest = std::max({std::abs(qRed(p[column]) - qRed(q[column])),
+                std::abs(qGreen(p[column]) - qGreen(q[column])), std::abs(qBlue(p[column]) - qBlue(q[column]))});
+            if (largest > kAntialiasing) {
+                ++found.count;
+                found.around |= QRect(column, row, 1, 1);
+            }
+        }
+    }
+    return found;
+}
+
+/// Makes the user's edit of an advanced editor: another row, the other state, another colour or number.
+/// False for editors that only open a chooser.
+bool editOnce(AdvancedPropertyItem& item)
+{
+    QWidget* editor = item.editor();
+    if (auto* bar = qobject_cast<AppSkinButtonBar*>(editor)) {
+        bar->button((bar->selectedIndex() + 1) % int(bar->items().size()))->click();
+    } else if (auto* dropDown = qobject_cast<CustomDropDown*>(editor)) {
+        dropDown->setSelectedIndex((dropDown->selectedIndex() + 1) % int(dropDown->dataProvider().size()));
+        Q_EMIT dropDown->customDropDownSelected(dropDown->selectedItem());
+    } else if (auto* picker = qobject_cast<CustomColorPicker*>(editor)) {
+        picker->setSelectedColor(picker->selectedColor() == 0xC03030 ? 0x3060C0 : 0xC03030);
+        Q_EMIT picker->colorChanged();
+    } else if (auto* slider = qobject_cast<QSlider*>(editor)) {
+        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
+        Q_EMIT slider->sliderReleased();
+    } else if (auto* stepper = qobject_cast<AppSkinStepper*>(editor)) {
+        stepper->setValue(stepper->value() == stepper->maximum() ? stepper->minimum() : stepper->maximum());
+    } else if (auto* button = qobject_cast<AppSkinButton*>(editor)) {
+        if (item.kind() != AdvancedPropertyItem::Kind::Toggle)
+            return false;
+        button->click();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/// What still draws otherwise on the canvas after an edit than in the document opened again. The walk lets these
+/// differ, and fails once a kind no longer does, so that its row goes.
+struct StillDiffering {
+    const char* kind; ///< empty for every composite of the library
+    const char* edit; ///< how the edit's name begins; empty for any edit
+    const char* what;
+};
+constexpr StillDiffering kStillDiffering[] = {
+    {"Table/DataGrid", "", "the press that starts a drag selects the cell under it"},
+    {"Password", "", "the press that starts a drag selects the field's text"},
+    {"BreadCrumbs", "", "the first separator stands over the first link after the crumbs are bound again"},
+    {"Dropdown List", "", "opened again, a disabled list loses its faded look"},
+    {"Captcha", "border opacity", "the button keeps its former border opacity"},
+    {"Alert Box", "border opacity", "the buttons keep their former border opacity"},
+    {"", "border opacity", "a composite's border is drawn otherwise than when opened again"},
+    {"iPhone Facebook Connect", "", "a mark of the connect button differs"},
+};
+
+constexpr int kKindsPerCase = 10;
+constexpr int kCases = 11;
+
+/// A control opened from a saved document is edited as a user edits it: by finger on the canvas, by typing and
+/// choosing in the properties panel, and by Undo and Redo. After every edit the canvas must show over the control
+/// what the same document shows when saved and opened afresh.
+class CanvasWalk : public ControlFixture {
+protected:
+    CanvasWalk()
+        : device(touchScreen())
+        , pageHost(editor())
+    {
+        ManageModel::instance().appScaleFactor = 1;
+        allowLargestScreens();
+        PageHosting::instance().install(&pageHost);
+        editor().setHost(&host);
+        editor().widget()->resize(800, 600);
+        editor().widget()->show();
+        panel = std::make_unique<Properties>();
+        panel->resize(Constants::INT_PROPERTIES_PANEL_WIDTH, 600);
+    }
+    ~CanvasWalk() override
+    {
+        panel.reset();
+        editor().widget()->hide();
+        editor().setHost(nullptr);
+        PageHosting::instance().install(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static Editor& editor() { return Editor::instance(); }
+    static XmlNode content() { return WFControlModel::instance().xmlContent; }
+    QWidget* surface() { return editor().canvas()->viewport(); }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            LayoutManager::validateNow();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    /// Closes the document shown, if any, and shows the first screen of the one given.
+    void open(const QString& saved)
+    {
+        if (editor().pageView())
+            panel->setTargets({editor().pageView()});
+        editor().changeViewPage(-1, std::nullopt, true);
+        WFControlModel::instance().clear();
+        UndoRedoManager::instance().clearStack();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        openRendered(saved);
+        editor().changeViewPage(0, std::nullopt, true);
+    }
+    /// Opens a document whose one screen holds the entry as the library adds it, as a saved package opens.
+    void openWith(const XmlNode& entry)
+    {
+        open(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/></page></pages>"
+             u"<masterComponents/></wfcontent>"_qs);
+        editor().buildControlSource(entry.deepCopy(), {40, 40});
+        open(writeXmlString(content()));
+        const XmlNode control
+            = content().firstElement(u"pages").firstElement(u"page").firstElement(u"controls").firstElement();
+        id = edited = control.attribute(u"id");
+        // Large kinds are shown whole, with room to grow.
+        const QRectF place = ControlTree::rectOf(control);
+        const double fits = std::min(560.0 / (place.right() + 80), 420.0 / (place.bottom() + 80));
+        editor().setZoomPage(std::min(1.0, std::floor(fits * 10) / 10));
+        settle();
+    }
+
+    XmlNode element() const { return WFControlModel::instance().getControlXML(edited); }
+    /// Where the watched control stands.
+    QRectF place() const { return ControlTree::rectOf(WFControlModel::instance().getControlXML(id)); }
+    QRectF editedPlace() const { return ControlTree::rectOf(element()); }
+    void select()
+    {
+        if (!scope.isEmpty()) {
+            auto* page = dynamic_cast<Page*>(editor().pageView());
+            if (auto* group = qobject_cast<WFGroupControl*>(page ? page->getChildByID(scope) : nullptr))
+                page->editGroupControl(group);
+        }
+        editor().showTransformTool(editor().controlViewsById({edited}));
+        panel->setTargets(editor().getSelectedAssets());
+    }
+    QPoint onWindow(const QPointF& page)
+    {
+        CanvasViewport& v = editor().viewport();
+        return surface()->mapTo(surface()->window(), v.holderToCanvas(v.pageToHolder(page)).toPoint());
+    }
+    /// One finger through the page points, a move at each.
+    void swipe(const QList<QPointF>& points)
+    {
+        QTest::touchEvent(surface()->window(), device).press(0, onWindow(points.first()));
+        for (qsizetype i = 1; i < points.size(); ++i)
+            QTest::touchEvent(surface()->window(), device).move(0, onWindow(points[i]));
+        QTest::touchEvent(surface()->window(), device).release(0, onWindow(points.last()));
+    }
+    QRect pixelsOf(const QRectF& page)
+    {
+        CanvasViewport& v = editor().viewport();
+        return QRectF(
+            v.holderToCanvas(v.pageToHolder(page.topLeft())), v.holderToCanvas(v.pageToHolder(page.bottomRight())))
+            .toAlignedRect();
+    }
+
+    /// What the window shows of the canvas, unselected, within the pixels given: the partial repaints since the
+    /// document was opened, not a paint made for the asking.
+    QImage shown(const QRect& pixels)
+    {
+        // The open scope dims the rest of the screen; a document opened again has none.
+        if (!scope.isEmpty())
+            editor().updateScope({});
+        editor().clearSelection();
+        settle();
+        QWidget* window = surface()->window();
+        QPaintDevice* store = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
+        if (!store || store->devType() != QInternal::Image) {
+            ADD_FAILURE() << "the window's pixels cannot be read";
+            return {};
+        }
+        const double ratio = surface()->devicePixelRatio();
+        const QRect inWindow(surface()->mapTo(window, pixels.topLeft()), pixels.size());
+        const QRect device(QPointF(inWindow.topLeft() * ratio).toPoint(), QSizeF(inWindow.size() * ratio).toSize());
+        QImage image = static_cast<const QImage*>(store)->copy(device);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
+    /// The same pixels of the document saved and opened afresh, drawn by a scene of its own.
+    QImage reopened(const QRect& pixels)
+    {
+        const XmlParseResult parsed = parseXml(writeXml(content()));
+        const XmlNode pageElement = parsed.root.firstElement(u"pages").firstElement(u"page");
+        ScreenViewPtr fresh = editor().operationCanvas().createScreenView(pageElement);
+        auto* page = dynamic_cast<UIComponent*>(fresh.get());
+        UIScene scene;
+        scene.addItem(page);
+        page->setSize(WFControlModel::instance().INT_MAX_PAGE_WIDTH, WFControlModel::instance().INT_MAX_PAGE_HEIGHT);
+        // Where the canvas shows its screen, at its zoom.
+        page->setTransform(editor().pageView()->sceneTransform());
+        settle();
+        QImage image(pixels.size() * surface()->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(surface()->devicePixelRatio());
+        image.fill(editor().canvas()->backgroundBrush().color());
+        {
+            QPainter painter(&image);
+            painter.setRenderHints(editor().canvas()->renderHints());
+            const QRectF source = editor().canvas()->mapToScene(pixels).boundingRect();
+            scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels.size())), source, Qt::IgnoreAspectRatio);
+        }
+        scene.removeItem(page);
+        return image;
+    }
+    /// Runs the edit, then Undo and Redo, and after each compares the canvas with the document reopened over the
+    /// control's places before and after.
+    void expectShownAsSaved(const QString& kind, const QString& edit, const std::function<bool()>& change)
+    {
+        const QRectF before = place() | editedPlace();
+        select();
+        if (!change())
+            return;
+        settle();
+        const QRectF after = place() | editedPlace();
+        const QRect pixels = pixelsOf(before | after).adjusted(-8, -8, 8, 8) & surface()->rect();
+        for (const char* step : {"", " undone", " redone"}) {
+            if (*step == ' ') {
+                if (step[1] == 'u')
+                    UndoRedoManager::instance().undo();
+                else
+                    UndoRedoManager::instance().redo();
+                settle();
+            }
+            const Difference difference = differenceOf(shown(pixels), reopened(pixels));
+            if (const StillDiffering* known = stillDiffering(kind, edit); known && difference.count > 0) {
+                ++knownDifferences;
+                continue;
+            }
+            EXPECT_EQ(difference.count, 0)
+                << qPrintable(kind) << ", " << qPrintable(edit) << step << ": the canvas differs from the reopened "
+                << "document in " << difference.count << " pixels within "
+                << qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                  .arg(difference.around.x() + pixels.x())
+                                  .arg(difference.around.y() + pixels.y())
+                                  .arg(difference.around.width())
+                                  .arg(difference.around.height()));
+        }
+    }
+
+    const StillDiffering* stillDiffering(const QString& kind, const QString& edit) const
+    {
+        for (const StillDiffering& row : kStillDiffering) {
+            const bool kindMatches = *row.kind ? kind == QLatin1String(row.kind) : composite;
+            if (kindMatches && edit.startsWith(QLatin1String(row.edit)))
+                return &row;
+        }
+        return nullptr;
+    }
+
+    size_t recorded() const { return UndoRedoManager::instance().arrUndoStack().size(); }
+    template <class Section> Section* section(Properties::Slot slot) const
+    {
+        return dynamic_cast<Section*>(panel->section(slot));
+    }
+    void walk(const XmlNode& entry);
+    /// Every edit of the walk on the control edited, then Undo and Redo of each.
+    void walkEdits(const QString& kind);
+
+    QPointingDevice* device;
+    CanvasPageHost pageHost;
+    RecordingHost host;
+    ShellStandIn shell;
+    std::unique_ptr<Properties> panel;
+    /// The control whose pixels are compared, and the one the edits select.
+    QString id;
+    QString edited;
+    /// The group or instance opened for each edit, when the edited control is one of its members.
+    QString scope;
+    /// Whether the control walked is a composite of the library, and how many of its edits differed as known.
+    bool composite = false;
+    int knownDifferences = 0;
+};
+
+void CanvasWalk::walk(const XmlNode& entry)
+{
+    const QString kind = entry.attribute(u"name");
+    composite = entry.name() == u"composite";
+    knownDifferences = 0;
+    openWith(entry);
+    ASSERT_FALSE(element().isNull()) << qPrintable(kind);
+    walkEdits(kind);
+    const bool listed = std::any_of(std::begin(kStillDiffering), std::end(kStillDiffering),
+        [&](const StillDiffering& row) { return *row.kind ? kind == QLatin1String(row.kind) : composite; });
+    if (listed && !composite) {
+        EXPECT_GT(knownDifferences, 0) << qPrintable(kind) << " now shows as saved after every edit: its row goes";
+    }
+}
+
+void CanvasWalk::walkEdits(const QString& kind)
+{
+    const auto recordedOne = [this](const std::function<void()>& act) {
+        const size_t count = recorded();
+        act();
+        return recorded() == count + 1;
+    };
+
+    expectShownAsSaved(kind, u"moved by a drag"_qs, [&] {
+        const QPointF from = editedPlace().center();
+        const bool moved = recordedOne([&] { swipe({from, from + QPointF(15, 10), from + QPointF(30, 20)}); });
+        EXPECT_TRUE(moved) << qPrintable(kind) << " was not moved by the drag";
+        return moved;
+    });
+    const auto dragCorner = [&] {
+        const QPointF corner = editor().viewport().canvasToPage(
+            editor().viewport().holderToCanvas(editor().transformTool().frame().bottomRight()));
+        swipe({corner, corner + QPointF(20, 10), corner + QPointF(40, 24)});
+    };
+    if (element().firstElement(u"transform").attribute(u"isAutoSize") == u"true") {
+        // The frame asks first whether the control should stop sizing itself.
+        expectShownAsSaved(kind, u"autosize turned off from the frame"_qs, [&] {
+            const qsizetype tips = host.tips.size();
+            const bool refused = recordedOne(dragCorner);
+            EXPECT_FALSE(refused) << qPrintable(kind) << " was resized while it sized itself";
+            if (host.tips.size() != tips + 1 || host.lastOptions.isEmpty())
+                return false;
+            return recordedOne([&] { host.lastOptions.first().call(); });
+        });
+    }
+    // A kind of a fixed size keeps it.
+    expectShownAsSaved(kind, u"resized by the frame"_qs, [&] { return recordedOne(dragCorner); });
+    for (const char* side : {"width", "height"}) {
+        expectShownAsSaved(kind, QStringLiteral("%1 typed").arg(QLatin1String(side)), [&] {
+            AppSkinStepper* stepper = panel->transformSection()->stepper(QString::fromLatin1(side));
+            if (!stepper || !stepper->isEnabled())
+                return false;
+            const int wanted = int(stepper->value()) + 30;
+            return recordedOne([&] {
+                QTest::keyClick(stepper, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(stepper, QString::number(wanted));
+                QTest::keyClick(stepper, Qt::Key_Return);
+            });
+        });
+    }
+    select();
+    if (auto* advanced = dynamic_cast<AdvancedProperties*>(panel->section(Properties::Slot::Advanced))) {
+        QStringList properties;
+        for (AdvancedPropertyItem* item : advanced->items()) {
+            if (item->itemHeight() > 0 && item->editor())
+                properties.append(item->property());
+        }
+        for (const QString& property : properties) {
+            expectShownAsSaved(kind, property + u" set in the panel"_qs, [&] {
+                const QList<AdvancedPropertyItem*>& items = advanced->items();
+                const auto found = std::find_if(items.begin(), items.end(),
+                    [&](AdvancedPropertyItem* item) { return item->property() == property && item->editor(); });
+                return found != items.end() && recordedOne([&] { editOnce(**found); });
+            });
+        }
+    }
+    const std::pair<const char*, Properties::Slot> opacities[] = {
+        {"background opacity", Properties::Slot::Background},
+        {"border opacity", Properties::Slot::Border},
+    };
+    for (const auto& [name, slot] : opacities) {
+        expectShownAsSaved(kind, QString::fromLatin1(name), [&] {
+            PropertiesSection* opened = panel->section(slot);
+            QSlider* slider = nullptr;
+            if (auto* background = dynamic_cast<BGProperties*>(opened))
+                slider = background->opacitySlider();
+            else if (auto* border = dynamic_cast<BorderProperties*>(opened))
+                slider = border->opacitySlider();
+            if (!slider || !opened->isOpen())
+                return false;
+            return recordedOne([&] { slider->setValue(slider->value() > slider->minimum() + 4 ? 3 : 7); });
+        });
+    }
+}
+
+class CanvasShowsDocument : public CanvasWalk, public ::testing::WithParamInterface<int> { };
+
+TEST_P(CanvasShowsDocument, AfterEveryEditOfEveryLibraryKindTheCanvasShowsWhatTheSavedDocumentShows)
+{
+    const QList<XmlNode> entries = libraryEntries();
+    ASSERT_LE(entries.size(), kKindsPerCase * kCases) << "the library grew: give the walk another case";
+    for (int i = GetParam() * kKindsPerCase; i < std::min<int>(entries.size(), (GetParam() + 1) * kKindsPerCase); ++i)
+        walk(entries[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(LibraryKinds, CanvasShowsDocument, ::testing::Range(0, kCases));
+
+TEST_F(CanvasWalk, AGroupOfTwoLibraryKindsShowsItsMembersAsSavedAfterEveryEdit)
+{
+    // Made in the editor from the library, as a user makes one, then saved and opened again.
+    open(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/></page></pages>"
+         u"<masterComponents/></wfcontent>"_qs);
+    QStringList members;
+    for (const XmlNode& entry : libraryEntries()) {
+        if (entry.attribute(u"name") == u"Button" || entry.attribute(u"name") == u"Stamp") {
+            editor().buildControlSource(entry.deepCopy(), {40.0 + 160 * members.size(), 40});
+            members += editor().getSelectedAssetsID();
+        }
+    }
+    ASSERT_EQ(members.size(), 2);
+    editor().showTransformTool(editor().controlViewsById(members));
+    editor().doGroup();
+    const XmlNode group = WFControlModel::instance().getControlXML(editor().getSelectedAssetsID().value(0));
+    ASSERT_EQ(group.attribute(u"isGroup"), u"true");
+    const QString groupId = group.attribute(u"id");
+    open(writeXmlString(content()));
+    id = edited = groupId;
+    walkEdits(u"a group of a Button and a Stamp"_qs);
+}
+
+TEST_F(CanvasWalk, AMasterInstanceShowsWhatItsSourceHoldsAfterAnEditInAnotherInstance)
+{
+    const QString member = uR"(<control name="%1" id="%2" masterchildid="%3"><transform x="%4" y="%5" width="%6" )"
+                           uR"(height="40" xgroup="%7" ygroup="0" isAutoSize="false"/>%8</control>)"_qs;
+    const QString stamp = u"<advancedproperties stampType=\"approved\" enabled=\"true\"/>"_qs;
+    const auto instance = [&](const QString& name, int y) {
+        return uR"(<control name="Master Component" id="%1" isMasterComponent="true" masterid="M"><data><label/></data>)"
+               uR"(<transform x="40" y="%2" width="260" height="40"/><masterControls>%3%4</masterControls></control>)"_qs
+                   .arg(name)
+                   .arg(y)
+                   .arg(member.arg(u"Button"_qs, name + u'a', u"ka"_qs).arg(40).arg(y).arg(100).arg(0).arg(QString()),
+                       member.arg(u"Stamp"_qs, name + u'b', u"kb"_qs).arg(160).arg(y).arg(140).arg(120).arg(stamp));
+    };
+    open(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"_qs + instance(u"i1"_qs, 40)
+        + instance(u"i2"_qs, 240) + u"</controls></page></pages><masterComponents>"_qs
+        + uR"(<control name="Master Component" id="M" isMasterComponent="true"><data><label/></data>)"
+          uR"(<transform x="0" y="0" width="260" height="40"/><masterControls>)"_qs
+        + member.arg(u"Button"_qs, QString(), u"ka"_qs).arg(0).arg(0).arg(100).arg(0).arg(QString())
+        + member.arg(u"Stamp"_qs, QString(), u"kb"_qs).arg(120).arg(0).arg(140).arg(120).arg(stamp)
+        + u"</masterControls></control></masterComponents></wfcontent>"_qs);
+    settle();
+    // The stamp of the first instance is edited inside it; the second instance is watched.
+    scope = u"i1"_qs;
+    id = u"i2"_qs;
+    edited = u"i1b"_qs;
+    walkEdits(u"a master instance whose source was edited in another"_qs);
+}
+
+} // namespace
