@@ -4,6 +4,7 @@
 #include "components/AppSkinButton.h"
 #include "controls/core/IWFControl.h"
 #include "controls/core/WFCommentIndicator.h"
+#include "operations/AddDeleteControlOperations.h"
 #include "ui/comments/CommentsList.h"
 #include "ui/comments/CommentsPanel.h"
 #include "ui/preview/ActionProperties.h"
@@ -12,6 +13,7 @@
 #include "ui/preview/PreviewBars.h"
 #include "view/IWFControlHost.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -109,6 +111,56 @@ TEST_F(PreviewScreens, PlacesPointMarkersByTheirPointOrTheirPanel)
     EXPECT_FALSE(preview->indicator(u"p"_qs));
 }
 
+TEST_F(PreviewScreens, PaintsTheMarkerOfAThreadOnAControlWhateverItsSkinClips)
+{
+    // A table's skin clips what it holds; a button's does not.
+    const XmlNode table = parseControl(
+        u"<control name=\"Table/DataGrid\" id=\"tbl\" isRowColumn=\"true\"><data><dataprovider><header col1=\"Name\"/>"
+        u"<row col1=\"Ada\"/></dataprovider><columnorder><column name=\"col1\"/></columnorder></data>"
+        u"<transform x=\"300\" y=\"100\" width=\"150\" height=\"60\" isAutoSize=\"false\"/>"
+        u"<advancedproperties headerHeight=\"30\" hasHeader=\"true\" rowHeight=\"30\"/></control>"_qs);
+    const XmlNode button = parseControl(u"<control name=\"Button\" id=\"btn\"><data><label>B</label></data>"
+                                        u"<transform x=\"300\" y=\"250\" width=\"80\" height=\"30\" "
+                                        u"isAutoSize=\"false\"/></control>"_qs);
+    auto add = std::make_shared<AddControlOperation>(0, QList<XmlNode>{table, button});
+    add->doOperation();
+    XmlNode threads = DataHelper::instance().getPageComments(u"home"_qs, true);
+    for (const char16_t* id : {u"btn", u"tbl"}) {
+        threads.appendChild(
+            parseControl(u"<comments refID=\"r-%1\" id=\"%1\" popupX=\"600\" popupY=\"300\" title=\"t\">"
+                         u"<comment text=\"m\"/></comments>"_qs.arg(QString::fromUtf16(id))));
+    }
+    preview->show();
+    preview->setPageNumber(1);
+    preview->setPageNumber(0);
+    QCoreApplication::processEvents();
+    const QImage shown = preview->grab().toImage();
+    for (const char16_t* id : {u"btn", u"tbl"}) {
+        SCOPED_TRACE(QString::fromUtf16(id).toStdString());
+        UIComponent* view = page(0)->getChildByID(QString::fromUtf16(id));
+        ASSERT_TRUE(view);
+        QList<WFCommentIndicator*> markers;
+        const std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* item) {
+            for (QGraphicsItem* child : item->childItems()) {
+                if (auto* marker = dynamic_cast<WFCommentIndicator*>(child))
+                    markers.append(marker);
+                collect(child);
+            }
+        };
+        collect(view);
+        ASSERT_EQ(markers.size(), 1);
+        const QPointF corner = preview->pageToPreview(markers.first()->scenePos());
+        int painted = 0;
+        for (int y = 0; y < 27; ++y) {
+            for (int x = 0; x < 27; ++x) {
+                const QColor pixel = shown.pixelColor(corner.toPoint() + QPoint(x, y));
+                painted += pixel.saturation() > 100;
+            }
+        }
+        EXPECT_GT(painted, 27 * 27 / 2) << "the marker's picture shows";
+    }
+}
+
 TEST_F(PreviewScreens, HighlightFramesTheUnionOfItsTargetsAtTheScreensScale)
 {
     HighLightTool frame;
@@ -179,6 +231,25 @@ TEST_F(PreviewScreens, ShowAllMagnifiesSmallContentAsFarAsTheZoomMayGo)
     const QRect area = preview->pageArea()->geometry();
     EXPECT_EQ(preview->pageToPreview(content.topLeft()), QPointF(area.topLeft()));
     EXPECT_TRUE(QRectF(area).contains(preview->pageToPreview(content.bottomRight())));
+}
+
+TEST_F(PreviewScreens, ShowAllPutsAnEmptyScreenOneBarBelowTheAreaUntilItMovesAgain)
+{
+    auto remove = std::make_shared<DeleteControlOperation>(1, QStringList{u"d"_qs});
+    remove->doOperation();
+    ASSERT_EQ(page(1)->numTotalControls(), 0);
+    preview->show();
+    preview->setPageNumber(1);
+    preview->setZoomPage(2);
+    auto* all = preview->footer()->findChild<QAbstractButton*>(u"btnZoomShowAll"_qs);
+    ASSERT_TRUE(all);
+    all->click();
+    EXPECT_EQ(preview->zoomPage(), 1);
+    const QRect area = preview->pageArea()->geometry();
+    EXPECT_EQ(preview->pageToPreview({0, 0}), QPointF(area.left(), area.top() + Constants::INT_MAINMENU_HEIGHT + 1));
+
+    preview->setPageBounds(preview->pagePosition() + QPointF(0, 10));
+    EXPECT_EQ(preview->pageToPreview({0, 0}), QPointF(area.topLeft())) << "a move clamps to the area's top again";
 }
 
 /// What a tooltip shows: Qt reads a tip as markup whenever it looks like markup.

@@ -531,7 +531,7 @@ void WFBase::setXmlComment(const XmlNode& thread)
     commentThread = thread;
     if (thread) {
         if (!commentMarker && skin()) {
-            commentMarker = new WFCommentIndicator(skin());
+            commentMarker = new WFCommentIndicator(markerHolder());
             commentMarker->setStrID(thread.attribute(u"refID"));
             commentMarker->setPos(-kMarker, -kMarker);
         } else if (commentMarker) {
@@ -550,7 +550,7 @@ void WFBase::setIsEventIconVisible(bool value)
     boolEventIconVisible = value;
     if (value && boolHasEvents) {
         if (!actionMarker && skin()) {
-            actionMarker = new UIComponent(skin());
+            actionMarker = new UIComponent(markerHolder());
             actionMarker->setTouchable(false);
             actionMarker->setSize(kMarker, kMarker);
             actionMarker->setPos(-kMarker, -kMarker);
@@ -563,6 +563,15 @@ void WFBase::setIsEventIconVisible(bool value)
         delete actionMarker.data();
     }
     updateActionMarker();
+}
+
+QGraphicsItem* WFBase::markerHolder()
+{
+    // The markers stand above and left of the control: a skin that clips what it holds would hide them. The
+    // skin lies over the whole view, so they keep their place in the view itself.
+    if (skin() && skin()->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        return this;
+    return skin();
 }
 
 void WFBase::updateActionMarker()

@@ -147,6 +147,8 @@ private:
     void listenForTaps(bool listen);
     void onTap(UIEvent& event);
     void placeMarkers();
+    /// What the markers are children of: the skin, or the view where the skin clips its parts.
+    QGraphicsItem* markerHolder();
     void updateActionMarker();
     static XmlNode firstOf(const QList<XmlNode>& list) { return list.isEmpty() ? XmlNode() : list.first(); }
 

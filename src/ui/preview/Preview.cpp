@@ -277,13 +277,23 @@ void Preview::setPageBounds(const QPointF& position)
     if (!uiCurrentPage || !isPreviewMode())
         return;
     settingView = true;
+    // The room above the screen that a reset gave it lasts until the next move: the clamp keeps the top-left
+    // corner at the area's own.
+    viewport->setTopInset(0);
     viewport->setPageBounds(position);
     settingView = false;
 }
 
 void Preview::resetPagePosition()
 {
-    setPageBounds({0, 0});
+    if (uiCurrentPage && isPreviewMode()) {
+        // One top-bar height and a pixel below the area's top.
+        const double below = (Constants::INT_MAINMENU_HEIGHT + 1) / viewport->scaleFactor();
+        settingView = true;
+        viewport->setTopInset(below);
+        viewport->setPageBounds({0, below});
+        settingView = false;
+    }
     updateTransformTool();
 }
 
