@@ -97,6 +97,7 @@ void DialogHost::setCommentsPanel(
     });
     layer->addPopup(panel, OverlayLayer::Modality::NonModal);
     panel->move(position);
+    fadeIn(panel);
     commentsOutside = connect(
         layer, &OverlayLayer::pressOutside, this, [this, onPressOutside = std::move(onPressOutside)](QWidget* popup) {
             if (popup == comments && onPressOutside)

@@ -246,7 +246,8 @@ void ShellPageHost::addNewTip(const QString& key)
 
 void ShellPageHost::showAlert(const QString& text, const QString& title)
 {
-    CustomAlert::show(text, title, CustomAlert::OK, CreateLayout::instance().appStage());
+    CustomAlert::show(text, title, CustomAlert::OK, CreateLayout::instance().appStage(), {},
+        QStringLiteral("segoeBlack"), QStringLiteral("segoeTitle"));
 }
 
 void ShellPageHost::openUrl(const QString& address)

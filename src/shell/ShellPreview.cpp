@@ -177,15 +177,24 @@ void ShellPreview::showCommentsPanel(Page* page, const QString& mode, CommentsPr
     layout.dialogs().setCommentsPanel(
         made, at, [this] { closeCommentsPanel(); },
         [this, shown = QPointer<CommentsPanel>(made)] {
-            // A press on the comments toolbar is the toolbar's own: its buttons open or close threads. A press
-            // that opened another panel meanwhile leaves that one open.
+            // Any press outside closes the panel. One on the comments toolbar keeps the toolbar's position, so
+            // that its previous and next buttons step on from the thread that was open; the press is known to
+            // be the toolbar's only once its buttons have seen it. A press that opened another panel meanwhile
+            // leaves that one open.
             CommentsToolBar::instance().takePress();
             QTimer::singleShot(0, this, [this, shown] {
-                if (!CommentsToolBar::instance().takePress() && shown && panel == shown)
-                    closeCommentsPanel();
+                const bool onToolbar = CommentsToolBar::instance().takePress();
+                if (shown && panel == shown)
+                    closeCommentsPanel(!onToolbar);
             });
         });
     made->drawLine();
+}
+
+void ShellPreview::resetCommentsPanel()
+{
+    if (panel)
+        panel->drawLine();
 }
 
 void ShellPreview::updateCommentsPanel(const XmlNode& thread)
@@ -252,6 +261,8 @@ void PreviewAwareCanvas::select(const QStringList& ids)
 void PreviewAwareCanvas::controlsChanged(int screenIndex, const ControlChanges& changes)
 {
     inner.controlsChanged(screenIndex, changes);
+    // A moved or resized control, a collaborator's too, takes the open thread's arrow along.
+    shell.resetCommentsPanel();
 }
 
 void PreviewAwareCanvas::screenChanged(int screenIndex)

@@ -39,6 +39,8 @@ public:
     void showCommentsPanel(Page* page, const QString& mode, CommentsPreview* preview, const XmlNode& thread) override;
     void updateCommentsPanel(const XmlNode& thread) override;
     void closeCommentsPanel(bool reset = true) override;
+    /// Redraws the open comments panel's arrow to its anchor, after controls moved or changed size.
+    void resetCommentsPanel();
     void setPreviewCommentsIcon(const XmlNode& thread, bool show = true) override;
     void menu_SaveComments() override;
     void resetFocus() override;

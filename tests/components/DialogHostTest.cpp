@@ -3,6 +3,7 @@
 #include "components/CustomPanel.h"
 #include "components/CustomPanelButton.h"
 #include "components/PopupDialog.h"
+#include "components/PopupEffect.h"
 
 #include "StageFixture.h"
 
@@ -84,6 +85,8 @@ TEST_F(DialogHostTest, CommentsPanelLetsInputThroughAndHearsOfPressesOutside)
     int closes = 0;
     host.setCommentsPanel(
         panel, QPoint(500, 100), [&] { ++closes; }, [&] { ++outside; });
+    EXPECT_EQ(PopupEffect::opacityOf(panel), 0) << "the panel fades in";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return PopupEffect::opacityOf(panel) == 1; }, 2000));
     host.setPopup(new CountingDialog, 100, 100);
     host.closePopup();
     EXPECT_EQ(host.commentsPanel(), panel);

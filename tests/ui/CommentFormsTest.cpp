@@ -59,37 +59,38 @@ TEST_F(CommentForms, IdentityFormNamesWhatIsMissingAndTakesAValidIdentity)
     EXPECT_TRUE(form.userNameField()->toPlainText().isEmpty());
 }
 
-TEST_F(CommentForms, PanelFitsTheIdentityFormWithNoBandAboveItsButtons)
+TEST_F(CommentForms, IdentityFormFillsTheSquarePanelWithItsButtonsAtTheFoot)
 {
+    // At scale 2 the form's own buttons keep their plain widths while everything else doubles.
+    ManageModel::instance().appScaleFactor = 2;
     CommentsPanel panel;
     panel.setType(u"new"_qs);
-    panel.resize(300, 300);
+    panel.resize(600, 600);
     panel.show();
     CommentsLogin* form = panel.loginForm();
     ASSERT_TRUE(form);
     const auto* submit = form->findChild<QPushButton*>(u"btnLoginSubmit"_qs);
-    ASSERT_TRUE(submit);
-    const int pad = Constants::INT_PAD_10;
+    const auto* cancel = form->findChild<QPushButton*>(u"btnLoginCancel"_qs);
+    ASSERT_TRUE(submit && cancel);
+    EXPECT_EQ(submit->width(), 65);
+    EXPECT_EQ(cancel->width(), 50);
     const auto below = [](const QWidget* widget) { return widget->geometry().bottom() + 1; };
-    EXPECT_EQ(submit->y(), below(form->emailField()) + pad) << "the buttons follow the fields";
     EXPECT_EQ(below(form), panel.height());
-    EXPECT_EQ(form->height(), below(submit) + Constants::INT_PAD_5);
+    EXPECT_EQ(below(submit), form->height() - Constants::INT_PAD_5);
+    EXPECT_EQ(cancel->geometry().right(), form->emailField()->geometry().right());
 
-    for (const char16_t* mail : {u"", u"not an address"}) {
-        form->userNameField()->setPlainText(u"Ada"_qs);
-        form->emailField()->setPlainText(QString::fromUtf16(mail));
-        form->submit();
-        const QLabel* error = form->errorLabel();
-        EXPECT_EQ(error->y(), below(form->emailField()) + pad);
-        EXPECT_GE(error->height(), error->heightForWidth(error->width())) << "the error shows whole";
-        EXPECT_EQ(submit->y(), below(error) + pad);
-        EXPECT_EQ(below(form), panel.height());
-    }
+    form->userNameField()->setPlainText(u"Ada"_qs);
+    form->emailField()->setPlainText(u"not an address"_qs);
+    form->submit();
+    const QLabel* error = form->errorLabel();
+    EXPECT_EQ(error->y(), below(form->emailField()) + Constants::INT_PAD_10);
+    EXPECT_EQ(below(error), submit->y() - Constants::INT_PAD_10);
+    EXPECT_EQ(panel.size(), QSize(600, 600)) << "the panel keeps its size whatever the form shows";
 
     form->emailField()->setPlainText(u"ada@example.com"_qs);
     form->submit();
     EXPECT_FALSE(panel.loginForm());
-    EXPECT_EQ(panel.height(), 300) << "the new-thread form gets the height the host gave";
+    EXPECT_EQ(panel.size(), QSize(600, 600));
 }
 
 TEST_F(CommentForms, NewThreadFormStoresAFilledThreadAndClosesOnAnEmptyOne)

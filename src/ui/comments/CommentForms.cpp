@@ -69,9 +69,9 @@ CommentsLogin::CommentsLogin(QWidget* parent)
     txtEmail = MockupUtils::createSingleLineTextArea(tr("Enter E-mail ID"), units(100), row, this);
     txtEmail->setObjectName(QStringLiteral("txtCommentEmail"));
     txtEmail->setAccessibleName(tr("E-mail ID"));
-    // Scaled like the other forms' buttons, so that their captions fit at every scale factor.
-    btnSubmit = makeButton(tr("Submit"), units(65), QStringLiteral("btnLoginSubmit"), this);
-    btnCancel = makeButton(tr("Cancel"), units(50), QStringLiteral("btnLoginCancel"), this);
+    // Unlike the other forms' buttons, these two keep their width at every scale factor.
+    btnSubmit = makeButton(tr("Submit"), 65, QStringLiteral("btnLoginSubmit"), this);
+    btnCancel = makeButton(tr("Cancel"), 50, QStringLiteral("btnLoginCancel"), this);
     lblError = makeCaption({}, this);
     lblError->setObjectName(QStringLiteral("lblLoginError"));
     lblError->setStyleSheet(QStringLiteral("color: #FF0000;"));
@@ -89,13 +89,11 @@ void CommentsLogin::submit()
     if (name.isEmpty() || mail.isEmpty()) {
         lblError->setText(name.isEmpty() ? tr("Please enter a user name") : tr("Please enter an E-mail ID"));
         lblError->show();
-        Q_EMIT naturalHeightChanged();
         return;
     }
     if (!StringUtils::validateEmailReg(mail)) {
         lblError->setText(tr("Invalid E-Mail ID") + QLatin1Char('\n') + tr("This is not a valid e-mail address."));
         lblError->show();
-        Q_EMIT naturalHeightChanged();
         return;
     }
     btnSubmit->disconnect(this);
@@ -108,17 +106,6 @@ void CommentsLogin::submit()
     txtUserName->clear();
     txtEmail->clear();
     Q_EMIT commentsUserNameUpdated();
-}
-
-int CommentsLogin::naturalHeight(int width) const
-{
-    const int pad5 = Constants::INT_PAD_5;
-    const int pad10 = Constants::INT_PAD_10;
-    const int row = Constants::INT_PROP_BUTTON_SIZE;
-    int height = pad5 + row + pad10 + row + pad10;
-    if (!lblError->isHidden())
-        height += lblError->heightForWidth(width - 2 * pad5) + pad10;
-    return height + btnSubmit->height() + pad5;
 }
 
 void CommentsLogin::removeAllItems()

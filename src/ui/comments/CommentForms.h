@@ -23,14 +23,10 @@ public:
     QPlainTextEdit* emailField() const { return txtEmail; }
     QLabel* errorLabel() const { return lblError; }
     void submit();
-    /// The height that holds the fields, the error when one is shown, and the buttons right under them.
-    int naturalHeight(int width) const;
 
 Q_SIGNALS:
     void commentsUserNameUpdated();
     void close();
-    /// The error appeared, changed or went, so the form needs another height.
-    void naturalHeightChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

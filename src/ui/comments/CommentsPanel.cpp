@@ -133,7 +133,6 @@ void CommentsPanel::setType(const QString& mode)
             uiLogin->disconnect(this);
             applyMode();
         });
-        connect(uiLogin, &CommentsLogin::naturalHeightChanged, this, &CommentsPanel::layoutParts);
     }
     removeNewComment();
     removeEntries();
@@ -278,10 +277,6 @@ void CommentsPanel::removeLogin()
     uiLogin->hide();
     uiLogin->deleteLater();
     uiLogin = nullptr;
-    if (intFullHeight > 0)
-        resize(width(), intFullHeight);
-    intFullHeight = 0;
-    intLoginHeight = 0;
 }
 
 void CommentsPanel::removeNewComment()

@@ -105,8 +105,6 @@ private:
     QString strDropTargetName;
     bool cameThroughLogin = false;
     QString strTitle = tr("Add Comment");
-    int intFullHeight = 0;
-    int intLoginHeight = 0;
 
     QLabel* lblTitlePop = nullptr;
     QWidget* spDrag = nullptr;

@@ -39,20 +39,8 @@ QPoint CommentsPanel::placeInside(QPoint at, const QSize& size, const QRect& are
 void CommentsPanel::layoutParts()
 {
     const int w = width();
-    int h = height();
+    const int h = height();
     const int header = headerHeight();
-    // The identity form is short: the panel takes its height while it shows, so no empty band stands
-    // above its buttons, and takes back the height its host gave it when the form goes.
-    if (uiLogin) {
-        const int wanted = header + uiLogin->naturalHeight(w);
-        if (h != wanted) {
-            if (h != intLoginHeight)
-                intFullHeight = h;
-            intLoginHeight = wanted;
-            resize(w, wanted);
-            h = wanted;
-        }
-    }
     const int button = Constants::INT_PROP_BUTTON_SIZE;
     const int lineY = (header - button + 1) / 2;
     spDrag->setGeometry(0, 0, w, header);
