@@ -1,3 +1,4 @@
+#include "base/ManageModel.h"
 #include "components/CustomDropDown.h"
 #include "components/CustomPanelButton.h"
 #include "operations/OperationFixture.h"
@@ -9,6 +10,8 @@
 #include "ui/dialogs/PopupImages.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,6 +84,16 @@ TEST_F(ImagePicker, RefusesDevicePicturesAboveTheLimitOfTheirBytes)
         EXPECT_EQ(dialog.insertButton()->isEnabled(), accepted) << size;
         EXPECT_EQ(dialog.isSizeErrorShown(), !accepted) << size;
         EXPECT_EQ(alerts.size(), accepted ? 0 : 1) << size;
+    }
+    // The error's text fits its label whole, at scale 1 and at scale 2.
+    for (int scale : {1, 2}) {
+        ManageModel::instance().appScaleFactor = scale;
+        dialog.resize(int(770 * scale), int(415 * scale));
+        const auto* error = dialog.findChild<QLabel*>(QStringLiteral("lblSizeError"));
+        ASSERT_TRUE(error);
+        const QFontMetricsF metrics(error->font());
+        EXPECT_LE(metrics.horizontalAdvance(error->text()), error->contentsRect().width()) << scale;
+        EXPECT_LE(metrics.height(), error->contentsRect().height()) << scale;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "ui/ShellCommands.h"
 
 #include <QPointer>
+#include <QSizeF>
 #include <QStringList>
 
 #include <memory>
@@ -15,8 +16,9 @@ public:
     ShellStandIn() { install(this); }
     ~ShellStandIn() override { install(nullptr); }
 
-    void setPopup(PopupDialog* dialog, double, double, std::optional<QPoint>, bool) override
+    void setPopup(PopupDialog* dialog, double width, double height, std::optional<QPoint>, bool) override
     {
+        popupSize = QSizeF(width, height);
         popup.reset(dialog);
         QObject::connect(dialog, &PopupDialog::closed, dialog, [this] { closePopup(); });
     }
@@ -62,6 +64,8 @@ public:
     bool opensIconLibrary = false;
 
     std::unique_ptr<PopupDialog> popup;
+    /// The size the last dialog was opened with, in units.
+    QSizeF popupSize;
     /// The busy overlay's messages and the notifications' keys, in the order asked for.
     QStringList busyMessages;
     QStringList alerts;

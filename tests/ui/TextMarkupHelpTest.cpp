@@ -1,5 +1,9 @@
 #include "base/Services.h"
+#include "ui/dialogs/EditingDialogs.h"
 #include "ui/dialogs/PopupWikiTextFormatHelp.h"
+#include "ui/ShellStandIn.h"
+
+#include <QLabel>
 
 #include <QAbstractButton>
 #include <QSignalSpy>
@@ -27,4 +31,31 @@ TEST(TextMarkupHelp, ShowsEachMarkupBesideItsResultAndOnlyDoneLeaves)
     QSignalSpy closed(&dialog, &PopupDialog::closed);
     buttons.first()->click();
     EXPECT_EQ(closed.size(), 1);
+}
+
+TEST(TextMarkupHelp, OpensAtItsSizeWithEveryRowAndBothNotesInside)
+{
+    Services services;
+    ShellStandIn shell;
+    EditingDialogs::showWikiTextHelp(shell);
+    auto* dialog = dynamic_cast<PopupWikiTextFormatHelp*>(shell.popup.get());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(shell.popupSize, QSizeF(460, 316));
+    dialog->resize(shell.popupSize.toSize());
+    dialog->show();
+    QList<const QWidget*> rows;
+    for (const QWidget* row : dialog->markupRows())
+        rows.append(row);
+    for (const QWidget* row : dialog->resultRows())
+        rows.append(row);
+    for (const QWidget* row : rows) {
+        const QWidget* list = row->parentWidget();
+        EXPECT_LE(row->geometry().bottom(), list->height() - 1) << "every row shows without scrolling";
+        EXPECT_LE(list->geometry().bottom(), dialog->height() - 1);
+    }
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+        EXPECT_LE(needed, label->height()) << label->text().toStdString();
+        EXPECT_LE(label->geometry().bottom(), dialog->height() - 1) << label->text().toStdString();
+    }
 }

@@ -4,6 +4,11 @@
 #include "components/BWDisplayUtils.h"
 #include "components/CustomPanelButton.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
+
+#include <algorithm>
+
 namespace DialogParts {
 
 int scaled(qreal units)
@@ -18,6 +23,20 @@ CustomPanelButton* button(QWidget* dialog, const QString& label, const char* obj
     made->setObjectName(QLatin1String(objectName));
     made->setAccessibleName(label);
     return made;
+}
+
+void fitText(QLabel* label, int pixelSize)
+{
+    const QRect room = label->contentsRect();
+    QFont font = label->font();
+    for (int size = std::max(1, pixelSize); size >= 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetricsF metrics(font);
+        if (size == 1
+            || (metrics.horizontalAdvance(label->text()) <= room.width() && metrics.height() <= room.height()))
+            break;
+    }
+    label->setFont(font);
 }
 
 } // namespace DialogParts

@@ -68,7 +68,7 @@ void showWikiTextHelp(ShellCommands& shell)
     shell.closePopup();
     shell.operationComplete();
     UserAlertsController::instance().releaseShow();
-    shell.setPopup(new PopupWikiTextFormatHelp, 460, 332);
+    shell.setPopup(new PopupWikiTextFormatHelp, 460, 316);
 }
 
 void menu_ImageCrop(ShellCommands& shell)

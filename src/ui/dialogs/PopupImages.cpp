@@ -484,4 +484,5 @@ void PopupImages::resizeEvent(QResizeEvent* event)
     const int errorWidth = DialogParts::scaled(205);
     lblSizeError->setGeometry(
         content.right() + 1 - errorWidth, top + DialogParts::scaled(5), errorWidth, DialogParts::scaled(20));
+    DialogParts::fitText(lblSizeError, AppSkin::textStyleFont(QStringLiteral("titleContent")).pixelSize());
 }

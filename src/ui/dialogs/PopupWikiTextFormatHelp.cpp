@@ -155,10 +155,10 @@ void PopupWikiTextFormatHelp::resizeEvent(QResizeEvent* event)
     const int doneWidth = DialogParts::scaled(65);
     btnDone->setGeometry(width() - Constants::INT_PAD_5 - doneWidth, (headerHeight() - row) / 2, doneWidth, row);
     lblNote->setGeometry(content.left(), content.top(), content.width(), row);
-    // The note stands on the frame's bottom padding, high enough for its descenders.
-    const int footerHeight = lblFooter->sizeHint().height();
-    const int footerTop = height() - paddingBottom() - footerHeight;
-    lblFooter->setGeometry(content.left(), footerTop, content.width(), footerHeight);
+    // The note's top stands a little more than the frame's bottom padding above the foot; its text reaches into
+    // that padding, which is what leaves the lists room for all six rows.
+    const int footerTop = height() - paddingBottom() - Constants::INT_PAD_5;
+    lblFooter->setGeometry(content.left(), footerTop, content.width(), height() - footerTop);
     const int listTop = lblNote->geometry().bottom() + 1 + gap();
     const int listHeight = footerTop - gap() - listTop;
     markupList->setGeometry(content.left(), listTop, DialogParts::scaled(200), listHeight);
