@@ -1035,6 +1035,32 @@ TEST_F(PropertySections, EnterCommitsATableCellAndShiftEnterBreaksItsLine)
     EXPECT_EQ(dialog.findChild<MockupGridItemEditor*>(), nullptr) << "Enter closes the cell editor";
 }
 
+TEST_F(PropertySections, ALongTableCellWrapsOntoAsManyLinesAsItsRowShows)
+{
+    PopupDataGrid dialog(element(u"tbl"_qs).firstElement(u"data").deepCopy(), 0, {u"tbl"_qs});
+    dialog.resize(600, 420);
+    dialog.show();
+    AppSkinGrid* grid = dialog.grid();
+    QAbstractItemModel* model = grid->model();
+    const QModelIndex cell = model->index(0, 0);
+    model->setData(cell, u"A cell text much longer than its column is wide breaks into several lines"_qs);
+    auto* cells = qobject_cast<DataGridItemRenderer*>(grid->itemDelegate());
+    ASSERT_TRUE(cells);
+    const int pad = int(AppSkin::units(5));
+    // Every width puts the breaks elsewhere; at none of them may the last line fall below the cell.
+    for (int width = 60; width <= 160; ++width) {
+        grid->setColumnWidth(0, width);
+        grid->resizeRowsToContents();
+        const QRect shown = grid->visualRect(cell);
+        const int textWidth = cells->textWidth(0);
+        ASSERT_LE(textWidth + 2 * pad, shown.width()) << width;
+        const QRect wrapped = QFontMetrics(AppSkin::font(12))
+                                  .boundingRect(QRect(0, 0, textWidth, 100000),
+                                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, model->data(cell).toString());
+        EXPECT_LE(wrapped.height(), shown.height() - 2 * pad) << width;
+    }
+}
+
 TEST_F(PropertySections, TheTableEditorUpdatesAsOneUndoStepAndCancelLeavesTheDocument)
 {
     const QString before = writeXmlString(element(u"tbl"_qs).firstElement(u"data"));

@@ -22,6 +22,8 @@ QFont cellFont()
     return AppSkin::font(std::floor(12 * AppSkin::scale()));
 }
 
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
 } // namespace
 
 DataGridItemRenderer::DataGridItemRenderer(AppSkinGrid* grid)
@@ -39,8 +41,9 @@ void DataGridItemRenderer::paint(QPainter* painter, const QStyleOptionViewItem& 
     painter->save();
     painter->setFont(cellFont());
     painter->setPen(Qt::black);
-    painter->drawText(r.adjusted(pad(), pad(), -pad(), -pad()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-        index.data(Qt::DisplayRole).toString());
+    // The text breaks at the width that its row's height was measured for, so every line it has shows.
+    const QRect text(r.left() + pad(), r.top() + pad(), textWidth(index.column()), r.height() - 2 * pad());
+    painter->drawText(text, kTextFlags, index.data(Qt::DisplayRole).toString());
     if (index == grid->currentIndex() && grid->hasFocus()) {
         painter->setPen(QPen(styles.caretColor, 1));
         painter->drawRect(QRectF(r).adjusted(0.5, 0.5, -1.5, -1.5));
@@ -50,12 +53,22 @@ void DataGridItemRenderer::paint(QPainter* painter, const QStyleOptionViewItem& 
 
 QSize DataGridItemRenderer::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const int width = qMax(1, grid->columnWidth(index.column()) - 2 * pad());
     const QFontMetrics metrics(cellFont());
     const QRect wrapped = metrics.boundingRect(
-        QRect(0, 0, width, 100000), Qt::AlignLeft | Qt::TextWordWrap, index.data(Qt::DisplayRole).toString());
+        QRect(0, 0, textWidth(index.column()), 100000), kTextFlags, index.data(Qt::DisplayRole).toString());
     const int minimum = int(std::lround(AppSkin::units(32)));
-    return {option.rect.width(), qMax(minimum, wrapped.height() + 2 * pad())};
+    return {option.rect.width(), qMax(minimum, wrapped.height() + 2 * pad() + gridLine())};
+}
+
+int DataGridItemRenderer::gridLine() const
+{
+    // The grid's line takes the last pixel of each row and column from the cell that it closes.
+    return grid->showGrid() ? 1 : 0;
+}
+
+int DataGridItemRenderer::textWidth(int column) const
+{
+    return qMax(1, grid->columnWidth(column) - gridLine() - 2 * pad());
 }
 
 QWidget* DataGridItemRenderer::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const

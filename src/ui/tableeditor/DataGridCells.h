@@ -20,12 +20,16 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
         const QModelIndex& index) override;
+    /// The width at which a cell of that column breaks its text into lines.
+    int textWidth(int column) const;
 
 protected:
     /// Enter in the cell editor commits the cell, as in any grid; Shift+Enter breaks the line.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int gridLine() const;
+
     AppSkinGrid* grid;
 };
 
