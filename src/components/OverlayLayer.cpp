@@ -89,6 +89,32 @@ protected:
     }
 };
 
+/// Holds the pass-through popups, over the layer. Transparent to the pointer, it lets every press on them through
+/// to what lies below; like the layer it is shaped to its popups and hidden without them, so that it never slows
+/// the scrolling below. It paints their shadows under them.
+class OverlayPassThrough final : public QWidget {
+public:
+    OverlayPassThrough(QWidget* window, OverlayLayer* owner)
+        : QWidget(window)
+        , layer(owner)
+    {
+        setObjectName(QStringLiteral("overlayPassThrough"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        layer->paintPassThroughShadows(painter);
+    }
+
+private:
+    OverlayLayer* layer;
+};
+
 namespace {
 
 bool isPress(QEvent::Type type)
@@ -153,8 +179,10 @@ OverlayLayer::OverlayLayer(QWidget* window)
     setAttribute(Qt::WA_AcceptTouchEvents);
     // Every event passes the application's filters: the window's, the popups' and all input.
     qApp->installEventFilter(this);
-    if (window)
+    if (window) {
         uncover = new OverlayUncover(window);
+        passThrough = new OverlayPassThrough(window, this);
+    }
     followWindow();
     hide();
 }
@@ -163,6 +191,7 @@ OverlayLayer::~OverlayLayer()
 {
     qApp->removeEventFilter(this);
     delete uncover;
+    delete passThrough;
 }
 
 OverlayLayer* OverlayLayer::of(const QWidget* widget)
@@ -183,9 +212,10 @@ void OverlayLayer::addPopup(QWidget* popup, Modality modality, QColor veil)
     if (const Entry* shown = find(popup))
         previousFocus = shown->previousFocus;
     entries.removeIf([popup](const Entry& entry) { return entry.popup == popup; });
+    // Taken from its old parent first: that parent's removal of the child prunes what no longer lies in it.
+    if (QWidget* holder = holderFor(modality); popup->parentWidget() != holder)
+        popup->setParent(holder);
     entries.append({popup, modality, veil, previousFocus});
-    if (popup->parentWidget() != this)
-        popup->setParent(this);
     popup->show();
     restack();
     if (modality == Modality::Modal) {
@@ -275,7 +305,29 @@ const OverlayLayer::Entry* OverlayLayer::find(const QWidget* popup) const
 
 void OverlayLayer::prune()
 {
-    entries.removeIf([this](const Entry& entry) { return !entry.popup || entry.popup->parentWidget() != this; });
+    entries.removeIf([this](const Entry& entry) {
+        return !entry.popup || entry.popup->parentWidget() != holderFor(entry.modality);
+    });
+}
+
+QWidget* OverlayLayer::holderFor(Modality modality) const
+{
+    if (modality == Modality::PassThrough && passThrough)
+        return passThrough;
+    return const_cast<OverlayLayer*>(this);
+}
+
+bool OverlayLayer::isHolder(const QObject* object) const
+{
+    return object && (object == this || object == passThrough.data());
+}
+
+void OverlayLayer::raiseOverWindow()
+{
+    if (!isHidden())
+        raise();
+    if (passThrough && !passThrough->isHidden())
+        passThrough->raise();
 }
 
 void OverlayLayer::restack()
@@ -299,9 +351,12 @@ void OverlayLayer::restack()
 
 QRegion OverlayLayer::covered() const
 {
-    if (isHidden())
-        return {};
-    return mask().isEmpty() ? QRegion(geometry()) : mask().translated(pos());
+    QRegion region;
+    if (!isHidden())
+        region = mask().isEmpty() ? QRegion(geometry()) : mask().translated(pos());
+    if (passThrough && !passThrough->isHidden())
+        region += passThrough->mask().translated(passThrough->pos());
+    return region;
 }
 
 void OverlayLayer::updateMask()
@@ -315,19 +370,30 @@ void OverlayLayer::updateMask()
 void OverlayLayer::updateShape()
 {
     QRegion shown;
+    QRegion passing;
     bool modal = false;
     for (const Entry& entry : entries) {
-        if (!entry.popup || !entry.popup->isVisibleTo(this))
+        if (!entry.popup || entry.popup->isHidden())
             continue;
         // A popup's shadow lies outside its rectangle.
         QRect area = entry.popup->geometry();
         if (auto* shadowed = dynamic_cast<const ShadowedPopup*>(entry.popup.data()))
             area = shadowed->popupShadow().area(area);
-        shown += area;
+        (entry.modality == Modality::PassThrough ? passing : shown) += area;
         modal = modal || entry.modality == Modality::Modal;
+    }
+    if (passThrough) {
+        if (passing.isEmpty()) {
+            passThrough->hide();
+        } else {
+            passThrough->setMask(passing);
+            passThrough->show();
+            passThrough->update();
+        }
     }
     if (shown.isEmpty() && !modal) {
         hide();
+        raiseOverWindow();
         return;
     }
     if (modal)
@@ -336,7 +402,7 @@ void OverlayLayer::updateShape()
         setMask(shown);
     if (isHidden())
         show();
-    raise();
+    raiseOverWindow();
 }
 
 void OverlayLayer::followWindow()
@@ -348,6 +414,8 @@ void OverlayLayer::followWindow()
         return;
     setGeometry(QRect(QPoint(), size));
     blocker->setGeometry(rect());
+    if (passThrough)
+        passThrough->setGeometry(rect());
     Q_EMIT layerResized(size);
 }
 
@@ -392,13 +460,16 @@ void OverlayLayer::reportPressOutside(QObject* receiver)
 bool OverlayLayer::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == window) {
+    if (watched == passThrough && type == QEvent::ChildRemoved) {
+        prune();
+        restack();
+    } else if (watched == window) {
         if (type == QEvent::Resize)
             followWindow();
-        else if (type == QEvent::ChildAdded && isVisible())
-            QTimer::singleShot(0, this, [this] { raise(); });
+        else if (type == QEvent::ChildAdded && (isVisible() || (passThrough && passThrough->isVisible())))
+            QTimer::singleShot(0, this, [this] { raiseOverWindow(); });
     } else if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)
-        && watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == this && watched != blocker) {
+        && watched->isWidgetType() && isHolder(static_cast<QWidget*>(watched)->parentWidget()) && watched != blocker) {
         if (type == QEvent::Show || type == QEvent::Hide)
             restack();
         else
@@ -432,7 +503,18 @@ void OverlayLayer::paintShadows(QPainter& painter, bool fromTopModal) const
     bool above = false;
     for (const Entry& entry : entries) {
         above = above || (top && entry.popup == top);
-        if (above != fromTopModal || !entry.popup || !entry.popup->isVisible())
+        if (above != fromTopModal || !entry.popup || !entry.popup->isVisible()
+            || entry.modality == Modality::PassThrough)
+            continue;
+        if (auto* shadowed = dynamic_cast<const ShadowedPopup*>(entry.popup.data()))
+            shadowed->popupShadow().paint(painter, entry.popup->geometry(), PopupEffect::opacityOf(entry.popup));
+    }
+}
+
+void OverlayLayer::paintPassThroughShadows(QPainter& painter) const
+{
+    for (const Entry& entry : entries) {
+        if (!entry.popup || !entry.popup->isVisible() || entry.modality != Modality::PassThrough)
             continue;
         if (auto* shadowed = dynamic_cast<const ShadowedPopup*>(entry.popup.data()))
             shadowed->popupShadow().paint(painter, entry.popup->geometry(), PopupEffect::opacityOf(entry.popup));

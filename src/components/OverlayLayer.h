@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class OverlayBlocker;
+class OverlayPassThrough;
 class OverlayUncover;
 
 /// The one layer over the whole window that holds dialogs, message boxes, drop-down lists, bubbles and
@@ -13,8 +14,10 @@ class OverlayUncover;
 ///
 /// A modal popup blocks pointer, wheel, touch and key input to everything below it, other popups included;
 /// the layer can paint a veil under it. A non-modal popup lets input through around it, and the layer
-/// emits `pressOutside` for it when a press lands anywhere in the window outside it. With no popup the
-/// layer is hidden, and it never takes input outside its popups unless a modal one is shown.
+/// emits `pressOutside` for it when a press lands anywhere in the window outside it. A pass-through popup
+/// (a notice without buttons) takes no input at all: presses on it reach what lies under it. Pass-through
+/// popups stand above all others. With no popup the layer is hidden, and it never takes input outside its
+/// popups unless a modal one is shown.
 ///
 /// A modal popup takes the keyboard focus, and gives it back to where it was when it is removed.
 ///
@@ -24,7 +27,7 @@ class OverlayLayer : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Modality { NonModal, Modal };
+    enum class Modality { NonModal, Modal, PassThrough };
 
     /// Covers `window` and follows its size.
     explicit OverlayLayer(QWidget* window);
@@ -63,6 +66,7 @@ protected:
 
 private:
     friend class OverlayBlocker;
+    friend class OverlayPassThrough;
 
     struct Entry {
         QPointer<QWidget> popup;
@@ -74,6 +78,11 @@ private:
 
     const Entry* find(const QWidget* popup) const;
     void prune();
+    /// The widget that a popup of that modality is a child of.
+    QWidget* holderFor(Modality modality) const;
+    bool isHolder(const QObject* object) const;
+    /// Raises the layer, and the holder of pass-through popups over it, to the top of the window.
+    void raiseOverWindow();
     void giveFocusBack(const Entry& removed);
     void restack();
     /// Shapes the layer to its popups and their shadows, and repaints what it no longer covers.
@@ -86,9 +95,11 @@ private:
     void reportPressOutside(QObject* receiver);
     /// Paints the shadows of the popups below the topmost modal one, or of it and those above it.
     void paintShadows(QPainter& painter, bool fromTopModal) const;
+    void paintPassThroughShadows(QPainter& painter) const;
 
     QPointer<QWidget> window;
     OverlayBlocker* blocker = nullptr;
+    QPointer<OverlayPassThrough> passThrough;
     QList<Entry> entries;
     QPointer<QWidget> lastPressReceiver;
     quint64 lastPressTime = 0;

@@ -120,8 +120,8 @@ int UserAlerts::layoutToast()
     int x = int(5 * s);
     for (int i = 0; i < buttons.size(); ++i) {
         AppSkinButton* button = buttons[i];
-        // A little room on both sides keeps the caption in line with the text above and widens the target.
-        const int buttonWidth = button->sizeHint().width() + int(10 * s);
+        // The button's width follows its caption, with room on both sides.
+        const int buttonWidth = button->sizeHint().width() + 2 * Constants::INT_PAD_10;
         // Two options stand at both ends of the row; any other number is packed from the left.
         if (buttons.size() == 2 && i == 1)
             x = width() - buttonWidth - int(10 * s);

@@ -75,7 +75,9 @@ void UserAlertsController::comeUp(UserAlerts* toast)
         return;
     toast->layoutToast();
     toast->move(layer->width() - toast->width(), layer->height());
-    layer->addPopup(toast, OverlayLayer::Modality::NonModal);
+    // A notice that asks nothing never stands in the way: presses on it reach what lies under it.
+    layer->addPopup(
+        toast, toast->options().isEmpty() ? OverlayLayer::Modality::PassThrough : OverlayLayer::Modality::NonModal);
     applyMoveUp();
 }
 

@@ -97,6 +97,44 @@ TEST_F(LayerFixture, NonModalPopupLetsInputThroughAndHearsOfPressesOutside)
     EXPECT_EQ(outside.at(0).at(0).value<QWidget*>(), popup);
 }
 
+TEST_F(LayerFixture, APassThroughPopupShowsOverTheOthersAndLetsEveryPressThrough)
+{
+    QSignalSpy belowClicks(below, &QPushButton::clicked);
+    QPushButton* dropDown = popupButton({150, 100, 100, 40});
+    layer->addPopup(dropDown->parentWidget(), OverlayLayer::Modality::NonModal);
+    QSignalSpy dropDownClicks(dropDown, &QPushButton::clicked);
+    auto* notice = new QWidget;
+    notice->setGeometry(0, 0, 300, 160);
+    notice->setAutoFillBackground(true);
+    QPalette red = notice->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    notice->setPalette(red);
+    layer->addPopup(notice, OverlayLayer::Modality::PassThrough);
+    QSignalSpy outside(layer, &OverlayLayer::pressOutside);
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_TRUE(layer->holds(notice));
+
+    tapAt({20, 20});
+    tapAt({160, 110});
+    EXPECT_EQ(belowClicks.count(), 1);
+    EXPECT_EQ(dropDownClicks.count(), 1);
+    EXPECT_EQ(outside.count(), 1) << "the press on the button below is outside the drop-down";
+
+    // Over a popup added after it, it is what shows, and still not what is pressed.
+    QPushButton* later = popupButton({100, 50, 100, 40});
+    layer->addPopup(later->parentWidget(), OverlayLayer::Modality::NonModal);
+    QSignalSpy laterClicks(later, &QPushButton::clicked);
+    const QPoint centre(150, 70);
+    EXPECT_EQ(window->grab().toImage().pixelColor(centre), QColor(Qt::red));
+    tapAt(centre);
+    EXPECT_EQ(laterClicks.count(), 1);
+
+    layer->removePopup(notice);
+    EXPECT_FALSE(layer->holds(notice));
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_NE(window->grab().toImage().pixelColor(centre), QColor(Qt::red));
+}
+
 /// An opaque widget, as a scroll area's viewport is, that notes where it was painted and pressed.
 class OpaqueArea : public QWidget {
 public:

@@ -1,5 +1,6 @@
 #include "components/UserAlertsController.h"
 
+#include "base/Constants.h"
 #include "components/AppSkinButton.h"
 #include "components/BusyOverlay.h"
 
@@ -92,6 +93,8 @@ TEST_F(UserAlertsTest, OptionsStayUntilPressedAndRunTheirCallbackOnce)
     ASSERT_EQ(buttons.size(), 2);
     EXPECT_EQ(buttons[0]->x(), 5);
     EXPECT_EQ(buttons[1]->geometry().right() + 1, toast->width() - 10);
+    for (const AppSkinButton* button : buttons)
+        EXPECT_EQ(button->width(), button->sizeHint().width() + 2 * Constants::INT_PAD_10) << "padded on both sides";
     EXPECT_EQ(buttons[1]->geometry().bottom() + 1, toast->height());
 
     EXPECT_FALSE(QTest::qWaitFor([&] { return !isUp(toast); }, UserAlertsController::AUTO_CLOSE_MS + 300));
@@ -107,6 +110,27 @@ TEST_F(UserAlertsTest, OptionsStayUntilPressedAndRunTheirCallbackOnce)
     tapOn(toast->optionButtons().first());
     ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.toast() == nullptr; }, 2000));
     EXPECT_EQ(disabled, 1);
+}
+
+TEST_F(UserAlertsTest, OnlyANoticeWithButtonsTakesThePressesThatLandOnIt)
+{
+    // A button in the corner where notices come up.
+    below->setGeometry(window->width() - 120, window->height() - 50, 100, 40);
+    QSignalSpy belowClicks(below, &QPushButton::clicked);
+    alerts.addNewTip(QStringLiteral("savesuccess"));
+    ASSERT_TRUE(waitUntilUp(alerts.toast()));
+    ASSERT_TRUE(alerts.toast()->geometry().contains(below->geometry()));
+    tapOn(below);
+    EXPECT_EQ(belowClicks.count(), 1) << "a notice without buttons lets the press through";
+
+    alerts.addNewTip(
+        QStringLiteral("autoresizesingle"), {}, {{QStringLiteral("Cancel"), [&] { alerts.releaseShow(); }}});
+    UserAlerts* answered = alerts.toast();
+    ASSERT_TRUE(waitUntilUp(answered));
+    const QPoint onToast = answered->mapTo(window.get(), QPoint(answered->width() / 2, 5));
+    below->setGeometry(QRect(onToast - QPoint(20, 10), QSize(40, 20)));
+    tapAt(onToast);
+    EXPECT_EQ(belowClicks.count(), 1) << "one with buttons is answered, not pressed through";
 }
 
 TEST_F(UserAlertsTest, StaysInItsCornerWhenTheWindowChangesSize)
