@@ -4,6 +4,7 @@
 #include "base/XmlIO.h"
 #include "ui/share/ShareContacts.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QPointingDevice>
 #include <QScrollBar>
@@ -59,4 +60,27 @@ TEST(ShareDocument, AFingerDraggedAcrossTheContactTilesScrollsThemAndPicksNone)
     EXPECT_GE(scrolled, 180);
     for (ShareContactItem* tile : panel->tiles())
         EXPECT_FALSE(tile->selected()) << tile->contactMailID().toStdString();
+}
+
+TEST(ShareDocument, AddOpensOneAddContactsPanelOfItsOwnWidthUnderTheButton)
+{
+    Services services;
+    ManageModel::instance().xmlContacts = QList<XmlNode>{parseXml(QStringLiteral("<contacts/>")).root};
+    for (int scale : {1, 2}) {
+        ManageModel::instance().appScaleFactor = scale;
+        QWidget window;
+        window.resize(1000 * scale, 700 * scale);
+        auto* panel = new ShareDocument(&window);
+        panel->setGeometry(window.rect());
+        window.show();
+        auto* add = panel->findChild<QAbstractButton*>(QStringLiteral("btnAddContact"));
+        ASSERT_NE(add, nullptr);
+        add->click();
+        add->click();
+        const QList<AddContacts*> opened = panel->findChildren<AddContacts*>();
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened.first()->width(), 200 * scale);
+        EXPECT_EQ(opened.first()->x(), add->x());
+        EXPECT_EQ(opened.first()->y(), add->geometry().bottom() + 1 + 5 * scale);
+    }
 }

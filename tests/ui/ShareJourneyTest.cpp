@@ -17,6 +17,7 @@
 #include "ui/share/ShareServer.h"
 #include "ui/ShellStandIn.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -322,6 +323,21 @@ TEST_F(ShareForms, OptionsOfferOnlyThePostServicesWhoseAddressIsSetUp)
         // What is offered stands together, in the middle of the panel, without a gap for what is not.
         const QWidget* last = facebook->isVisible() ? facebook : twitter->isVisible() ? twitter : email;
         EXPECT_NEAR(email->geometry().top(), options.height() - last->geometry().bottom() - 1, 1);
+        // Nor does a light tile stand where a button is not.
+        QImage shown(options.size(), QImage::Format_ARGB32);
+        shown.fill(Qt::black);
+        options.render(&shown, {}, {}, QWidget::DrawChildren);
+        QRegion offered;
+        for (const QWidget* button : {email, twitter, facebook}) {
+            if (button->isVisible())
+                offered += QRect(button->mapTo(&options, QPoint()), button->size());
+        }
+        int stray = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                stray += !offered.contains(QPoint(x, y)) && shown.pixel(x, y) != qRgb(0, 0, 0);
+        }
+        EXPECT_EQ(stray, 0) << row.twitter.toStdString() << row.facebook.toStdString();
     }
     ShareSettings::twitterAddress.clear();
     ShareSettings::facebookAddress.clear();

@@ -510,8 +510,7 @@ void ShareDocument::placeAddContacts()
 {
     if (!addPanel)
         return;
-    // Under the header's Add button, reaching to the search box's right edge: room for a whole address.
-    addPanel->setFixedWidth(std::max(units(200), search->geometry().right() + 1 - btnAdd->x()));
+    addPanel->setFixedWidth(units(200));
     addPanel->move(btnAdd->x(), btnAdd->geometry().bottom() + 1 + units(5));
 }
 

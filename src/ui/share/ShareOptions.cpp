@@ -54,8 +54,10 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0xF2F4F7));
-        for (const AppSkinButton* button : findChildren<AppSkinButton*>(Qt::FindDirectChildrenOnly))
-            painter.drawRoundedRect(QRectF(button->geometry()), units(4), units(4));
+        for (const AppSkinButton* button : findChildren<AppSkinButton*>(Qt::FindDirectChildrenOnly)) {
+            if (!button->isHidden())
+                painter.drawRoundedRect(QRectF(button->geometry()), units(4), units(4));
+        }
     }
 };
 
