@@ -12,7 +12,7 @@ void DocumentOperation::doOperation()
     if (OperationCanvas* host = canvas()) {
         if (!finish->changes.isEmpty())
             host->controlsChanged(finish->screenIndex, finish->changes);
-        if (finish->selection)
+        if (finish->selection && !OperationServices::instance().replaying)
             host->select(*finish->selection);
         if (finish->pushScopes)
             host->pushOpenScopes();

@@ -74,6 +74,8 @@ public:
 
     OperationCanvas* canvas = nullptr;
     OperationPublisher* publisher = nullptr;
+    /// A collaborator's operation is being replayed: it changes the document, never the local selection.
+    bool replaying = false;
 
 private:
     friend class ::Services;

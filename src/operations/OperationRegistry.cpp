@@ -93,7 +93,11 @@ bool replay(const OperationPayload& payload, QString* error)
         return false;
     operation->isUndoable = false;
     operation->isCollaboration = false;
+    OperationServices& services = OperationServices::instance();
+    const bool outer = services.replaying;
+    services.replaying = true;
     operation->doOperation();
+    services.replaying = outer;
     return true;
 }
 

@@ -277,9 +277,13 @@ TEST_F(EveryOperationSequence, UndoRedoReplayAndReopenAgreeOverGroupsMastersCont
         EXPECT_SAME_XML(withoutStackingAndMasters(content()), withoutStackingAndMasters(end));
 
         open(kDocument);
+        // What the receiver has selected stays selected through every replay.
+        const QStringList selected{"b2"};
+        canvas.selection = selected;
         for (const OperationPayload& payload : sent) {
             QString error;
             EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(payload.name + ": " + error);
+            EXPECT_EQ(canvas.selection, selected) << qPrintable(payload.name);
         }
         // An undo that removes a style attribute again sends its old value, the empty text, to the others.
         const auto withoutEmptyStyles = [](const XmlNode& document) {
