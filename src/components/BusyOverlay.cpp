@@ -145,9 +145,12 @@ ProgressBarView* BusyOverlay::createOverlay()
     if (!overlay && layer) {
         overlay = new ProgressBarView(layer);
         overlay->setGeometry(layer->rect());
-        overlay->hide();
         connect(layer, &OverlayLayer::layerResized, overlay,
             [view = overlay.data()](const QSize& size) { view->setGeometry(QRect(QPoint(), size)); });
+        // Even before it shows anything, a new overlay lies above every popup on screen, dialogs included, and
+        // blocks input until it is hidden.
+        layer->addPopup(overlay, OverlayLayer::Modality::Modal);
+        Q_EMIT shownChanged(true);
     }
     return overlay;
 }
@@ -161,12 +164,7 @@ bool BusyOverlay::isShown() const
 void BusyOverlay::showProgressBar(const QString& message, std::function<void()> task)
 {
     cancelPendingTask();
-    const bool wasShown = isShown();
-    ProgressBarView* view = createOverlay();
-    if (view) {
-        // A newly shown overlay lies above every popup on screen, dialogs included.
-        if (!wasShown)
-            AppStage::instance().layer()->addPopup(view, OverlayLayer::Modality::Modal);
+    if (ProgressBarView* view = createOverlay()) {
         view->setIndicatorVisible(true);
         if (!message.isEmpty())
             view->setMessage(message);
@@ -174,8 +172,6 @@ void BusyOverlay::showProgressBar(const QString& message, std::function<void()> 
     pendingTask = std::move(task);
     if (pendingTask)
         taskTimer.start();
-    if (!wasShown && view)
-        Q_EMIT shownChanged(true);
 }
 
 void BusyOverlay::hideProgressBar()

@@ -60,7 +60,8 @@ public:
     /// Cancels a pending task, removes the overlay and lets input through again.
     void hideProgressBar();
 
-    /// Creates the overlay, hidden and not blocking, when none exists; start-up does this early.
+    /// Creates the overlay when none exists: it blocks input at once, with its indicator and message hidden, so
+    /// that nothing shows of it yet. Start-up does this early.
     ProgressBarView* createOverlay();
     /// The overlay, or null while none exists.
     ProgressBarView* view() const { return overlay; }

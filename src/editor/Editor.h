@@ -201,8 +201,11 @@ public:
     QList<UIComponent*> controlViews() const;
 
     // Input, from the canvas widget: positions in canvas pixels.
+    /// Arms the pan and pinch handlers, and the press handler unless sketch mode is on.
     void addEvents();
     void removeEvents();
+    /// The edit rights may have changed: the input handlers are armed again.
+    void enforcePermissions() { addEvents(); }
     void removeMouseMoveEvents() { trackingArmed = false; }
     void pointerDown(const QPointF& pixels);
     void pointerMove(const QPointF& pixels);

@@ -57,7 +57,8 @@ UIComponent* nestedControlAt(UIComponent* view, const QPointF& scenePos)
 void Editor::addEvents()
 {
     removeEvents();
-    pressArmed = true;
+    // In sketch mode a press belongs to the gesture recogniser.
+    pressArmed = !sketch;
 }
 
 void Editor::removeEvents()

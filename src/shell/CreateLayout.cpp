@@ -561,6 +561,8 @@ void CreateLayout::enforcePermissions()
 {
     if (FullScreenView* editor = asFullScreen(stack->editor()))
         editor->enforcePermissions();
+    if (editorHost)
+        Editor::instance().enforcePermissions();
     if (FullScreenView* list = asFullScreen(stack->screen(ScreenKind::DocList)))
         list->enforcePermissions();
 }

@@ -57,6 +57,30 @@ TEST_F(BusyOverlayTest, ANewCallOrHidingCancelsThePendingTask)
     EXPECT_EQ(saves, 0);
 }
 
+TEST_F(BusyOverlayTest, AnOverlayMadeAheadBlocksInputWhileItShowsNothing)
+{
+    BusyOverlay& busy = BusyOverlay::instance();
+    QSignalSpy shown(&busy, &BusyOverlay::shownChanged);
+    QSignalSpy clicks(below, &QPushButton::clicked);
+    ProgressBarView* view = busy.createOverlay();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(busy.isShown());
+    EXPECT_FALSE(view->isIndicatorVisible());
+    EXPECT_FALSE(view->isMessageVisible());
+    EXPECT_EQ(window->grab().toImage().pixelColor(below->geometry().center()),
+        below->grab().toImage().pixelColor(below->rect().center()))
+        << "nothing of it is drawn";
+    tapOn(below);
+    EXPECT_EQ(clicks.count(), 0);
+
+    busy.hideProgressBar();
+    tapOn(below);
+    EXPECT_EQ(clicks.count(), 1);
+    ASSERT_EQ(shown.count(), 2);
+    EXPECT_TRUE(shown.at(0).at(0).toBool());
+    EXPECT_FALSE(shown.at(1).at(0).toBool());
+}
+
 TEST_F(BusyOverlayTest, ComesUpAboveTheOpenDialog)
 {
     auto* dialog = new QWidget;

@@ -119,6 +119,23 @@ TEST_P(TouchEditing, BandSelectMoveAndResize)
     EXPECT_EQ(rect(u"a"_qs).size(), QSizeF(120, 40));
 }
 
+TEST_P(TouchEditing, EnforcingPermissionsArmsThePressAgainExceptInSketchMode)
+{
+    // Taps on different controls, so that none of them makes a double tap.
+    editor().removeEvents();
+    tap({40, 30});
+    EXPECT_TRUE(editor().getSelectedAssetsID().isEmpty()) << "a disarmed canvas ignores the tap";
+    editor().enforcePermissions();
+    tap({40, 160});
+    EXPECT_EQ(editor().getSelectedAssetsID(), QStringList{u"g"_qs});
+
+    editor().setSketchMode(true);
+    editor().enforcePermissions();
+    tap({260, 170});
+    EXPECT_NE(editor().getSelectedAssetsID(), QStringList{u"set"_qs}) << "in sketch mode a press is a stroke";
+    editor().setSketchMode(false);
+}
+
 TEST_P(TouchEditing, MovesSnapToTheGridAndDropIntoAContainer)
 {
     WFControlModel::instance().isGridVisible = true;

@@ -1,6 +1,9 @@
 #include "base/Constants.h"
 #include "base/ManageModel.h"
+#include "components/AppStage.h"
+#include "components/BusyOverlay.h"
 #include "components/CustomAlert.h"
+#include "components/OverlayLayer.h"
 #include "IsolatedHome.h"
 #include "model/WFControlModel.h"
 #include "shell/CreateLayout.h"
@@ -75,8 +78,16 @@ TEST_F(Startup, ReachesTheDocumentListOfflineAndDropsTheLoadingLabel)
     writeConfig(kOfflineConfig);
     app = std::make_unique<PlandraAndroid>();
     QSignalSpy first(&CreateLayout::instance(), &CreateLayout::firstScreenShown);
+    // Until start-up has reported, the busy overlay blocks input, without showing anything.
+    QList<bool> blocking;
+    QObject::connect(&BusyOverlay::instance(), &BusyOverlay::shownChanged, [&blocking](bool shown) {
+        const OverlayLayer* layer = AppStage::instance().layer();
+        blocking.append(shown && layer && layer->topModal() == BusyOverlay::instance().view()
+            && !BusyOverlay::instance().view()->isIndicatorVisible());
+    });
     app->start();
     ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
+    EXPECT_EQ(blocking, (QList<bool>{true, false}));
 
     CreateLayout& layout = CreateLayout::instance();
     ASSERT_NE(layout.screens().top(), nullptr);
