@@ -12,11 +12,12 @@ struct XmlParseOptions {
     /// Deeper nesting is an error, so hostile input cannot exhaust the stack.
     int maxDepth = 256;
     /// An element with more attributes is an error: checking them for duplicates costs the square of their
-    /// count. A table row holds one for each of its columns; no document needs this many.
-    int maxAttributes = 1024;
-    /// So is a document whose elements hold more pairs of attributes than this together, about a fifth of a
-    /// second of that checking: a table of a thousand columns and a hundred rows stays within it.
-    qint64 maxAttributePairs = qint64(64) << 20;
+    /// count, a tenth of a second at this bound. A table row holds one for each of its columns, and the table
+    /// editor sets no limit on them, so the bound lies far beyond any table a person makes.
+    int maxAttributes = 8192;
+    /// So is a document whose elements hold more pairs of attributes than this together, about a second of that
+    /// checking: a table of a thousand columns and five hundred rows stays within it.
+    qint64 maxAttributePairs = qint64(256) << 20;
     /// A larger input (in bytes, or characters for text) is an error before anything of it is read.
     qint64 maxSize = qint64(64) << 20;
     /// Without `keepWhitespace`: still leave out the white space between elements, but keep the white space

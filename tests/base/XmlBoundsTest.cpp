@@ -55,16 +55,16 @@ TEST(XmlBounds, ElementsWithTooManyAttributesAreRefusedInEveryEncoding)
     for (const QByteArray& bytes : inputs) {
         const XmlParseResult result = parseXml(bytes);
         EXPECT_FALSE(result.ok()) << bytes.left(40).toHex().toStdString();
-        EXPECT_EQ(result.errorString, u"An element has more than 1024 attributes");
+        EXPECT_EQ(result.errorString, u"An element has more than 8192 attributes");
         EXPECT_EQ(result.line, 3);
     }
     const XmlParseResult asText = parseXml(QString::fromUtf8(many));
-    EXPECT_EQ(asText.errorString, u"An element has more than 1024 attributes");
+    EXPECT_EQ(asText.errorString, u"An element has more than 8192 attributes");
 
     const XmlParseResult atTheBound = parseXml(elementWithAttributes(options.maxAttributes));
     ASSERT_TRUE(atTheBound.ok()) << atTheBound.errorString.toStdString();
     EXPECT_EQ(atTheBound.root.attributes().size(), options.maxAttributes);
-    EXPECT_EQ(atTheBound.root.attribute(u"a1023"), u"1023");
+    EXPECT_EQ(atTheBound.root.attribute(u"a8191"), u"8191");
 }
 
 TEST(XmlBounds, OnlyTheEqualsSignsOfAttributesCount)

@@ -205,7 +205,7 @@ TEST_F(PackageTest, AScreenOfAHundredThousandAttributesIsRefusedAtOnceAndSaysWhe
     EXPECT_LT(clock.elapsed(), 2000 * kSlowBuildFactor);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.msg, AIRWebConstants::STR_PACKAGE_MALFORMED);
-    EXPECT_EQ(result.errorText, u"content.xml, line 2: An element has more than 1024 attributes");
+    EXPECT_EQ(result.errorText, u"content.xml, line 2: An element has more than 8192 attributes");
 }
 
 TEST_F(PackageTest, EveryFailedWriteLeavesTheOldPackageWholeAndSaysSo)

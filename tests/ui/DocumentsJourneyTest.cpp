@@ -55,7 +55,7 @@ TEST_F(DocumentsJourney, APackageOfAHundredThousandAttributesIsRefusedWithANotic
 
     QString output;
     ASSERT_TRUE(DriveJourney::drive(home, {},
-        "tap \"Attributes.wfp\"\ntap \"Open\"\nexpect \"An element has more than 1024 attributes\"\n"
+        "tap \"Attributes.wfp\"\ntap \"Open\"\nexpect \"An element has more than 8192 attributes\"\n"
         "tap \"Ok\"\nexpect \"Total Docs:  1\"\n",
         60000, {}, &output))
         << output.toStdString();
