@@ -104,6 +104,10 @@ public:
         hide();
     }
 
+    // The layer lets go first: while QWidget's destructor sends its last events this is no longer an
+    // OverlayPassThrough, and the layer's pointer to it must not be read as one.
+    ~OverlayPassThrough() override { layer->passThrough = nullptr; }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
