@@ -328,6 +328,67 @@ TEST_F(ListKindsTest, AMenuRowLabelKeepsClearOfItsSuffixAlsoAfterAnEdit)
     clearOfSuffix(4);
 }
 
+TEST_F(ListKindsTest, ATreeRowEndsInItsSuffixIconOrElseItsSuffixLabel)
+{
+    const XmlNode element = parseControl(uR"(<control name="Tree" isList="true" id="t"><data>
+        <label prefixIcon="FolderIcon" suffixIcon="FileIcon">Icon</label>
+        <label indent="2" suffixLabel="CTRL+O">Label</label>
+        <label indent="1" suffixIcon="FileIcon" suffixLabel="CTRL+O">Both</label>
+        <label>Neither</label></data>
+        <transform x="0" y="0" width="200" height="125"/><text fontSize="12"/>
+        <advancedproperties selectedIndex="-1" vScrollBar="false" borderStyle="square"/></control>)"_qs);
+    auto* tree = show<WFListBase>(element);
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->rowCount(), 4);
+    const struct {
+        bool icon; ///< a suffix icon 2 from the right
+        bool label; ///< the suffix label shown, 5 from the right
+        int indent;
+    } rows[] = {{true, false, 0}, {false, true, 2}, {true, false, 1}, {false, false, 0}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        WFBase* row = tree->rowAt(i);
+        auto* skin = dynamic_cast<WFTreeButtonSkin*>(row->skin());
+        ASSERT_TRUE(skin);
+        const double w = row->width();
+        const double h = row->height();
+        const CustomLabel* label = skin->labelDisplay();
+        EXPECT_EQ(label->x(), rows[i].indent * 25 + 27);
+        double end = w;
+        if (rows[i].icon) {
+            const IconPart* icon = skin->suffixIconSkin();
+            ASSERT_TRUE(icon && icon->isVisible() && icon->hasPicture());
+            EXPECT_EQ(QRectF(icon->x(), icon->y(), icon->width(), icon->height()),
+                QRectF(w - 17, std::floor((h - 15) / 2), 15, 15));
+            end = icon->x() - 15;
+        }
+        const CustomLabel* suffix = skin->suffixDisplay();
+        if (rows[i].label) {
+            ASSERT_TRUE(suffix && suffix->isVisible());
+            EXPECT_EQ(suffix->shownText(), u"CTRL+O");
+            EXPECT_EQ(suffix->x() + suffix->width(), w - 5);
+            end = std::floor(w - 5 - suffix->measuredWidth() - 15);
+        } else if (suffix) {
+            EXPECT_TRUE(suffix->shownText().isEmpty()) << "a suffix icon hides the suffix label";
+        }
+        EXPECT_EQ(label->x() + label->width(), end) << "the label ends clear of the suffix";
+        if (i == 3) {
+            EXPECT_FALSE(skin->suffixIconSkin()) << "made only for an item that has one";
+            EXPECT_FALSE(skin->suffixDisplay());
+        }
+    }
+    // A suffix icon taken away shows the suffix label again, and the label takes the room back.
+    XmlNode(element.firstElement(u"data").elements().at(2)).removeAttribute(u"suffixIcon"_qs);
+    tree->updateData();
+    tree->validateNow();
+    auto* both = dynamic_cast<WFTreeButtonSkin*>(tree->rowAt(2)->skin());
+    ASSERT_TRUE(both->suffixDisplay());
+    EXPECT_EQ(both->suffixDisplay()->shownText(), u"CTRL+O");
+    EXPECT_FALSE(both->suffixIconSkin()->hasPicture());
+    EXPECT_EQ(both->labelDisplay()->x() + both->labelDisplay()->width(),
+        std::floor(tree->rowAt(2)->width() - 5 - both->suffixDisplay()->measuredWidth() - 15));
+}
+
 TEST_F(ListKindsTest, AScrollBarSwitchedOnShowsOverTheRows)
 {
     for (const QString& kind : {u"List"_qs, u"Tree"_qs, u"Menu"_qs}) {

@@ -75,6 +75,39 @@ key Return
     EXPECT_EQ(first.attribute(u"suffixLabel"), u"New");
 }
 
+// A tree's first row is indented and given a prefix and a suffix icon from the icon library, its second row a
+// suffix label, through their options strips; the tree draws the label at its right end and saves all on the items.
+TEST_F(PropertyRowsJourney, TreeRowOptionsReachTheSavedItemsAndTheDrawing)
+{
+    const QByteArray script = placed("Tree", R"(pan 0 -300 1040 600
+tap #txtDataItem
+tap #indentRight
+tap #prefixIcon
+expect "Icon Library"
+double-tap #HomeIcon_sketchtheme
+tap #suffixIcon
+expect "Icon Library"
+double-tap #ReloadIcon_sketchtheme
+tap 1017 387
+tap 1117 378
+type "Ctrl+S"
+key Return
+tap 600 600
+expect "Ctrl+S"
+)") + kSave;
+    ASSERT_TRUE(DriveJourney::run(home, script));
+    const XmlNode tree = controlOfKind(savedContent(), u"Tree");
+    ASSERT_TRUE(tree);
+    const XmlNode first = labelsOf(tree).value(0);
+    EXPECT_EQ(first.attribute(u"indent"), u"1");
+    EXPECT_EQ(first.attribute(u"prefixIcon"), u"HomeIcon");
+    EXPECT_EQ(first.attribute(u"suffixIcon"), u"ReloadIcon");
+    EXPECT_FALSE(first.hasAttribute(u"suffixLabel"));
+    const XmlNode second = labelsOf(tree).value(1);
+    EXPECT_EQ(second.attribute(u"suffixLabel"), u"Ctrl+S");
+    EXPECT_FALSE(second.hasAttribute(u"suffixIcon"));
+}
+
 // A drop-down list's three rows are tapped where they stand before any is touched, and each takes its own letter,
 // although the options of the row being typed in open beneath it.
 TEST_F(PropertyRowsJourney, RowsTypedOneAfterAnotherEachHoldTheirOwnText)

@@ -639,9 +639,7 @@ TEST_F(PropertySections, ListKindsOfferTheItemOptionsThatTheirRowsDraw)
         QStringList widgets;
         bool suffixLabel;
     } cases[] = {
-        {"Tree",
-            {u"indentRight"_qs, u"indentLeft"_qs, u"prefixIcon"_qs, u"prefixClear"_qs, u"enabled"_qs, u"selected"_qs},
-            false},
+        {"Tree", all, true},
         {"Menu",
             {u"prefixIcon"_qs, u"prefixClear"_qs, u"suffixIcon"_qs, u"suffixClear"_qs, u"enabled"_qs, u"selected"_qs},
             true},
@@ -731,8 +729,9 @@ TEST_F(PropertySections, ItemOptionsReachTheSavedItemAndItsDrawnRow)
     }
     EXPECT_TRUE(texts.contains(u"New"_qs)) << qPrintable(texts.join(u'|'));
 
-    // A tree draws the indent and the prefix icon that its options give.
+    // A tree draws the indent, the icons and the suffix label that its options give; undo takes each back.
     const QString tree = addFromLibrary(u"Tree"_qs);
+    const XmlNode libraryItem = item(tree, 0).deepCopy();
     row = dataSection()->rows().value(0);
     ASSERT_TRUE(row);
     row->textField()->setFocus();
@@ -743,17 +742,41 @@ TEST_F(PropertySections, ItemOptionsReachTheSavedItemAndItsDrawnRow)
     strip->button(u"indentRight"_qs)->click();
     reselect();
     pickIcon(strip, "prefixIcon", "HomeIcon");
+    strip->suffixLabelField()->setFocus();
+    QTest::keyClicks(strip->suffixLabelField(), u"Ctrl+T"_qs);
+    QTest::keyClick(strip->suffixLabelField(), Qt::Key_Return);
+    reselect();
+    const auto treeRow = [&] {
+        WFListBase* shown = listView(tree);
+        return shown && shown->rowAt(0) ? dynamic_cast<WFTreeButtonSkin*>(shown->rowAt(0)->skin()) : nullptr;
+    };
     EXPECT_EQ(item(tree, 0).attribute(u"indent"), u"2");
     EXPECT_EQ(item(tree, 0).attribute(u"prefixIcon"), u"HomeIcon");
-    drawn = listView(tree);
-    ASSERT_TRUE(drawn && drawn->rowAt(0));
-    auto* treeRow = dynamic_cast<WFTreeButtonSkin*>(drawn->rowAt(0)->skin());
-    ASSERT_TRUE(treeRow && treeRow->prefixIconSkin());
-    EXPECT_EQ(treeRow->prefixIconSkin()->icon(), u"HomeIcon");
-    EXPECT_EQ(treeRow->prefixIconSkin()->x(), 2 * 25 + 2);
+    EXPECT_EQ(item(tree, 0).attribute(u"suffixLabel"), u"Ctrl+T");
+    ASSERT_TRUE(treeRow() && treeRow()->prefixIconSkin() && treeRow()->suffixDisplay());
+    EXPECT_EQ(treeRow()->prefixIconSkin()->icon(), u"HomeIcon");
+    EXPECT_EQ(treeRow()->prefixIconSkin()->x(), 2 * 25 + 2);
+    EXPECT_EQ(treeRow()->suffixDisplay()->shownText(), u"Ctrl+T");
+
+    pickIcon(strip, "suffixIcon", "ReloadIcon");
+    EXPECT_EQ(item(tree, 0).attribute(u"suffixIcon"), u"ReloadIcon");
+    ASSERT_TRUE(treeRow() && treeRow()->suffixIconSkin());
+    EXPECT_EQ(treeRow()->suffixIconSkin()->icon(), u"ReloadIcon");
+    EXPECT_TRUE(treeRow()->suffixDisplay()->shownText().isEmpty()) << "the suffix icon stands in its place";
 
     UndoRedoManager::instance().undo();
-    EXPECT_EQ(item(tree, 0).attribute(u"prefixIcon"), u"FolderIcon") << "the library's tree starts with a folder";
+    EXPECT_FALSE(item(tree, 0).hasAttribute(u"suffixIcon"));
+    ASSERT_TRUE(treeRow());
+    EXPECT_FALSE(treeRow()->suffixIconSkin() && treeRow()->suffixIconSkin()->hasPicture());
+    ASSERT_TRUE(treeRow()->suffixDisplay());
+    EXPECT_EQ(treeRow()->suffixDisplay()->shownText(), u"Ctrl+T");
+    for (int step = 0; step < 4; ++step)
+        UndoRedoManager::instance().undo();
+    EXPECT_TRUE(item(tree, 0).sameContentAs(libraryItem)) << qPrintable(writeXmlString(item(tree, 0)));
+    ASSERT_TRUE(treeRow());
+    EXPECT_EQ(treeRow()->prefixIconSkin()->icon(), u"FolderIcon") << "the library's tree starts with a folder";
+    EXPECT_EQ(treeRow()->prefixIconSkin()->x(), 2);
+    EXPECT_FALSE(treeRow()->suffixDisplay() && !treeRow()->suffixDisplay()->shownText().isEmpty());
 }
 
 TEST_F(PropertySections, ReturnAndTabInAOneLineRowCommitWithoutAControlCharacter)

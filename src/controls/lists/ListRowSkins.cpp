@@ -195,6 +195,8 @@ void WFTreeButtonSkin::setItem(const XmlNode& item)
         labelDisplay()->setLabel(text, shown.text, shown.ranges);
     }
     indent = std::max(0, item.attribute(u"indent").toInt());
+    // Icons are resolved again only when their name changes, since every refresh of the tree passes every row
+    // its item again.
     const QString name = item.attribute(u"prefixIcon");
     if (name != prefixName) {
         prefixName = name;
@@ -206,6 +208,36 @@ void WFTreeButtonSkin::setItem(const XmlNode& item)
     }
     if (prefix)
         prefix->setX(indent * 25 + 2);
+    const QString suffixIconName = item.attribute(u"suffixIcon");
+    if (suffixIconName != suffixName) {
+        suffixName = suffixIconName;
+        if (!suffix && !suffixName.isEmpty()) {
+            suffix = new IconPart(this);
+            suffix->setSize(15, 15);
+        }
+        if (suffix)
+            SkinUtil::updateControlIcon(suffix, suffixName);
+    }
+    const QString suffixLabelText = item.attribute(u"suffixLabel");
+    if (!suffixLabel && !suffixLabelText.isEmpty()) {
+        suffixLabel = new CustomLabel(this);
+        suffixLabel->setTouchable(false);
+        suffixLabel->setStyle(u"textAlign"_qs, u"right"_qs);
+        suffixLabel->setVerticalAlign(CustomLabel::VerticalAlign::Middle);
+        suffixLabel->setMaxDisplayedLines(1);
+        suffixLabel->setRight(5);
+        suffixLabel->setTop(0);
+        suffixLabel->setBottom(0);
+    }
+    if (suffixLabel) {
+        if (suffixLabelText != suffixText) {
+            suffixText = suffixLabelText;
+            const WikiTextHook::FormattedText shown = WikiTextHook::format(suffixText);
+            suffixLabel->setLabel(suffixText, shown.text, shown.ranges);
+        }
+        SkinUtil::updateTextStyles(suffixLabel, row);
+        suffixLabel->setVisible(suffixName.isEmpty());
+    }
     row->paddingLeft = indent * 25 + 27;
     row->invalidateDisplayList();
     invalidateDisplayList();
@@ -215,6 +247,8 @@ void WFTreeButtonSkin::updateSkin()
 {
     WFToggleButtonBaseSkin::updateSkin();
     prefixName.clear();
+    suffixName.clear();
+    suffixText.clear();
     if (auto* row = qobject_cast<WFMenuButton*>(hostComponent()); row && !row->data().isEmpty())
         setItem(row->data().first());
     update();
@@ -228,10 +262,26 @@ void WFTreeButtonSkin::stateChanged(const QString& previous, const QString& curr
 
 void WFTreeButtonSkin::updateDisplayList(double width, double height)
 {
-    WFToggleButtonBaseSkin::updateDisplayList(width, height);
-    if (prefix) {
-        prefix->setPos(indent * 25 + 2, std::floor((height - prefix->height()) / 2));
+    auto* row = qobject_cast<WFMenuButton*>(hostComponent());
+    const auto centred = [height](const UIComponent* part) { return std::floor((height - part->height()) / 2); };
+    const double suffixX = suffix ? width - 2 - suffix->width() : width;
+    // The label ends 15 before the suffix icon, or else before the suffix label's text, and at the row's right
+    // edge without either; while its text is edited in place the editor keeps its own width.
+    if (row && !row->isEditing() && labelDisplay()) {
+        double labelEnd = width - row->paddingRight;
+        if (!suffixName.isEmpty() && suffix)
+            labelEnd = suffixX - 15;
+        else if (suffixLabel && suffixLabel->isVisible() && !suffixText.isEmpty())
+            labelEnd = width - 5 - suffixLabel->measuredWidth() - 15;
+        const double wanted = std::floor(std::max(0.0, labelEnd - row->paddingLeft));
+        if (labelDisplay()->explicitWidth() != wanted)
+            labelDisplay()->setWidth(wanted);
     }
+    WFToggleButtonBaseSkin::updateDisplayList(width, height);
+    if (prefix)
+        prefix->setPos(indent * 25 + 2, centred(prefix));
+    if (suffix)
+        suffix->setPos(suffixX, centred(suffix));
     update();
 }
 

@@ -33,14 +33,18 @@ private:
     bool hasText = false;
 };
 
-/// Tree rows: indented by 25 per level, a 20 x 20 prefix icon before the label, the state fill in every state.
+/// Tree rows: indented by 25 per level, a 20 x 20 prefix icon before the label, a 15 x 15 suffix icon or else a
+/// right-aligned suffix label at the right end, the state fill in every state.
 class WFTreeButtonSkin : public WFToggleButtonBaseSkin, public ItemRowSkin {
     Q_OBJECT
 public:
     explicit WFTreeButtonSkin(QGraphicsItem* parent = nullptr);
     void setItem(const XmlNode& item) override;
     void updateSkin() override;
+    /// Each made the first time an item needs it.
     IconPart* prefixIconSkin() const { return prefix; }
+    IconPart* suffixIconSkin() const { return suffix; }
+    CustomLabel* suffixDisplay() const { return suffixLabel; }
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 protected:
@@ -50,7 +54,11 @@ protected:
 
 private:
     QPointer<IconPart> prefix;
+    QPointer<IconPart> suffix;
+    QPointer<CustomLabel> suffixLabel;
     QString prefixName;
+    QString suffixName;
+    QString suffixText;
     int indent = 0;
 };
 
