@@ -15,9 +15,12 @@
 #include "editor/EditorOperations.h"
 #include "model/DataHelper.h"
 #include "operations/ActionOperations.h"
+#include "operations/PropertyOperations.h"
+#include "operations/TextDataOperations.h"
 #include "operations/UndoRedoManager.h"
 #include "toolkit/LayoutManager.h"
 #include "ui/dialogs/PopupIcons.h"
+#include "ui/preview/ActionProperties.h"
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AdvancedPropertyItem.h"
 #include "ui/props/DataMiscPropertyItem.h"
@@ -608,6 +611,39 @@ TEST_F(PropertySections, ALabelRowCommitsItsTypedTextOnce)
     EXPECT_EQ(recorded(), 1u);
     undo();
     EXPECT_EQ(element(u"a"_qs).firstElement(u"data").firstElement(u"label").text(), u"A"_qs);
+}
+
+TEST_F(PropertySections, WhatOthersChangeLeavesTheTextBeingTypedInARowAlone)
+{
+    panel->addSection(Properties::Slot::Events, new ActionProperties);
+    showPanel();
+    select({u"lst"_qs});
+    DataPropertyItem* row = dataSection()->rows().value(1);
+    ASSERT_TRUE(row);
+    row->textField()->setFocus();
+    row->textField()->selectAll();
+    QTest::keyClicks(row->textField(), u"Sky"_qs);
+    // Someone else moves another control, and renames the first item of this list.
+    const auto replay = [](std::shared_ptr<DocumentOperation> operation) {
+        operation->isUndoable = false;
+        operation->isCollaboration = false;
+        operation->doOperation();
+    };
+    replay(std::make_shared<PropertyChangeOperation>(
+        0, QStringList{u"a"_qs}, QList<PropertyChangeRecord>{{.prop = u"x"_qs, .value = u"50"_qs, .type = {}}}));
+    replay(std::make_shared<TextChangeOperation>(0, QStringList{u"lst"_qs}, u"Moon"_qs, u"label"_qs, QString(), 0));
+    panel->updateActions(item(u"lst"_qs, 0), 0);
+    panel->updateActions(item(u"lst"_qs, 1), 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dataSection()->rows().value(1), row);
+    EXPECT_TRUE(row->textField()->hasFocus());
+    EXPECT_EQ(row->textField()->toPlainText(), u"Sky");
+    EXPECT_EQ(dataSection()->rows().at(0)->textField()->toPlainText(), u"Moon") << "the other rows follow";
+    EXPECT_EQ(items(u"lst"_qs), (QStringList{u"Moon"_qs, u"Item 3"_qs}));
+    EXPECT_EQ(recorded(), 0u);
+    QTest::keyClick(row->textField(), Qt::Key_Return);
+    EXPECT_EQ(items(u"lst"_qs), (QStringList{u"Moon"_qs, u"Sky"_qs}));
+    EXPECT_EQ(recorded(), 1u);
 }
 
 TEST_F(PropertySections, FocusingAnotherRowFoldsTheOpenOneButTheSameRowStaysOpen)

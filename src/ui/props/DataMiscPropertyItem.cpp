@@ -117,7 +117,8 @@ void DataMiscPropertyItem::setDataProvider(const XmlNode& item)
         const QSignalBlocker blocker(toggle);
         toggle->setChecked(item.attribute(u"selected") == u"true");
     }
-    if (txtSuffixLabel) {
+    // A suffix label still being typed stays until the field lets go of it.
+    if (txtSuffixLabel && !(suffixChanged && txtSuffixLabel->hasFocus())) {
         const QSignalBlocker blocker(txtSuffixLabel);
         txtSuffixLabel->setText(item.attribute(u"suffixLabel"));
         suffixChanged = false;

@@ -63,7 +63,10 @@ void DataPropertyItem::setDataProvider(const XmlNode& item)
         removeAllItems();
         return;
     }
-    if (txtItem) {
+    // A refresh for someone else's change, or for another row, leaves a text still being typed here alone: it
+    // commits when the field lets go of it.
+    const bool typing = txtItem && isDataUpdated && txtItem->hasFocus();
+    if (txtItem && !typing) {
         refreshing = true;
         const QSignalBlocker blocker(txtItem);
         if (txtItem->toPlainText() != item.text())
