@@ -77,6 +77,9 @@ public:
         (void)show;
         (void)targets;
     }
+    /// The targets of the properties panel (the selection, or the shown screen alone) changed under it, through a
+    /// collaborator's edit: a panel that shows shows their new values, and leaves what the user is typing alone.
+    virtual void refreshProperties(const QList<UIComponent*>& targets) { (void)targets; }
 };
 
 /// A pending drop of a control into a container: where it goes, in the container's inner coordinates.

@@ -145,8 +145,15 @@ void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChange
         for (const QString& id : *ids)
             notePush(page->getChildByID(id));
     }
-    if (!selected.isEmpty() && page == editor.pageView())
-        editor.transformTool().setTargets(page->getChildrenByID(selected));
+    if (selected.isEmpty() || page != editor.pageView())
+        return;
+    const QList<UIComponent*> kept = page->getChildrenByID(selected);
+    // A collaborator who deleted a selected control makes the selection smaller: everything that shows it
+    // follows, as after any change of the selection.
+    if (OperationServices::instance().replaying && kept.size() < selected.size())
+        editor.showTransformTool(kept);
+    else
+        editor.transformTool().setTargets(kept);
 }
 
 void EditorOperationCanvas::addView(Page& page, const XmlNode& element)
@@ -272,6 +279,14 @@ void EditorOperationCanvas::pushOpenScopes()
         if (instance && !open.contains(instance->id()))
             MasterLinks::pushMasterChanges(instance);
     }
+}
+
+void EditorOperationCanvas::replayed()
+{
+    QList<UIComponent*> targets = editor.getSelectedAssets();
+    if (targets.isEmpty() && editor.pageView())
+        targets.append(editor.pageView());
+    editor.host().refreshProperties(targets);
 }
 
 void EditorOperationCanvas::notify(const QString& alertKey)

@@ -28,6 +28,7 @@ public:
     void refreshLockStatus() override;
     void mastersChanged() override;
     void pushOpenScopes() override;
+    void replayed() override;
 
 private:
     void addView(Page& page, const XmlNode& element);

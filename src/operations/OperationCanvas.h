@@ -54,6 +54,9 @@ public:
     /// Edits made inside open master instances reach their masters, so that a save, an undo or a replay that
     /// rebuilds an instance from its source keeps them.
     virtual void pushOpenScopes() { }
+    /// A collaborator's operation was replayed. It left the selection as it was, so whatever shows the values of
+    /// the selected controls, or of the shown screen, reads them again.
+    virtual void replayed() { }
 };
 
 /// How finished operations reach the other users who have the document open; collaboration implements it.

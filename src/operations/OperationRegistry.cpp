@@ -98,6 +98,8 @@ bool replay(const OperationPayload& payload, QString* error)
     services.replaying = true;
     operation->doOperation();
     services.replaying = outer;
+    if (!outer && services.canvas)
+        services.canvas->replayed();
     return true;
 }
 

@@ -214,6 +214,14 @@ void ShellEditorHost::showProperties(bool show, const QList<UIComponent*>& targe
     workspace->showProperties(show, shown);
 }
 
+void ShellEditorHost::refreshProperties(const QList<UIComponent*>& targets)
+{
+    NormalView* workspace = NormalView::instance();
+    Properties* panel = Properties::instance();
+    if (workspace && panel && workspace->isPropertiesVisible())
+        panel->refreshTargets(targets);
+}
+
 void ShellEditorHost::operationComplete(bool release)
 {
     CreateLayout::instance().operationComplete(release);

@@ -32,6 +32,7 @@ public:
     void showNewMaster() override;
     void updateMasterComponents() override;
     void showProperties(bool show, const QList<UIComponent*>& targets) override;
+    void refreshProperties(const QList<UIComponent*>& targets) override;
     void operationComplete(bool release) override;
     /// Connects an online document to its collaborators.
     void documentRenderingComplete() override;

@@ -316,3 +316,9 @@ void PreviewAwareCanvas::pushOpenScopes()
 {
     inner.pushOpenScopes();
 }
+
+void PreviewAwareCanvas::replayed()
+{
+    if (!shell.isPreviewMode())
+        inner.replayed();
+}

@@ -78,6 +78,7 @@ public:
     void refreshLockStatus() override;
     void mastersChanged() override;
     void pushOpenScopes() override;
+    void replayed() override;
 
 private:
     OperationCanvas& inner;

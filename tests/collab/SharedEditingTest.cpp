@@ -356,6 +356,73 @@ TEST_F(SharedEditing, AUserInThePreviewFollowsEveryKindOfEdit)
     expectSameEverywhere();
 }
 
+/// The receiver's properties panel shows what the other user just changed of the control it has selected,
+/// while a value the receiver is typing stays as typed until the receiver commits it.
+TEST_F(SharedEditing, TheReceiversPanelFollowsTheOthersEditsOfItsSelection)
+{
+    ASSERT_NO_FATAL_FAILURE(openEverywhere({.pollOnly = false, .previewFrom = -1, .previewSteps = 0, .viewer = false}));
+    Peer& other = *peers[0];
+    Peer& receiver = *peers[1];
+    publishFrom(0, QStringLiteral("step AddControlOperation"));
+    // Each user selects the first button alone; the one who added the controls had all of them selected.
+    for (Peer* peer : {&other, &receiver})
+        peer->runAll({u"tap 450 600"_qs, u"tap #b1"_qs, u"tap #btnProperties"_qs, u"tap #btnEditNotes"_qs});
+    ASSERT_EQ(receiver.run(QStringLiteral("field nsPosX")), u"10");
+
+    // Typed into the other user's panel, or replayed from the other user's own operation.
+    const auto typedThere = [](const QString& field, const QString& value) {
+        return QStringList{u"tap #"_qs + field, u"key Ctrl+A"_qs, u"type \""_qs + value + u'"', u"key Return"_qs};
+    };
+    struct Change {
+        QStringList there;
+        QList<std::pair<QString, QString>> shownHere;
+    };
+    const Change changes[] = {
+        {{u"step MoveOperation"_qs}, {{u"nsPosX"_qs, u"40"_qs}, {u"nsPosY"_qs, u"70"_qs}}},
+        {typedThere(u"nsSizeW"_qs, u"130"_qs), {{u"nsSizeW"_qs, u"130"_qs}, {u"nsPosX"_qs, u"40"_qs}}},
+        {typedThere(u"txtNotesTooltip"_qs, u"Buy now"_qs), {{u"txtNotesTooltip"_qs, u"Buy now"_qs}}},
+        {{u"step TextChangeOperation"_qs}, {{u"txtDataItem"_qs, u"é <&> \"x\""_qs}}},
+    };
+    for (const Change& change : changes) {
+        for (const QString& line : change.there.mid(0, change.there.size() - 1))
+            other.run(line);
+        const QString focused = receiver.run(QStringLiteral("focus"));
+        publishFrom(0, change.there.last());
+        for (const auto& [field, value] : change.shownHere)
+            EXPECT_EQ(receiver.run(u"field "_qs + field), value) << qPrintable(change.there.last() + u" " + field);
+        EXPECT_EQ(receiver.run(QStringLiteral("focus")), focused) << "the panel takes no focus";
+    }
+
+    // A field that has the focus but holds nothing typed shows the new value, and leaving it changes nothing.
+    receiver.run(QStringLiteral("tap #nsSizeH"));
+    const QStringList height = typedThere(u"nsSizeH"_qs, u"45"_qs);
+    other.runAll(height.mid(0, 3));
+    publishFrom(0, height.last());
+    EXPECT_EQ(receiver.run(QStringLiteral("field nsSizeH")), u"45");
+    // What the receiver types stays through the other's change and then commits as typed.
+    receiver.runAll({u"tap #nsPosX"_qs, u"key Ctrl+A"_qs, u"type \"123\""_qs});
+    const QStringList y = typedThere(u"nsPosY"_qs, u"77"_qs);
+    other.runAll(y.mid(0, 3));
+    publishFrom(0, y.last());
+    EXPECT_EQ(receiver.run(QStringLiteral("field nsPosY")), u"77");
+    EXPECT_EQ(receiver.run(QStringLiteral("field nsPosX")), u"123");
+    EXPECT_EQ(receiver.run(QStringLiteral("focus")), u"nsPosX");
+    publishFrom(1, QStringLiteral("key Return"));
+    EXPECT_EQ(receiver.run(QStringLiteral("field nsPosX")), u"123");
+    EXPECT_EQ(other.run(QStringLiteral("field nsPosX")), u"123");
+
+    const XmlNode transform = other.document().descendants(u"control").value(0).firstElement(u"transform");
+    EXPECT_EQ(transform.attribute(u"x"), u"123");
+    EXPECT_EQ(transform.attribute(u"y"), u"77");
+    EXPECT_EQ(transform.attribute(u"width"), u"130");
+    EXPECT_EQ(transform.attribute(u"height"), u"45");
+    EXPECT_TRUE(receiver.document().sameContentAs(other.document()));
+
+    // A selected control that the other user deletes leaves the receiver's selection: the panel shows the screen.
+    publishFrom(0, QStringLiteral("tap #btnDelete"));
+    receiver.run(QStringLiteral("expect \"Description for screen\""));
+}
+
 /// What is sent through the broker and is malformed, unsafe or refused changes no document.
 TEST_F(SharedEditing, MalformedMessagesThroughTheBrokerChangeNothing)
 {

@@ -23,8 +23,12 @@
 #include "ui/props/TextProperties.h"
 #include "ui/props/TransformProperties.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -169,7 +173,56 @@ void Properties::setTargets(const QList<UIComponent*>& views)
     // A value still being typed belongs to the targets that the field had when it took the focus.
     for (const auto& [slot, section] : sections)
         section->commitPendingEdits();
+    assignTargets(views);
+}
 
+void Properties::refreshTargets(const QList<UIComponent*>& views)
+{
+    if (!Editor::instance().host().isEditPermission())
+        return;
+    const TypedText typed = typedText();
+    // Several targets count as new targets at every assignment, which scrolls the stack back to its top; the
+    // user is still looking at the same ones.
+    const int scrolled = uiStack->verticalScrollBar()->value();
+    assignTargets(views);
+    uiStack->verticalScrollBar()->setValue(scrolled);
+    restore(typed);
+}
+
+Properties::TypedText Properties::typedText() const
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !isAncestorOf(focused))
+        return {};
+    // A stepper holds the focus for the line edit inside it, which holds the typed text.
+    if (qobject_cast<QAbstractSpinBox*>(focused))
+        focused = focused->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto* line = qobject_cast<QLineEdit*>(focused); line && line->isModified())
+        return {.field = line, .text = line->text(), .cursor = line->cursorPosition()};
+    if (auto* area = qobject_cast<QPlainTextEdit*>(focused); area && area->document()->isModified())
+        return {.field = area, .text = area->toPlainText(), .cursor = area->textCursor().position()};
+    return {};
+}
+
+void Properties::restore(const TypedText& typed)
+{
+    // The field's own handlers hear the text come back, so that it still commits when the user leaves it.
+    if (auto* line = qobject_cast<QLineEdit*>(typed.field.data()); line && line->text() != typed.text) {
+        line->setText(typed.text);
+        line->setModified(true);
+        line->setCursorPosition(typed.cursor);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(typed.field.data());
+               area && area->toPlainText() != typed.text) {
+        area->setPlainText(typed.text);
+        area->document()->setModified(true);
+        QTextCursor cursor = area->textCursor();
+        cursor.setPosition(std::min(typed.cursor, int(typed.text.size())));
+        area->setTextCursor(cursor);
+    }
+}
+
+void Properties::assignTargets(const QList<UIComponent*>& views)
+{
     isTargetChanged = !isUnchanged(views);
     if (isTargetChanged)
         clear();

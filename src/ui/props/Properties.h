@@ -49,6 +49,10 @@ public:
 
     /// Takes new targets: control views, or one screen view. Ignored without the edit right.
     void setTargets(const QList<UIComponent*>& views);
+    /// The targets' elements changed under the panel, through a collaborator's edit: the sections show the new
+    /// values. Nothing is committed, and a field the user is typing in keeps the typed text, which commits as
+    /// usual when the user leaves it.
+    void refreshTargets(const QList<UIComponent*>& views);
     QList<UIComponent*> targets() const;
     void clear();
     /// The position and size section runs again, after the selection frame moved or resized.
@@ -103,6 +107,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// What the user typed in a field of the panel and has not committed yet.
+    struct TypedText {
+        QPointer<QWidget> field;
+        QString text;
+        int cursor = 0;
+    };
+    TypedText typedText() const;
+    static void restore(const TypedText& typed);
+    void assignTargets(const QList<UIComponent*>& views);
     bool isUnchanged(const QList<UIComponent*>& views) const;
     void collect(const XmlNode& element);
     void computeFlags();

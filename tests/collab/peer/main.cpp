@@ -10,6 +10,8 @@
 //   state                       "ok replayed=R offered=O live=L channel=C doc=ID open=ID preview=P"
 //   dump FILE                   writes the open document's content.xml to FILE
 //   picture PATH                "ok WxH RGB-HEX-OF-EACH-PIXEL" of a picture in the document's store, or "ok none"
+//   field NAME                  "ok TEXT" of the shown field of that name, as it reads now (typed text too)
+//   focus                       "ok NAME" of the named widget that holds the keyboard focus, or "ok -"
 //
 // Messages from the broker are handled while it waits for the next command.
 
@@ -25,8 +27,11 @@
 #include "shell/CreateLayout.h"
 #include "shell/PlandraAndroid.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSocketNotifier>
 #include <QTest>
 
@@ -102,6 +107,10 @@ public:
             return dump(argument);
         if (command == u"picture")
             return picture(argument);
+        if (command == u"field")
+            return field(argument);
+        if (command == u"focus")
+            return focus();
         return driver.run(line);
     }
 
@@ -153,6 +162,34 @@ private:
                 pixels.append(QString::number(bitmap.pixel(x, y) & 0xFFFFFF, 16));
         }
         report = QStringLiteral("%1x%2 %3").arg(bitmap.width()).arg(bitmap.height()).arg(pixels.join(u','));
+        return {};
+    }
+
+    QString field(const QString& name)
+    {
+        for (const QWidget* widget : app.window().findChildren<QWidget*>(name)) {
+            if (!widget->isVisible())
+                continue;
+            if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+                report = line->text();
+            else if (const auto* area = qobject_cast<const QPlainTextEdit*>(widget))
+                report = area->toPlainText();
+            else if (const auto* stepper = qobject_cast<const QAbstractSpinBox*>(widget))
+                report = stepper->text();
+            else
+                return name + QStringLiteral(" is no field");
+            return {};
+        }
+        return QStringLiteral("no field named %1 is shown").arg(name);
+    }
+
+    QString focus()
+    {
+        // A stepper's inner line edit has the focus on its behalf.
+        const QWidget* widget = QApplication::focusWidget();
+        while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith(u"qt_")))
+            widget = widget->parentWidget();
+        report = widget ? widget->objectName() : QStringLiteral("-");
         return {};
     }
 
