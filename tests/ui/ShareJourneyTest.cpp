@@ -415,6 +415,60 @@ TEST_F(ShareForms, MoreOptionsDropsDownUnderItselfAndClosesAfterAPostOrASecondTa
     ShareSettings::twitterAddress.clear();
 }
 
+TEST_F(ShareForms, MoreOptionsIsAsHighAsItsChoicesAndGrowsDownForTheMailForm)
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto* layer = new OverlayLayer(&window);
+    AppStage::instance().setLayer(layer);
+    auto* more = new ShareMoreOptions(&window);
+    more->move(600, 0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const std::pair<const char*, QStringList> offers[] = {
+        {"no post service set up", {u"btnEmailFriend"_qs}},
+        {"both set up", {u"btnEmailFriend"_qs, u"btnTwitter"_qs, u"btnFacebook"_qs}},
+    };
+    for (const auto& [what, names] : offers) {
+        ShareSettings::twitterAddress = names.contains(u"btnTwitter") ? u"https://twitter.example"_qs : QString();
+        ShareSettings::facebookAddress = names.contains(u"btnFacebook") ? u"https://facebook.example"_qs : QString();
+        QTest::mouseClick(more, Qt::LeftButton);
+        ASSERT_TRUE(more->isOpen()) << what;
+        ShareOptions* dropDown = more->options();
+        const QRect closed = dropDown->geometry();
+        // The shown choices fill the drop-down but for an even margin, narrower than a choice, above and below.
+        QRect tiles;
+        for (const QString& name : names) {
+            const auto* button = dropDown->findChild<QAbstractButton*>(name);
+            ASSERT_TRUE(button && button->isVisibleTo(dropDown)) << what << " " << qPrintable(name);
+            tiles |= QRect(button->mapTo(dropDown, QPoint(0, 0)), button->size());
+        }
+        const int above = tiles.top();
+        const int below = closed.height() - 1 - tiles.bottom();
+        EXPECT_EQ(above, below) << what;
+        EXPECT_GT(above, 0) << what;
+        EXPECT_LT(above, BWConstants::INT_BUTTON_HEIGHT / 2) << what;
+
+        // The form needs more room: the drop-down grows down from where it hangs, and shrinks back after it.
+        QTest::mouseClick(dropDown->findChild<QAbstractButton*>(u"btnEmailFriend"_qs), Qt::LeftButton);
+        const auto* send = dropDown->findChild<QWidget*>(u"btnSendInvite"_qs);
+        ASSERT_TRUE(send);
+        const auto sendShown
+            = [&] { return dropDown->rect().contains(QRect(send->mapTo(dropDown, QPoint(0, 0)), send->size())); };
+        ASSERT_TRUE(QTest::qWaitFor(sendShown)) << what;
+        EXPECT_EQ(dropDown->geometry().topRight(), closed.topRight()) << what;
+        EXPECT_GT(dropDown->height(), closed.height()) << what;
+        QTest::mouseClick(dropDown->findChild<QAbstractButton*>(u"btnCancelInvite"_qs), Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dropDown->geometry() == closed; })) << what;
+
+        QTest::mouseClick(more, Qt::LeftButton);
+        ASSERT_FALSE(more->isOpen()) << what;
+    }
+    ShareSettings::twitterAddress.clear();
+    ShareSettings::facebookAddress.clear();
+}
+
 TEST_F(ShareForms, ShareScreenReportsAFailedUpdateAndClosesAndCancelSendsNothing)
 {
     ManageModel::instance().strDocId = QStringLiteral("D2");

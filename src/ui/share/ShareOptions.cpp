@@ -138,8 +138,36 @@ void ShareOptions::postOnFacebook()
     Q_EMIT closed();
 }
 
+void ShareOptions::fitToShownSide(int formHeight)
+{
+    fittedFormHeight = formHeight;
+    placeSides();
+}
+
+int ShareOptions::choicesHeight() const
+{
+    const int pad = units(5);
+    int height = pad;
+    for (const AppSkinButton* button : {btnEmail, btnTwitter, btnFacebook}) {
+        if (button && !button->isHidden())
+            height += button->height() + pad;
+    }
+    return height;
+}
+
 void ShareOptions::slide(bool toMailForm)
 {
+    if (fittedFormHeight > 0) {
+        if (!heightEffect) {
+            heightEffect = new QPropertyAnimation(this, "size", this);
+            heightEffect->setDuration(kSlideMs);
+            heightEffect->setEasingCurve(QEasingCurve::OutCubic);
+        }
+        heightEffect->stop();
+        heightEffect->setStartValue(size());
+        heightEffect->setEndValue(QSize(width(), toMailForm ? fittedFormHeight : choicesHeight()));
+        heightEffect->start();
+    }
     mailShown = toMailForm;
     if (!slideEffect) {
         slideEffect = new QPropertyAnimation(strip, "pos", this);
@@ -155,10 +183,12 @@ void ShareOptions::slide(bool toMailForm)
 void ShareOptions::placeSides()
 {
     const int w = width();
-    const int h = height();
-    strip->resize(2 * w, h);
+    // A panel that fits its shown side keeps the form at its own height and the choices at the top while it
+    // grows or shrinks; otherwise the form has the panel's height and the choices stand in its middle.
+    const int h = fittedFormHeight > 0 ? choicesHeight() : height();
+    const int formHeight = fittedFormHeight > 0 ? fittedFormHeight : height();
+    strip->resize(2 * w, std::max(h, formHeight));
     const int pad = units(5);
-    // The choices offered stand together in the middle of the panel, which is as high as the e-mail form.
     QList<AppSkinButton*> offered;
     for (AppSkinButton* button : {btnEmail, btnTwitter, btnFacebook}) {
         if (!button->isHidden())
@@ -172,7 +202,7 @@ void ShareOptions::placeSides()
         button->setGeometry(pad, y, w - 2 * pad, button->height());
         y += button->height() + pad;
     }
-    form->setGeometry(w, 0, w, h);
+    form->setGeometry(w, 0, w, formHeight);
     // The side that is showing stays in view whatever the new size; a slide under way ends there too.
     const QPoint shown(mailShown ? -w : 0, 0);
     if (slideEffect && slideEffect->state() == QAbstractAnimation::Running)
@@ -213,6 +243,8 @@ void ShareOptions::removeAllItems()
     removeEvents();
     if (slideEffect)
         slideEffect->stop();
+    if (heightEffect)
+        heightEffect->stop();
     if (form)
         form->removeAllItems();
     BWDisplayUtils::removeAllItems(this);
@@ -311,11 +343,12 @@ void ShareMoreOptions::setOpen(bool open)
     panel->setObjectName(QStringLiteral("moreOptionsList"));
     panel->setHasBG(true);
     panel->setDocId(strDocId);
-    const QSize size(
-        units(ShareOptionsConstants::INT_POPUP_WIDTH), units(ShareOptionsConstants::INT_POPUP_HEIGHT - 70));
-    const QPoint corner = layer->mapFromGlobal(mapToGlobal(QPoint(width(), height())));
-    panel->setGeometry(corner.x() - Constants::INT_PAD_2 - size.width(), corner.y() + Constants::INT_PAD_2,
-        size.width(), size.height());
+    // As high as the choices on offer; the e-mail form, when chosen, gets the drop-down's full height.
+    panel->fitToShownSide(units(ShareOptionsConstants::INT_POPUP_HEIGHT - 70));
+    const int width = units(ShareOptionsConstants::INT_POPUP_WIDTH);
+    const QPoint corner = layer->mapFromGlobal(mapToGlobal(QPoint(this->width(), height())));
+    panel->setGeometry(
+        corner.x() - Constants::INT_PAD_2 - width, corner.y() + Constants::INT_PAD_2, width, panel->choicesHeight());
     connect(panel, &ShareOptions::userAlert, this, &ShareMoreOptions::userAlert);
     connect(panel, &ShareOptions::closed, this, [this] { setOpen(false); });
     dropDown = panel;

@@ -32,6 +32,13 @@ public:
     static QString twitterAddress(const QString& docId);
     static QString facebookAddress(const QString& docId);
 
+    /// Lets the panel be as high as its offered choices need while they show, and `formHeight` high while the
+    /// e-mail form shows; the height follows each slide, growing and shrinking from the top edge. A drop-down
+    /// uses it, so that no empty band stands where hidden choices would be.
+    void fitToShownSide(int formHeight);
+    /// The height that the offered choices need, with a margin above and below them.
+    int choicesHeight() const;
+
     void showMailForm();
     void closeMailForm();
     void postOnTwitter();
@@ -62,6 +69,9 @@ private:
     AppSkinButton* btnFacebook = nullptr;
     MailForm* form = nullptr;
     QPropertyAnimation* slideEffect = nullptr;
+    /// The e-mail form's height while the panel fits its shown side; 0 while it keeps the size it is given.
+    int fittedFormHeight = 0;
+    QPropertyAnimation* heightEffect = nullptr;
 };
 
 /// The modal "Share" dialog around the share options, closed by "Done".
