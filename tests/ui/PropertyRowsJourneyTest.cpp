@@ -3,6 +3,8 @@
 #include "base/XmlIO.h"
 #include "platform/Zip.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 /// The start of every journey here: a new mockup with one kind of the library placed at (300, 200), selected, and
@@ -106,6 +108,23 @@ expect "Ctrl+S"
     const XmlNode second = labelsOf(tree).value(1);
     EXPECT_EQ(second.attribute(u"suffixLabel"), u"Ctrl+S");
     EXPECT_FALSE(second.hasAttribute(u"suffixIcon"));
+}
+
+// A table from the library sizes itself to its columns; its saved transform, which the Position & Size section
+// shows, and the listing of what the window shows give the one size.
+TEST_F(PropertyRowsJourney, ATableSizedToItsColumnsIsListedAtItsSavedSize)
+{
+    QString printed;
+    ASSERT_TRUE(DriveJourney::drive(home, {}, placed("Table", "tree\n") + kSave, 120000, {}, &printed));
+    const XmlNode table = controlOfKind(savedContent(), u"Table/DataGrid");
+    ASSERT_TRUE(table);
+    const XmlNode transform = table.firstElement(u"transform");
+    EXPECT_EQ(transform.attribute(u"isAutoSize"), u"true");
+    const QRegularExpression listed(u" WFDataGrid \\d+,\\d+ (\\d+)x(\\d+)"_qs);
+    const QRegularExpressionMatch match = listed.match(printed);
+    ASSERT_TRUE(match.hasMatch()) << qPrintable(printed);
+    EXPECT_EQ(match.captured(1), transform.attribute(u"width"));
+    EXPECT_EQ(match.captured(2), transform.attribute(u"height"));
 }
 
 // A drop-down list's three rows are tapped where they stand before any is touched, and each takes its own letter,

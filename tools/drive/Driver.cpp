@@ -110,7 +110,10 @@ QList<ShownItem> shownItems(QWidget* window)
         for (const QGraphicsItem* item : items) {
             if (!item->isVisible())
                 continue;
-            const QRect inView = view->mapFromScene(item->sceneBoundingRect()).boundingRect().intersected(port);
+            // A polygon's bounding rectangle counts its last pixel in, which would list a control 199 wide as
+            // 200: the rectangle itself is mapped instead.
+            const QRect inView
+                = view->viewportTransform().mapRect(item->sceneBoundingRect()).toRect().intersected(port);
             if (inView.isEmpty())
                 continue;
             found.append({item, QRect(view->viewport()->mapTo(window, inView.topLeft()), inView.size())});
