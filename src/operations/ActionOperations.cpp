@@ -149,15 +149,11 @@ void AdvancedPropertyChangeOperation::reverse()
 {
     arrChange = arrExisting;
     rectChangedImageScale = rectExistingImageScale;
-    // Only the way back removes what was absent; the way forward sets every value again.
-    restoring = !restoring;
-    removeById = restoring ? absentById : QHash<QString, bool>();
 }
 
 bool AdvancedPropertyChangeOperation::apply(const Targets& targets, Finish& finish)
 {
     arrExisting = arrChange;
-    QHash<QString, bool> absent;
     for (const Target& target : targets.items) {
         // Records pair with targets by the position of their id, so a missing id shifts nothing.
         if (target.position >= arrChange.size())
@@ -172,17 +168,21 @@ bool AdvancedPropertyChangeOperation::apply(const Targets& targets, Finish& fini
                 frame.append({prop, transformOf(target.element).attribute(prop)});
             frameBefore.insert(target.id, frame);
         }
-        absent.insert(target.id, !properties.hasAttribute(record.prop));
         arrExisting[target.position].value = properties.attribute(record.prop);
+        arrExisting[target.position].absent = !properties.hasAttribute(record.prop);
         if (record.prop == kScaleType)
             resizeForScaleType(targets, target, record.value);
-        setProperty(targets, target, record);
-        if (removeById.value(target.id))
+        if (record.absent) {
+            // No value of a view stands for an attribute that is not there: the control goes back to having
+            // none, and a view made afresh draws it as opening the document does.
             properties.removeAttribute(record.prop);
+            finish.changes.removed.append(target.id);
+            finish.changes.added.append(target.id);
+            continue;
+        }
+        setProperty(targets, target, record);
         finish.changes.changed.append(target.id);
     }
-    absentById = absent;
-    removeById.clear();
     return true;
 }
 

@@ -29,8 +29,9 @@ private:
 
 /// Sets advanced properties of controls, record i on the control with the i-th id, through each control's view,
 /// which writes the attribute and reacts as its kind does (without a view the attribute is written alone).
-/// Undo and redo swap; the size, position and automatic size that a view changed in answer to the property
-/// come back on undo as further published property changes.
+/// Undo and redo swap; an attribute that a control did not have goes again on the way back, and the control's
+/// view is made afresh, as opening the document makes it. The size, position and automatic size that a view
+/// changed in answer to the property come back on undo as further published property changes.
 class AdvancedPropertyChangeOperation final : public ControlOperation {
 public:
     AdvancedPropertyChangeOperation(
@@ -48,10 +49,6 @@ private:
     void writeFields(OperationPayload& payload) const override;
     void setProperty(const Targets& targets, const Target& target, const PropertyChangeRecord& record);
 
-    /// Attributes that a target did not have, which go again on the way back.
-    QHash<QString, bool> absentById;
-    QHash<QString, bool> removeById;
-    bool restoring = false;
     /// A target's `x`, `y`, `width`, `height` and `isAutoSize`.
     using Frame = QList<std::pair<QString, QString>>;
     /// Each target's frame before the first run.

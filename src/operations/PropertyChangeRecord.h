@@ -12,6 +12,8 @@ struct PropertyChangeRecord {
     QString prop;
     QString value;
     QString type; ///< for advanced properties: "property", "style", "image" or "icon"
+    /// For advanced properties: the attribute goes, as the element had none; `value` is then empty.
+    bool absent = false;
 
     QJsonObject toJson() const;
     friend bool operator==(const PropertyChangeRecord&, const PropertyChangeRecord&) = default;

@@ -13,6 +13,8 @@ QJsonObject PropertyChangeRecord::toJson() const
     QJsonObject object{{QStringLiteral("prop"), prop}, {QStringLiteral("value"), value}};
     if (!type.isEmpty())
         object.insert(QStringLiteral("type"), type);
+    if (absent)
+        object.insert(QStringLiteral("absent"), true);
     return object;
 }
 
@@ -33,7 +35,8 @@ QList<PropertyChangeRecord> PropertyChangeRecords::read(PayloadReader& reader, c
             reader.fail(key + QStringLiteral(" holds a malformed record"));
         records.append({.prop = reader.nameValue(object.value(u"prop"), key),
             .value = object.value(u"value").toString(),
-            .type = object.value(u"type").toString()});
+            .type = object.value(u"type").toString(),
+            .absent = object.value(u"absent").toBool()});
     }
     return records;
 }

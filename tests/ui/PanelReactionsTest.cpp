@@ -15,6 +15,7 @@
 #include "ui/props/Properties.h"
 #include "ui/props/StyleSections.h"
 
+#include <QPainter>
 #include <QSlider>
 
 #include <functional>
@@ -361,4 +362,73 @@ TEST_F(PanelReactions, EveryEditorOfEveryKindUndoesExactlyAndReplaysTheSame)
         }
     }
     EXPECT_GT(edited, 40);
+}
+
+namespace {
+
+/// The control "c" as the canvas draws it, without the selection frame.
+QImage pictureOfControl()
+{
+    Editor& editor = OpenDocument::editor();
+    editor.showTransformTool({});
+    settle();
+    const UIComponent* view = editor.controlViewsById({u"c"_qs}).value(0);
+    if (!view || !view->scene())
+        return {};
+    const QRectF place = view->sceneBoundingRect().adjusted(-4, -4, 4, 4);
+    QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    view->scene()->render(&painter, QRectF(QPointF(0, 0), place.size()), place);
+    return picture;
+}
+
+} // namespace
+
+/// A picture that lacks the attribute of its tiling or of its sketch look (a document from elsewhere, or an older
+/// one) gets it from the panel; undo removes it again, and the canvas then draws the picture as opening the
+/// document does.
+TEST_F(PanelReactions, UndoingAnAttributeThePictureLackedDrawsWhatOpeningDraws)
+{
+    const struct {
+        const char* property;
+        const char* lacking; ///< the advanced attributes of the picture
+    } cases[] = {
+        {"sketch", R"(path="Pictures/a.png" scaleType="" clip="")"},
+        {"scaleType", R"(path="Pictures/a.png" sketch="false" clip="")"},
+    };
+    for (const auto& [property, lacking] : cases) {
+        SCOPED_TRACE(lacking);
+        const QString control = u"<control name=\"Image\" id=\"c\"><transform x=\"40\" y=\"60\" width=\"200\" "
+                                u"height=\"100\" isAutoSize=\"false\"/><advancedproperties %1/></control>"_qs.arg(
+                                    QString::fromLatin1(lacking));
+        Services run;
+        KeptPayloads published;
+        OperationServices::instance().publisher = &published;
+        QImage stripes(60, 40, QImage::Format_RGB32);
+        stripes.fill(Qt::white);
+        QPainter(&stripes).fillRect(0, 0, 30, 20, Qt::darkBlue);
+        WFControlModel::instance().storeImage(u"Pictures/a.png"_qs, stripes);
+        OpenDocument open(documentWith(control));
+        Properties panel;
+        const XmlNode before = open.content().deepCopy();
+        const QImage opened = pictureOfControl();
+        ASSERT_FALSE(opened.isNull());
+        QWidget* editor = editorOf(panel, QString::fromLatin1(property));
+        ASSERT_TRUE(editor);
+        touch(editor, 0);
+        settle();
+        ASSERT_EQ(UndoRedoManager::instance().arrUndoStack().size(), 1u);
+        EXPECT_FALSE(pictureOfControl() == opened) << "the change shows";
+        const XmlNode after = open.content().deepCopy();
+        UndoRedoManager::instance().undo();
+        settle();
+        EXPECT_SAME_CONTENT(open.content(), before);
+        EXPECT_TRUE(pictureOfControl() == opened) << "drawn as after opening";
+        EXPECT_SAME_CONTENT(replayedOnACopy(writeXmlString(after), published.sent.mid(1)), before)
+            << "the others undo it too";
+        UndoRedoManager::instance().redo();
+        settle();
+        EXPECT_SAME_CONTENT(open.content(), after);
+    }
 }
