@@ -644,6 +644,21 @@ TEST_F(PropertySections, WhatOthersChangeLeavesTheTextBeingTypedInARowAlone)
     QTest::keyClick(row->textField(), Qt::Key_Return);
     EXPECT_EQ(items(u"lst"_qs), (QStringList{u"Moon"_qs, u"Sky"_qs}));
     EXPECT_EQ(recorded(), 1u);
+
+    // The same for a suffix label being typed.
+    const QString menu = addFromLibrary(u"Menu"_qs);
+    row = dataSection()->rows().value(0);
+    ASSERT_TRUE(row);
+    row->textField()->setFocus();
+    ASSERT_TRUE(row->optionsRow() && row->optionsRow()->suffixLabelField());
+    QLineEdit* suffix = row->optionsRow()->suffixLabelField();
+    suffix->setFocus();
+    suffix->selectAll();
+    QTest::keyClicks(suffix, u"F2"_qs);
+    panel->updateActions(item(menu, 0), 0);
+    EXPECT_EQ(suffix->text(), u"F2");
+    QTest::keyClick(suffix, Qt::Key_Return);
+    EXPECT_EQ(item(menu, 0).attribute(u"suffixLabel"), u"F2");
 }
 
 TEST_F(PropertySections, FocusingAnotherRowFoldsTheOpenOneButTheSameRowStaysOpen)
@@ -799,7 +814,16 @@ TEST_F(PropertySections, ItemOptionsReachTheSavedItemAndItsDrawnRow)
     ASSERT_TRUE(treeRow() && treeRow()->suffixIconSkin());
     EXPECT_EQ(treeRow()->suffixIconSkin()->icon(), u"ReloadIcon");
     EXPECT_TRUE(treeRow()->suffixDisplay()->shownText().isEmpty()) << "the suffix icon stands in its place";
+    strip->button(u"suffixClear"_qs)->click();
+    reselect();
+    EXPECT_EQ(item(tree, 0).attribute(u"suffixIcon"), u"");
+    ASSERT_TRUE(treeRow() && treeRow()->suffixDisplay());
+    EXPECT_FALSE(treeRow()->suffixIconSkin() && treeRow()->suffixIconSkin()->hasPicture());
+    EXPECT_EQ(treeRow()->suffixDisplay()->shownText(), u"Ctrl+T") << "the suffix label comes back";
 
+    UndoRedoManager::instance().undo();
+    ASSERT_TRUE(treeRow() && treeRow()->suffixIconSkin());
+    EXPECT_EQ(treeRow()->suffixIconSkin()->icon(), u"ReloadIcon");
     UndoRedoManager::instance().undo();
     EXPECT_FALSE(item(tree, 0).hasAttribute(u"suffixIcon"));
     ASSERT_TRUE(treeRow());
