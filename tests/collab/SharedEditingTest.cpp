@@ -410,12 +410,23 @@ TEST_F(SharedEditing, TheReceiversPanelFollowsTheOthersEditsOfItsSelection)
     publishFrom(1, QStringLiteral("key Return"));
     EXPECT_EQ(receiver.run(QStringLiteral("field nsPosX")), u"123");
     EXPECT_EQ(other.run(QStringLiteral("field nsPosX")), u"123");
+    // A text committed with Return keeps the focus; the other's later change of it shows there, and leaving the
+    // field does not put the own text back.
+    receiver.runAll({u"tap #txtDataItem"_qs, u"key Ctrl+A"_qs, u"type \"Mine\""_qs});
+    publishFrom(1, QStringLiteral("key Return"));
+    const QStringList label = typedThere(u"txtDataItem"_qs, u"Theirs"_qs);
+    other.runAll(label.mid(0, 3));
+    publishFrom(0, label.last());
+    EXPECT_EQ(receiver.run(QStringLiteral("field txtDataItem")), u"Theirs");
+    receiver.run(QStringLiteral("tap #nsPosY"));
 
-    const XmlNode transform = other.document().descendants(u"control").value(0).firstElement(u"transform");
+    const XmlNode button = other.document().descendants(u"control").value(0);
+    const XmlNode transform = button.firstElement(u"transform");
     EXPECT_EQ(transform.attribute(u"x"), u"123");
     EXPECT_EQ(transform.attribute(u"y"), u"77");
     EXPECT_EQ(transform.attribute(u"width"), u"130");
     EXPECT_EQ(transform.attribute(u"height"), u"45");
+    EXPECT_EQ(button.firstElement(u"data").firstElement(u"label").text(), u"Theirs");
     EXPECT_TRUE(receiver.document().sameContentAs(other.document()));
 
     // A selected control that the other user deletes leaves the receiver's selection: the panel shows the screen.

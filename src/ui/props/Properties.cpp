@@ -98,6 +98,8 @@ Properties::Properties(QWidget* parent)
     addSection(Slot::Border, new BorderProperties);
     addSection(Slot::Grid, new GridProperties);
     addSection(Slot::PageDescription, new PageDescProperties);
+    // What a field shows when it takes the focus tells later whether the user has typed in it.
+    connect(qApp, &QApplication::focusChanged, this, &Properties::noteShownText);
 }
 
 void Properties::addSection(Slot slot, PropertiesSection* section)
@@ -140,6 +142,8 @@ void Properties::setSnapToGrid(bool snap)
 
 Properties::~Properties()
 {
+    // The fields go after this body, and the focus moves as they go.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     thePanel = nullptr;
 }
 
@@ -174,50 +178,69 @@ void Properties::setTargets(const QList<UIComponent*>& views)
     for (const auto& [slot, section] : sections)
         section->commitPendingEdits();
     assignTargets(views);
+    noteShownText();
 }
 
 void Properties::refreshTargets(const QList<UIComponent*>& views)
 {
     if (!Editor::instance().host().isEditPermission())
         return;
-    const TypedText typed = typedText();
+    // A row that the refresh drops takes its field along.
+    const QPointer<QWidget> field = focusedField();
+    const bool typing = field && field == typingField && textOf(field) != shownText;
+    const QString typed = typing ? textOf(field) : QString();
+    const auto* line = qobject_cast<const QLineEdit*>(field.data());
+    const auto* area = qobject_cast<const QPlainTextEdit*>(field.data());
+    const int cursor = line ? line->cursorPosition() : area ? area->textCursor().position() : 0;
     // Several targets count as new targets at every assignment, which scrolls the stack back to its top; the
     // user is still looking at the same ones.
     const int scrolled = uiStack->verticalScrollBar()->value();
     assignTargets(views);
     uiStack->verticalScrollBar()->setValue(scrolled);
-    restore(typed);
+    noteShownText();
+    if (typing && field && typingField == field && textOf(field) != typed)
+        putBack(field, typed, cursor);
 }
 
-Properties::TypedText Properties::typedText() const
+QWidget* Properties::focusedField() const
 {
     QWidget* focused = QApplication::focusWidget();
     if (!focused || !isAncestorOf(focused))
-        return {};
+        return nullptr;
     // A stepper holds the focus for the line edit inside it, which holds the typed text.
     if (qobject_cast<QAbstractSpinBox*>(focused))
-        focused = focused->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-    if (auto* line = qobject_cast<QLineEdit*>(focused); line && line->isModified())
-        return {.field = line, .text = line->text(), .cursor = line->cursorPosition()};
-    if (auto* area = qobject_cast<QPlainTextEdit*>(focused); area && area->document()->isModified())
-        return {.field = area, .text = area->toPlainText(), .cursor = area->textCursor().position()};
+        return focused->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (qobject_cast<QLineEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused))
+        return focused;
+    return nullptr;
+}
+
+QString Properties::textOf(const QWidget* field)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(field))
+        return line->text();
+    if (const auto* area = qobject_cast<const QPlainTextEdit*>(field))
+        return area->toPlainText();
     return {};
 }
 
-void Properties::restore(const TypedText& typed)
+void Properties::noteShownText()
+{
+    typingField = focusedField();
+    shownText = textOf(typingField);
+}
+
+void Properties::putBack(QWidget* field, const QString& typed, int cursor)
 {
     // The field's own handlers hear the text come back, so that it still commits when the user leaves it.
-    if (auto* line = qobject_cast<QLineEdit*>(typed.field.data()); line && line->text() != typed.text) {
-        line->setText(typed.text);
-        line->setModified(true);
-        line->setCursorPosition(typed.cursor);
-    } else if (auto* area = qobject_cast<QPlainTextEdit*>(typed.field.data());
-               area && area->toPlainText() != typed.text) {
-        area->setPlainText(typed.text);
-        area->document()->setModified(true);
-        QTextCursor cursor = area->textCursor();
-        cursor.setPosition(std::min(typed.cursor, int(typed.text.size())));
-        area->setTextCursor(cursor);
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->setText(typed);
+        line->setCursorPosition(cursor);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(field)) {
+        area->setPlainText(typed);
+        QTextCursor at = area->textCursor();
+        at.setPosition(std::clamp(cursor, 0, int(typed.size())));
+        area->setTextCursor(at);
     }
 }
 

@@ -107,14 +107,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    /// What the user typed in a field of the panel and has not committed yet.
-    struct TypedText {
-        QPointer<QWidget> field;
-        QString text;
-        int cursor = 0;
-    };
-    TypedText typedText() const;
-    static void restore(const TypedText& typed);
+    /// The panel's text field that has the focus, or null: a line edit (a stepper's own too) or a text area.
+    QWidget* focusedField() const;
+    static QString textOf(const QWidget* field);
+    /// Remembers what the focused field shows now, after the panel wrote it or when it took the focus.
+    void noteShownText();
+    static void putBack(QWidget* field, const QString& typed, int cursor);
     void assignTargets(const QList<UIComponent*>& views);
     bool isUnchanged(const QList<UIComponent*>& views) const;
     void collect(const XmlNode& element);
@@ -124,6 +122,9 @@ private:
     void refreshSection(Slot slot);
 
     QList<QPointer<UIComponent>> arrTargets;
+    /// The focused field and the text the panel last showed in it; any other text there is the user's typing.
+    QPointer<QWidget> typingField;
+    QString shownText;
     QLabel* lblHeader = nullptr;
     AppSkinButton* btnClose = nullptr;
     QScrollArea* uiStack = nullptr;
