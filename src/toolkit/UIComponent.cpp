@@ -10,6 +10,8 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -472,6 +474,28 @@ QPainterPath UIComponent::shape() const
 
 void UIComponent::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) { }
 
+namespace {
+
+/// The components between being told that their visibility is about to change and that it has. Items that
+/// change inside another's change (a parent's children) nest, so this holds a few at most.
+std::vector<const UIComponent*>& changingVisibility()
+{
+    static std::vector<const UIComponent*> changing;
+    return changing;
+}
+
+bool tookVisibilityChange(const UIComponent* component)
+{
+    std::vector<const UIComponent*>& changing = changingVisibility();
+    const auto found = std::find(changing.rbegin(), changing.rend(), component);
+    if (found == changing.rend())
+        return false;
+    changing.erase(std::next(found).base());
+    return true;
+}
+
+} // namespace
+
 QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& value)
 {
     switch (change) {
@@ -493,7 +517,15 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
         invalidateSize();
         invalidateDisplayList();
         break;
+    case ItemVisibleChange:
+        if (value.toBool() != isVisible())
+            changingVisibility().push_back(this);
+        break;
     case ItemVisibleHasChanged:
+        // The scene also reports each item that it polishes as shown, though it was shown all along; laying the
+        // parent out again then would only draw every picture above it a second time.
+        if (!tookVisibilityChange(this))
+            break;
         HeldChildren::noteRestacked(this);
         invalidateParentSizeAndDisplayList();
         break;

@@ -3,6 +3,7 @@
 #include "toolkit/UIGroup.h"
 
 #include <QCoreApplication>
+#include <QGraphicsScene>
 
 #include <tuple>
 
@@ -122,6 +123,43 @@ TEST_F(Layouts, AColumnStacksItsChildrenWithGapPaddingAndAlignment)
     EXPECT_EQ(first->pos(), QPointF(32, 3));
     EXPECT_DOUBLE_EQ(second->height(), 15);
     EXPECT_EQ(second->pos(), QPointF(2, 22));
+}
+
+TEST_F(Layouts, AColumnIsLaidOutAgainWhenAChildIsShownOrHiddenNotWhenItsSceneTakesItIn)
+{
+    class CountedColumn : public UIGroup {
+    public:
+        int passes = 0;
+
+    protected:
+        void updateDisplayList(double width, double height) override
+        {
+            ++passes;
+            UIGroup::updateDisplayList(width, height);
+        }
+    };
+    QGraphicsScene scene;
+    auto* column = new CountedColumn;
+    column->setLayout(UIGroup::Layout::Column);
+    sized(column, 50, 10);
+    UIComponent* toggled = sized(column, 50, 30);
+    column->validateNow();
+    const int laidOut = column->passes;
+    const double whole = column->height();
+    // The scene polishes what it takes in at the next turn of the event loop, reporting each item as shown.
+    scene.addItem(column);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(column->passes, laidOut);
+    EXPECT_FALSE(column->isInvalid());
+
+    for (const auto& [shown, height] : {std::pair{false, whole - 30}, {true, whole}}) {
+        toggled->setVisible(shown);
+        EXPECT_TRUE(column->isInvalid()) << shown;
+        column->validateNow();
+        EXPECT_DOUBLE_EQ(column->height(), height) << shown;
+    }
+    EXPECT_EQ(column->passes, laidOut + 2);
 }
 
 TEST_F(Layouts, ADataGroupRebuildsOneRendererPerItemAtTheNextPass)

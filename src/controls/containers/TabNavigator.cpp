@@ -102,6 +102,9 @@ void WFTabNavigator::setTabHPosition(const QString& value)
         return;
     strTabHPosition = value;
     invalidateDisplayList();
+    // The skin aligns the strip of tabs; its size stays the same, so nothing else lays it out again.
+    if (skin())
+        skin()->invalidateDisplayList();
 }
 
 bool WFTabNavigator::acceptAdvancedProperty(const QString& name, const QVariant& value)
