@@ -141,6 +141,9 @@ void TextBlock::ensureLayout() const
     option.setUseDesignMetrics(true);
     option.setWrapMode(std::isnan(limit) ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
+    // The glyphs shaped for the layout are kept for drawing: without them, the first drawing of every block
+    // shapes its lines again, and keeps what it shaped as long as the block lives all the same.
+    layout->setCacheEnabled(true);
     QList<QTextLayout::FormatRange> formats = ranges;
     if (base.underline) {
         QTextLayout::FormatRange whole;
