@@ -19,28 +19,39 @@ constexpr std::array kBackgroundStyles
         "selectionColor", "rollOverColor", "chromeColor", "bgFillStyle", "gradientColors", "gradientRolloverColors",
         "gradientSelectionColors", "gradientHeaderColors", "gradientAlphas", "gradientRatios", "gradientAngle"};
 
+// A text that is no number reads as NaN, and an empty one as 0: no finite number fails to read.
+double numberOfText(QStringView text)
+{
+    return text.trimmed().isEmpty() ? 0 : Numbers::parse(text, qQNaN());
+}
+
+/// A colour written as text, read as `SkinUtil::colorValue` reads it.
+quint32 colorOfText(QStringView text)
+{
+    const double number = Numbers::parse(text, qQNaN());
+    return std::isnan(number) ? 0 : SkinUtil::colorValue(number);
+}
+
 double numberOf(const QVariant& value)
 {
     if (!value.isValid())
         return qQNaN();
-    if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString().trimmed();
-        if (text.isEmpty())
-            return 0;
-        return Numbers::isNumeric(text) ? Numbers::parse(text) : qQNaN();
-    }
+    if (value.typeId() == QMetaType::QString)
+        return numberOfText(value.toString());
     bool ok = false;
     const double number = value.toDouble(&ok);
     return ok ? number : qQNaN();
 }
 
+/// The lists are read part by part in place: a paint reads them all for every control it draws.
 QList<quint32> colorListOf(const QVariant& value)
 {
     QList<quint32> list;
     if (!value.isValid())
         return {0};
-    for (const QString& part : value.toString().split(u','))
-        list.append(SkinUtil::colorValue(part.trimmed()));
+    const QString text = value.toString();
+    for (const QStringView part : QStringView(text).split(u','))
+        list.append(colorOfText(part));
     return list;
 }
 
@@ -49,8 +60,9 @@ QList<double> numberListOf(const QVariant& value)
     QList<double> list;
     if (!value.isValid())
         return {qQNaN()};
-    for (const QString& part : value.toString().split(u','))
-        list.append(numberOf(part.trimmed()));
+    const QString text = value.toString();
+    for (const QStringView part : QStringView(text).split(u','))
+        list.append(numberOfText(part));
     return list;
 }
 

@@ -97,10 +97,8 @@ quint32 SkinUtil::colorValue(const QVariant& value)
 {
     double number = 0;
     if (value.typeId() == QMetaType::QString) {
-        const QString text = value.toString().trimmed();
-        if (text.isEmpty() || !Numbers::isNumeric(text))
-            return 0;
-        number = Numbers::parse(text);
+        // A text that is no number reads as NaN: no finite number fails to read.
+        number = Numbers::parse(value.toString(), qQNaN());
     } else {
         bool ok = false;
         number = value.toDouble(&ok);
