@@ -393,15 +393,35 @@ TEST_F(PanelReactions, UndoingAnAttributeThePictureLackedDrawsWhatOpeningDraws)
     const struct {
         const char* property;
         const char* lacking; ///< the advanced attributes of the picture
+        bool inGroup; ///< a member of a group, under another member
+        bool inBox = false; ///< a control of a container, under another one
     } cases[] = {
-        {"sketch", R"(path="Pictures/a.png" scaleType="" clip="")"},
-        {"scaleType", R"(path="Pictures/a.png" sketch="false" clip="")"},
+        {"sketch", R"(path="Pictures/a.png" scaleType="" clip="")", false},
+        {"scaleType", R"(path="Pictures/a.png" sketch="false" clip="")", false},
+        {"sketch", R"(path="Pictures/a.png" scaleType="" clip="")", true},
+        {"sketch", R"(path="Pictures/a.png" scaleType="" clip="")", false, true},
     };
-    for (const auto& [property, lacking] : cases) {
+    for (const auto& [property, lacking, inGroup, inBox] : cases) {
         SCOPED_TRACE(lacking);
-        const QString control = u"<control name=\"Image\" id=\"c\"><transform x=\"40\" y=\"60\" width=\"200\" "
-                                u"height=\"100\" isAutoSize=\"false\"/><advancedproperties %1/></control>"_qs.arg(
-                                    QString::fromLatin1(lacking));
+        SCOPED_TRACE(inGroup ? "in a group" : "on the screen");
+        QString control = u"<control name=\"Image\" id=\"c\"><transform x=\"40\" y=\"60\" width=\"200\" "
+                          u"height=\"100\" isAutoSize=\"false\"%1/><advancedproperties %2/></control>"_qs.arg(
+                              inGroup ? u" xgroup=\"0\" ygroup=\"0\""_qs : QString(), QString::fromLatin1(lacking));
+        if (inGroup)
+            control
+                = u"<control name=\"Group\" id=\"g\" isGroup=\"true\"><transform x=\"40\" y=\"60\" "
+                  u"width=\"200\" height=\"100\"/><groupcontrols>%1<control name=\"Label\" id=\"l\">"
+                  u"<data><label>Over it</label></data><transform x=\"60\" y=\"70\" width=\"80\" "
+                  u"height=\"20\" xgroup=\"20\" ygroup=\"10\"/></control></groupcontrols></control>"_qs.arg(control);
+        if (inBox) {
+            control.replace(u"id=\"c\""_qs, u"id=\"c\" isInnerComponent=\"true\" parentID=\"box\""_qs);
+            control.replace(u"x=\"40\" y=\"60\""_qs, u"x=\"5\" y=\"5\""_qs);
+            control = u"<control name=\"FieldSet\" id=\"box\" isContainer=\"true\"><data><label>Set</label></data>"
+                      u"<transform x=\"20\" y=\"20\" width=\"320\" height=\"200\"/><components>%1<control "
+                      u"name=\"Label\" id=\"l\" isInnerComponent=\"true\" parentID=\"box\"><data><label>Over it"
+                      u"</label></data><transform x=\"20\" y=\"10\" width=\"80\" height=\"20\"/></control>"
+                      u"</components></control>"_qs.arg(control);
+        }
         Services run;
         KeptPayloads published;
         OperationServices::instance().publisher = &published;
