@@ -1,7 +1,9 @@
 #include "editor/DragLayer.h"
 
+#include "toolkit/LayoutManager.h"
 #include "toolkit/SceneHost.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -43,11 +45,16 @@ void DragLayer::begin(QGraphicsItem* frameIn)
 {
     if (active || !frameIn || !host.scene())
         return;
+    // What waits to be laid out settles first, while the scene still tells the canvas itself what changes: once
+    // `changed` is listened to, a part that takes a size after having none has the scene report the whole page
+    // changed, and the move's first frame would draw it all again.
+    LayoutManager::validateNow();
     frame = frameIn;
     active = true;
     guides.clear();
     guidesDrawn = QRegion();
     frameDrawn = QRegion();
+    held = QRegion();
     QWidget* surface = host.viewport();
     surface->installEventFilter(this);
     // Once anything listens to `changed`, the scene tells its views what changed through that signal too, and
@@ -57,12 +64,14 @@ void DragLayer::begin(QGraphicsItem* frameIn)
     connections = {
         connect(host.scene(), &QGraphicsScene::changed, &host, &QGraphicsView::updateScene),
         connect(host.scene(), &QGraphicsScene::changed, this, &DragLayer::sceneChanged),
-        connect(&host, &SceneHost::scrolled, this, &DragLayer::renderWhole),
-        connect(&host, &SceneHost::zoomChanged, this, &DragLayer::renderWhole),
+        connect(&host, &SceneHost::scrolled, this, &DragLayer::restart),
+        connect(&host, &SceneHost::zoomChanged, this, &DragLayer::restart),
     };
-    renderWhole();
-    // The frame leaves the scene's paint from now on: draw it once over the picture.
-    surface->update(frame->deviceTransform(host.viewportTransform()).mapRect(frame->boundingRect()).toAlignedRect());
+    fitPicture();
+    // The frame leaves the scene's paint from now on: draw it once over the scene without it.
+    const QRegion place = frameRegion();
+    prepare(place);
+    surface->update(place);
 }
 
 void DragLayer::end()
@@ -84,6 +93,7 @@ void DragLayer::end()
     frame = nullptr;
     guides.clear();
     picture = QImage();
+    held = QRegion();
 }
 
 void DragLayer::setGuides(const QList<QLineF>& lines, const QPen& pen)
@@ -94,7 +104,11 @@ void DragLayer::setGuides(const QList<QLineF>& lines, const QPen& pen)
     guides = lines;
     guidePen = pen;
     guidesDrawn = guideRegion();
-    host.viewport()->update(before | guidesDrawn);
+    // The frame moves with its guides: the picture must hold the scene where both now stand, and where the
+    // guides stood, which the paint shows again without them.
+    const QRegion shown = before | guidesDrawn;
+    prepare(shown | frameRegion());
+    host.viewport()->update(shown);
 }
 
 QRegion DragLayer::frameRegion() const
@@ -120,7 +134,7 @@ QRegion DragLayer::guideRegion() const
     return region;
 }
 
-void DragLayer::renderWhole()
+void DragLayer::fitPicture()
 {
     QWidget* surface = host.viewport();
     const double ratio = surface->devicePixelRatioF();
@@ -130,14 +144,19 @@ void DragLayer::renderWhole()
     phase = origin - QPointF(std::floor(origin.x()), std::floor(origin.y()));
     const QSize pixels(
         int(std::ceil(surface->width() * ratio + phase.x())), int(std::ceil(surface->height() * ratio + phase.y())));
-    if (picture.size() != pixels) {
+    if (picture.size() != pixels || picture.devicePixelRatio() != ratio) {
         picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         picture.setDevicePixelRatio(ratio);
         // The canvas leaves the part of the first pixels before it unpainted.
         picture.fill(Qt::transparent);
     }
-    renderScene(surface->rect());
-    surface->update();
+}
+
+void DragLayer::restart()
+{
+    fitPicture();
+    held = QRegion();
+    host.viewport()->update();
 }
 
 void DragLayer::sceneChanged(const QList<QRectF>& rects)
@@ -147,7 +166,24 @@ void DragLayer::sceneChanged(const QList<QRectF>& rects)
     for (const QRectF& rect : rects)
         region += toCanvas.mapRect(rect).toAlignedRect().adjusted(
             -kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
-    renderScene(region & host.viewport()->rect());
+    // What the picture held there is stale; the canvas is asked to show it again, so draw it now.
+    held -= region;
+    prepare(region);
+}
+
+void DragLayer::prepare(const QRegion& region)
+{
+    const QRect canvas = host.viewport()->rect();
+    const QRegion missing = (region & canvas) - held;
+    if (missing.isEmpty())
+        return;
+    // At a fractional pixel ratio a device pixel can straddle the edge of what the picture holds, and a paint
+    // copies it whole: the scene is drawn a pixel beyond, so that every device pixel copied is the scene's.
+    QRegion reach;
+    for (const QRect& rect : missing)
+        reach += rect.adjusted(-1, -1, 1, 1);
+    renderScene(reach & canvas);
+    held += missing;
 }
 
 void DragLayer::renderScene(const QRegion& region)
@@ -173,15 +209,30 @@ bool DragLayer::eventFilter(QObject* watched, QEvent* event)
         paint(static_cast<QPaintEvent*>(event)->region());
         return true;
     case QEvent::Resize:
-        renderWhole();
+        restart();
         return false;
     default:
         return false;
     }
 }
 
+void DragLayer::paintThroughScene(const QRegion& region)
+{
+    // A paint within this paint: the view paints into the same pixels, with the frame leaving itself out.
+    rendering = true;
+    QPaintEvent event(region);
+    QCoreApplication::sendEvent(host.viewport(), &event);
+    rendering = false;
+}
+
 void DragLayer::paint(const QRegion& region)
 {
+    // Pixels that the picture does not hold come from the scene itself: those that the scene changed before the
+    // move began and has yet to show, those that a window over the canvas uncovers, and all of them after a
+    // scroll or a zoom. They are drawn first, as the picture's own pixels and the frame then go over them.
+    const QRegion fromScene = region - held;
+    if (!fromScene.isEmpty())
+        paintThroughScene(fromScene);
     QPainter painter(host.viewport());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Pixel for pixel, in device pixels: the picture's first pixel is the one where the canvas starts.
@@ -190,7 +241,7 @@ void DragLayer::paint(const QRegion& region)
     const QPoint first(int(std::floor(origin.x() + 0.5)), int(std::floor(origin.y() + 0.5)));
     painter.save();
     painter.setWorldTransform(QTransform::fromTranslate(first.x(), first.y()) * toDevice.inverted());
-    for (const QRect& rect : region) {
+    for (const QRect& rect : region& held) {
         const QRect pixels = toDevice.mapRect(QRectF(rect)).toAlignedRect().translated(-first);
         painter.drawImage(QRectF(pixels), picture, QRectF(pixels));
     }

@@ -19,6 +19,10 @@ class SceneHost;
 /// picture, a step costs only what the scene itself reports changed (the moved controls and the place the frame
 /// left), which is drawn again into the picture before it is shown.
 ///
+/// The picture is filled in as the move needs it: where the guides and the frame come to stand, and what the scene
+/// reports changed. Until then the canvas keeps the pixels that it already shows, and a paint of pixels that the
+/// picture does not hold yet draws them through the scene, as the canvas would without the layer.
+///
 /// The picture is drawn by the canvas's own paint, so what it shows is what the canvas would show. The frame's
 /// `paint` must draw nothing while `isRendering()`. The layer listens to the scene's `changed`, which nothing else
 /// may: while anything does, the scene sends its changes to the views only through that signal.
@@ -47,8 +51,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// Draws into the picture what of `region` it does not hold yet.
+    void prepare(const QRegion& region);
     void renderScene(const QRegion& region);
-    void renderWhole();
+    /// Forgets the whole picture, after a scroll, a zoom or a resize, and has the canvas drawn again.
+    void restart();
+    /// Sizes the picture to the canvas's device pixels.
+    void fitPicture();
+    /// Draws `region` of the canvas through the scene, straight into the paint under way.
+    void paintThroughScene(const QRegion& region);
     void sceneChanged(const QList<QRectF>& rects);
     void paint(const QRegion& region);
     QRegion guideRegion() const;
@@ -58,6 +69,8 @@ private:
     SceneHost& host;
     QGraphicsItem* frame = nullptr;
     QImage picture;
+    /// The canvas's pixels where the picture shows the scene as it is now.
+    QRegion held;
     /// Where in its first device pixel of the window the canvas starts; the picture is drawn from there.
     QPointF phase;
     QList<QLineF> guides;

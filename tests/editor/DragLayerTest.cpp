@@ -146,6 +146,26 @@ TEST_P(DragLayerTest, EveryPlaceAGuideWasDrawnIsDrawnAgain)
     EXPECT_TRUE(recorder.painted.contains(QPoint(surface()->width() - 4, later.y()))) << "dropped guides";
 }
 
+// The canvas already shows the scene when a move begins: its first step draws the scene again only where the
+// guides, the frame and the moved control go, also when the press left the control's layout for that step.
+TEST_P(DragLayerTest, AMoveDrawsTheSceneAgainOnlyWhereItChanges)
+{
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    surface()->installEventFilter(&recorder);
+    QTest::mousePress(surface(), Qt::LeftButton, {}, pixelOf({60, 60}));
+    moveTo({75, 70});
+    ASSERT_TRUE(editor().transformTool().hasGuides());
+    const QRegion firstStep = recorder.painted;
+    const QPoint crossing = guideCrossing();
+    release({75, 70});
+    surface()->removeEventFilter(&recorder);
+
+    // The canvas's far corner, on neither guide and away from every control.
+    EXPECT_FALSE(firstStep.contains(QPoint(surface()->width() - 4, surface()->height() - 4)));
+    EXPECT_TRUE(firstStep.contains(QPoint(crossing.x(), surface()->height() - 4))) << "the guides are drawn";
+}
+
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, DragLayerTest, ::testing::Values(1, 2));
 
 } // namespace
