@@ -1,11 +1,14 @@
 #pragma once
 
 // What the canvas benchmarks share: a finger (the mouse) and a wheel on the editor's canvas, the end of a frame
-// as the window system ends it, and a clock that times every frame of a gesture.
+// as the window system ends it, a clock that times every frame of a gesture, and the gestures themselves.
+
+#include "EditorWorkspace.h"
 
 #include "editor/CanvasViewport.h"
 #include "editor/Editor.h"
 #include "editor/EditorCanvas.h"
+#include "operations/UndoRedoManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -53,11 +56,7 @@ inline void frame()
     QCoreApplication::processEvents();
 }
 
-inline void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using EditorWorkspace::settle;
 
 /// Times each frame, reports it to the library and keeps it for the percentiles: `first_ms`, `median_ms` and
 /// `p99_ms`, and the slowest, `max_ms`.
@@ -93,5 +92,56 @@ private:
     benchmark::State& state;
     std::vector<double> frames;
 };
+
+/// Times each frame of a drag from `start` that goes round in small steps; the move is undone afterwards.
+inline void dragFrames(benchmark::State& state, const QPointF& start)
+{
+    mouse(QEvent::MouseButtonPress, start);
+    int step = 0;
+    {
+        FrameClock clock(state);
+        for (auto _ : state) {
+            ++step;
+            clock.time([&] {
+                mouse(QEvent::MouseMove, start + QPointF(step % 40, step % 30));
+                frame();
+            });
+        }
+    }
+    mouse(QEvent::MouseButtonRelease, start + QPointF(step % 40, step % 30));
+    settle();
+    UndoRedoManager::instance().undo();
+    settle();
+}
+
+/// Times each frame of turning the wheel by `delta` and back again, in turn: a pan, or with Ctrl a pinch.
+inline void wheelFrames(benchmark::State& state, const QPoint& delta, Qt::KeyboardModifiers modifiers)
+{
+    int step = 0;
+    FrameClock clock(state);
+    for (auto _ : state) {
+        const QPoint d = ++step % 2 ? delta : -delta;
+        clock.time([&] {
+            wheel(d, modifiers);
+            frame();
+        });
+    }
+}
+
+/// From the fingers lifting to the screen drawn sharp at the new zoom, after pinching in and out in turn.
+inline void pinchSharp(benchmark::State& state)
+{
+    EditorCanvas* canvas = Editor::instance().canvas();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        canvas->beginPinch();
+        canvas->updatePinch(++step % 2 ? 1.2 : 1 / 1.2, QPointF(640, 400));
+        frame();
+        state.ResumeTiming();
+        canvas->endPinch();
+        frame();
+    }
+}
 
 } // namespace CanvasGestures

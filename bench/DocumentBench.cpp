@@ -3,8 +3,8 @@
 // exporting them as PDF; and 50 rounds of opening, editing and closing a document. An open reports how long it
 // took to build the views (`build_ms`) and then to show the first screen (`show_ms`). Memory is the process's
 // resident size, reported in MB as `rss_mb` (after the run) and `grown_mb` (over the run).
+#include "EditorWorkspace.h"
 #include "MockupContent.h"
-#include "platform/HugePages.h"
 
 #include "base/ManageModel.h"
 #include "base/Services.h"
@@ -37,17 +37,7 @@
 
 namespace {
 
-/// The process's resident memory in MB.
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
+using EditorWorkspace::residentMb;
 
 /// The application's services with an editor of 1280x800 on screen and no document.
 struct Workspace {
@@ -55,15 +45,8 @@ struct Workspace {
 
     Workspace()
     {
-        MockupContent::prepareControls();
-        WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
-        Editor& editor = Editor::instance();
-        OperationServices::instance().canvas = &editor.operationCanvas();
-        editor.widget()->resize(1280, 800);
-        editor.widget()->show();
-        settle();
+        EditorWorkspace::prepare();
+        EditorWorkspace::showEditor();
     }
 
     /// How long the last `open` took to build the views, and then to show the first screen.
@@ -77,34 +60,16 @@ struct Workspace {
     {
         QElapsedTimer clock;
         clock.start();
-        WFControlModel& model = WFControlModel::instance();
-        model.setDocument(content, parseXml(u"<wfcomments/>"_qs).root, parseXml(u"<manifest/>"_qs).root);
-        Editor& editor = Editor::instance();
-        for (const XmlNode& page : model.xmlPages.elements(u"page"))
-            DataHelper::instance().addPage(editor.operationCanvas().createScreenView(page));
-        model.setIsDocumentRendered(true);
+        EditorWorkspace::build(content);
         Times times;
         times.buildMs = double(clock.nsecsElapsed()) / 1e6;
-        editor.changeViewPage(0, std::nullopt, true);
+        Editor::instance().changeViewPage(0, std::nullopt, true);
         settle();
         times.showMs = double(clock.nsecsElapsed()) / 1e6 - times.buildMs;
         return times;
     }
-    static void close()
-    {
-        // As closing a document does.
-        WFControlModel::instance().clear();
-        UndoRedoManager::instance().clearStack();
-        Editor::instance().clear();
-        settle();
-        // Views go with `deleteLater`, which only an event loop of their own would otherwise get to.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-    }
+    static void close() { EditorWorkspace::close(); }
+    static void settle() { EditorWorkspace::settle(); }
 };
 
 std::unique_ptr<Workspace> workspace;
@@ -226,10 +191,7 @@ void OpenEditCloseRounds(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    // As the application runs.
-    HugePages::restartWithHugePages(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EditorWorkspace::prepareProcess(argv);
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("Open", Open)
         ->Args({1, 1000})
@@ -242,9 +204,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("OpenEditCloseRounds", OpenEditCloseRounds)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EditorWorkspace::runBenchmarks(argc, argv);
     workspace.reset();
     return 0;
 }

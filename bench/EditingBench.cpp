@@ -6,38 +6,26 @@
 // The frame benchmarks time every frame and report its median and 99th percentile as `median_ms` and `p99_ms`,
 // and the first frame of the gesture as `first_ms`.
 #include "CanvasGestures.h"
+#include "EditorWorkspace.h"
 #include "MockupContent.h"
-#include "platform/HugePages.h"
 
 #include "base/Services.h"
-#include "base/XmlIO.h"
-#include "controls/core/ControlFactory.h"
-#include "editor/CanvasViewport.h"
 #include "editor/DragLayer.h"
 #include "editor/Editor.h"
 #include "editor/EditorCanvas.h"
-#include "editor/EditorOperations.h"
-#include "model/DataHelper.h"
 #include "model/WFControlModel.h"
-#include "model/WFModel.h"
-#include "operations/OperationCanvas.h"
-#include "operations/UndoRedoManager.h"
-#include "skinning/Fonts.h"
 #include "toolkit/CoveredViews.h"
-#include "toolkit/SceneHost.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QMouseEvent>
-#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
-#include <vector>
+#include <optional>
 
 namespace {
+
+using namespace CanvasGestures;
 
 struct Fixture {
     Services services;
@@ -46,24 +34,15 @@ struct Fixture {
     explicit Fixture(int controls)
         : count(controls)
     {
-        MockupContent::prepareControls();
-        WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
-        model.setDocument(
-            MockupContent::content(1, controls), parseXml(u"<wfcomments/>"_qs).root, parseXml(u"<manifest/>"_qs).root);
+        EditorWorkspace::prepare();
+        EditorWorkspace::build(MockupContent::content(1, controls));
         Editor& editor = Editor::instance();
-        OperationServices::instance().canvas = &editor.operationCanvas();
-        DataHelper::instance().addPage(editor.operationCanvas().createScreenView(model.xmlPages.firstElement(u"page")));
-        model.setIsDocumentRendered(true);
         editor.widget()->resize(1280, 800);
         editor.widget()->show();
         editor.changeViewPage(0, std::nullopt, true);
         settle();
     }
 
-    QWidget* surface() { return CanvasGestures::surface(); }
-    QPointF pixelOf(const QPointF& page) { return CanvasGestures::pixelOf(page); }
     /// Where to press to drag a button from the middle of the screen's order.
     QPointF buttonPress()
     {
@@ -75,10 +54,6 @@ struct Fixture {
         }
         return {};
     }
-    void mouse(QEvent::Type type, const QPointF& at) { CanvasGestures::mouse(type, at); }
-    void wheel(const QPoint& delta, Qt::KeyboardModifiers modifiers) { CanvasGestures::wheel(delta, modifiers); }
-    static void frame() { CanvasGestures::frame(); }
-    static void settle() { CanvasGestures::settle(); }
 };
 
 std::unique_ptr<Fixture> made;
@@ -92,138 +67,72 @@ Fixture& fixture(int controls)
     return *made;
 }
 
-using CanvasGestures::FrameClock;
-
 void RepaintWhole(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
-
+    fixture(int(state.range(0)));
     for (auto _ : state)
-        f.surface()->repaint();
+        surface()->repaint();
     state.counters["covered"] = CoveredViews::lastCoveredCount();
 }
 
 // The fixed cost of a paint that touches the screen at a single pixel.
 void RepaintPixel(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
-    const QPoint at = f.pixelOf(QPointF(1, 1)).toPoint();
+    fixture(int(state.range(0)));
+    const QPoint at = pixelOf(QPointF(1, 1)).toPoint();
     for (auto _ : state)
-        f.surface()->repaint(QRect(at, QSize(1, 1)));
+        surface()->repaint(QRect(at, QSize(1, 1)));
 }
 
 // What one guide line of a drag would cost if the controls along it were drawn again.
 void RepaintStrip(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
+    fixture(int(state.range(0)));
     for (auto _ : state)
-        f.surface()->repaint(QRect(640, 0, 5, 800));
+        surface()->repaint(QRect(640, 0, 5, 800));
 }
 
 void DragFrame(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
-    const QPointF start = f.buttonPress();
-    f.mouse(QEvent::MouseButtonPress, start);
-    int step = 0;
-    {
-        FrameClock clock(state);
-        for (auto _ : state) {
-            ++step;
-            clock.time([&] {
-                f.mouse(QEvent::MouseMove, start + QPointF(step % 40, step % 30));
-                Fixture::frame();
-            });
-        }
-    }
-    f.mouse(QEvent::MouseButtonRelease, start + QPointF(step % 40, step % 30));
-    Fixture::settle();
-    UndoRedoManager::instance().undo();
-    Fixture::settle();
+    dragFrames(state, fixture(int(state.range(0))).buttonPress());
 }
 
 void PanFrame(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
+    fixture(int(state.range(0)));
     Editor::instance().setZoomPage(1.5);
-    Fixture::settle();
-    int step = 0;
-    {
-        FrameClock clock(state);
-        for (auto _ : state) {
-            const int d = ++step % 2 ? 8 : -8;
-            clock.time([&] {
-                f.wheel(QPoint(d, d), Qt::NoModifier);
-                Fixture::frame();
-            });
-        }
-    }
+    settle();
+    wheelFrames(state, QPoint(8, 8), Qt::NoModifier);
     Editor::instance().setZoomPage(1);
-    Fixture::settle();
+    settle();
 }
 
 void PinchFrame(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
-    int step = 0;
-    {
-        FrameClock clock(state);
-        for (auto _ : state) {
-            const int d = ++step % 2 ? 30 : -30;
-            clock.time([&] {
-                f.wheel(QPoint(0, d), Qt::ControlModifier);
-                Fixture::frame();
-            });
-        }
-    }
+    fixture(int(state.range(0)));
+    wheelFrames(state, QPoint(0, 30), Qt::ControlModifier);
     Editor::instance().canvas()->endPinch();
-    Fixture::settle();
+    settle();
 }
 
-// From the fingers lifting to the screen drawn sharp at the new zoom.
 void PinchSharp(benchmark::State& state)
 {
-    Fixture& f = fixture(int(state.range(0)));
-    EditorCanvas* canvas = Editor::instance().canvas();
-    int step = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        canvas->beginPinch();
-        canvas->updatePinch(++step % 2 ? 1.2 : 1 / 1.2, QPointF(640, 400));
-        Fixture::frame();
-        state.ResumeTiming();
-        canvas->endPinch();
-        Fixture::frame();
-    }
-    (void)f;
-}
-
-using Benchmark = void (*)(benchmark::State&);
-
-void add(const char* name, Benchmark run, int controls, bool frames)
-{
-    auto* b = benchmark::RegisterBenchmark(name, run)->Arg(controls)->Unit(benchmark::kMillisecond);
-    if (frames)
-        b->UseManualTime();
-    // A fixed number of iterations, for counting instructions under a profiler.
-    if (const int iterations = qEnvironmentVariableIntValue("PLANDRA_BENCH_ITERATIONS"); iterations > 0)
-        b->Iterations(iterations);
+    fixture(int(state.range(0)));
+    pinchSharp(state);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // As the application runs.
-    HugePages::restartWithHugePages(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EditorWorkspace::prepareProcess(argv);
     QApplication app(argc, argv);
     // For comparison: the guides and the frame drawn through the scene, as any item.
     DragLayer::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_DRAG_LAYER"));
     // For comparison: every control drawn, also those that opaque ones above cover whole.
     CoveredViews::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_COVERING"));
     // Grouped by the size of the screen, so that each screen is built once.
+    using EditorWorkspace::add;
     for (int controls : {1000, 5000}) {
         add("RepaintWhole", RepaintWhole, controls, false);
         add("RepaintPixel", RepaintPixel, controls, false);
@@ -233,9 +142,7 @@ int main(int argc, char** argv)
         add("PinchFrame", PinchFrame, controls, true);
         add("PinchSharp", PinchSharp, controls, false);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EditorWorkspace::runBenchmarks(argc, argv);
     made.reset();
     return 0;
 }

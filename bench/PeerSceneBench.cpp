@@ -7,22 +7,16 @@
 // `PanFrame` and `PinchFrame` time every frame of a gesture (`first_ms`, `median_ms`, `p99_ms`, `max_ms`); `PinchSharp`
 // is the time from the fingers lifting to the screen drawn sharp; `RepaintWhole` is one paint of the whole canvas.
 #include "CanvasGestures.h"
+#include "EditorWorkspace.h"
 #include "MockupContent.h"
-#include "platform/HugePages.h"
 
 #include "base/Services.h"
-#include "base/XmlIO.h"
 #include "editor/Editor.h"
 #include "editor/EditorCanvas.h"
-#include "editor/EditorOperations.h"
-#include "model/DataHelper.h"
 #include "model/WFControlModel.h"
-#include "operations/OperationCanvas.h"
-#include "operations/UndoRedoManager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -33,17 +27,6 @@ namespace {
 
 using namespace CanvasGestures;
 
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
 struct Scene {
     Services services;
     int count;
@@ -53,17 +36,10 @@ struct Scene {
     explicit Scene(int controls)
         : count(controls)
     {
-        MockupContent::prepareControls();
-        WFControlModel& model = WFControlModel::instance();
-        model.INT_MAX_PAGE_WIDTH = 4095;
-        model.INT_MAX_PAGE_HEIGHT = 4095;
-        Editor& editor = Editor::instance();
-        OperationServices::instance().canvas = &editor.operationCanvas();
-        editor.widget()->resize(1280, 800);
-        editor.widget()->show();
-        settle();
+        EditorWorkspace::prepare();
+        EditorWorkspace::showEditor();
         firstOpenMs = open(MockupContent::content(MockupContent::grid(count)));
-        firstOpenRssMb = residentMb();
+        firstOpenRssMb = EditorWorkspace::residentMb();
     }
 
     /// From the document model to the first whole paint: the screen's view built, shown, zoomed out to show
@@ -72,24 +48,13 @@ struct Scene {
     {
         QElapsedTimer clock;
         clock.start();
-        WFControlModel& model = WFControlModel::instance();
-        model.setDocument(content, parseXml(u"<wfcomments/>"_qs).root, parseXml(u"<manifest/>"_qs).root);
+        EditorWorkspace::build(content);
         Editor& editor = Editor::instance();
-        DataHelper::instance().addPage(editor.operationCanvas().createScreenView(model.xmlPages.firstElement(u"page")));
-        model.setIsDocumentRendered(true);
         editor.changeViewPage(0, std::nullopt, true);
         editor.zoomToContent();
         // The layout pass that the build left for the end, and the paint of the whole canvas that follows it.
         settle();
         return double(clock.nsecsElapsed()) / 1e6;
-    }
-    static void close()
-    {
-        WFControlModel::instance().clear();
-        UndoRedoManager::instance().clearStack();
-        Editor::instance().clear();
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     /// Where to press to drag the button in the middle of the grid.
@@ -118,7 +83,7 @@ void Open(benchmark::State& state)
     Scene& s = scene(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        Scene::close();
+        EditorWorkspace::close();
         const XmlNode content = MockupContent::content(MockupContent::grid(s.count));
         state.ResumeTiming();
         state.SetIterationTime(Scene::open(content) / 1000);
@@ -136,39 +101,13 @@ void RepaintWhole(benchmark::State& state)
 
 void DragFrame(benchmark::State& state)
 {
-    const QPointF start = scene(int(state.range(0))).middleButton();
-    mouse(QEvent::MouseButtonPress, start);
-    int step = 0;
-    {
-        FrameClock clock(state);
-        for (auto _ : state) {
-            ++step;
-            clock.time([&] {
-                mouse(QEvent::MouseMove, start + QPointF(step % 40, step % 30));
-                frame();
-            });
-        }
-    }
-    mouse(QEvent::MouseButtonRelease, start + QPointF(step % 40, step % 30));
-    settle();
-    UndoRedoManager::instance().undo();
-    settle();
+    dragFrames(state, scene(int(state.range(0))).middleButton());
 }
 
 void PanFrame(benchmark::State& state)
 {
     scene(int(state.range(0)));
-    int step = 0;
-    {
-        FrameClock clock(state);
-        for (auto _ : state) {
-            const int d = ++step % 2 ? 8 : -8;
-            clock.time([&] {
-                wheel(QPoint(d, d), Qt::NoModifier);
-                frame();
-            });
-        }
-    }
+    wheelFrames(state, QPoint(8, 8), Qt::NoModifier);
     Editor::instance().zoomToContent();
     settle();
 }
@@ -176,70 +115,34 @@ void PanFrame(benchmark::State& state)
 void PinchFrame(benchmark::State& state)
 {
     scene(int(state.range(0)));
-    int step = 0;
-    {
-        FrameClock clock(state);
-        for (auto _ : state) {
-            const int d = ++step % 2 ? 30 : -30;
-            clock.time([&] {
-                wheel(QPoint(0, d), Qt::ControlModifier);
-                frame();
-            });
-        }
-    }
+    wheelFrames(state, QPoint(0, 30), Qt::ControlModifier);
     Editor::instance().canvas()->endPinch();
     Editor::instance().zoomToContent();
     settle();
 }
 
-// From the fingers lifting to the screen drawn sharp at the new zoom.
 void PinchSharp(benchmark::State& state)
 {
     scene(int(state.range(0)));
-    EditorCanvas* canvas = Editor::instance().canvas();
-    int step = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        canvas->beginPinch();
-        canvas->updatePinch(++step % 2 ? 1.2 : 1 / 1.2, QPointF(640, 400));
-        frame();
-        state.ResumeTiming();
-        canvas->endPinch();
-        frame();
-    }
-}
-
-void add(const char* name, void (*run)(benchmark::State&), int controls, bool manual)
-{
-    auto* b = benchmark::RegisterBenchmark(name, run)->Arg(controls)->Unit(benchmark::kMillisecond);
-    if (manual)
-        b->UseManualTime();
-    // A fixed number of iterations, for counting instructions under a profiler.
-    if (const int iterations = qEnvironmentVariableIntValue("PLANDRA_BENCH_ITERATIONS"); iterations > 0)
-        b->Iterations(iterations);
-    else if (run == Open)
-        b->Iterations(3);
+    pinchSharp(state);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    HugePages::restartWithHugePages(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    EditorWorkspace::prepareProcess(argv);
     QApplication app(argc, argv);
+    using EditorWorkspace::add;
     for (int controls : {1000, 5000}) {
-        add("Open", Open, controls, true);
+        add("Open", Open, controls, true, 3);
         add("RepaintWhole", RepaintWhole, controls, false);
         add("DragFrame", DragFrame, controls, true);
         add("PanFrame", PanFrame, controls, true);
         add("PinchFrame", PinchFrame, controls, true);
         add("PinchSharp", PinchSharp, controls, false);
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    EditorWorkspace::runBenchmarks(argc, argv);
     made.reset();
     return 0;
 }
