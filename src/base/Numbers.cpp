@@ -42,10 +42,25 @@ std::optional<double> read(QStringView text)
             return std::nullopt;
         return negative ? -double(hex) : double(hex);
     }
-    const QByteArray latin = trimmed.toLatin1();
+    // A number is written in ASCII alone. The short texts that nearly all are go through a buffer on the stack:
+    // documents hold hundreds of thousands of them, read again at every open.
+    char buffer[64];
+    QByteArray latin;
+    const char* begin = buffer;
+    const char* end = buffer + trimmed.size();
+    if (trimmed.size() <= qsizetype(sizeof buffer)) {
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            const char16_t c = trimmed[i].unicode();
+            if (c > 0x7f)
+                return std::nullopt;
+            buffer[i] = char(c);
+        }
+    } else {
+        latin = trimmed.toLatin1();
+        begin = latin.constData();
+        end = begin + latin.size();
+    }
     double value = 0;
-    const char* begin = latin.constData();
-    const char* end = begin + latin.size();
     if (*begin == '+')
         ++begin;
     const auto [stop, error] = std::from_chars(begin, end, value);

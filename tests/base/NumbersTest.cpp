@@ -30,6 +30,15 @@ TEST(Numbers, ReadStoredForms)
     EXPECT_EQ(Numbers::parse(u"nan", -1), -1);
     EXPECT_TRUE(Numbers::isNumeric(u"-3"));
     EXPECT_FALSE(Numbers::isNumeric(u"3px"));
+    // Past the length of nearly every stored number, and with characters beyond ASCII.
+    const QString longNumber = u"0."_qs + QString(80, u'0') + u"5"_qs;
+    const QString paddedNumber = u" 12.5 "_qs + QString(70, u' ');
+    const QString longWord = QString(70, u'1') + u"\u00e9"_qs;
+    EXPECT_EQ(Numbers::parse(longNumber, -1), 5e-81);
+    EXPECT_EQ(Numbers::parse(paddedNumber, -1), 12.5);
+    EXPECT_EQ(Numbers::parse(u"12\u00e9", -1), -1);
+    EXPECT_EQ(Numbers::parse(u"\uff11\uff12", -1), -1);
+    EXPECT_EQ(Numbers::parse(longWord, -1), -1);
 }
 
 TEST(Numbers, RoundHalfUpAndNeverUndefined)
