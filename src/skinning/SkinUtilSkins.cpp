@@ -82,13 +82,16 @@ ThemePiece* SkinUtil::addIcon(UIComponent* group, const QString& name, bool them
 
 void SkinUtil::updateControlSkin(QGraphicsItem* object)
 {
-    if (auto* host = dynamic_cast<SkinnableComponent*>(object)) {
+    // Called for every style that a control takes, mostly before it has a skin: a cast from the item to a class
+    // that it is not costs a walk of its whole hierarchy, which the meta-object spares.
+    QGraphicsObject* item = object ? object->toGraphicsObject() : nullptr;
+    if (auto* host = qobject_cast<SkinnableComponent*>(item)) {
         if (auto* skin = qobject_cast<WFBaseSkin*>(host->skin())) {
             skin->updateSkin();
             return;
         }
     }
-    if (auto* skin = dynamic_cast<WFBaseSkin*>(object))
+    if (auto* skin = qobject_cast<WFBaseSkin*>(item))
         skin->updateSkin();
 }
 

@@ -1,5 +1,7 @@
 #include "toolkit/LayoutItem.h"
 
+#include "toolkit/UIComponent.h"
+
 #include <QGraphicsItem>
 
 #include <algorithm>
@@ -40,7 +42,15 @@ namespace ConstraintLayout {
 
 LayoutItem* layoutItemOf(QGraphicsItem* item)
 {
-    return item ? dynamic_cast<LayoutItem*>(item) : nullptr;
+    if (!item)
+        return nullptr;
+    // Most items laid out are components, which the meta-object finds at once: a cast across to the layout
+    // interface searches the item's whole class hierarchy, at every child of every pass.
+    if (QGraphicsObject* object = item->toGraphicsObject()) {
+        if (auto* component = qobject_cast<UIComponent*>(object))
+            return component;
+    }
+    return dynamic_cast<LayoutItem*>(item);
 }
 
 namespace {
