@@ -11,9 +11,9 @@
 
 namespace {
 
-using MarkerRow = std::pair<QStringView, QStringView>;
+using NamePair = ConstantConversion::NamePair;
 
-constexpr MarkerRow kShapes[] = {
+constexpr NamePair kShapes[] = {
     {u"rectangle", u"rectangle"},
     {u"roundRect", u"roundedRectangle"},
     {u"dottedRect", u"dottedRect"},
@@ -24,9 +24,9 @@ constexpr MarkerRow kShapes[] = {
     {u"triangle", u"triangle"},
 };
 
-constexpr MarkerRow kMenuMarkers[] = {{u">", u"GtIcon"}, {u"o", u"DotIcon"}, {u"x", u"CheckMarkIcon"}};
+constexpr NamePair kMenuMarkers[] = {{u">", u"GtIcon"}, {u"o", u"DotIcon"}, {u"x", u"CheckMarkIcon"}};
 
-constexpr MarkerRow kTreeMarkers[] = {
+constexpr NamePair kTreeMarkers[] = {
     {u"F", u"FolderIcon"},
     {u"f", u"FolderClosed"},
     {u"[+]", u"SquaredPlusIcon"},
@@ -39,7 +39,7 @@ constexpr MarkerRow kTreeMarkers[] = {
     {u"_", u""},
 };
 
-constexpr MarkerRow kIPhoneMarkers[] = {
+constexpr NamePair kIPhoneMarkers[] = {
     {u"+", u"CircledPlusIcon"},
     {u"-", u"CircledMinusIcon"},
     {u"*", u"DotIcon"},
@@ -48,24 +48,6 @@ constexpr MarkerRow kIPhoneMarkers[] = {
     {u"(>)", u"GtCircledIcon"},
     {u">", u"GtIcon"},
 };
-
-template <size_t N> QString toIcon(const MarkerRow (&table)[N], const QString& marker)
-{
-    for (const auto& [bmml, icon] : table) {
-        if (bmml == marker)
-            return icon.toString();
-    }
-    return {};
-}
-
-template <size_t N> QString toMarker(const MarkerRow (&table)[N], const QString& icon)
-{
-    for (const auto& [bmml, name] : table) {
-        if (name == icon)
-            return bmml.toString();
-    }
-    return {};
-}
 
 /// Removes the markers of every run the pattern finds; the first capture is the run's content. A run with a
 /// backslash right before it gives back the text as it was given, less that backslash.
@@ -152,55 +134,56 @@ QString ConstantConversion::getContrastColor(quint32 color)
     return color > 0x800000 ? QStringLiteral("0x000000") : QStringLiteral("0xffffff");
 }
 
+std::optional<QString> ConstantConversion::paired(std::span<const NamePair> table, QStringView name, bool backwards)
+{
+    for (const auto& [bmml, model] : table) {
+        if ((backwards ? model : bmml) == name)
+            return (backwards ? bmml : model).toString();
+    }
+    return std::nullopt;
+}
+
 QString ConstantConversion::getImportShape(const QString& bmmlShape)
 {
-    for (const auto& [bmml, shape] : kShapes) {
-        if (bmml == bmmlShape)
-            return shape.toString();
-    }
-    return WF_CIRCLE;
+    return paired(kShapes, bmmlShape).value_or(WF_CIRCLE);
 }
 
 QString ConstantConversion::getExportShape(const QString& shape)
 {
-    for (const auto& [bmml, name] : kShapes) {
-        if (name == shape)
-            return bmml.toString();
-    }
-    return WF_CIRCLE;
+    return paired(kShapes, shape, true).value_or(WF_CIRCLE);
 }
 
 QString ConstantConversion::getImportMenuConstMatch(const QString& marker)
 {
-    return toIcon(kMenuMarkers, marker);
+    return paired(kMenuMarkers, marker).value_or(QString());
 }
 
 QString ConstantConversion::getExportMenuConstMatch(const QString& icon)
 {
-    return toMarker(kMenuMarkers, icon);
+    return paired(kMenuMarkers, icon, true).value_or(QString());
 }
 
 QString ConstantConversion::getImportTreeConstMatch(const QString& marker)
 {
-    return toIcon(kTreeMarkers, marker);
+    return paired(kTreeMarkers, marker).value_or(QString());
 }
 
 QString ConstantConversion::getExportTreeConstMatch(const QString& icon)
 {
     // The table's last row writes "_" for an item without icon.
-    return toMarker(kTreeMarkers, icon);
+    return paired(kTreeMarkers, icon, true).value_or(QString());
 }
 
 QString ConstantConversion::getIPhoneMatch(const QString& marker)
 {
-    return toIcon(kIPhoneMarkers, marker);
+    return paired(kIPhoneMarkers, marker).value_or(QString());
 }
 
 QString ConstantConversion::getExportIPhoneMatch(const QString& icon)
 {
     if (icon == u"ListIcon")
         return QStringLiteral("=");
-    return toMarker(kIPhoneMarkers, icon);
+    return paired(kIPhoneMarkers, icon, true).value_or(QString());
 }
 
 QString ConstantConversion::replace(const QString& text, const QString& search, const QString& replacement)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <span>
 #include <utility>
 
 /// The text conventions that BMML content follows and that the converters share: property values, the icon
@@ -38,6 +40,12 @@ public:
 
     /// "0x000000" above 0x800000, else "0xffffff": the label colour that reads on that background.
     static QString getContrastColor(quint32 color);
+
+    /// A name as BMML writes it, and the document model's name for the same thing.
+    using NamePair = std::pair<QStringView, QStringView>;
+    /// The model's name that the table pairs with a BMML name, or with `backwards` the BMML name paired with a
+    /// model's one; none for a name outside the table.
+    static std::optional<QString> paired(std::span<const NamePair> table, QStringView name, bool backwards = false);
 
     /// A BMML `shape` value as the document model names it, and back; unknown names give "circle".
     static QString getImportShape(const QString& bmmlShape);

@@ -60,21 +60,10 @@ XmlNode tabPage(const QString& caption)
 }
 
 /// BMML curvature numbers and the model's names for them.
-constexpr KindPairs kCurvatures = {{u"0", u"straight"}, {u"1", u"concave"}, {u"-1", u"convex"}};
+constexpr ConstantConversion::NamePair kCurvatures[] = {{u"0", u"straight"}, {u"1", u"concave"}, {u"-1", u"convex"}};
 /// BMML places the label where the model places the icon, so each side stands for the opposite one.
-constexpr KindPairs kOppositeSides
+constexpr ConstantConversion::NamePair kOppositeSides[]
     = {{u"left", u"right"}, {u"right", u"left"}, {u"top", u"bottom"}, {u"bottom", u"top"}};
-
-/// The value paired with `key` in the table, read from the first column to the second or back; none for a key
-/// outside the table.
-std::optional<QString> paired(KindPairs pairs, QStringView key, bool backwards = false)
-{
-    for (const auto& [first, second] : pairs) {
-        if ((backwards ? second : first) == key)
-            return (backwards ? first : second).toString();
-    }
-    return std::nullopt;
-}
 
 std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& source, const QString& value)
 {
@@ -102,11 +91,11 @@ std::optional<QString> exportValue(const KindSetting& setting, const XmlNode& so
         return QString::number(turn == 0 ? 0 : 360 - turn);
     }
     case V::Curvature:
-        return paired(kCurvatures, value, true);
+        return ConstantConversion::paired(kCurvatures, value, true);
     case V::Shape:
         return ConstantConversion::getExportShape(value);
     case V::LabelPosition:
-        return paired(kOppositeSides, value);
+        return ConstantConversion::paired(kOppositeSides, value);
     case V::RelativePath:
         return QStringLiteral("./") + value;
     case V::FirstRowColor:
@@ -576,14 +565,14 @@ void WFParserKind::importValue(const KindSetting& setting, XmlNode target, const
         set(Numbers::format(360 - Numbers::parse(value, 0)));
         break;
     case V::Curvature:
-        if (const std::optional<QString> curvature = paired(kCurvatures, value))
+        if (const std::optional<QString> curvature = ConstantConversion::paired(kCurvatures, value))
             set(*curvature);
         break;
     case V::Shape:
         set(ConstantConversion::getImportShape(value));
         break;
     case V::LabelPosition:
-        if (const std::optional<QString> side = paired(kOppositeSides, value))
+        if (const std::optional<QString> side = ConstantConversion::paired(kOppositeSides, value))
             set(*side);
         break;
     case V::FirstRowColor:
