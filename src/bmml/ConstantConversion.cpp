@@ -264,14 +264,12 @@ QString ConstantConversion::removeSquarePattern(const QString& text)
     return result;
 }
 
-QString ConstantConversion::removeBulletPattern(const QString& text)
+QString ConstantConversion::removeOuterHyphens(const QString& text)
 {
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u'*')
-            continue;
         if (c == u'-') {
             const bool between = i > 0 && i + 1 < text.size() && text.at(i - 1).isLetterOrNumber()
                 && text.at(i + 1).isLetterOrNumber();
@@ -281,6 +279,12 @@ QString ConstantConversion::removeBulletPattern(const QString& text)
         result += c;
     }
     return result;
+}
+
+QString ConstantConversion::removeBulletPattern(const QString& text)
+{
+    // Stars go after the hyphens: a hyphen's neighbours are read as written, so "a*-b" loses its hyphen.
+    return removeOuterHyphens(text).remove(u'*');
 }
 
 QString ConstantConversion::removeVezizuzaColorInfo(const QString& text)

@@ -77,7 +77,9 @@ public:
     static QString removeAmpersandPattern(const QString& text);
     /// Link brackets go; an escaped "[" keeps the following "]" until an escaped "]".
     static QString removeSquarePattern(const QString& text);
-    /// Every "*" goes, and every "-" that does not stand between two letters or digits.
+    /// Every "-" goes but those between two letters or digits, so "-Re-do-" reads "Re-do".
+    static QString removeOuterHyphens(const QString& text);
+    /// As `removeOuterHyphens`, and every "*" goes too.
     static QString removeBulletPattern(const QString& text);
     /// Removes "{color:#hex}", "{color:hex}" and "{color}" tags; tags naming a colour stay.
     static QString removeVezizuzaColorInfo(const QString& text);

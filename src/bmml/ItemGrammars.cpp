@@ -30,23 +30,6 @@ QStringList lines(const QString& text)
     return text.split(u'\n');
 }
 
-/// Every "-" goes but those between two letters or digits, so "-Re-do-" reads "Re-do".
-QString withoutOuterHyphens(const QString& text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == u'-') {
-            const bool inWord = i > 0 && i + 1 < text.size() && text.at(i - 1).isLetterOrNumber()
-                && text.at(i + 1).isLetterOrNumber();
-            if (!inWord)
-                continue;
-        }
-        result += text.at(i);
-    }
-    return result;
-}
-
 /// A line of at least two characters between two "-" is a disabled row; the hyphens go.
 QString takeDisabled(const QString& line, XmlNode& row)
 {
@@ -168,7 +151,7 @@ QList<XmlNode> menuRows(const QString& text)
         }
         if (line.startsWith(u'-')) {
             row.setAttribute(QStringLiteral("enabled"), QStringLiteral("false"));
-            row.setText(withoutOuterHyphens(line));
+            row.setText(ConstantConversion::removeOuterHyphens(line));
             continue;
         }
         const qsizetype lastBlank = line.lastIndexOf(u' ');
