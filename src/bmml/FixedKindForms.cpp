@@ -6,11 +6,15 @@ using namespace KindRules;
 
 /// The charts show a fixed picture over an empty label.
 constexpr KindPairs kChartType = {{u"chartType", u"1"}};
-/// A scroll bar's position, and a slider's with its state, written even when empty.
+/// A scroll bar at its start; its position is written even when empty.
+constexpr KindPairs kScrollDefaults = {{u"position", u"0"}};
 constexpr KindSettings kScrollValue = {{u"value", P::Advanced, u"position", V::Copy, true}};
+/// A slider at its start and enabled; its position and state are written even when empty.
+constexpr KindPairs kSliderDefaults = {{u"position", u"0"}, {u"enabled", u"true"}};
 constexpr KindSettings kSliderSettings
     = {{u"value", P::Advanced, u"position", V::Copy, true}, {u"state", P::Advanced, u"enabled", V::UpOrDisabled, true}};
-/// A rule drawn before it had a fill colour keeps its colour in the border.
+/// A black rule. One drawn before it had a fill colour keeps its colour in the border.
+constexpr KindPairs kRuleStyle = {{u"backgroundColor", u"0x000000"}, {u"backgroundAlpha", u"1"}};
 constexpr KindSettings kRuleSettings = {{.property = u"color",
                                             .place = P::Style,
                                             .attribute = u"backgroundColor",
@@ -60,34 +64,34 @@ const KindForm kFixedKinds[] = {
     {.type = u"HSlider",
         .element = u"media",
         .kind = u"Horizontal Slider",
-        .advanced = {{u"position", u"0"}, {u"enabled", u"true"}},
+        .advanced = kSliderDefaults,
         .settings = kSliderSettings},
     {.type = u"VSlider",
         .element = u"media",
         .kind = u"Vertical Slider",
-        .advanced = {{u"position", u"0"}, {u"enabled", u"true"}},
+        .advanced = kSliderDefaults,
         .settings = kSliderSettings},
     {.type = u"HorizontalScrollBar",
         .element = u"layout",
         .kind = u"Horizontal Scrollbar",
-        .advanced = {{u"position", u"0"}},
+        .advanced = kScrollDefaults,
         .settings = kScrollValue},
     {.type = u"VerticalScrollBar",
         .element = u"layout",
         .kind = u"Vertical Scrollbar",
-        .advanced = {{u"position", u"0"}},
+        .advanced = kScrollDefaults,
         .fixedWidth = 18,
         .settings = kScrollValue},
     {.type = u"HRule",
         .element = u"layout",
         .kind = u"Horizontal Rule",
-        .style = {{u"backgroundColor", u"0x000000"}, {u"backgroundAlpha", u"1"}},
+        .style = kRuleStyle,
         .settings = kRuleSettings},
     {.type = u"VRule",
         .element = u"layout",
         .kind = u"Vertical Rule",
         .newId = true,
-        .style = {{u"backgroundColor", u"0x000000"}, {u"backgroundAlpha", u"1"}},
+        .style = kRuleStyle,
         .settings = kRuleSettings},
     // The splitters cross their names: BMML's horizontal splitter is the model's vertical one.
     {.type = u"HSplitter",

@@ -11,6 +11,10 @@ using W = TextWriting;
 /// The heading kinds read their alignment, and write their text colour even when empty.
 constexpr KindSettings kHeadingText = {kTextAlign, {u"color", P::Text, u"color", V::Copy, true}};
 
+/// A check box or radio button: not selected, enabled, without icon.
+constexpr KindPairs kChoiceDefaults
+    = {{u"selected", u"false"}, {u"enabled", u"true"}, {u"icon", u""}, {u"deleteicon", u""}, {u"iconSize", u""}};
+
 const KindForm kKinds[] = {
     // Windows, containers and annotations.
     {.type = u"TitleWindow",
@@ -306,8 +310,7 @@ const KindForm kKinds[] = {
         .kind = u"RadioButton",
         .rows = {{u"Radio Button"}},
         .standardText = true,
-        .advanced
-        = {{u"selected", u"false"}, {u"enabled", u"true"}, {u"icon", u""}, {u"deleteicon", u""}, {u"iconSize", u""}},
+        .advanced = kChoiceDefaults,
         .autoSize = true,
         .reading = G::Whole,
         .settings = {kTextColor, importOnly({u"state", P::Advanced, u"enabled", V::EnabledContainsAnyCase}), kIcon,
@@ -317,8 +320,7 @@ const KindForm kKinds[] = {
         .kind = u"CheckBox",
         .rows = {{u"Checkbox"}},
         .standardText = true,
-        .advanced
-        = {{u"selected", u"false"}, {u"enabled", u"true"}, {u"icon", u""}, {u"deleteicon", u""}, {u"iconSize", u""}},
+        .advanced = kChoiceDefaults,
         .autoSize = true,
         .reading = G::Whole,
         .settings = {kTextColor, importOnly({u"state", P::Advanced, u"enabled", V::EnabledContainsAnyCase}),

@@ -7,9 +7,9 @@ using namespace KindRules;
 using G = TextGrammar;
 
 constexpr KindPairs kList = {{u"isList", u"true"}};
-/// A menu's `color` in BMML is its fill, which must replace the text colour written before it: a menu
-/// exported with its black text colour comes back, and opens elsewhere, as a black box.
-constexpr KindSetting kMenuFill = {.property = u"color",
+/// A `color` in BMML that is the fill, written white when there is none. It must replace the text colour
+/// written before it: a menu exported with its black text colour comes back, and opens elsewhere, as a black box.
+constexpr KindSetting kFillOrWhite = {.property = u"color",
     .place = P::Style,
     .attribute = u"backgroundColor",
     .value = V::ColorNumber,
@@ -47,7 +47,7 @@ const KindForm kListKinds[] = {
         .advanced = {{u"selectedIndex", u"-1"}},
         .unmeasuredWidth = 150,
         .reading = G::Menu,
-        .settings = {kMenuFill, kFillAlpha, kSelectedNumber}},
+        .settings = {kFillOrWhite, kFillAlpha, kSelectedNumber}},
     {.type = u"MenuBar",
         .element = u"menu",
         .kind = u"Menu Bar",
@@ -59,7 +59,7 @@ const KindForm kListKinds[] = {
             {u"deleteicon", u""}},
         .autoSize = true,
         .reading = G::Commas,
-        .settings = {kMenuFill, kFillAlpha, kIcon, kSelectedNumber, kBorderStyle}},
+        .settings = {kFillOrWhite, kFillAlpha, kIcon, kSelectedNumber, kBorderStyle}},
     {.type = u"iPhoneMenu",
         .element = u"iphone",
         .kind = u"iPhone Menu",
@@ -191,12 +191,7 @@ const KindForm kListKinds[] = {
             {u"vScrollBar", u"false"}, {u"vScrollBarPosition", u"0"}},
         .autoSize = true,
         .reading = G::Table,
-        .settings = {{.property = u"color",
-                         .place = P::Style,
-                         .attribute = u"backgroundColor",
-                         .value = V::ColorNumber,
-                         .fallback = u"16777215"},
-            kFillAlpha, kSelectedIndex, kScrollBar, kScrollPosition,
+        .settings = {kFillOrWhite, kFillAlpha, kSelectedIndex, kScrollBar, kScrollPosition,
             exportOnly({u"position", P::Advanced, u"tabPosition"}), kBorderStyle,
             {u"hasHeader", P::Advanced, u"hasHeader"}, {u"vLines", P::Advanced, u"isColumnSeperator"},
             {u"hLines", P::Advanced, u"isRowSeperator"}, {u"rowHeight", P::Advanced, u"rowHeight"}}},
