@@ -281,7 +281,6 @@ protected:
 private:
     XmlNode target(KindPlace place) const;
     void importSetting(const XmlNode& property);
-    void importValue(const KindSetting& setting, XmlNode target, const QString& value);
     void readRows(const QString& text);
     /// The `data` children that the kind's text grammar reads from the text.
     QList<XmlNode> textRows(const QString& text);
