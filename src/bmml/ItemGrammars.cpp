@@ -20,9 +20,7 @@ int boundedCount(QStringView text)
 
 XmlNode label(const QString& text)
 {
-    XmlNode row = XmlNode::element(QStringLiteral("label"));
-    row.setText(text);
-    return row;
+    return textElement(QStringLiteral("label"), text);
 }
 
 QStringList lines(const QString& text)
@@ -133,6 +131,13 @@ QString tableCell(QString cell)
 }
 
 } // namespace
+
+XmlNode textElement(const QString& name, const QString& text)
+{
+    XmlNode element = XmlNode::element(name);
+    element.setText(text);
+    return element;
+}
 
 QList<XmlNode> menuRows(const QString& text)
 {

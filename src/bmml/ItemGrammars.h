@@ -9,6 +9,9 @@
 /// read into the rows of the document model and written back. The texts here are already unescaped.
 namespace ItemGrammars {
 
+/// An element that holds only the text, as the rows of `data` are.
+XmlNode textElement(const QString& name, const QString& text);
+
 /// Menu lines: separators, "text,shortcut", disabled "-text-", and icon markers before or after the text.
 QList<XmlNode> menuRows(const QString& text);
 QString menuText(const XmlNode& data);

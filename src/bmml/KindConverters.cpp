@@ -5,6 +5,7 @@
 #include "bmml/BmmlNames.h"
 #include "bmml/ConstantConversion.h"
 #include "bmml/ItemGrammars.h"
+#include "bmml/KindTexts.h"
 #include "bmml/KindValues.h"
 
 #include <algorithm>
@@ -17,13 +18,6 @@ using V = KindValue;
 QString str(QStringView view)
 {
     return view.toString();
-}
-
-XmlNode textElement(const QString& name, const QString& text)
-{
-    XmlNode element = XmlNode::element(name);
-    element.setText(text);
-    return element;
 }
 
 void setPairs(XmlNode element, KindPairs pairs)
@@ -39,69 +33,12 @@ void replaceChildren(XmlNode parent, const QList<XmlNode>& children)
         parent.appendChild(child);
 }
 
-QString lineAt(const QStringList& lines, int index)
-{
-    return index < lines.size() ? lines.at(index) : QString();
-}
-
-QString joinedTexts(const QList<XmlNode>& children, QStringView separator)
-{
-    QStringList texts;
-    for (const XmlNode& child : children)
-        texts.append(child.text());
-    return texts.join(separator);
-}
-
 /// The tab page that stands for a caption.
 XmlNode tabPage(const QString& caption)
 {
     XmlNode page = XmlNode::element(QStringLiteral("container"));
     page.setAttribute(QStringLiteral("name"), caption);
     return page;
-}
-
-/// The writing that mirrors each reading.
-TextWriting writingOf(TextGrammar reading)
-{
-    using G = TextGrammar;
-    using W = TextWriting;
-    switch (reading) {
-    case G::None:
-        return W::None;
-    case G::Whole:
-    case G::Stripped:
-    case G::Bulleted:
-        return W::Joined;
-    case G::Paragraph:
-        return W::JoinedOrStar;
-    case G::BrowserWindow:
-    case G::Lines:
-    case G::List:
-    case G::TabsByLine:
-    case G::Accordion:
-        return W::Lines;
-    case G::Alert:
-        return W::Alert;
-    case G::Commas:
-    case G::BreadCrumbs:
-    case G::TabsByComma:
-        return W::Commas;
-    case G::Menu:
-        return W::Menu;
-    case G::IPhoneMenu:
-        return W::IPhoneMenu;
-    case G::CheckBoxGroup:
-        return W::CheckBoxGroup;
-    case G::RadioButtonGroup:
-        return W::RadioButtonGroup;
-    case G::Tree:
-        return W::Tree;
-    case G::Table:
-        return W::Table;
-    case G::Picker:
-        return W::Picker;
-    }
-    return W::None;
 }
 
 } // namespace
@@ -135,7 +72,7 @@ void WFParserKind::createMocUpOutXML()
         _xmlMouckUpOut.appendChild(xmlComponents);
     }
     for (const KindRow& row : form.rows) {
-        XmlNode element = textElement(str(row.element), str(row.text));
+        XmlNode element = ItemGrammars::textElement(str(row.element), str(row.text));
         setPairs(element, row.attributes);
         xmlData.appendChild(element);
         if (form.pages == KindPages::OnePerLabel)
@@ -219,94 +156,10 @@ void WFParserKind::readRows(const QString& text)
     }
     if (xmlData.isNull())
         return;
-    replaceChildren(xmlData, textRows(text));
-}
-
-QList<XmlNode> WFParserKind::textRows(const QString& text)
-{
-    using G = TextGrammar;
-    const QString element = str(form.textElement);
-    QList<XmlNode> rows;
-    const QStringList lines = text.split(u'\n');
-    switch (form.reading) {
-    case G::Whole:
-        rows = {textElement(element, text)};
-        break;
-    case G::Stripped:
-        rows = {textElement(element, ConstantConversion::removeUnderScorePattern(text))};
-        break;
-    case G::Bulleted:
-        rows = {textElement(
-            element, ConstantConversion::removeBulletPattern(ConstantConversion::removeUnderScorePattern(text)))};
-        break;
-    case G::Paragraph: {
-        QStringList stripped;
-        for (const QString& line : lines)
-            stripped.append(ConstantConversion::removeUnderScorePattern(line));
-        rows = {textElement(element, stripped.join(u'\n'))};
-        break;
-    }
-    case G::BrowserWindow:
-        rows = {textElement(QStringLiteral("title"), lineAt(lines, 0)),
-            textElement(QStringLiteral("link"), lineAt(lines, 1))};
-        break;
-    case G::Alert: {
-        const QStringList buttons = lineAt(lines, 2).split(u',');
-        rows = {textElement(QStringLiteral("title"), lineAt(lines, 0)),
-            textElement(QStringLiteral("message"), lineAt(lines, 1)),
-            textElement(QStringLiteral("lblone"), lineAt(buttons, 0)),
-            textElement(QStringLiteral("lbltwo"), lineAt(buttons, 1))};
-        break;
-    }
-    case G::Lines:
-        for (const QString& line : lines)
-            rows.append(textElement(element, line));
-        break;
-    case G::List:
-        for (const QString& line : lines)
-            rows.append(textElement(element, ConstantConversion::removeUnderScorePattern(line)));
-        break;
-    case G::Commas:
-    case G::BreadCrumbs: {
-        const QStringList parts = text.split(u',');
-        for (const QString& part : parts)
-            rows.append(textElement(element, part));
-        if (form.reading == G::BreadCrumbs && parts.size() == 1)
-            rows.append(textElement(element, QStringLiteral("...")));
-        break;
-    }
-    case G::Menu:
-        rows = ItemGrammars::menuRows(text);
-        break;
-    case G::IPhoneMenu:
-        rows = ItemGrammars::iPhoneMenuRows(text);
-        break;
-    case G::CheckBoxGroup:
-        rows = ItemGrammars::checkBoxGroupRows(text);
-        break;
-    case G::RadioButtonGroup: {
-        int selected = -1;
-        rows = ItemGrammars::radioButtonGroupRows(text, selected);
-        if (!_xmlMockUpAdvancedProp.isNull())
-            _xmlMockUpAdvancedProp.setAttribute(QStringLiteral("selectedIndex"), QString::number(selected));
-        break;
-    }
-    case G::Tree:
-        rows = ItemGrammars::treeRows(text);
-        break;
-    case G::Table:
-        rows = ItemGrammars::tableRows(text);
-        break;
-    case G::Picker:
-        rows = ItemGrammars::pickerRows(text);
-        break;
-    case G::None:
-    case G::TabsByComma:
-    case G::TabsByLine:
-    case G::Accordion:
-        break;
-    }
-    return rows;
+    const KindTexts::TextRows read = KindTexts::readRows(form, text);
+    replaceChildren(xmlData, read.rows);
+    if (read.selected && !_xmlMockUpAdvancedProp.isNull())
+        _xmlMockUpAdvancedProp.setAttribute(QStringLiteral("selectedIndex"), QString::number(*read.selected));
 }
 
 bool WFParserKind::clearPages()
@@ -323,7 +176,7 @@ void WFParserKind::readPages(const QStringList& captions)
     if (!clearPages())
         return;
     for (const QString& caption : captions) {
-        xmlData.appendChild(textElement(QStringLiteral("label"), caption));
+        xmlData.appendChild(ItemGrammars::textElement(QStringLiteral("label"), caption));
         xmlComponents.appendChild(tabPage(caption));
     }
 }
@@ -380,7 +233,7 @@ void WFParserKind::readAccordion(const QString& text)
     for (int i = 0; i < lines.size(); ++i) {
         const QString trimmed = lines.at(i).trimmed();
         if (!isSubItem(trimmed)) {
-            xmlData.appendChild(textElement(QStringLiteral("label"), trimmed));
+            xmlData.appendChild(ItemGrammars::textElement(QStringLiteral("label"), trimmed));
             current = tabPage(lines.at(i));
             xmlComponents.appendChild(current);
             list = {};
@@ -394,7 +247,7 @@ void WFParserKind::readAccordion(const QString& text)
             current.appendChild(list);
         }
         XmlNode data = list.firstElement(u"data");
-        XmlNode row = textElement(QStringLiteral("label"), trimmed.mid(2));
+        XmlNode row = ItemGrammars::textElement(QStringLiteral("label"), trimmed.mid(2));
         row.setAttribute(
             QStringLiteral("selected"), selectedLine == i ? QStringLiteral("true") : QStringLiteral("false"));
         data.appendChild(row);
@@ -464,90 +317,10 @@ void WFParserKind::createVezizuzaOutXML()
 void WFParserKind::parseMockupDataToVezizuza(const XmlNode& data)
 {
     exportedData = data;
-    if (writing() == TextWriting::None || writing() == TextWriting::SelectedRow
-        || writing() == TextWriting::RadioButtonGroup)
+    const TextWriting writing = KindTexts::writing(form);
+    if (writing == TextWriting::None || KindTexts::writesSelection(writing))
         return;
-    setBmmlProperty(QStringLiteral("text"), writtenRows(data));
-}
-
-QString WFParserKind::writtenRows(const XmlNode& data) const
-{
-    using W = TextWriting;
-    switch (writing()) {
-    case W::Table:
-        return ItemGrammars::tableText(data);
-    case W::Picker:
-        return ItemGrammars::pickerText(data);
-    default:
-        break;
-    }
-    QString text;
-    switch (writing()) {
-    case W::Joined:
-        text = keptUnderScores(joinedTexts(data.elements(), u""));
-        break;
-    case W::JoinedOrStar:
-        text = keptUnderScores(joinedTexts(data.elements(), u""));
-        if (text.isEmpty())
-            text = QStringLiteral("*");
-        break;
-    case W::Lines:
-        text = keptUnderScores(joinedTexts(data.elements(), u"\n"));
-        break;
-    case W::Alert:
-        text = data.firstElement(u"title").text() + u'\n' + data.firstElement(u"message").text() + u'\n'
-            + data.firstElement(u"lblone").text() + u',' + data.firstElement(u"lbltwo").text();
-        break;
-    case W::Commas:
-        text = joinedTexts(data.elements(u"label"), u",");
-        break;
-    case W::Menu:
-        text = ItemGrammars::menuText(data);
-        break;
-    case W::IPhoneMenu:
-        text = ItemGrammars::iPhoneMenuText(data);
-        break;
-    case W::CheckBoxGroup:
-        text = ItemGrammars::checkBoxGroupText(data);
-        break;
-    case W::Tree:
-        text = ItemGrammars::treeText(data);
-        break;
-    case W::AsRead:
-    case W::None:
-    case W::SelectedRow:
-    case W::RadioButtonGroup:
-    case W::Table:
-    case W::Picker:
-        break;
-    }
-    return StringUtils::escapeText(text);
-}
-
-QString WFParserKind::keptUnderScores(const QString& text) const
-{
-    using G = TextGrammar;
-    // Import takes underscore pairs for markup; the text that it made keeps its pairs escaped, so that the
-    // next import gives it back as it stands.
-    switch (form.reading) {
-    case G::Stripped:
-    case G::Bulleted:
-        return ConstantConversion::keepUnderScorePattern(text);
-    case G::Paragraph:
-    case G::List: {
-        QStringList lines = text.split(u'\n');
-        for (QString& line : lines)
-            line = ConstantConversion::keepUnderScorePattern(line);
-        return lines.join(u'\n');
-    }
-    default:
-        return text;
-    }
-}
-
-TextWriting WFParserKind::writing() const
-{
-    return form.writing == TextWriting::AsRead ? writingOf(form.reading) : form.writing;
+    setBmmlProperty(QStringLiteral("text"), KindTexts::writtenRows(form, data));
 }
 
 void WFParserKind::parseMockupTextToVezizuza(const XmlNode& text)
@@ -567,18 +340,11 @@ void WFParserKind::parseMockupTransformToVezizuza(const XmlNode& transform)
 void WFParserKind::parseMockupadvancedpropertiesToVezizuza(const XmlNode& advanced)
 {
     exportSettings(advanced, KindPlace::Advanced);
-    if (writing() != TextWriting::SelectedRow && writing() != TextWriting::RadioButtonGroup)
+    if (!KindTexts::writesSelection(KindTexts::writing(form)))
         return;
     const QString index = advanced.attribute(u"selectedIndex");
     const qint64 selected = index.isEmpty() ? 0 : ConstantConversion::getWholeNumber(index);
-    if (writing() == TextWriting::RadioButtonGroup) {
-        setBmmlProperty(QStringLiteral("text"),
-            StringUtils::escapeText(ItemGrammars::radioButtonGroupText(exportedData, selected)));
-        return;
-    }
-    const QList<XmlNode> rows = exportedData.isNull() ? QList<XmlNode>() : exportedData.elements(u"label");
-    const QString text = selected >= 0 && selected < rows.size() ? rows.at(selected).text() : QString();
-    setBmmlProperty(QStringLiteral("text"), StringUtils::escapeText(text));
+    setBmmlProperty(QStringLiteral("text"), KindTexts::writtenSelection(form, exportedData, selected));
 }
 
 void WFParserKind::exportSettings(const XmlNode& source, KindPlace place)

@@ -213,7 +213,7 @@ std::span<const KindForm> listKindForms();
 std::span<const KindForm> fixedKindForms();
 
 /// The converter of every kind of `KindForm`; what differs between kinds is the row it is given and the
-/// grammar that row names.
+/// grammar that row names. The values of its settings change in `KindValues`, its text in `KindTexts`.
 class WFParserKind final : public WFParserControl {
 public:
     explicit WFParserKind(const KindForm& form);
@@ -282,17 +282,12 @@ private:
     XmlNode target(KindPlace place) const;
     void importSetting(const XmlNode& property);
     void readRows(const QString& text);
-    /// The `data` children that the kind's text grammar reads from the text.
-    QList<XmlNode> textRows(const QString& text);
     /// Empties the rows and the pages; false when the kind holds no pages.
     bool clearPages();
     void readPages(const QStringList& captions);
     void readAccordion(const QString& text);
     void finishImport();
     void exportSettings(const XmlNode& source, KindPlace place);
-    QString writtenRows(const XmlNode& data) const;
-    QString keptUnderScores(const QString& text) const;
-    TextWriting writing() const;
 
     const KindForm& form;
     XmlNode xmlData;
