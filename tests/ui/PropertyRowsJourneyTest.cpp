@@ -90,8 +90,9 @@ double-tap #HomeIcon_sketchtheme
 tap #suffixIcon
 expect "Icon Library"
 double-tap #ReloadIcon_sketchtheme
-tap 1017 387
-tap 1117 378
+tap #txtDataItem
+key Tab
+tap #txtSuffixLabel
 type "Ctrl+S"
 key Return
 tap 600 600
