@@ -154,6 +154,8 @@ void CustomDropDown::openList()
     }
     btn->setChecked(true);
     auto* popup = new ListPopup(layer);
+    if (!objectName().isEmpty())
+        popup->setObjectName(objectName() + u"List");
     uiPopup = popup;
     uiList = new AppSkinList(popup);
     popup->list = uiList;

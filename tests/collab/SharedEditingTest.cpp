@@ -429,6 +429,14 @@ TEST_F(SharedEditing, TheReceiversPanelFollowsTheOthersEditsOfItsSelection)
     EXPECT_EQ(button.firstElement(u"data").firstElement(u"label").text(), u"Theirs");
     EXPECT_TRUE(receiver.document().sameContentAs(other.document()));
 
+    // The list of objects that the receiver opened stays open through the other's move; the panel follows once
+    // the receiver has closed it.
+    receiver.runAll({u"tap #ddNotesObjects"_qs, u"shown ddNotesObjectsList"_qs});
+    publishFrom(0, QStringLiteral("step MoveOperation"));
+    receiver.runAll({u"shown ddNotesObjectsList"_qs, u"tap #ddNotesObjects"_qs});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return receiver.run(QStringLiteral("field nsPosX")) == u"40"; }, 5000));
+    EXPECT_EQ(receiver.run(QStringLiteral("field nsPosY")), u"70");
+
     // A selected control that the other user deletes leaves the receiver's selection: the panel shows the screen.
     publishFrom(0, QStringLiteral("tap #btnDelete"));
     receiver.run(QStringLiteral("expect \"Description for screen\""));

@@ -5,6 +5,7 @@
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
 #include "components/AppSkinContainer.h"
+#include "components/CustomDropDown.h"
 #include "components/MockupUtils.h"
 #include "editor/Editor.h"
 #include "model/DataHelper.h"
@@ -38,6 +39,9 @@
 namespace {
 
 Properties* thePanel = nullptr;
+
+// How often a refresh that waits for an open list looks again.
+constexpr int kListCheckMs = 100;
 
 int scale()
 {
@@ -100,6 +104,12 @@ Properties::Properties(QWidget* parent)
     addSection(Slot::PageDescription, new PageDescProperties);
     // What a field shows when it takes the focus tells later whether the user has typed in it.
     connect(qApp, &QApplication::focusChanged, this, &Properties::noteShownText);
+    refreshLater.setSingleShot(true);
+    refreshLater.setInterval(kListCheckMs);
+    connect(&refreshLater, &QTimer::timeout, this, [this] {
+        if (isVisible() && !arrTargets.isEmpty())
+            refreshTargets(targets());
+    });
 }
 
 void Properties::addSection(Slot slot, PropertiesSection* section)
@@ -177,6 +187,7 @@ void Properties::setTargets(const QList<UIComponent*>& views)
     // A value still being typed belongs to the targets that the field had when it took the focus.
     for (const auto& [slot, section] : sections)
         section->commitPendingEdits();
+    refreshLater.stop();
     assignTargets(views);
     noteShownText();
 }
@@ -185,6 +196,14 @@ void Properties::refreshTargets(const QList<UIComponent*>& views)
 {
     if (!Editor::instance().host().isEditPermission())
         return;
+    // A list that the user has opened in the panel stays open while the user chooses; the panel follows once it
+    // has closed.
+    const QList<CustomDropDown*> lists = findChildren<CustomDropDown*>();
+    if (std::any_of(lists.begin(), lists.end(), [](const CustomDropDown* list) { return list->isOpen(); })) {
+        refreshLater.start();
+        return;
+    }
+    refreshLater.stop();
     // A row that the refresh drops takes its field along.
     const QPointer<QWidget> field = focusedField();
     const bool typing = field && field == typingField && textOf(field) != shownText;

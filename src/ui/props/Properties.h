@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 class AppSkinButton;
@@ -125,6 +126,8 @@ private:
     /// The focused field and the text the panel last showed in it; any other text there is the user's typing.
     QPointer<QWidget> typingField;
     QString shownText;
+    /// A refresh for someone else's change that waits until the list the user opened in the panel has closed.
+    QTimer refreshLater;
     QLabel* lblHeader = nullptr;
     AppSkinButton* btnClose = nullptr;
     QScrollArea* uiStack = nullptr;

@@ -12,6 +12,7 @@
 //   picture PATH                "ok WxH RGB-HEX-OF-EACH-PIXEL" of a picture in the document's store, or "ok none"
 //   field NAME                  "ok TEXT" of the shown field of that name, as it reads now (typed text too)
 //   focus                       "ok NAME" of the named widget that holds the keyboard focus, or "ok -"
+//   shown NAME                  "ok" while a widget of that name is shown, else an error
 //
 // Messages from the broker are handled while it waits for the next command.
 
@@ -35,6 +36,7 @@
 #include <QSocketNotifier>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -111,6 +113,8 @@ public:
             return field(argument);
         if (command == u"focus")
             return focus();
+        if (command == u"shown")
+            return shown(argument);
         return driver.run(line);
     }
 
@@ -181,6 +185,14 @@ private:
             return {};
         }
         return QStringLiteral("no field named %1 is shown").arg(name);
+    }
+
+    QString shown(const QString& name)
+    {
+        const QList<QWidget*> named = app.window().findChildren<QWidget*>(name);
+        const bool any
+            = std::any_of(named.begin(), named.end(), [](const QWidget* widget) { return widget->isVisible(); });
+        return any ? QString() : QStringLiteral("nothing named %1 is shown").arg(name);
     }
 
     QString focus()
