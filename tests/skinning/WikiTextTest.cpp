@@ -93,6 +93,11 @@ TEST(WikiText, MarkupBecomesRuns)
         {u"a<b> &lt;"_qs, {plain(u"a<b> &lt;"_qs)}},
         {u"<span color=\"red\">x</span><br/>"_qs, {plain(u"<span color=\"red\">x</span><br/>"_qs)}},
         {u"\r\nx"_qs, {plain(u"\nx"_qs)}},
+        // Texts with no marker at all, and those whose one special character is a line break.
+        {u"Item 12"_qs, {plain(u"Item 12"_qs)}},
+        {u"(a) <b> c] d)"_qs, {plain(u"(a) <b> c] d)"_qs)}},
+        {u"a\u2028b"_qs, {plain(u"a\nb"_qs)}},
+        {u"a\nb"_qs, {plain(u"a\nb"_qs)}},
     };
     for (const auto& [stored, runs] : cases)
         EXPECT_EQ(describe(WikiText::parse(stored)), describe(runs)) << stored.toStdString();

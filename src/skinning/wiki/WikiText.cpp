@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QTextCharFormat>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -31,6 +32,29 @@ constexpr QChar kTypedGreater(0xFDD2);
 bool isWorkingCharacter(QChar c)
 {
     return c.unicode() >= 0xFDD0 && c.unicode() <= 0xFDEF;
+}
+
+/// Whether no character of the stored text could open a marker or break a line, nor is one the converter works
+/// with: the text is then shown as it stands.
+bool isPlain(QStringView stored)
+{
+    return std::none_of(stored.begin(), stored.end(), [](QChar c) {
+        switch (c.unicode()) {
+        case u'*':
+        case u'[':
+        case u'-':
+        case u'&':
+        case u'%':
+        case u'{':
+        case u'\r':
+        case u'\n':
+        case 0x2028:
+        case 0x2029:
+            return true;
+        default:
+            return isWorkingCharacter(c);
+        }
+    });
 }
 
 /// The values one marker gives; an unset one leaves the enclosing look's.
@@ -231,6 +255,9 @@ QList<Run> parse(const QString& storedText)
 {
     if (storedText.isEmpty())
         return {};
+    // Most texts hold no markup at all; they are shown as typed, which needs no converter.
+    if (isPlain(storedText))
+        return {Run{.text = storedText}};
     return Converter(storedText).runs();
 }
 
