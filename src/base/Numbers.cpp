@@ -29,18 +29,46 @@ QString format(qint64 value)
 
 namespace {
 
+/// Up to 16 hexadecimal digits and nothing else, as colours are stored; anything else is left to Qt's reading,
+/// which takes more forms and copies the text to do so.
+std::optional<qulonglong> readHex(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 16)
+        return std::nullopt;
+    qulonglong value = 0;
+    for (const QChar c : digits) {
+        const char16_t u = c.unicode();
+        int digit = 0;
+        if (u >= u'0' && u <= u'9')
+            digit = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            digit = u - u'a' + 10;
+        else if (u >= u'A' && u <= u'F')
+            digit = u - u'A' + 10;
+        else
+            return std::nullopt;
+        value = value * 16 + qulonglong(digit);
+    }
+    return value;
+}
+
 std::optional<double> read(QStringView text)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    if (trimmed.startsWith(u"0x", Qt::CaseInsensitive) || trimmed.startsWith(u"-0x", Qt::CaseInsensitive)) {
-        const bool negative = trimmed.startsWith(u'-');
+    const bool negative = trimmed.startsWith(u'-');
+    const QStringView unsignedPart = negative ? trimmed.mid(1) : trimmed;
+    if (unsignedPart.size() >= 2 && unsignedPart[0] == u'0' && (unsignedPart[1] == u'x' || unsignedPart[1] == u'X')) {
+        const QStringView digits = unsignedPart.mid(2);
+        const std::optional<qulonglong> hex = readHex(digits);
+        if (hex)
+            return negative ? -double(*hex) : double(*hex);
         bool ok = false;
-        const qulonglong hex = trimmed.mid(negative ? 3 : 2).toULongLong(&ok, 16);
+        const qulonglong value = digits.toULongLong(&ok, 16);
         if (!ok)
             return std::nullopt;
-        return negative ? -double(hex) : double(hex);
+        return negative ? -double(value) : double(value);
     }
     // A number is written in ASCII alone. The short texts that nearly all are go through a buffer on the stack:
     // documents hold hundreds of thousands of them, read again at every open.

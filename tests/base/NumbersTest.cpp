@@ -25,6 +25,12 @@ TEST(Numbers, ReadStoredForms)
     EXPECT_EQ(Numbers::parse(u""), 0);
     EXPECT_EQ(Numbers::parse(u"", 7), 7);
     EXPECT_EQ(Numbers::parse(u"0xff"), 255);
+    EXPECT_EQ(Numbers::parse(u" 0XfF00 "), 0xff00);
+    EXPECT_EQ(Numbers::parse(u"-0x10"), -16);
+    EXPECT_EQ(Numbers::parse(u"0xFFFFFFFFFFFFFFFF"), 18446744073709551615.0);
+    EXPECT_EQ(Numbers::parse(u"0x", -1), -1);
+    EXPECT_EQ(Numbers::parse(u"0xfg", -1), -1);
+    EXPECT_EQ(Numbers::parse(u"0x10000000000000000", -1), -1);
     EXPECT_EQ(Numbers::parse(u"12.5"), 12.5);
     EXPECT_EQ(Numbers::parse(u"abc", -1), -1);
     EXPECT_EQ(Numbers::parse(u"nan", -1), -1);
