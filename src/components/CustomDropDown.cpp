@@ -247,6 +247,7 @@ void CustomDropDown::closeList()
         layer->removePopup(popup);
     popup->hide();
     popup->deleteLater();
+    Q_EMIT listClosed();
 }
 
 void CustomDropDown::paintEvent(QPaintEvent*)

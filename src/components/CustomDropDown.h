@@ -65,6 +65,8 @@ public:
 Q_SIGNALS:
     /// The user chose a row; `isOpen` is already false and `selectedIndex` holds the row's index.
     void customDropDownSelected(const QVariant& row);
+    /// The open list has closed, whether a row was chosen or not.
+    void listClosed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -40,9 +40,6 @@ namespace {
 
 Properties* thePanel = nullptr;
 
-// How often a refresh that waits for an open list looks again.
-constexpr int kListCheckMs = 100;
-
 int scale()
 {
     return qMax(1, ManageModel::instance().appScaleFactor);
@@ -104,12 +101,6 @@ Properties::Properties(QWidget* parent)
     addSection(Slot::PageDescription, new PageDescProperties);
     // What a field shows when it takes the focus tells later whether the user has typed in it.
     connect(qApp, &QApplication::focusChanged, this, &Properties::noteShownText);
-    refreshLater.setSingleShot(true);
-    refreshLater.setInterval(kListCheckMs);
-    connect(&refreshLater, &QTimer::timeout, this, [this] {
-        if (isVisible() && !arrTargets.isEmpty())
-            refreshTargets(targets());
-    });
 }
 
 void Properties::addSection(Slot slot, PropertiesSection* section)
@@ -187,7 +178,7 @@ void Properties::setTargets(const QList<UIComponent*>& views)
     // A value still being typed belongs to the targets that the field had when it took the focus.
     for (const auto& [slot, section] : sections)
         section->commitPendingEdits();
-    refreshLater.stop();
+    disconnect(refreshOnListClosed);
     assignTargets(views);
     noteShownText();
 }
@@ -197,13 +188,23 @@ void Properties::refreshTargets(const QList<UIComponent*>& views)
     if (!Editor::instance().host().isEditPermission())
         return;
     // A list that the user has opened in the panel stays open while the user chooses; the panel follows once it
-    // has closed.
+    // has closed, after what the choice itself commits.
     const QList<CustomDropDown*> lists = findChildren<CustomDropDown*>();
-    if (std::any_of(lists.begin(), lists.end(), [](const CustomDropDown* list) { return list->isOpen(); })) {
-        refreshLater.start();
+    const auto open
+        = std::find_if(lists.begin(), lists.end(), [](const CustomDropDown* list) { return list->isOpen(); });
+    if (open != lists.end()) {
+        if (!refreshOnListClosed) {
+            refreshOnListClosed = connect(
+                *open, &CustomDropDown::listClosed, this,
+                [this] {
+                    if (isVisible() && !arrTargets.isEmpty())
+                        refreshTargets(targets());
+                },
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
         return;
     }
-    refreshLater.stop();
+    disconnect(refreshOnListClosed);
     // A row that the refresh drops takes its field along.
     const QPointer<QWidget> field = focusedField();
     const bool typing = field && field == typingField && textOf(field) != shownText;

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 class AppSkinButton;
@@ -127,7 +126,7 @@ private:
     QPointer<QWidget> typingField;
     QString shownText;
     /// A refresh for someone else's change that waits until the list the user opened in the panel has closed.
-    QTimer refreshLater;
+    QMetaObject::Connection refreshOnListClosed;
     QLabel* lblHeader = nullptr;
     AppSkinButton* btnClose = nullptr;
     QScrollArea* uiStack = nullptr;
