@@ -12,6 +12,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,7 @@ void DragLayer::begin(QGraphicsItem* frameIn)
     guidesDrawn = QRegion();
     frameDrawn = QRegion();
     held = QRegion();
+    wanted = QRegion();
     QWidget* surface = host.viewport();
     surface->installEventFilter(this);
     // Once anything listens to `changed`, the scene tells its views what changed through that signal too, and
@@ -94,6 +96,7 @@ void DragLayer::end()
     guides.clear();
     picture = QImage();
     held = QRegion();
+    wanted = QRegion();
 }
 
 void DragLayer::setGuides(const QList<QLineF>& lines, const QPen& pen)
@@ -156,6 +159,7 @@ void DragLayer::restart()
 {
     fitPicture();
     held = QRegion();
+    wanted = QRegion();
     host.viewport()->update();
 }
 
@@ -166,24 +170,29 @@ void DragLayer::sceneChanged(const QList<QRectF>& rects)
     for (const QRectF& rect : rects)
         region += toCanvas.mapRect(rect).toAlignedRect().adjusted(
             -kAntialiasMargin, -kAntialiasMargin, kAntialiasMargin, kAntialiasMargin);
-    // What the picture held there is stale; the canvas is asked to show it again, so draw it now.
+    // What the picture held there is stale; the canvas is asked to show it again, so draw it now, with what the
+    // guides and the frame need, in one pass over the scene.
     held -= region;
     prepare(region);
+    renderWanted();
 }
 
 void DragLayer::prepare(const QRegion& region)
 {
-    const QRect canvas = host.viewport()->rect();
-    const QRegion missing = (region & canvas) - held;
-    if (missing.isEmpty())
+    wanted |= (region & host.viewport()->rect()) - held;
+}
+
+void DragLayer::renderWanted()
+{
+    if (wanted.isEmpty())
         return;
     // At a fractional pixel ratio a device pixel can straddle the edge of what the picture holds, and a paint
     // copies it whole: the scene is drawn a pixel beyond, so that every device pixel copied is the scene's.
     QRegion reach;
-    for (const QRect& rect : missing)
+    for (const QRect& rect : wanted)
         reach += rect.adjusted(-1, -1, 1, 1);
-    renderScene(reach & canvas);
-    held += missing;
+    renderScene(reach & host.viewport()->rect());
+    held |= std::exchange(wanted, QRegion());
 }
 
 void DragLayer::renderScene(const QRegion& region)

@@ -51,8 +51,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// Draws into the picture what of `region` it does not hold yet.
+    /// Asks for the picture to hold `region` by the next paint.
     void prepare(const QRegion& region);
+    /// Draws into the picture what is asked for and it does not hold yet.
+    void renderWanted();
     void renderScene(const QRegion& region);
     /// Forgets the whole picture, after a scroll, a zoom or a resize, and has the canvas drawn again.
     void restart();
@@ -71,6 +73,10 @@ private:
     QImage picture;
     /// The canvas's pixels where the picture shows the scene as it is now.
     QRegion held;
+    /// The canvas's pixels that the picture is to hold and does not yet. They are drawn when the scene next tells
+    /// what changed, with what changed, so that a step of the move passes over the scene once; a paint that comes
+    /// first draws them through the scene.
+    QRegion wanted;
     /// Where in its first device pixel of the window the canvas starts; the picture is drawn from there.
     QPointF phase;
     QList<QLineF> guides;
