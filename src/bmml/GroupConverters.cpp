@@ -181,19 +181,9 @@ void WFParserSymbol::applyOverrides(const XmlNode& instance, const XmlNode& grou
         }
         if (target.isNull())
             continue;
-        XmlNode targetProperties = target.firstElement(BmmlNames::CONTROL_PROPERTIES);
-        if (targetProperties.isNull()) {
-            targetProperties = XmlNode::element(BmmlNames::CONTROL_PROPERTIES);
-            target.appendChild(targetProperties);
-        }
-        for (const XmlNode& value : change.elements()) {
-            XmlNode property = targetProperties.firstElement(value.name());
-            if (property.isNull()) {
-                property = XmlNode::element(value.name());
-                targetProperties.appendChild(property);
-            }
-            property.setText(ConstantConversion::getTextValue(value));
-        }
+        const XmlNode targetProperties = childElement(target, BmmlNames::CONTROL_PROPERTIES);
+        for (const XmlNode& value : change.elements())
+            childElement(targetProperties, value.name()).setText(ConstantConversion::getTextValue(value));
     }
 }
 

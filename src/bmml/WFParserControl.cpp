@@ -406,14 +406,18 @@ void WFParserControl::setControlTypeID(const QString& bmmlType)
 
 void WFParserControl::setBmmlProperty(const QString& name, const QString& value)
 {
-    if (_xmlBalControlProperties.isNull())
-        return;
-    XmlNode property = _xmlBalControlProperties.firstElement(name);
-    if (property.isNull()) {
-        property = XmlNode::element(name);
-        _xmlBalControlProperties.appendChild(property);
+    if (!_xmlBalControlProperties.isNull())
+        childElement(_xmlBalControlProperties, name).setText(value);
+}
+
+XmlNode WFParserControl::childElement(XmlNode parent, const QString& name)
+{
+    XmlNode child = parent.firstElement(name);
+    if (child.isNull()) {
+        child = XmlNode::element(name);
+        parent.appendChild(child);
     }
-    property.setText(value);
+    return child;
 }
 
 QString WFParserControl::newControlId()
