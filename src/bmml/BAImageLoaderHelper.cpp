@@ -20,19 +20,15 @@ bool showsPicture(const XmlNode& control)
 }
 
 /// Every picture source of the controls, at any depth of groups.
-void forEachSource(const XmlNode& holder, int depth, const std::function<void(XmlNode)>& visit)
+void forEachSource(const XmlNode& controls, const std::function<void(XmlNode)>& visit)
 {
-    if (holder.isNull() || depth > ConversionRun::kMaxDepth)
-        return;
-    for (const XmlNode& control : holder.elements()) {
-        if (control.attribute(BmmlNames::CONTROL_TYPE_ID) == BmmlNames::TYPE_GROUP) {
-            forEachSource(control.firstElement(BmmlNames::GROUP_CHILDREN), depth + 1, visit);
-        } else if (showsPicture(control)) {
-            const XmlNode src = control.firstElement(BmmlNames::CONTROL_PROPERTIES).firstElement(BmmlNames::SRC);
-            if (!src.isNull())
-                visit(src);
-        }
-    }
+    ConversionRun::forEachControl(controls, [&visit](const XmlNode& control) {
+        if (!showsPicture(control))
+            return;
+        const XmlNode src = control.firstElement(BmmlNames::CONTROL_PROPERTIES).firstElement(BmmlNames::SRC);
+        if (!src.isNull())
+            visit(src);
+    });
 }
 
 } // namespace
@@ -49,7 +45,7 @@ BAImageLoaderHelper::BAImageLoaderHelper(
 void BAImageLoaderHelper::loadImages()
 {
     xmlImages.clear();
-    forEachSource(xmlImport.firstElement(BmmlNames::CONTROLS), 0, [this](XmlNode src) { xmlImages.append(src); });
+    forEachSource(xmlImport.firstElement(BmmlNames::CONTROLS), [this](XmlNode src) { xmlImages.append(src); });
     started = false;
     for (const XmlNode& src : std::as_const(xmlImages))
         startLoad(src);
@@ -112,7 +108,7 @@ void BAImageLoaderHelper::loaded(const QString& url, const SourceReply& reply)
 
 void BAImageLoaderHelper::rewrite(const QString& url, const QString& path)
 {
-    forEachSource(xmlImport.firstElement(BmmlNames::CONTROLS), 0, [&](XmlNode src) {
+    forEachSource(xmlImport.firstElement(BmmlNames::CONTROLS), [&](XmlNode src) {
         if (ConstantConversion::getTextValue(src) == url)
             src.setText(path);
     });

@@ -46,7 +46,7 @@ ManagerConversion::~ManagerConversion() = default;
 void ManagerConversion::parseToMockUP(const XmlNode& root)
 {
     xmlImport = root;
-    collectReferences(root.firstElement(BmmlNames::CONTROLS), 0);
+    collectReferences(root.firstElement(BmmlNames::CONTROLS));
     if (arrReferences.isEmpty() || path.isEmpty() || !reader) {
         convertControls();
         return;
@@ -54,19 +54,14 @@ void ManagerConversion::parseToMockUP(const XmlNode& root)
     readLibraries();
 }
 
-void ManagerConversion::collectReferences(const XmlNode& holder, int depth)
+void ManagerConversion::collectReferences(const XmlNode& controls)
 {
-    if (holder.isNull() || depth > ConversionRun::kMaxDepth)
-        return;
-    for (const XmlNode& control : holder.elements()) {
-        const QString type = control.attribute(BmmlNames::CONTROL_TYPE_ID);
-        if (type == BmmlNames::TYPE_GROUP) {
-            collectReferences(control.firstElement(BmmlNames::GROUP_CHILDREN), depth + 1);
-        } else if (type == BmmlNames::TYPE_SYMBOL) {
-            for (const XmlNode& src : control.firstElement(BmmlNames::CONTROL_PROPERTIES).elements(BmmlNames::SRC))
-                arrReferences.append(ConstantConversion::getTextValue(src));
-        }
-    }
+    ConversionRun::forEachControl(controls, [this](const XmlNode& control) {
+        if (control.attribute(BmmlNames::CONTROL_TYPE_ID) != BmmlNames::TYPE_SYMBOL)
+            return;
+        for (const XmlNode& src : control.firstElement(BmmlNames::CONTROL_PROPERTIES).elements(BmmlNames::SRC))
+            arrReferences.append(ConstantConversion::getTextValue(src));
+    });
 }
 
 void ManagerConversion::readLibraries()

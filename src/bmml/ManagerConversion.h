@@ -43,7 +43,8 @@ Q_SIGNALS:
     void parserCompleteEvent(const XmlNode& controls);
 
 private:
-    void collectReferences(const XmlNode& holder, int depth);
+    /// The `src` of every symbol instance, in groups too.
+    void collectReferences(const XmlNode& controls);
     void readLibraries();
     void libraryRead(const QString& location, const SourceReply& reply);
     void resolveSymbols(ConversionRun& run) const;

@@ -103,7 +103,24 @@ struct WFParserControlHooks : WFParserControl {
     }
 };
 
+void visitControls(const XmlNode& holder, int depth, const std::function<void(const XmlNode&)>& visit)
+{
+    if (holder.isNull() || depth > ConversionRun::kMaxDepth)
+        return;
+    for (const XmlNode& control : holder.elements()) {
+        if (control.attribute(BmmlNames::CONTROL_TYPE_ID) == BmmlNames::TYPE_GROUP)
+            visitControls(control.firstElement(BmmlNames::GROUP_CHILDREN), depth + 1, visit);
+        else
+            visit(control);
+    }
+}
+
 } // namespace
+
+void ConversionRun::forEachControl(const XmlNode& controls, const std::function<void(const XmlNode&)>& visit)
+{
+    visitControls(controls, 0, visit);
+}
 
 std::vector<XmlNode> ConversionRun::importControls(const QList<XmlNode>& bmmlControls, IparserControl* holder)
 {

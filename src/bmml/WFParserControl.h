@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class ImportExportConfiguration;
@@ -40,6 +41,10 @@ struct ConversionRun {
         ++controls;
         return true;
     }
+
+    /// Visits every BMML control of the list that is not a group, and the members of groups in their place, as
+    /// deep as `kMaxDepth`.
+    static void forEachControl(const XmlNode& controls, const std::function<void(const XmlNode&)>& visit);
 
     /// BMML controls converted by the importers of their types, ordered by `zOrder` read as a number (missing is
     /// 0) with equals kept in order. `holder` holds them, or is null at the top of the run.
