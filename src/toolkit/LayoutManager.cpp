@@ -6,6 +6,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -15,6 +16,8 @@ struct Queues {
     QList<QPointer<UIComponent>> size;
     QList<QPointer<UIComponent>> displayList;
     QList<QPointer<UIComponent>> bounds;
+    /// The batch of each phase being validated: taken out of its queue, not all of it validated yet.
+    std::array<const std::vector<std::pair<int, QPointer<UIComponent>>>*, 3> inFlight{};
     bool scheduled = false;
     bool running = false;
 };
@@ -167,6 +170,8 @@ void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, c
         const bool bottomUp = phase == Phase::Size;
         std::stable_sort(ordered.begin(), ordered.end(),
             [bottomUp](const auto& a, const auto& b) { return bottomUp ? a.first > b.first : a.first < b.first; });
+        Queues& q = queues();
+        const auto outerBatch = std::exchange(q.inFlight[size_t(phase)], &ordered);
         for (auto& [depth, component] : ordered) {
             if (!component)
                 continue;
@@ -182,8 +187,25 @@ void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, c
                 break;
             }
         }
+        q.inFlight[size_t(phase)] = outerBatch;
     }
     dropGone(queue);
+}
+
+void LayoutManager::takeBackInFlight(const UIComponent* root)
+{
+    // A component that settles its children from inside a pass must find them also where the running pass has
+    // already taken them out of their queues; the running pass then passes over them, valid by then.
+    Queues& q = queues();
+    QList<QPointer<UIComponent>>* queueOf[] = {&q.properties, &q.size, &q.displayList};
+    for (size_t phase = 0; phase < q.inFlight.size(); ++phase) {
+        if (!q.inFlight[phase])
+            continue;
+        for (const auto& [depth, component] : *q.inFlight[phase]) {
+            if (component && component->isInvalid() && !component->boolForgotten && inTree(root, component))
+                queueOf[phase]->append(component);
+        }
+    }
 }
 
 void LayoutManager::validateClient(UIComponent* root)
@@ -194,6 +216,7 @@ void LayoutManager::validateClient(UIComponent* root)
     const bool outer = !q.running;
     q.running = true;
     QPointer<UIComponent> alive(root);
+    takeBackInFlight(root);
     for (int round = 0; round < kMaxRounds && alive; ++round) {
         runPhase(q.properties, Phase::Properties, root);
         runPhase(q.size, Phase::Size, root);

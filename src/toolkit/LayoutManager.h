@@ -39,6 +39,7 @@ private:
     static void runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, const UIComponent* root = nullptr);
     /// Takes out the entries of components deleted or taken out of the passes since they were queued.
     static void dropGone(QList<QPointer<UIComponent>>& queue);
+    static void takeBackInFlight(const UIComponent* root);
     static void schedule();
     static void refreshBounds();
 };

@@ -109,6 +109,51 @@ TEST_F(Validation, AChildSettlesAtOnceFromInsideItsParentsPass)
     EXPECT_DOUBLE_EQ(parent.width(), 40) << "what the child invalidated above it settled in the same call";
 }
 
+/// Places its one child at an offset of its own in each layout pass.
+class Placer : public UIComponent {
+public:
+    using UIComponent::UIComponent;
+    UIComponent* row = new UIComponent(this);
+    double offset = 7;
+
+protected:
+    void updateDisplayList(double width, double height) override
+    {
+        UIComponent::updateDisplayList(width, height);
+        row->setPos(offset, 0);
+    }
+};
+
+/// Reads where the placer's child stands, settling the placer from inside its own layout pass.
+class Reader : public UIComponent {
+public:
+    using UIComponent::UIComponent;
+    Placer* placer = new Placer(this);
+    double seenX = -1;
+
+protected:
+    void updateDisplayList(double width, double height) override
+    {
+        UIComponent::updateDisplayList(width, height);
+        placer->validateNow();
+        seenX = placer->row->x();
+    }
+};
+
+TEST_F(Validation, AChildWaitingInTheSamePassSettlesBeforeItsParentReadsIt)
+{
+    Reader reader;
+    LayoutManager::validateNow();
+    ASSERT_DOUBLE_EQ(reader.seenX, 7);
+    // Both wait for one pass; the reader, higher up, is laid out first and settles the placer from inside.
+    reader.placer->offset = 12;
+    reader.placer->invalidateDisplayList();
+    reader.invalidateDisplayList();
+    LayoutManager::validateNow();
+    EXPECT_DOUBLE_EQ(reader.seenX, 12) << "the reader saw its child where the pass had not yet placed it";
+    EXPECT_FALSE(LayoutManager::isPending());
+}
+
 TEST_F(Validation, EqualValuesInvalidateNothingAndPaintingLaysNothingOut)
 {
     UIScene scene;
