@@ -124,7 +124,9 @@ void SubtreePicture::draw(QPainter* painter)
         || !samePlace(fraction, madeFraction)
         || devicePixels(pixels.size(), surface->devicePixelRatio()) != picture.size()) {
         drop();
-        if (QRect(0, 0, surface->width(), surface->height()).contains(pixels)) {
+        // The scene's own picture holds the item at its own opacity, which the painter would apply once more; a
+        // faded item fades as one from a picture of its own.
+        if (QRect(0, 0, surface->width(), surface->height()).contains(pixels) && item->opacity() >= 1) {
             // Whole on the surface, the scene's own picture serves, which it keeps exactly as long as nothing
             // below changes.
             picture = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);

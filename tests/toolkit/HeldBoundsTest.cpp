@@ -229,4 +229,24 @@ TEST_F(HeldBounds, APictureOfTheChildrenFollowsEveryChange)
     }
 }
 
+TEST_F(HeldBounds, AFadedChildIsFadedOnceWhenDrawnFromItsPicture)
+{
+    body->setOpacity(0.5);
+    const auto colourAt = [this](const QPoint& at) { return view.viewport()->grab().toImage().pixelColor(at); };
+    // Whole in view the scene's picture serves, cut by the edge a picture of its own.
+    for (const auto& [where, place] :
+        {std::pair{"whole in view", QPointF(10, 20)}, std::pair{"across the edge", QPointF(395, 20)}}) {
+        holder->setPos(place);
+        holder->setChildrenFromPictures(false);
+        settle();
+        const QColor direct = colourAt(QPoint(int(place.x()) + 2, int(place.y()) + 5));
+        holder->setChildrenFromPictures(true);
+        settle();
+        ASSERT_TRUE(body->graphicsEffect()) << where;
+        const QColor cached = colourAt(QPoint(int(place.x()) + 2, int(place.y()) + 5));
+        EXPECT_NEAR(direct.green(), 128, 2) << where;
+        EXPECT_NEAR(cached.green(), direct.green(), 2) << where << ": the picture was faded again when drawn";
+    }
+}
+
 } // namespace

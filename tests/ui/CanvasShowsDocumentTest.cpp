@@ -117,7 +117,6 @@ struct StillDiffering {
 constexpr StillDiffering kStillDiffering[] = {
     {"Table/DataGrid", "", "the press that starts a drag selects the cell under it"},
     {"Password", "", "the press that starts a drag selects the field's text"},
-    {"Dropdown List", "", "opened again, a disabled list loses its faded look"},
     {"Captcha", "border opacity", "the button keeps its former border opacity"},
     {"Alert Box", "border opacity", "the buttons keep their former border opacity"},
     {"", "border opacity", "a composite's border is drawn otherwise than when opened again"},
