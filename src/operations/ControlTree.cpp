@@ -310,11 +310,22 @@ void scaleMembers(XmlNode group, const QString& side, double value)
             t.setAttribute(QStringLiteral("isAutoSize"), QStringLiteral("false"));
         const double size = number(t, side);
         double scaled = double(Numbers::round(size + size / 100 * double(percent)));
-        if (minimum == maximum && minimum > 0)
+        const bool pinned = minimum == maximum && minimum > 0;
+        if (pinned)
             scaled = minimum;
+        // The percentage, rounded up, can make a member that spans the group wider than the group.
+        if (!pinned && scaled > value)
+            scaled = value;
         scaled = std::max(scaled, minimum);
         double offset = double(Numbers::round(number(t, offsetName) + number(t, offsetName) / 100 * double(percent)));
-        offset = std::min(offset, value - scaled);
+        offset = std::max(0.0, std::min(offset, value - scaled));
+        // A member that reached the group's far edge still reaches it, whichever way its offset and size rounded.
+        if (number(t, offsetName) + size == old) {
+            if (pinned)
+                offset = std::max(0.0, value - scaled);
+            else
+                scaled = std::max(minimum, value - offset);
+        }
         setNumber(t, side, scaled);
         setNumber(t, offsetName, offset);
         setNumber(t, horizontal ? kX : kY, origin + offset);

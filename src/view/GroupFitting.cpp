@@ -152,15 +152,26 @@ void WFGroupControl::resizeChildren(const QString& side, double value)
         const double size = number(own, side);
         double scaled = whole(size + size / 100 * pct);
         scaled = whole(minimum == maximum ? minimum : std::max(scaled, minimum));
+        // The proportion, rounded up, can make a child that spans the group wider than the group: it keeps to it,
+        // so that the group still holds its children where it stands.
+        if (minimum != maximum && scaled > value)
+            scaled = whole(std::max(value, minimum));
+        const double offset = horizontal ? view->x() : view->y();
+        double moved = whole(offset + offset / 100 * pct);
+        if (scaled + moved > value)
+            moved = std::max(0.0, value - scaled);
+        // A child that reached the group's far edge still reaches it, whichever way its offset and size rounded.
+        if (offset + size == old) {
+            if (minimum == maximum)
+                moved = std::max(0.0, value - scaled);
+            else
+                scaled = whole(std::max(minimum, value - moved));
+        }
         if (horizontal)
             view->setWidth(scaled);
         else
             view->setHeight(scaled);
         control->setWFProperty(side, scaled);
-        const double offset = horizontal ? view->x() : view->y();
-        double moved = whole(offset + offset / 100 * pct);
-        if (scaled + moved > value)
-            moved = value - scaled;
         setNumber(own, horizontal ? u"xgroup"_qs : u"ygroup"_qs, moved);
         if (horizontal)
             view->setX(moved);

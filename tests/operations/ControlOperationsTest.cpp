@@ -166,6 +166,25 @@ TEST_F(ControlOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
     }
 }
 
+TEST_F(ControlOperations, AResizedGroupStillHoldsTheMembersThatReachedItsEdges)
+{
+    // From 340 to 380 is 11.8 percent, taken as 12: a member spanning the group would grow to 381 at offset 0,
+    // and one at its right edge would end at 381.
+    const QString document = QStringLiteral(R"(<wfcontent><pages><page id="p1" name="Home"><style/><controls>
+ <control name="Group" id="g" isGroup="true"><transform x="10" y="10" width="340" height="60" minwidth="5" minheight="5" maxwidth="-1" maxheight="-1"/><groupcontrols>
+  <control name="Label" id="wide"><transform x="10" y="10" width="340" height="20" minwidth="5" minheight="5" xgroup="0" ygroup="0"/></control>
+  <control name="Label" id="right"><transform x="285" y="40" width="65" height="30" minwidth="5" minheight="5" xgroup="275" ygroup="30"/></control>
+ </groupcontrols></control>
+</controls><pagenotes/></page></pages><masterComponents/></wfcontent>)");
+    open(document);
+    auto scale = std::make_shared<ScaleOperation>(QStringList{"g"}, QList<QRectF>{{10, 10, 380, 60}}, 0);
+    scale->doOperation();
+    EXPECT_EQ(attr("wide", "xgroup"), "0");
+    EXPECT_EQ(attr("wide", "width"), "380");
+    EXPECT_EQ(attr("right", "xgroup").toDouble() + attr("right", "width").toDouble(), 380);
+    EXPECT_EQ(attr("g", "width"), "380");
+}
+
 TEST_F(ControlOperations, PublishedSizesAreTheClampedOnes)
 {
     open(kDocument);

@@ -119,7 +119,6 @@ constexpr StillDiffering kStillDiffering[] = {
     {"Password", "", "the press that starts a drag selects the field's text"},
     {"Captcha", "border opacity", "the button keeps its former border opacity"},
     {"Alert Box", "border opacity", "the buttons keep their former border opacity"},
-    {"", "border opacity", "a composite's border is drawn otherwise than when opened again"},
     {"iPhone Facebook Connect", "", "a mark of the connect button differs"},
 };
 

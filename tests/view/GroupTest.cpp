@@ -71,6 +71,22 @@ TEST_F(Groups, ResizesChildrenByWholePercentsWithinTheNewSize)
     }
 }
 
+TEST_F(Groups, AChildSpanningTheGroupKeepsWithinItWhenTheProportionRoundsUp)
+{
+    // From 340 to 380 is 11.8 percent, taken as 12: the spanning child would grow to 381 and stand at -1.
+    for (const int newWidth : {380, 300}) {
+        Page* page = open(
+            buttonsScreen(0, group(u"g"_qs, button(u"wide"_qs, 0, 0, 340, 30) + button(u"a"_qs, 100, 40, 100, 30))));
+        WFGroupControl* g = groupView(page, u"g"_qs);
+        ASSERT_EQ(g->getWFProperty(u"width"_qs), u"340");
+        g->setWFProperty(u"width"_qs, newWidth);
+        const XmlNode wide = ViewItems::elementOf(page->getChildByID(u"wide"_qs));
+        EXPECT_EQ(transform(wide, u"xgroup"), u"0") << newWidth;
+        EXPECT_LE(transform(wide, u"width").toDouble(), newWidth) << newWidth;
+        EXPECT_GE(transform(wide, u"width").toDouble(), newWidth - 1) << newWidth;
+    }
+}
+
 TEST_F(Groups, AGroupWithoutSizeScalesNoChildren)
 {
     Page* page = open(buttonsScreen(0, group(u"g"_qs, button(u"a"_qs, 40, 0, 100, 0))));
