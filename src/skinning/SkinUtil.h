@@ -54,6 +54,11 @@ public:
     static bool isColorThemeValue(const QString& name, quint32 value);
     /// Sets the style on the target when the name is a theme style.
     static void setThemeStyle(const QString& name, const QVariant& value, UIComponent* target);
+    /// Whether the style is one of those that `updateBGStyles` copies.
+    static bool isBackgroundStyleChange(const QString& name);
+    /// Sets the style on an inner control when the name is a theme style or one of the background styles that the
+    /// control was given when it was attached, so that it shows after a change what it shows when made anew.
+    static void setInnerStyle(const QString& name, const QVariant& value, UIComponent* target);
     /// Sets the style on the target when the name is a text style.
     static void setTextStyle(const QString& name, const QVariant& value, UIComponent* target);
     /// Copies the text styles of a control to one of its text parts; the size is at least 2.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -180,6 +181,18 @@ void SkinUtil::drawHeaderBG(QPainter& painter, const UIComponent* target, const 
     painter.setBrush(brush);
     painter.drawPath(cornerPath(rect, topLeft, topRight, bottomLeft, bottomRight));
     painter.restore();
+}
+
+bool SkinUtil::isBackgroundStyleChange(const QString& name)
+{
+    return std::any_of(kBackgroundStyles.begin(), kBackgroundStyles.end(),
+        [&](const char* style) { return name == QLatin1String(style); });
+}
+
+void SkinUtil::setInnerStyle(const QString& name, const QVariant& value, UIComponent* target)
+{
+    if (target && (isThemeStyleChange(name) || isBackgroundStyleChange(name)))
+        target->setStyle(name, value);
 }
 
 void SkinUtil::updateBGStyles(UIComponent* target, const UIComponent* source)

@@ -117,8 +117,6 @@ struct StillDiffering {
 constexpr StillDiffering kStillDiffering[] = {
     {"Table/DataGrid", "", "the press that starts a drag selects the cell under it"},
     {"Password", "", "the press that starts a drag selects the field's text"},
-    {"Captcha", "border opacity", "the button keeps its former border opacity"},
-    {"Alert Box", "border opacity", "the buttons keep their former border opacity"},
     {"iPhone Facebook Connect", "", "a mark of the connect button differs"},
 };
 

@@ -501,13 +501,9 @@ void WFNumericStepper::partAdded(const QString& name, QGraphicsItem* part)
 void WFNumericStepper::styleChanged(const QString& name)
 {
     WFSimpleControlBase::styleChanged(name);
-    if (!SkinUtil::isThemeStyleChange(name))
-        return;
     for (WFBase* part : {static_cast<WFBase*>(field.data()), static_cast<WFBase*>(increment.data()),
-             static_cast<WFBase*>(decrement.data())}) {
-        if (part)
-            part->setStyle(name, getStyle(name));
-    }
+             static_cast<WFBase*>(decrement.data())})
+        SkinUtil::setInnerStyle(name, getStyle(name), part);
 }
 
 void WFNumericStepper::updateDisplayList(double width, double height)

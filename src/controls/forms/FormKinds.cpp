@@ -120,15 +120,11 @@ void WFCaptcha::setMode(const QString& mode)
         button->unsetCursor();
 }
 
-void WFCaptcha::setWFStyle(const QString& name, const QVariant& value)
+void WFCaptcha::styleChanged(const QString& name)
 {
-    WFSimpleControlBase::setWFStyle(name, value);
-    if (!SkinUtil::isThemeStyleChange(name))
-        return;
-    for (WFBase* inner : {field.data(), button.data()}) {
-        if (inner)
-            inner->setStyle(name, getStyle(name));
-    }
+    WFSimpleControlBase::styleChanged(name);
+    for (WFBase* inner : {field.data(), button.data()})
+        SkinUtil::setInnerStyle(name, getStyle(name), inner);
 }
 
 void WFCaptcha::styleInner(WFBase* inner)

@@ -54,9 +54,9 @@ public:
     WFBase* textDisplay() const { return field; }
     WFBase* continueButton() const { return button; }
     void setMode(const QString& mode) override;
-    void setWFStyle(const QString& name, const QVariant& value) override;
 
 protected:
+    void styleChanged(const QString& name) override;
     void partAdded(const QString& name, QGraphicsItem* part) override;
     void partRemoved(const QString& name, QGraphicsItem* part) override;
 

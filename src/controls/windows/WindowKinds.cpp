@@ -98,10 +98,8 @@ void WFAlertBox::styleChanged(const QString& name)
     WFWindowBase::styleChanged(name);
     if (messagePart)
         SkinUtil::setTextStyle(name, getStyle(name), messagePart);
-    if (SkinUtil::isThemeStyleChange(name)) {
-        for (WFButton* button : {btnOne.data(), btnTwo.data()})
-            SkinUtil::setThemeStyle(name, getStyle(name), button);
-    }
+    for (WFButton* button : {btnOne.data(), btnTwo.data()})
+        SkinUtil::setInnerStyle(name, getStyle(name), button);
 }
 
 void WFAlertBox::setMode(const QString& value)
@@ -333,11 +331,9 @@ void WFBrowserWindow::setMode(const QString& value)
 void WFBrowserWindow::styleChanged(const QString& name)
 {
     WFWindowBase::styleChanged(name);
-    if (!SkinUtil::isThemeStyleChange(name))
-        return;
     for (WFTextInput* field : {tiLink.data(), tiSearch.data()}) {
         if (field && name != u"fontWeight")
-            SkinUtil::setThemeStyle(name, getStyle(name), field);
+            SkinUtil::setInnerStyle(name, getStyle(name), field);
     }
 }
 
