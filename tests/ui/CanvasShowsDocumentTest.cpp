@@ -116,8 +116,6 @@ struct StillDiffering {
 };
 constexpr StillDiffering kStillDiffering[] = {
     {"Table/DataGrid", "", "the press that starts a drag selects the cell under it"},
-    {"Password", "", "the press that starts a drag selects the field's text"},
-    {"iPhone Facebook Connect", "", "a mark of the connect button differs"},
 };
 
 constexpr int kKindsPerCase = 10;

@@ -305,6 +305,8 @@ void WFPassword::partAdded(const QString& name, QGraphicsItem* part)
         return;
     field->setVisible(true);
     field->setTouchable(isPreview(mode()));
+    // In edit mode the masked field only shows the marks: a press on it moves the control, never its text cursor.
+    field->setEditable(isPreview(mode()));
     field->setStyle(u"textAlign"_qs, u"center"_qs);
     // What is typed is never read back, so the field only has to keep showing one mark per character.
     connect(field, &UITextInput::textEdited, this, [this](const QString& text) {
@@ -342,10 +344,7 @@ void WFPassword::showForMode(bool preview)
     field->setVisible(true);
     field->setTouchable(preview);
     mask();
-    if (!preview) {
-        field->setEditable(false);
-        field->setEditable(true);
-    }
+    field->setEditable(preview);
 }
 
 // Search box.
