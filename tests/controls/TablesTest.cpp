@@ -239,6 +239,26 @@ TEST_F(Tables, AutosizeTakesTheGridsSizeAndFixesTheColumns)
     EXPECT_LT(fitted, 400);
 }
 
+TEST_F(Tables, ATableThatDoesNotSizeItselfSharesItsWidthByWhatItsTextsNeed)
+{
+    const QString data = u"<dataprovider><header col1=\"Name\" col2=\"Age\" col3=\"Nickname\"/>"
+                         "<row col1=\"Ada Brook\" col2=\"41\" col3=\"Addie\"/>"
+                         "<row col1=\"Mia Okafor\" col2=\"29\" col3=\"Mimi\"/></dataprovider>"
+                         "<columnorder><column name=\"col1\"/><column name=\"col2\"/>"
+                         "<column name=\"col3\"/></columnorder>"_qs;
+    auto* table
+        = show<WFDataGrid>(parseControl(tableXml(data, u"width=\"200\" height=\"120\" isAutoSize=\"false\""_qs)));
+    CustomDataGrid* grid = table->grid();
+    const QList<double> widths = grid->columnWidths();
+    ASSERT_EQ(widths.size(), 3);
+    EXPECT_GT(widths.at(0), 1.5 * widths.at(1)) << "the names need more than the ages";
+    EXPECT_EQ(widths.at(0) + widths.at(1) + widths.at(2), 200);
+    // Laid out again at its size, it keeps its columns.
+    grid->invalidateSize();
+    table->validateNow();
+    EXPECT_EQ(grid->columnWidths(), widths);
+}
+
 TEST_F(Tables, DraggingASeparatorWidensItsColumnAsATextEditWhileAutosizeIsOff)
 {
     auto* table = show<WFDataGrid>(

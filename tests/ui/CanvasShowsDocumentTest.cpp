@@ -107,17 +107,6 @@ bool editOnce(AdvancedPropertyItem& item)
     return true;
 }
 
-/// What still draws otherwise on the canvas after an edit than in the document opened again. The walk lets these
-/// differ, and fails once a kind no longer does, so that its row goes.
-struct StillDiffering {
-    const char* kind; ///< empty for every composite of the library
-    const char* edit; ///< how the edit's name begins; empty for any edit
-    const char* what;
-};
-constexpr StillDiffering kStillDiffering[] = {
-    {"Table/DataGrid", "", "the press that starts a drag selects the cell under it"},
-};
-
 constexpr int kKindsPerCase = 10;
 constexpr int kCases = 11;
 
@@ -290,10 +279,6 @@ protected:
                 settle();
             }
             const Difference difference = differenceOf(shown(pixels), reopened(pixels));
-            if (const StillDiffering* known = stillDiffering(kind, edit); known && difference.count > 0) {
-                ++knownDifferences;
-                continue;
-            }
             EXPECT_EQ(difference.count, 0)
                 << qPrintable(kind) << ", " << qPrintable(edit) << step << ": the canvas differs from the reopened "
                 << "document in " << difference.count << " pixels within "
@@ -303,16 +288,6 @@ protected:
                                   .arg(difference.around.width())
                                   .arg(difference.around.height()));
         }
-    }
-
-    const StillDiffering* stillDiffering(const QString& kind, const QString& edit) const
-    {
-        for (const StillDiffering& row : kStillDiffering) {
-            const bool kindMatches = *row.kind ? kind == QLatin1String(row.kind) : composite;
-            if (kindMatches && edit.startsWith(QLatin1String(row.edit)))
-                return &row;
-        }
-        return nullptr;
     }
 
     size_t recorded() const { return UndoRedoManager::instance().arrUndoStack().size(); }
@@ -334,24 +309,14 @@ protected:
     QString edited;
     /// The group or instance opened for each edit, when the edited control is one of its members.
     QString scope;
-    /// Whether the control walked is a composite of the library, and how many of its edits differed as known.
-    bool composite = false;
-    int knownDifferences = 0;
 };
 
 void CanvasWalk::walk(const XmlNode& entry)
 {
     const QString kind = entry.attribute(u"name");
-    composite = entry.name() == u"composite";
-    knownDifferences = 0;
     openWith(entry);
     ASSERT_FALSE(element().isNull()) << qPrintable(kind);
     walkEdits(kind);
-    const bool listed = std::any_of(std::begin(kStillDiffering), std::end(kStillDiffering),
-        [&](const StillDiffering& row) { return *row.kind ? kind == QLatin1String(row.kind) : composite; });
-    if (listed && !composite) {
-        EXPECT_GT(knownDifferences, 0) << qPrintable(kind) << " now shows as saved after every edit: its row goes";
-    }
 }
 
 void CanvasWalk::walkEdits(const QString& kind)

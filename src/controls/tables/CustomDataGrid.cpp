@@ -10,10 +10,12 @@
 #include "toolkit/UIScene.h"
 #include "toolkit/UITextInput.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -231,6 +233,13 @@ QList<double> CustomDataGrid::naturalWidths() const
 void CustomDataGrid::layOut(double width)
 {
     rebuildBlocks();
+    // What a text needs is measured on one line of its own, not at the width an earlier pass wrapped it to.
+    for (Cell& cell : headerCells)
+        cell.block->setWidthLimit(qInf());
+    for (std::vector<Cell>& cells : bodyCells) {
+        for (Cell& cell : cells)
+            cell.block->setWidthLimit(qInf());
+    }
     const QList<double> natural = naturalWidths();
     widths = natural;
     if (!typical && !natural.isEmpty()) {
@@ -453,6 +462,7 @@ QString CustomDataGrid::shownText() const
 
 void CustomDataGrid::onPress(UIEvent& event)
 {
+    pressedAt = stagePoint(event);
     if (!boolResizable || WFBase::isPreview(strMode))
         return;
     const QPointF local = mapFromScene(stagePoint(event));
@@ -503,6 +513,10 @@ int CustomDataGrid::rowAt(double y) const
 
 void CustomDataGrid::onClick(UIEvent& event)
 {
+    // A press that moved the table, or swept over the grid, touched no cell.
+    const std::optional<QPointF> pressed = std::exchange(pressedAt, std::nullopt);
+    if (pressed && (stagePoint(event) - *pressed).manhattanLength() > QApplication::startDragDistance())
+        return;
     const QPointF local = mapFromScene(stagePoint(event));
     const int column = columnAt(local.x());
     const int row = rowAt(local.y());

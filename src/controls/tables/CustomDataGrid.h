@@ -46,6 +46,7 @@ public:
     int rowCount() const { return int(arrRows.size()); }
     /// With a typical row the columns measure from it and keep their widths; without, they share the width.
     void setTypicalRow(const std::optional<GridRow>& value);
+    bool hasTypicalRow() const { return typical.has_value(); }
 
     QString mode() const { return strMode; }
     void setMode(const QString& value);
@@ -146,6 +147,8 @@ private:
     int hoverColumn = -1;
     int dragSeparator = -1;
     double dragStartX = 0;
+    /// Where the last press began on the stage: a release far from it ends a drag, not a tap.
+    std::optional<QPointF> pressedAt;
     double dragStartWidth = 0;
     bool boolHasHeader = true;
     bool boolColumnSeparators = false;

@@ -283,6 +283,12 @@ void WFDataGridBase::updateDisplayList(double width, double height)
     }
     if (!datagrid)
         return;
+    // The columns are measured from a typical row exactly while the table sizes itself, as when it is built:
+    // a table that stopped sizing itself shares its width among its columns as it does when opened again.
+    if (datagrid->hasTypicalRow() != isAutoSize()) {
+        datagrid->setTypicalRow(isAutoSize() ? std::optional<GridRow>(TableData::typicalRow(arrRows)) : std::nullopt);
+        datagrid->setResizableColumns(!isAutoSize());
+    }
     const int padding = scrollBar.isOn() ? kScrollBarPadding : 0;
     const double gridWidth
         = std::isnan(datagrid->explicitWidth()) ? datagrid->measuredWidth() : datagrid->explicitWidth();
