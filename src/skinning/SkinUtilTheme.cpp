@@ -6,7 +6,6 @@
 #include "toolkit/UIComponent.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -18,9 +17,10 @@ const QStringList kOtherThemeStyles = {u"themeName"_qs, u"backgroundAlpha"_qs, u
     u"gradientAlphas"_qs, u"gradientRatios"_qs, u"gradientAngle"_qs};
 
 // The plain styles that the theme sets on every view, in this order, without storing them.
-constexpr std::array kPlainThemeStyles = {"fontFamily", "chromeColor", "headerColor", "selectionColor", "rollOverColor",
-    "gradientColors", "gradientRolloverColors", "gradientSelectionColors", "gradientHeaderColors", "gradientAlphas",
-    "gradientRatios", "gradientAngle", "bgFillStyle", "cornerRadius"};
+const QString kPlainThemeStyles[]
+    = {u"fontFamily"_qs, u"chromeColor"_qs, u"headerColor"_qs, u"selectionColor"_qs, u"rollOverColor"_qs,
+        u"gradientColors"_qs, u"gradientRolloverColors"_qs, u"gradientSelectionColors"_qs, u"gradientHeaderColors"_qs,
+        u"gradientAlphas"_qs, u"gradientRatios"_qs, u"gradientAngle"_qs, u"bgFillStyle"_qs, u"cornerRadius"_qs};
 
 XmlNode currentThemeRow()
 {
@@ -162,8 +162,8 @@ void SkinUtil::applyTheme(SkinHost* control)
         const quint32 themeText = colorValue(themeValue(u"color"_qs));
         const double themeSize = std::max(2.0, Numbers::parse(themeValue(u"fontSize"_qs), 2));
 
-        for (const char* name : kPlainThemeStyles)
-            view->setStyle(QString::fromLatin1(name), themeValue(QString::fromLatin1(name)));
+        for (const QString& name : kPlainThemeStyles)
+            view->setStyle(name, themeValue(name));
 
         const XmlNode text = element.firstElement(u"text");
         if (text) {
