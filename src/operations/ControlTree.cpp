@@ -93,14 +93,19 @@ XmlNode findControl(XmlNode page, const QString& id)
     return found;
 }
 
+XmlNode childElement(XmlNode parent, const QString& name)
+{
+    XmlNode child = parent.firstElement(name);
+    if (!child) {
+        child = XmlNode::element(name);
+        parent.appendChild(child);
+    }
+    return child;
+}
+
 XmlNode controlsOf(XmlNode page)
 {
-    XmlNode controls = page.firstElement(u"controls");
-    if (!controls) {
-        controls = XmlNode::element(QStringLiteral("controls"));
-        page.appendChild(controls);
-    }
-    return controls;
+    return childElement(page, QStringLiteral("controls"));
 }
 
 QList<XmlNode> controlChildren(XmlNode list)
@@ -163,11 +168,7 @@ int paneIndexOf(XmlNode element)
 
 XmlNode containerList(XmlNode container, int pane)
 {
-    XmlNode components = container.firstElement(u"components");
-    if (!components) {
-        components = XmlNode::element(QStringLiteral("components"));
-        container.appendChild(components);
-    }
+    const XmlNode components = childElement(container, QStringLiteral("components"));
     const QList<XmlNode> panes = components.elements(u"container");
     if (panes.isEmpty())
         return components;

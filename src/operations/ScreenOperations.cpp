@@ -4,6 +4,7 @@
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
 #include "operations/CollabConstants.h"
+#include "operations/ControlTree.h"
 
 namespace {
 
@@ -15,16 +16,6 @@ const QString kBackground[] = {QStringLiteral("bgFillStyle"), QStringLiteral("ba
 DocumentOperation::Recording screenRecording(int index)
 {
     return {.screen = DataHelper::instance().getPageInstance(index), .action = kUpdate, .markChanged = true};
-}
-
-XmlNode childOf(XmlNode page, const QString& name)
-{
-    XmlNode child = page.firstElement(name);
-    if (!child) {
-        child = XmlNode::element(name);
-        page.appendChild(child);
-    }
-    return child;
 }
 
 } // namespace
@@ -155,7 +146,7 @@ std::optional<DocumentOperation::Finish> PageDescriptionOperation::run()
         return std::nullopt;
     if (OperationCanvas* host = canvas())
         host->showScreen(intPageNumber);
-    XmlNode notes = childOf(page, QStringLiteral("pagenotes"));
+    XmlNode notes = ControlTree::childElement(page, QStringLiteral("pagenotes"));
     strExistingValue = notes.attribute(strNotesProp);
     notes.setAttribute(strNotesProp, strCurrentValue);
     Finish finish;
@@ -198,7 +189,7 @@ std::optional<DocumentOperation::Finish> ApplyBGToAllPagesOperation::run()
     ScreenView* source = helper.getPageInstance(intSrcPageNum);
     if (!source || arrChange.isEmpty())
         return std::nullopt;
-    childOf(source->dataProvider(), QStringLiteral("style"))
+    ControlTree::childElement(source->dataProvider(), QStringLiteral("style"))
         .setAttribute(QStringLiteral("applyBGToAll"), isApplyToAll ? QStringLiteral("true") : QStringLiteral("false"));
     source->setActionUpdate(kUpdate);
 
@@ -207,7 +198,7 @@ std::optional<DocumentOperation::Finish> ApplyBGToAllPagesOperation::run()
         const QString text = isApplyToAll ? arrChange.first() : arrChange.value(i);
         ScreenView* view = helper.getPageInstance(i);
         const XmlParseResult parsed = parseXml(text);
-        XmlNode style = view ? childOf(view->dataProvider(), QStringLiteral("style")) : XmlNode();
+        XmlNode style = view ? ControlTree::childElement(view->dataProvider(), QStringLiteral("style")) : XmlNode();
         arrExisting.append(style ? writeXmlString(style) : QString());
         if (!view || !parsed.ok())
             continue;
