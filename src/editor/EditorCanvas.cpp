@@ -87,10 +87,23 @@ void EditorCanvas::mouseReleaseEvent(QMouseEvent* event)
         return;
     pressed = false;
     SceneHost::mouseReleaseEvent(event);
+    forgetPointer();
     editor.pointerUp(event->position());
     const QPointingDevice* device = event->pointingDevice();
     if (device && device->type() == QInputDevice::DeviceType::TouchScreen)
         lastTap = std::make_pair(event->position(), event->timestamp());
+}
+
+void EditorCanvas::forgetPointer()
+{
+    // The view keeps the last mouse event and sends it to the scene again as a move at every scroll, so that
+    // hover and cursors follow a pointer that stays still while the picture moves under it. This canvas hears
+    // the mouse only while a button is down and nothing on it hovers, so once the button is up that event is
+    // stale: replayed, it would look up the control under the lifted finger at every frame of a pan, through
+    // every control there. A leave makes the view forget it (and tell the scene the pointer is gone); the next
+    // press keeps a new one.
+    QEvent leave(QEvent::Leave);
+    SceneHost::viewportEvent(&leave);
 }
 
 void EditorCanvas::wheelEvent(QWheelEvent* event)

@@ -28,6 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Has the view drop the mouse event that it would replay over the scene at each scroll.
+    void forgetPointer();
     /// Whether a press that a finger made completes a double tap with the tap before it.
     bool isSecondTap(const QMouseEvent* event) const;
 

@@ -1,6 +1,10 @@
 #include "EditorFixture.h"
 
+#include "toolkit/UIScene.h"
+
 #include <QWheelEvent>
+
+#include <functional>
 
 namespace {
 
@@ -97,6 +101,51 @@ TEST_P(Viewport, TheWheelPansWithinTheBoundsAndClearsTheSelection)
     host.mayEdit = false;
     wheelDown();
     EXPECT_EQ(editor().ptPagePos(), panned);
+}
+
+/// Counts the pointer moves that reach a scene.
+class SceneMoves final : public QObject {
+public:
+    int moves = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        moves += event->type() == QEvent::GraphicsSceneMouseMove;
+        return false;
+    }
+};
+
+TEST_P(Viewport, APanAfterADragOrATapLooksNothingUpUnderTheLiftedFinger)
+{
+    // Wide enough to stay under the finger after the drag, whether or not the test's edits move its view.
+    page->add(buttonElement(u"a"_qs, 10, 10, 300, 200));
+    const QPoint on = pixelOf(QPointF(160, 110));
+    const std::pair<const char*, std::function<void()>> gestures[] = {
+        {"drag",
+            [&] {
+                drag({on, on + QPoint(20, 10), on + QPoint(40, 20)});
+            }},
+        {"tap", [&] { tap(on); }},
+    };
+    for (const auto& [name, gesture] : gestures) {
+        editor().setPageBounds(QPointF(0, 0));
+        gesture();
+        SceneMoves counter;
+        editor().scene()->installEventFilter(&counter);
+        for (int notch = 0; notch < 3; ++notch) {
+            QWheelEvent wheel(QPointF(100, 100), surface()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(surface(), &wheel);
+        }
+        editor().scene()->removeEventFilter(&counter);
+        EXPECT_LT(editor().ptPagePos().y(), 0) << name;
+        // The view would replay the release over the scene at every scroll of the pan.
+        EXPECT_EQ(counter.moves, 0) << name;
+    }
+    // The next gesture reaches the scene and the canvas as before.
+    editor().setPageBounds(QPointF(0, 0));
+    const qsizetype before = edits.moves.size();
+    drag({on, on + QPoint(30, 0), on + QPoint(60, 0)});
+    EXPECT_EQ(edits.moves.size(), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, Viewport, ::testing::Values(1, 2));
