@@ -327,9 +327,12 @@ void scaleMembers(XmlNode group, const QString& side, double value)
             else
                 scaled = std::max(minimum, value - offset);
         }
-        setNumber(t, side, scaled);
         setNumber(t, offsetName, offset);
         setNumber(t, horizontal ? kX : kY, origin + offset);
+        // A nested group scales its own members to its new size, from where it now stands.
+        if (isGroupLike(member))
+            scaleMembers(member, side, scaled);
+        setNumber(t, side, scaled);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "operations/ControlTree.h"
 #include "operations/MasterOperations.h"
 
+#include <QSet>
+
 #include <cmath>
 
 using namespace ControlTree;
@@ -46,6 +48,84 @@ void stripPlace(XmlNode element)
 }
 
 } // namespace
+
+QList<KeptTransform> KeptTransform::around(const QList<XmlNode>& targets)
+{
+    QList<KeptTransform> kept;
+    QSet<QString> seen;
+    const auto keep = [&](XmlNode element) {
+        const QString id = element.attribute(u"id");
+        const XmlNode t = transformOf(element);
+        if (!id.isEmpty() && t && !seen.contains(id)) {
+            seen.insert(id);
+            kept.append({id, t.attributes()});
+        }
+        return false;
+    };
+    for (XmlNode scope : targets) {
+        while (const XmlNode outer = enclosingGroup(scope))
+            scope = outer;
+        keep(scope);
+        forEachNestedControl(scope, keep);
+    }
+    return kept;
+}
+
+QJsonArray KeptTransform::toJson(const QList<KeptTransform>& transforms)
+{
+    QJsonArray array;
+    for (const KeptTransform& kept : transforms) {
+        QJsonArray attributes;
+        for (const auto& [name, value] : kept.attributes)
+            attributes.append(QJsonArray{name, value});
+        array.append(QJsonObject{{QStringLiteral("id"), kept.id}, {QStringLiteral("transform"), attributes}});
+    }
+    return array;
+}
+
+QList<KeptTransform> KeptTransform::read(PayloadReader& reader, const QString& key)
+{
+    QList<KeptTransform> transforms;
+    if (!reader.has(key))
+        return transforms;
+    for (const QJsonValue entry : reader.array(key)) {
+        const QJsonObject object = entry.toObject();
+        KeptTransform kept{object.value(u"id").toString(), {}};
+        if (!entry.isObject() || kept.id.isEmpty() || !object.value(u"transform").isArray())
+            reader.fail(key + QStringLiteral(" holds something other than transforms of controls"));
+        for (const QJsonValue pair : object.value(u"transform").toArray()) {
+            const QJsonArray attribute = pair.toArray();
+            if (attribute.size() != 2 || !attribute[0].isString() || !isXmlName(attribute[0].toString())
+                || !attribute[1].isString())
+                reader.fail(key + QStringLiteral(" holds an attribute that is not a name and a value"));
+            const QString name = attribute[0].toString();
+            const QString value = attribute[1].toString();
+            // Places, sizes and limits are numbers; a size is never negative.
+            static const QSet<QString> numbers{u"x"_qs, u"y"_qs, u"width"_qs, u"height"_qs, u"xgroup"_qs, u"ygroup"_qs,
+                u"actualX"_qs, u"actualY"_qs, u"minwidth"_qs, u"maxwidth"_qs, u"minheight"_qs, u"maxheight"_qs};
+            bool isNumber = true;
+            const double number = value.toDouble(&isNumber);
+            if (numbers.contains(name)
+                && (!isNumber || !std::isfinite(number) || ((name == u"width" || name == u"height") && number < 0)))
+                reader.fail(key + QStringLiteral(" holds a place or size that is no number: ") + name);
+            kept.attributes.append({name, value});
+        }
+        transforms.append(kept);
+    }
+    return transforms;
+}
+
+QStringList KeptTransform::putBack(XmlNode page, const QList<KeptTransform>& transforms)
+{
+    QStringList found;
+    for (const KeptTransform& kept : transforms) {
+        if (XmlNode t = transformOf(findControl(page, kept.id))) {
+            t.setAttributes(kept.attributes);
+            found.append(kept.id);
+        }
+    }
+    return found;
+}
 
 QJsonObject ReparentRecord::toJson() const
 {
@@ -233,7 +313,15 @@ std::shared_ptr<DocumentOperation> ScaleOperation::fromPayload(PayloadReader& re
     if (rects.size() != ids.size())
         reader.fail(QStringLiteral("arrCurrScaleCoords does not match arrControlsID"));
     const bool select = reader.flag(QStringLiteral("boolUpdateTransformTool"), true);
-    return std::make_shared<ScaleOperation>(ids, rects, page, select);
+    auto operation = std::make_shared<ScaleOperation>(ids, rects, page, select);
+    operation->arrRestoreTransforms = KeptTransform::read(reader, QStringLiteral("arrRestoreTransforms"));
+    return operation;
+}
+
+void ScaleOperation::reverse()
+{
+    arrCurrScaleCoords = arrPrevScaleCoords;
+    arrRestoreTransforms = arrKeptTransforms;
 }
 
 QString ScaleOperation::name() const
@@ -250,11 +338,19 @@ void ScaleOperation::writeFields(OperationPayload& payload) const
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
         {QStringLiteral("arrControlsID"), Payload::texts(arrControlsID)}, {QStringLiteral("arrCurrScaleCoords"), rects},
         {QStringLiteral("boolUpdateTransformTool"), boolUpdateTransformTool}};
+    if (!arrRestoreTransforms.isEmpty())
+        payload.fields.insert(QStringLiteral("arrRestoreTransforms"), KeptTransform::toJson(arrRestoreTransforms));
 }
 
 bool ScaleOperation::apply(const Targets& targets, Finish& finish)
 {
     arrPrevScaleCoords = arrCurrScaleCoords;
+    QList<XmlNode> elements;
+    for (const Target& target : targets.items)
+        elements.append(target.element);
+    arrKeptTransforms = KeptTransform::around(elements);
+    if (!arrRestoreTransforms.isEmpty())
+        return restore(targets, finish);
     QList<XmlNode> pushed;
     for (const Target& target : targets.items) {
         if (target.position >= arrCurrScaleCoords.size())
@@ -299,6 +395,46 @@ bool ScaleOperation::apply(const Targets& targets, Finish& finish)
         }
         arrPrevScaleCoords[target.position] = kept;
         finish.changes.changed.append(target.id);
+    }
+    for (const XmlNode& instance : pushed)
+        MasterPush::pushInstance(instance);
+    if (!boolUpdateTransformTool)
+        finish.selection.reset();
+    return true;
+}
+
+bool ScaleOperation::restore(const Targets& targets, Finish& finish)
+{
+    QList<QRectF> from;
+    for (const Target& target : targets.items)
+        from.append(rectOf(target.element));
+    // Every view in the groups reads its element again, members of nested groups too.
+    const QStringList restored = KeptTransform::putBack(targets.page, arrRestoreTransforms);
+    QList<XmlNode> pushed;
+    for (qsizetype i = 0; i < targets.items.size(); ++i) {
+        const Target& target = targets.items[i];
+        if (target.position >= arrCurrScaleCoords.size())
+            continue;
+        // The rectangles stay those a copy that does not read the kept transforms scales to.
+        QRectF kept = from[i];
+        if (const XmlNode group = enclosingGroup(target.element)) {
+            const QRectF frame = rectOf(group);
+            kept.moveTo(from[i].x() - frame.x(), from[i].y() - frame.y());
+            for (XmlNode outer = group; outer; outer = enclosingGroup(outer))
+                finish.changes.changed.append(outer.attribute(u"id"));
+        } else {
+            pushed.append(target.element);
+        }
+        arrPrevScaleCoords[target.position] = kept;
+        finish.changes.changed.append(target.id);
+    }
+    for (const QString& id : restored) {
+        if (!finish.changes.changed.contains(id))
+            finish.changes.changed.append(id);
+    }
+    for (const QString& id : restored) {
+        if (!finish.changes.changed.contains(id))
+            finish.changes.changed.append(id);
     }
     for (const XmlNode& instance : pushed)
         MasterPush::pushInstance(instance);

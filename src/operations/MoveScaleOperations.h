@@ -47,9 +47,27 @@ private:
     std::optional<ReparentRecord> objExistingInsertData;
 };
 
+/// The transform of one control exactly as it stood: its attributes, in order.
+struct KeptTransform {
+    QString id;
+    QList<XmlNode::Attribute> attributes;
+    friend bool operator==(const KeptTransform&, const KeptTransform&) = default;
+
+    /// The transforms of the outermost group around each control (or the control itself) and of every control
+    /// in it, at any depth, each once.
+    static QList<KeptTransform> around(const QList<XmlNode>& controls);
+    /// Puts the transforms back on the controls of the screen with those ids; answers the ids it found.
+    static QStringList putBack(XmlNode page, const QList<KeptTransform>& transforms);
+    static QJsonArray toJson(const QList<KeptTransform>& transforms);
+    /// The transforms under the key, none when the payload has none.
+    static QList<KeptTransform> read(PayloadReader& reader, const QString& key);
+};
+
 /// Sets new rectangles of controls within their size limits; members of groups are given by their offsets in
 /// the group. Controls with automatic size stay as they are; a resized group scales its members; a group
-/// fits a resized member again. Undo and redo swap.
+/// fits a resized member again. Every run keeps the transforms it is about to change, of the outermost group
+/// around each control and everything in it; undo and redo put those back as they were instead of scaling
+/// again, since scaling back by the inverse percentage would not round back to the same sizes.
 class ScaleOperation final : public ControlOperation {
 public:
     ScaleOperation(QStringList arrControlsID, QList<QRectF> arrCurrScaleCoords, int intPageNumber,
@@ -59,11 +77,16 @@ public:
 
     QList<QRectF> arrCurrScaleCoords;
     bool boolUpdateTransformTool;
+    /// Transforms to put back in place of scaling; empty for a change the user makes. A copy that does not
+    /// read them scales by `arrCurrScaleCoords`, as before.
+    QList<KeptTransform> arrRestoreTransforms;
 
 private:
     bool apply(const Targets& targets, Finish& finish) override;
-    void reverse() override { arrCurrScaleCoords = arrPrevScaleCoords; }
+    void reverse() override;
     void writeFields(OperationPayload& payload) const override;
+    bool restore(const Targets& targets, Finish& finish);
 
     QList<QRectF> arrPrevScaleCoords;
+    QList<KeptTransform> arrKeptTransforms;
 };

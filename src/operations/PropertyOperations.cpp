@@ -65,7 +65,15 @@ std::shared_ptr<DocumentOperation> PropertyChangeOperation::fromPayload(PayloadR
 {
     const auto [page, ids] = readTargets(reader);
     const QList<PropertyChangeRecord> change = PropertyChangeRecords::read(reader, QStringLiteral("arrChange"));
-    return std::make_shared<PropertyChangeOperation>(page, ids, change);
+    auto operation = std::make_shared<PropertyChangeOperation>(page, ids, change);
+    operation->arrRestoreTransforms = KeptTransform::read(reader, QStringLiteral("arrRestoreTransforms"));
+    return operation;
+}
+
+void PropertyChangeOperation::reverse()
+{
+    arrChange = arrExisting;
+    arrRestoreTransforms = arrKeptTransforms;
 }
 
 QString PropertyChangeOperation::name() const
@@ -78,11 +86,20 @@ void PropertyChangeOperation::writeFields(OperationPayload& payload) const
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
         {QStringLiteral("arrControlsID"), Payload::texts(arrControlsID)},
         {QStringLiteral("arrChange"), PropertyChangeRecords::toJson(arrChange)}};
+    if (!arrRestoreTransforms.isEmpty())
+        payload.fields.insert(QStringLiteral("arrRestoreTransforms"), KeptTransform::toJson(arrRestoreTransforms));
 }
 
 bool PropertyChangeOperation::apply(const Targets& targets, Finish& finish)
 {
     arrExisting = arrChange;
+    QList<XmlNode> resized;
+    for (const Target& target : targets.items) {
+        const QString prop = arrChange.value(target.position).prop;
+        if (prop == u"width" || prop == u"height")
+            resized.append(target.element);
+    }
+    arrKeptTransforms = KeptTransform::around(resized);
     bool positionOrSize = false;
     for (const Target& target : targets.items) {
         if (target.position >= arrChange.size())
@@ -108,7 +125,10 @@ bool PropertyChangeOperation::apply(const Targets& targets, Finish& finish)
             to = DataHelper::instance().validateComponentMiniMaxValues(
                 target.element, to, wide ? DataHelper::LeadingSide::Width : DataHelper::LeadingSide::Height);
             record.value = Numbers::format(wide ? to.width() : to.height());
-            runInside<ScaleOperation>(QStringList{target.id}, QList<QRectF>{to}, intPageNumber, false);
+            auto inner
+                = std::make_shared<ScaleOperation>(QStringList{target.id}, QList<QRectF>{to}, intPageNumber, false);
+            inner->arrRestoreTransforms = arrRestoreTransforms;
+            inner->doOperation();
             positionOrSize = true;
         } else {
             t.setAttribute(record.prop, record.value);

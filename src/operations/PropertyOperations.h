@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operations/DocumentOperation.h"
+#include "operations/MoveScaleOperations.h"
 #include "operations/PropertyChangeRecord.h"
 
 #include <QHash>
@@ -9,7 +10,8 @@
 
 /// Sets one property per target: `x` and `y` through a move, `width` and `height` through a resize within
 /// the control's limits (the clamped value is kept and published), anything else in the control's transform.
-/// A property that reads empty is left alone. Undo and redo swap.
+/// A property that reads empty is left alone. Undo and redo swap; a resize is undone and redone by putting back
+/// the transforms it kept, as `ScaleOperation` does.
 class PropertyChangeOperation final : public ControlOperation {
 public:
     PropertyChangeOperation(int intPageNumber, QStringList arrControlsID, QList<PropertyChangeRecord> arrChange);
@@ -17,14 +19,17 @@ public:
     QString name() const override;
 
     QList<PropertyChangeRecord> arrChange;
+    /// Transforms a resize puts back instead of scaling; empty for a change the user makes.
+    QList<KeptTransform> arrRestoreTransforms;
 
 private:
     bool apply(const Targets& targets, Finish& finish) override;
-    void reverse() override { arrChange = arrExisting; }
+    void reverse() override;
     void writeFields(OperationPayload& payload) const override;
     void fitPictureOnAutoSize(const Target& target, bool autoSize);
 
     QList<PropertyChangeRecord> arrExisting;
+    QList<KeptTransform> arrKeptTransforms;
     /// The crop and scale type that switching automatic size on cleared, by target id, for the way back.
     QHash<QString, std::pair<QString, QString>> clearedPictureFit;
 };

@@ -3,6 +3,7 @@
 #include "operations/OperationRegistry.h"
 #include "operations/PropertyOperations.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 namespace {
@@ -143,6 +144,30 @@ TEST_F(UndoRedo, MalformedPayloadsAreDroppedBeforeAnythingChanges)
                 {"arrCurrScaleCoords", QJsonArray{QJsonObject{{"x", 0}, {"y", 0}, {"width", "wide"}, {"height", 1}}}}}),
         payload("NoSuchOperation", {}),
     };
+    // Transforms to put back name controls and carry attributes that are XML names, places that are numbers
+    // and sizes that are not negative.
+    const auto restoring = [&](const char* operation, const char* name, const char* value) {
+        const QJsonObject kept{{"id", "b1"}, {"transform", QJsonArray{QJsonArray{name, value}}}};
+        QJsonObject fields{
+            {"intPageNumber", 0}, {"arrControlsID", QJsonArray{"b1"}}, {"arrRestoreTransforms", QJsonArray{kept}}};
+        if (QLatin1String(operation) == QLatin1String("ScaleOperation"))
+            fields.insert(
+                "arrCurrScaleCoords", QJsonArray{QJsonObject{{"x", 0}, {"y", 0}, {"width", 9}, {"height", 9}}});
+        else
+            fields.insert("arrChange", QJsonArray{QJsonObject{{"prop", "width"}, {"value", "9"}}});
+        return payload(operation, fields);
+    };
+    QList<OperationPayload> badRestores;
+    for (const char* operation : {"ScaleOperation", "PropertyChangeOperation"}) {
+        badRestores += {restoring(operation, "x\"><evil", "1"), restoring(operation, "width", "wide"),
+            restoring(operation, "height", "-3"), restoring(operation, "xgroup", "inf")};
+    }
+    for (const OperationPayload& p : badRestores) {
+        SCOPED_TRACE(QJsonDocument(p.fields).toJson(QJsonDocument::Compact).toStdString());
+        QString error;
+        EXPECT_FALSE(OperationRegistry::replay(p, &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
     for (const OperationPayload& p : bad) {
         SCOPED_TRACE(qPrintable(p.name));
         QString error;

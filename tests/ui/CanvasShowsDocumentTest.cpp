@@ -10,6 +10,8 @@
 #include "components/CustomDropDown.h"
 #include "model/WFModel.h"
 #include "operations/ControlTree.h"
+#include "operations/OperationPayload.h"
+#include "operations/OperationRegistry.h"
 #include "operations/UndoRedoManager.h"
 #include "toolkit/UIScene.h"
 #include "ui/props/AdvancedProperties.h"
@@ -105,6 +107,42 @@ bool editOnce(AdvancedPropertyItem& item)
         return false;
     }
     return true;
+}
+
+/// Keeps what the operations publish, as if someone else had the document open.
+class KeptPayloads final : public OperationPublisher {
+public:
+    bool isLiveUpdate() const override { return true; }
+    void sendOperation(const OperationPayload& payload) override { sent.append(payload); }
+
+    QList<OperationPayload> sent;
+};
+
+/// Opens the document in an application of its own with its views, as a collaborator has it open, replays the
+/// payloads there in order and gives its content as saved.
+std::string replayedOnACopy(const QString& document, const QList<OperationPayload>& payloads)
+{
+    Services copy;
+    Fonts::registerApplicationFonts();
+    WFControlModel& model = WFControlModel::instance();
+    model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
+    model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
+    ControlCatalogue::install();
+    allowLargestScreens();
+    openRendered(document);
+    Editor::instance().widget()->resize(800, 600);
+    Editor::instance().changeViewPage(0, std::nullopt, true);
+    for (const OperationPayload& payload : payloads) {
+        QString error;
+        EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+        for (int i = 0; i < 3; ++i) {
+            LayoutManager::validateNow();
+            QCoreApplication::processEvents();
+        }
+    }
+    const std::string saved = writeXmlString(model.xmlContent).toStdString();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return saved;
 }
 
 constexpr int kKindsPerCase = 10;
@@ -259,6 +297,8 @@ protected:
         scene.removeItem(page);
         return image;
     }
+    /// How many pixels the canvas differs in from the document reopened, within the pixels given.
+    int shownUnlikeSaved(const QRect& pixels) { return differenceOf(shown(pixels), reopened(pixels)).count; }
     /// Runs the edit, then Undo and Redo, and after each compares the canvas with the document reopened over the
     /// control's places before and after.
     void expectShownAsSaved(const QString& kind, const QString& edit, const std::function<bool()>& change)
@@ -432,6 +472,112 @@ TEST_F(CanvasWalk, AGroupOfTwoLibraryKindsShowsItsMembersAsSavedAfterEveryEdit)
     open(writeXmlString(content()));
     id = edited = groupId;
     walkEdits(u"a group of a Button and a Stamp"_qs);
+}
+
+TEST_F(CanvasWalk, UndoingAGroupsResizeGivesBackTheDocumentBeforeItExactlyHereAndOnACopy)
+{
+    // Buttons of odd sizes, so that scaling them back by the inverse percentage would not round back.
+    const auto button = [](const char* id, int x, int y, int w, int h, int gx, int gy) {
+        return QStringLiteral(R"(<control name="Button" id="%1"><transform x="%2" y="%3" width="%4" height="%5" )"
+                              R"(xgroup="%6" ygroup="%7" isAutoSize="false"/></control>)")
+            .arg(QString::fromLatin1(id))
+            .arg(x)
+            .arg(y)
+            .arg(w)
+            .arg(h)
+            .arg(gx)
+            .arg(gy);
+    };
+    const auto group = [](const char* id, int x, int y, int w, int h, const QString& members, int gx = -1,
+                           int gy = -1) {
+        const QString offsets = gx < 0 ? QString() : QStringLiteral(R"( xgroup="%1" ygroup="%2")").arg(gx).arg(gy);
+        return QStringLiteral(R"(<control name="Group" id="%1" isGroup="true"><transform x="%2" y="%3" width="%4" )"
+                              R"(height="%5"%6/><groupcontrols>%7</groupcontrols></control>)")
+            .arg(QString::fromLatin1(id))
+            .arg(x)
+            .arg(y)
+            .arg(w)
+            .arg(h)
+            .arg(offsets, members);
+    };
+    enum class By { Frame, Width, Height };
+    const struct {
+        const char* shape;
+        QString controls;
+        By by;
+    } cases[] = {
+        {"two members of odd sizes",
+            group("g", 40, 40, 118, 67, button("a", 40, 40, 65, 33, 0, 0) + button("b", 111, 80, 47, 27, 71, 40)),
+            By::Frame},
+        {"a nested group",
+            group("g", 40, 40, 129, 78,
+                button("a", 40, 40, 65, 33, 0, 0)
+                    + group("n", 120, 60, 49, 58,
+                        button("b", 120, 60, 47, 27, 0, 0) + button("c", 130, 95, 39, 23, 10, 35), 80, 20)),
+            By::Width},
+        {"a member that spans the group and two that reach its far edges",
+            group("g", 40, 40, 131, 59,
+                button("a", 40, 40, 131, 25, 0, 0) + button("b", 40, 70, 61, 29, 0, 30)
+                    + button("c", 104, 70, 67, 29, 64, 30)),
+            By::Height},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        open(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls>"_qs + c.controls
+            + u"</controls><style backgroundColor=\"0xffffff\"/></page></pages><masterComponents/></wfcontent>"_qs);
+        id = edited = u"g"_qs;
+        scope.clear();
+        settle();
+        KeptPayloads published;
+        OperationServices::instance().publisher = &published;
+        const auto saved = [] { return writeXmlString(content()).toStdString(); };
+        const std::string before = saved();
+        const QRectF was = place();
+        select();
+        if (c.by == By::Frame) {
+            const QPointF corner = editor().viewport().canvasToPage(
+                editor().viewport().holderToCanvas(editor().transformTool().frame().bottomRight()));
+            swipe({corner, corner + QPointF(20, 10), corner + QPointF(43, 27)});
+        } else {
+            AppSkinStepper* stepper
+                = panel->transformSection()->stepper(c.by == By::Width ? u"width"_qs : u"height"_qs);
+            ASSERT_TRUE(stepper && stepper->isEnabled());
+            const int wanted = int(stepper->value()) + 37;
+            QTest::keyClick(stepper, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(stepper, QString::number(wanted));
+            QTest::keyClick(stepper, Qt::Key_Return);
+        }
+        settle();
+        ASSERT_EQ(recorded(), 1u) << "the resize was not recorded";
+        const std::string after = saved();
+        ASSERT_NE(after, before) << "the group was not resized";
+        const QRect pixels = pixelsOf(was | place()).adjusted(-8, -8, 8, 8) & surface()->rect();
+        EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "the canvas after the resize";
+
+        for (int round = 1; round <= 3; ++round) {
+            UndoRedoManager::instance().undo();
+            settle();
+            EXPECT_EQ(saved(), before) << "undo " << round;
+            EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "the canvas after undo " << round;
+            UndoRedoManager::instance().redo();
+            settle();
+            EXPECT_EQ(saved(), after) << "redo " << round;
+            EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "the canvas after redo " << round;
+        }
+        OperationServices::instance().publisher = nullptr;
+        ASSERT_EQ(published.sent.size(), 7);
+        EXPECT_EQ(replayedOnACopy(QString::fromStdString(before), {published.sent.first()}), after)
+            << "the change on a copy";
+        EXPECT_EQ(replayedOnACopy(QString::fromStdString(after), {published.sent[1]}), before) << "the undo on a copy";
+        EXPECT_EQ(replayedOnACopy(QString::fromStdString(before), published.sent), after) << "the whole run on a copy";
+
+        // A copy that does not know the kept transforms scales back as it always did.
+        OperationPayload older = published.sent[1];
+        ASSERT_TRUE(older.fields.contains(u"arrRestoreTransforms"_qs));
+        older.fields.remove(u"arrRestoreTransforms"_qs);
+        EXPECT_NE(replayedOnACopy(QString::fromStdString(after), {older}), after)
+            << "a payload without them still undoes by scaling";
+    }
 }
 
 TEST_F(CanvasWalk, AMasterInstanceShowsWhatItsSourceHoldsAfterAnEditInAnotherInstance)
