@@ -3,14 +3,19 @@
 #include "toolkit/CoveredViews.h"
 #include "toolkit/UIScene.h"
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
 #include <QTouchEvent>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -22,6 +27,65 @@ constexpr double kFingersPanTolerance = 0.02;
 // Room for the pictures of components that draw from a cache: a screen full of sketched controls, several
 // layers deep, at a high pixel ratio.
 constexpr int kPictureCacheKiB = 160 * 1024;
+
+/// Whether another widget of the window lies over some of `widget`: a later sibling of it, or of a widget that
+/// holds it. Its own children are part of what it shows.
+bool overlaid(const QWidget* widget)
+{
+    const QWidget* window = widget->window();
+    for (const QWidget* at = widget; at != window; at = at->parentWidget()) {
+        const QWidget* parent = at->parentWidget();
+        const QRect area(widget->mapTo(parent, QPoint(0, 0)), widget->size());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(at) + 1; i < siblings.size(); ++i) {
+            const QObject* sibling = siblings.at(i);
+            if (!sibling->isWidgetType())
+                continue;
+            const auto* other = static_cast<const QWidget*>(sibling);
+            if (!other->isWindow() && other->isVisible() && other->geometry().intersects(area))
+                return true;
+        }
+    }
+    return false;
+}
+
+/// The pixels that the window shows of the view's viewport, read from its backing store once what the scene
+/// changed has reached the view and the paints that are due have been done: what a paint of the viewport and its
+/// children would draw, without drawing them again. Nothing where that is not known: the window is not shown,
+/// another widget lies over the viewport, the platform may keep an older frame in the buffer that it hands out,
+/// or the pixel ratio is not whole.
+std::optional<QImage> shownPixels(QGraphicsView& view)
+{
+    QWidget* widget = view.viewport();
+    static const bool oneBuffer = [] {
+        const QString platform = QGuiApplication::platformName();
+        return platform == u"xcb" || platform == u"offscreen" || platform == u"windows";
+    }();
+    QWidget* window = widget->window();
+    const QWindow* handle = window->windowHandle();
+    if (!oneBuffer || !handle || !handle->isExposed() || !widget->isVisible() || !widget->updatesEnabled()
+        || overlaid(widget))
+        return std::nullopt;
+    // The scene gathers its changes and tells the views in a call queued to itself.
+    if (view.scene())
+        QCoreApplication::sendPostedEvents(view.scene(), QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    QBackingStore* store = window->backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    const auto& image = *static_cast<const QImage*>(device);
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio != std::round(ratio) || ratio != widget->devicePixelRatio())
+        return std::nullopt;
+    const int scale = int(ratio);
+    const QRect area(widget->mapTo(window, QPoint(0, 0)) * scale, widget->size() * scale);
+    if (!image.rect().contains(area))
+        return std::nullopt;
+    QImage pixels = image.copy(area);
+    pixels.setDevicePixelRatio(ratio);
+    return pixels;
+}
 
 } // namespace
 
@@ -118,8 +182,11 @@ void SceneHost::beginPinch()
 {
     if (pinching)
         return;
-    // An opaque picture scales faster than one with an alpha channel.
-    snapshot = QPixmap::fromImage(viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    // The window already holds the canvas's pixels; drawing the whole canvas again costs a frame of its own over
+    // a large screen. An opaque picture scales faster than one with an alpha channel.
+    std::optional<QImage> shown = shownPixels(*this);
+    QImage pixels = shown ? std::move(*shown) : viewport()->grab().toImage();
+    snapshot = QPixmap::fromImage(std::move(pixels).convertToFormat(QImage::Format_RGB32));
     pinching = true;
     pinchFactor = 1;
     pinchCenter = pinchStartCenter = QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0);

@@ -3,6 +3,8 @@
 #include "toolkit/UIComponent.h"
 #include "toolkit/UIScene.h"
 
+#include <QGraphicsRectItem>
+#include <QLabel>
 #include <QPointingDevice>
 #include <QTest>
 
@@ -74,6 +76,32 @@ TEST_F(Host, TwoFingersMovedTogetherPanTheViewAndSpreadOnesPinchIt)
     fingers({150, 150}, {250, 150}, {-50, 0}, {50, 0});
     EXPECT_DOUBLE_EQ(host.zoom(), 2);
     EXPECT_NEAR((host.mapFromScene(under) - QPointF(200, 150)).manhattanLength(), 0, 1.5);
+}
+
+// The pinch begins on the pixels that the canvas shows, taken from the window where they are known to be its
+// own, and drawn again where another widget lies over the canvas; a change of the scene still waiting to be
+// painted shows in either.
+TEST_F(Host, APinchBeginsOnWhatTheCanvasShows)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    auto* box = new QGraphicsRectItem(20, 20, 120, 80);
+    box->setBrush(Qt::darkCyan);
+    scene.addItem(box);
+    QCoreApplication::processEvents();
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered ? "a widget over the canvas" : "nothing over the canvas");
+        QLabel over("over", &host);
+        over.setGeometry(60, 60, 80, 30);
+        over.setVisible(covered);
+        QCoreApplication::processEvents();
+        box->setBrush(covered ? Qt::darkRed : Qt::darkGreen);
+        host.beginPinch();
+        const QImage pinched = host.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        host.endPinch();
+        const QImage drawn = host.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(pinched, drawn);
+        EXPECT_EQ(pinched.pixel(30, 30), QColor(covered ? Qt::darkRed : Qt::darkGreen).rgb());
+    }
 }
 
 } // namespace
