@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -270,6 +271,29 @@ TraceCache& traceCache()
     return cache;
 }
 
+std::optional<QPainterPath> keptTrace(quint64 key)
+{
+    TraceCache& cache = traceCache();
+    QMutexLocker lock(&cache.mutex);
+    const auto found = cache.paths.constFind(key);
+    if (found == cache.paths.cend())
+        return std::nullopt;
+    return *found;
+}
+
+QPainterPath keepTrace(quint64 key, const QPainterPath& traced)
+{
+    TraceCache& cache = traceCache();
+    QMutexLocker lock(&cache.mutex);
+    if (cache.paths.size() >= kCacheLimit)
+        cache.paths.clear();
+    cache.paths.insert(key, traced);
+    return traced;
+}
+
+// Marks the keys of rounded rectangles, which are looked up by their rectangle and radius.
+constexpr quint64 kRoundedRectKey = 0x526f756e64526563ull;
+
 quint64 keyOf(const QPainterPath& exact, quint32 seed, qreal amplitude)
 {
     quint64 key = mixIn(mixIn(quint64(seed), amplitude), quint64(exact.elementCount()));
@@ -296,19 +320,9 @@ QPen SketchPen::pen() const
 
 QPainterPath SketchPen::traced(const QPainterPath& exact, quint64 key) const
 {
-    TraceCache& cache = traceCache();
-    {
-        QMutexLocker lock(&cache.mutex);
-        const auto found = cache.paths.constFind(key);
-        if (found != cache.paths.cend())
-            return *found;
-    }
-    QPainterPath result = trace(exact, wobbleSeed, wobbleAmplitude);
-    QMutexLocker lock(&cache.mutex);
-    if (cache.paths.size() >= kCacheLimit)
-        cache.paths.clear();
-    cache.paths.insert(key, result);
-    return result;
+    if (std::optional<QPainterPath> found = keptTrace(key))
+        return *std::move(found);
+    return keepTrace(key, trace(exact, wobbleSeed, wobbleAmplitude));
 }
 
 QPainterPath SketchPen::path(const QPainterPath& exact) const
@@ -343,9 +357,16 @@ QPainterPath SketchPen::roundedRect(const QRectF& rect, qreal radius) const
 {
     const QRectF r = rect.normalized();
     const qreal clamped = std::clamp(radius, qreal(0), std::min(r.width(), r.height()) / 2);
+    // Every button's border comes again at each paint: found by its rectangle, its outline is built only to be
+    // traced, which costs several times the look-up.
+    quint64 key = mixIn(mixIn(mixIn(kRoundedRectKey, quint64(wobbleSeed)), wobbleAmplitude), clamped);
+    for (const qreal side : {r.x(), r.y(), r.width(), r.height()})
+        key = mixIn(key, side);
+    if (std::optional<QPainterPath> found = keptTrace(key))
+        return *std::move(found);
     QPainterPath exact;
     exact.addRoundedRect(r, clamped, clamped);
-    return path(exact);
+    return keepTrace(key, trace(exact, wobbleSeed, wobbleAmplitude));
 }
 
 QPainterPath SketchPen::ellipse(const QRectF& rect) const
