@@ -1,4 +1,5 @@
 #include "editor/DocumentFixture.h"
+#include "ui/AdvancedEdits.h"
 #include "ui/ShellStandIn.h"
 
 #include "base/XmlIO.h"
@@ -79,34 +80,6 @@ Difference differenceOf(const QImage& a, const QImage& b)
         }
     }
     return found;
-}
-
-/// Makes the user's edit of an advanced editor: another row, the other state, another colour or number.
-/// False for editors that only open a chooser.
-bool editOnce(AdvancedPropertyItem& item)
-{
-    QWidget* editor = item.editor();
-    if (auto* bar = qobject_cast<AppSkinButtonBar*>(editor)) {
-        bar->button((bar->selectedIndex() + 1) % int(bar->items().size()))->click();
-    } else if (auto* dropDown = qobject_cast<CustomDropDown*>(editor)) {
-        dropDown->setSelectedIndex((dropDown->selectedIndex() + 1) % int(dropDown->dataProvider().size()));
-        Q_EMIT dropDown->customDropDownSelected(dropDown->selectedItem());
-    } else if (auto* picker = qobject_cast<CustomColorPicker*>(editor)) {
-        picker->setSelectedColor(picker->selectedColor() == 0xC03030 ? 0x3060C0 : 0xC03030);
-        Q_EMIT picker->colorChanged();
-    } else if (auto* slider = qobject_cast<QSlider*>(editor)) {
-        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
-        Q_EMIT slider->sliderReleased();
-    } else if (auto* stepper = qobject_cast<AppSkinStepper*>(editor)) {
-        stepper->setValue(stepper->value() == stepper->maximum() ? stepper->minimum() : stepper->maximum());
-    } else if (auto* button = qobject_cast<AppSkinButton*>(editor)) {
-        if (item.kind() != AdvancedPropertyItem::Kind::Toggle)
-            return false;
-        button->click();
-    } else {
-        return false;
-    }
-    return true;
 }
 
 /// Keeps what the operations publish, as if someone else had the document open.
@@ -416,7 +389,7 @@ void CanvasWalk::walkEdits(const QString& kind)
                 const QList<AdvancedPropertyItem*>& items = advanced->items();
                 const auto found = std::find_if(items.begin(), items.end(),
                     [&](AdvancedPropertyItem* item) { return item->property() == property && item->editor(); });
-                return found != items.end() && recordedOne([&] { editOnce(**found); });
+                return found != items.end() && recordedOne([&] { editAdvancedOnce(**found, Removals::Skip); });
             });
         }
     }

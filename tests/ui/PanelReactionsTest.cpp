@@ -1,4 +1,5 @@
 #include "editor/DocumentFixture.h"
+#include "ui/AdvancedEdits.h"
 #include "ui/ShellStandIn.h"
 
 #include "components/AppSkinButton.h"
@@ -270,35 +271,6 @@ TEST_F(PanelReactions, EachKindAnswersTheChangeAndUndoAndReplayFollow)
 }
 namespace {
 
-/// Changes the value of an advanced editor as a user would: another row, the other state, another colour or
-/// number. False for editors that open a chooser instead.
-bool changeOnce(AdvancedPropertyItem& item)
-{
-    QWidget* editor = item.editor();
-    if (auto* bar = qobject_cast<AppSkinButtonBar*>(editor)) {
-        bar->button((bar->selectedIndex() + 1) % int(bar->items().size()))->click();
-    } else if (auto* dropDown = qobject_cast<CustomDropDown*>(editor)) {
-        dropDown->setSelectedIndex((dropDown->selectedIndex() + 1) % int(dropDown->dataProvider().size()));
-        Q_EMIT dropDown->customDropDownSelected(dropDown->selectedItem());
-    } else if (auto* picker = qobject_cast<CustomColorPicker*>(editor)) {
-        picker->setSelectedColor(picker->selectedColor() == 0x123456 ? 0x654321 : 0x123456);
-        Q_EMIT picker->colorChanged();
-    } else if (auto* slider = qobject_cast<QSlider*>(editor)) {
-        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
-        Q_EMIT slider->sliderReleased();
-    } else if (auto* stepper = qobject_cast<AppSkinStepper*>(editor)) {
-        stepper->setValue(stepper->value() == stepper->maximum() ? stepper->minimum() : stepper->maximum());
-    } else if (auto* button = qobject_cast<AppSkinButton*>(editor)) {
-        if (item.kind() != AdvancedPropertyItem::Kind::Toggle && item.property() != u"deleteicon"
-            && item.property() != u"deleteimage")
-            return false;
-        button->click();
-    } else {
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 /// Every advanced editor of every kind of the library, worked one after another through the panel on a control
@@ -338,7 +310,7 @@ TEST_F(PanelReactions, EveryEditorOfEveryKindUndoesExactlyAndReplaysTheSame)
                 if (item->itemHeight() == 0 || !item->editor())
                     continue;
                 const QString property = item->property();
-                if (!changeOnce(*item))
+                if (!editAdvancedOnce(*item, Removals::Press))
                     continue;
                 settle();
                 ++edited;

@@ -9,7 +9,7 @@ namespace {
 
 /// The start of every journey here: a new mockup with one kind of the library placed at (300, 200), selected, and
 /// the properties panel open.
-QByteArray placed(const char* kind, const char* rest)
+QByteArray placed(const char* kind, const QByteArray& rest)
 {
     return QByteArrayLiteral("expect \"My Mockups\"\ntap \"Create new mockup\"\nexpect \"Untitled\"\ntap #btnSearch\n")
         + "type \"" + kind + "\"\ntap 1018 124\ntap 300 200\ntap 310 210\ntap #btnProperties\n"
@@ -22,6 +22,19 @@ expect "Enter a name for the new file"
 type "Rows"
 tap "Done"
 expect "File saved successfully"
+)";
+
+/// The panel scrolled to the Data section, and the first row indented and given the prefix icon "HomeIcon" and the
+/// suffix icon "ReloadIcon" from the icon library, through its options strip.
+constexpr const char* kFirstRowIndentedWithIcons = R"(pan 0 -300 1040 600
+tap #txtDataItem
+tap #indentRight
+tap #prefixIcon
+expect "Icon Library"
+double-tap #HomeIcon_sketchtheme
+tap #suffixIcon
+expect "Icon Library"
+double-tap #ReloadIcon_sketchtheme
 )";
 
 /// The first control of that kind anywhere in the content.
@@ -54,16 +67,7 @@ protected:
 // through its options strip; the row draws them, and they are saved on its item.
 TEST_F(PropertyRowsJourney, ItemOptionsReachTheSavedItem)
 {
-    const QByteArray script = placed("iPhone Menu", R"(pan 0 -300 1040 600
-tap #txtDataItem
-tap #indentRight
-tap #prefixIcon
-expect "Icon Library"
-double-tap #HomeIcon_sketchtheme
-tap #suffixIcon
-expect "Icon Library"
-double-tap #ReloadIcon_sketchtheme
-tap #txtSuffixLabel
+    const QByteArray script = placed("iPhone Menu", QByteArray(kFirstRowIndentedWithIcons) + R"(tap #txtSuffixLabel
 type "New"
 key Return
 )") + kSave;
@@ -81,16 +85,7 @@ key Return
 // suffix label, through their options strips; the tree draws the label at its right end and saves all on the items.
 TEST_F(PropertyRowsJourney, TreeRowOptionsReachTheSavedItemsAndTheDrawing)
 {
-    const QByteArray script = placed("Tree", R"(pan 0 -300 1040 600
-tap #txtDataItem
-tap #indentRight
-tap #prefixIcon
-expect "Icon Library"
-double-tap #HomeIcon_sketchtheme
-tap #suffixIcon
-expect "Icon Library"
-double-tap #ReloadIcon_sketchtheme
-tap #txtDataItem
+    const QByteArray script = placed("Tree", QByteArray(kFirstRowIndentedWithIcons) + R"(tap #txtDataItem
 key Tab
 tap #txtSuffixLabel
 type "Ctrl+S"

@@ -1,4 +1,5 @@
 #include "editor/DocumentFixture.h"
+#include "ui/AdvancedEdits.h"
 #include "ui/ShellStandIn.h"
 
 #include "base/ManageModel.h"
@@ -340,39 +341,6 @@ TEST_F(PropertySections, EachAdvancedEditorMakesOneChangeThatUndoTakesBack)
     }
 }
 
-/// Makes the user's edit of an advanced editor: another row, the other state, another colour or number.
-/// Returns the advanced property that the edit changes, or nothing for editors that open a chooser instead.
-std::optional<QString> editOnce(AdvancedPropertyItem& item)
-{
-    QWidget* editor = item.editor();
-    if (auto* bar = qobject_cast<AppSkinButtonBar*>(editor)) {
-        bar->button((bar->selectedIndex() + 1) % int(bar->items().size()))->click();
-    } else if (auto* dropDown = qobject_cast<CustomDropDown*>(editor)) {
-        dropDown->setSelectedIndex((dropDown->selectedIndex() + 1) % int(dropDown->dataProvider().size()));
-        Q_EMIT dropDown->customDropDownSelected(dropDown->selectedItem());
-    } else if (auto* picker = qobject_cast<CustomColorPicker*>(editor)) {
-        picker->setSelectedColor(picker->selectedColor() == 0x123456 ? 0x654321 : 0x123456);
-        Q_EMIT picker->colorChanged();
-    } else if (auto* slider = qobject_cast<QSlider*>(editor)) {
-        slider->setValue(slider->value() == slider->maximum() ? slider->minimum() : slider->maximum());
-        Q_EMIT slider->sliderReleased();
-    } else if (auto* stepper = qobject_cast<AppSkinStepper*>(editor)) {
-        stepper->setValue(stepper->value() == stepper->maximum() ? stepper->minimum() : stepper->maximum());
-    } else if (auto* button = qobject_cast<AppSkinButton*>(editor)) {
-        if (item.kind() == AdvancedPropertyItem::Kind::Toggle) {
-            button->click();
-        } else if (item.property() == u"deleteicon" || item.property() == u"deleteimage") {
-            button->click();
-            return item.property() == u"deleteicon" ? u"icon"_qs : u"path"_qs;
-        } else {
-            return std::nullopt;
-        }
-    } else {
-        return std::nullopt;
-    }
-    return item.property();
-}
-
 QImage drawnIcon(const AppSkin::Icon& icon)
 {
     QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
@@ -466,7 +434,7 @@ TEST_F(PropertySections, EveryAdvancedEditorOfTheLibraryChangesItsKindOnceAndUnd
                 const QString property = item->property();
                 const QString before = stored(property == u"deleteicon" ? u"icon"_qs : property);
                 const size_t count = recorded();
-                const std::optional<QString> changed = editOnce(*item);
+                const std::optional<QString> changed = editAdvancedOnce(*item, Removals::Press);
                 if (!changed)
                     continue;
                 ++edited;
