@@ -84,7 +84,7 @@ BENCHMARK(BM_Import750Controls)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     // As the application runs.
-    HugePages::restartWithHugePages(argv);
+    HugePages::start();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -191,7 +191,7 @@ void OpenEditCloseRounds(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    EditorWorkspace::prepareProcess(argv);
+    EditorWorkspace::prepareProcess();
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("Open", Open)
         ->Args({1, 1000})

@@ -116,7 +116,7 @@ BENCHMARK(DrawScreen)->ArgsProduct({{100, 130, 200}, {1, 0}})->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     // As the application runs.
-    HugePages::restartWithHugePages(argv);
+    HugePages::start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -125,7 +125,7 @@ void PinchSharp(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    EditorWorkspace::prepareProcess(argv);
+    EditorWorkspace::prepareProcess();
     QApplication app(argc, argv);
     // For comparison: the guides and the frame drawn through the scene, as any item.
     DragLayer::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_DRAG_LAYER"));

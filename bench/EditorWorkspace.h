@@ -22,11 +22,11 @@
 
 namespace EditorWorkspace {
 
-/// As the application runs: with huge pages, and offscreen unless a platform is named. Before the application
-/// object is made.
-inline void prepareProcess(char** argv)
+/// As the application runs: with the heap gathered into huge pages, and offscreen unless a platform is named. Before
+/// the application object is made.
+inline void prepareProcess()
 {
-    HugePages::restartWithHugePages(argv);
+    HugePages::start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

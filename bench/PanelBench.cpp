@@ -230,7 +230,7 @@ void SelectEditUndo(benchmark::State& state)
 int main(int argc, char** argv)
 {
     // As the application runs.
-    HugePages::restartWithHugePages(argv);
+    HugePages::start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -131,7 +131,7 @@ void PinchSharp(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    EditorWorkspace::prepareProcess(argv);
+    EditorWorkspace::prepareProcess();
     QApplication app(argc, argv);
     using EditorWorkspace::add;
     for (int controls : {1000, 5000}) {

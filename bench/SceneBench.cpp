@@ -182,7 +182,7 @@ BENCHMARK(BuildAndValidate)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     // As the application runs.
-    HugePages::restartWithHugePages(argv);
+    HugePages::start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

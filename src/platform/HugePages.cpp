@@ -1,56 +1,162 @@
 #include "platform/HugePages.h"
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <thread>
+#include <vector>
 
-#if defined(__linux__) && defined(__GLIBC__)
+#if defined(__linux__)
+#include <QByteArray>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #endif
 
 namespace HugePages {
 
+#if defined(__linux__)
+
 namespace {
 
-constexpr char kName[] = "glibc.malloc.hugetlb";
+#ifndef MADV_COLLAPSE
+constexpr int MADV_COLLAPSE = 25;
+#endif
+
+constexpr std::uintptr_t kPage = 4096;
+
+std::uintptr_t alignUp(std::uintptr_t at)
+{
+    return (at + kSize - 1) & ~(kSize - 1);
+}
+
+std::uintptr_t alignDown(std::uintptr_t at)
+{
+    return at & ~(kSize - 1);
+}
+
+/// Whether every page of the huge page's worth at `at` is in memory.
+bool wholeInMemory(void* at)
+{
+    unsigned char pages[kSize / kPage];
+    if (mincore(at, kSize, pages) != 0)
+        return false;
+    for (const unsigned char page : pages) {
+        if (!(page & 1))
+            return false;
+    }
+    return true;
+}
+
+/// 1 when the huge page's worth at `at` is one huge page now, 0 when it is not (not all in memory, or the kernel
+/// found no huge page free), -1 when the kernel cannot gather pages at all.
+int gatherOne(void* at)
+{
+    if (!wholeInMemory(at))
+        return 0;
+    if (madvise(at, kSize, MADV_COLLAPSE) == 0)
+        return 1;
+    return errno == EINVAL ? -1 : 0;
+}
+
+/// Where the heap begins: the 47th field of the process's status line, after the name in parentheses.
+std::uintptr_t heapStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const qsizetype closed = line.lastIndexOf(')');
+    if (closed < 0)
+        return 0;
+    const QList<QByteArray> fields = line.mid(closed + 2).split(' ');
+    constexpr int kStartBrk = 47 - 3;
+    return fields.size() > kStartBrk ? std::uintptr_t(fields.at(kStartBrk).toULongLong()) : 0;
+}
+
+std::uintptr_t heapEnd()
+{
+    return std::uintptr_t(syscall(SYS_brk, 0));
+}
+
+/// Whether the machine's huge pages are the size gathered here and can be had at all.
+bool supported()
+{
+    if (sysconf(_SC_PAGESIZE) != long(kPage))
+        return false;
+    QFile size(QStringLiteral("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size"));
+    return size.open(QIODevice::ReadOnly) && size.readAll().trimmed().toULongLong() == kSize;
+}
+
+/// Whether the heap grew by more than a trickle between two looks: while an open writes its views, a copy of
+/// what it writes would hold it up at each huge page.
+bool growing(std::uintptr_t before, std::uintptr_t now)
+{
+    return now > before + kSize / 2;
+}
+
+void gatherWhileRunning()
+{
+    const std::uintptr_t start = heapStart();
+    if (start == 0)
+        return;
+    std::vector<bool> gathered;
+    std::uintptr_t seen = heapEnd();
+    int quiet = 0;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const std::uintptr_t end = heapEnd();
+        const bool grew = growing(seen, end);
+        seen = end;
+        quiet = grew ? 0 : quiet + 1;
+        if (quiet < 2 || end <= start)
+            continue;
+        const std::uintptr_t first = alignUp(start);
+        gathered.resize(end > first ? (alignDown(end) - first) / kSize : 0);
+        for (std::size_t i = 0; i < gathered.size() && !growing(end, heapEnd()); ++i) {
+            if (gathered[i])
+                continue;
+            const int done = gatherOne(reinterpret_cast<void*>(first + i * kSize));
+            if (done < 0)
+                return;
+            gathered[i] = done > 0;
+        }
+    }
+}
 
 } // namespace
 
-QByteArray tunablesWithHugePages(const QByteArray& current)
+int gather(void* begin, void* end)
 {
-    const QByteArray setting = QByteArray(kName) + '=';
-    for (const QByteArray& tunable : current.split(':')) {
-        if (tunable.startsWith(setting))
-            return {};
+    int gathered = 0;
+    for (std::uintptr_t at = alignUp(std::uintptr_t(begin)); at + kSize <= std::uintptr_t(end); at += kSize) {
+        const int done = gatherOne(reinterpret_cast<void*>(at));
+        if (done < 0)
+            return -1;
+        gathered += done;
     }
-    const QByteArray wanted = setting + '1';
-    return current.isEmpty() ? wanted : current + ':' + wanted;
+    return gathered;
 }
 
-void restartWithHugePages(char** argv)
+void start()
 {
-#if defined(__linux__) && defined(__GLIBC__)
-    if (const char* off = std::getenv("PLANDRA_NO_HUGE_PAGES"); off && *off)
+    if (const char* off = std::getenv("PLANDRA_NO_HUGE_PAGES"); (off && *off) || !supported())
         return;
-    // Under valgrind the process image is the tool's, which a restart would run without it.
-    if (const char* preload = std::getenv("LD_PRELOAD"); preload && std::strstr(preload, "vgpreload"))
-        return;
-    const char* given = std::getenv("GLIBC_TUNABLES");
-    const bool wasGiven = given != nullptr;
-    const QByteArray current(given ? given : "");
-    const QByteArray tunables = tunablesWithHugePages(current);
-    if (tunables.isEmpty())
-        return;
-    if (setenv("GLIBC_TUNABLES", tunables.constData(), 1) != 0)
-        return;
-    execv("/proc/self/exe", argv);
-    // Not started again (no /proc, say): carry on as it is, with the tunables as they were.
-    if (wasGiven)
-        setenv("GLIBC_TUNABLES", current.constData(), 1);
-    else
-        unsetenv("GLIBC_TUNABLES");
-#else
-    (void)argv;
-#endif
+    std::thread(gatherWhileRunning).detach();
 }
+
+#else
+
+int gather(void*, void*)
+{
+    return -1;
+}
+
+void start() { }
+
+#endif
 
 } // namespace HugePages

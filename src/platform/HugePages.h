@@ -1,20 +1,27 @@
 #pragma once
 
-#include <QByteArray>
+#include <cstddef>
 
 /// A large document keeps its views spread over hundreds of megabytes, and every paint of the canvas reads a
 /// little of every control's on the screen: in pages of 4 KB the processor spends much of a paint finding those
-/// pages. The C library gives its heap huge pages only when told so before the process starts, through
-/// `GLIBC_TUNABLES`, so a process not told yet starts itself again with the setting added. Nothing changes where
-/// the library is not that one, under a tool that replaces the process image (valgrind), or with
+/// pages. The heap is therefore gathered into huge pages of 2 MB, but only after it has been written: a thread of
+/// its own waits until the heap has stopped growing for a moment (an open has finished building, say), then has
+/// the kernel copy each 2 MB of it that is wholly in memory into one huge page. A huge page taken while the heap
+/// grows would cost the open its whole first touch at once, 2 MB a fault, and where the machine's memory is lent
+/// by a host that takes back what lies free, several milliseconds a fault; the copy costs that thread instead.
+/// Only memory that is already there is gathered, so the process grows by nothing. Nothing happens where the
+/// kernel cannot gather pages on request (before Linux 6.1, or with huge pages switched off), or with
 /// `PLANDRA_NO_HUGE_PAGES` set.
 namespace HugePages {
 
-/// Call first thing in `main`, before anything else runs; returns only when the process is not started again.
-void restartWithHugePages(char** argv);
+/// Starts the thread that gathers the heap; call once, first thing in `main`.
+void start();
 
-/// The tunables to start again with, `current` with huge pages added; empty when they are asked for already, one
-/// way or the other.
-QByteArray tunablesWithHugePages(const QByteArray& current);
+/// Gathers each 2 MB of [`begin`, `end`), aligned to 2 MB, whose pages are all in memory into one huge page;
+/// returns how many were gathered or found gathered already, or -1 where the kernel cannot gather them.
+int gather(void* begin, void* end);
+
+/// The size of a huge page.
+constexpr std::size_t kSize = std::size_t(2) << 20;
 
 } // namespace HugePages

@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    HugePages::restartWithHugePages(argv);
+    HugePages::start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plandra"));
     QStringList arguments = QApplication::arguments();
