@@ -7,10 +7,10 @@
 #include <vector>
 
 #if defined(__linux__)
-#include <QByteArray>
-#include <QFile>
-
 #include <cerrno>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -62,19 +62,35 @@ int gatherOne(void* at)
     return errno == EINVAL ? -1 : 0;
 }
 
+/// The first line of `path`, empty when it cannot be read. Read with the C library: this runs before the
+/// application object exists and on the thread below, where a Qt object made first would make that thread the
+/// application's main one.
+std::string firstLine(const char* path)
+{
+    std::string line;
+    if (FILE* file = std::fopen(path, "r")) {
+        char buffer[1024];
+        if (std::fgets(buffer, sizeof buffer, file))
+            line = buffer;
+        std::fclose(file);
+    }
+    return line;
+}
+
 /// Where the heap begins: the 47th field of the process's status line, after the name in parentheses.
 std::uintptr_t heapStart()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
+    const std::string line = firstLine("/proc/self/stat");
+    const std::size_t closed = line.rfind(')');
+    if (closed == std::string::npos)
         return 0;
-    const QByteArray line = stat.readAll();
-    const qsizetype closed = line.lastIndexOf(')');
-    if (closed < 0)
-        return 0;
-    const QList<QByteArray> fields = line.mid(closed + 2).split(' ');
-    constexpr int kStartBrk = 47 - 3;
-    return fields.size() > kStartBrk ? std::uintptr_t(fields.at(kStartBrk).toULongLong()) : 0;
+    std::istringstream fields(line.substr(closed + 1));
+    std::string field;
+    for (int i = 3; i <= 47 && fields >> field; ++i) {
+        if (i == 47)
+            return std::uintptr_t(std::strtoull(field.c_str(), nullptr, 10));
+    }
+    return 0;
 }
 
 std::uintptr_t heapEnd()
@@ -85,10 +101,8 @@ std::uintptr_t heapEnd()
 /// Whether the machine's huge pages are the size gathered here and can be had at all.
 bool supported()
 {
-    if (sysconf(_SC_PAGESIZE) != long(kPage))
-        return false;
-    QFile size(QStringLiteral("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size"));
-    return size.open(QIODevice::ReadOnly) && size.readAll().trimmed().toULongLong() == kSize;
+    return sysconf(_SC_PAGESIZE) == long(kPage)
+        && std::strtoull(firstLine("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size").c_str(), nullptr, 10) == kSize;
 }
 
 /// Whether the heap grew by more than a trickle between two looks: while an open writes its views, a copy of
