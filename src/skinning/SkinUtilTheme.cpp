@@ -5,6 +5,8 @@
 #include "skinning/SkinHost.h"
 #include "toolkit/UIComponent.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -21,6 +23,25 @@ const QString kPlainThemeStyles[]
     = {u"fontFamily"_qs, u"chromeColor"_qs, u"headerColor"_qs, u"selectionColor"_qs, u"rollOverColor"_qs,
         u"gradientColors"_qs, u"gradientRolloverColors"_qs, u"gradientSelectionColors"_qs, u"gradientHeaderColors"_qs,
         u"gradientAlphas"_qs, u"gradientRatios"_qs, u"gradientAngle"_qs, u"bgFillStyle"_qs, u"cornerRadius"_qs};
+
+enum StyleKind : unsigned { kText = 1, kColor = 2, kOtherTheme = 4 };
+
+/// What a style is to the theme, found by one look-up: a control hears of each of its styles as it is built,
+/// and a pass over each list cost about 200 instructions a style.
+unsigned styleKind(const QString& name)
+{
+    static const QHash<QString, unsigned> kinds = [] {
+        QHash<QString, unsigned> made;
+        for (const QString& style : kTextStyles)
+            made[style] |= kText;
+        for (const QString& style : kColorStyles)
+            made[style] |= kColor;
+        for (const QString& style : kOtherThemeStyles)
+            made[style] |= kOtherTheme;
+        return made;
+    }();
+    return kinds.value(name);
+}
 
 XmlNode currentThemeRow()
 {
@@ -67,17 +88,17 @@ QString SkinUtil::getThemeStyleValue(const QString& name)
 
 bool SkinUtil::isTextStyleChange(const QString& name)
 {
-    return !name.isEmpty() && kTextStyles.contains(name);
+    return styleKind(name) & kText;
 }
 
 bool SkinUtil::isColorStyleChange(const QString& name)
 {
-    return !name.isEmpty() && kColorStyles.contains(name);
+    return styleKind(name) & kColor;
 }
 
 bool SkinUtil::isThemeStyleChange(const QString& name)
 {
-    return isTextStyleChange(name) || isColorStyleChange(name) || kOtherThemeStyles.contains(name);
+    return styleKind(name) != 0;
 }
 
 bool SkinUtil::isColorValid(const QVariant& value)
