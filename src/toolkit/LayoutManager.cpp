@@ -155,6 +155,8 @@ void LayoutManager::runPhase(QList<QPointer<UIComponent>>& queue, Phase phase, c
         QList<QPointer<UIComponent>> batch;
         if (root) {
             QList<QPointer<UIComponent>> rest;
+            batch.reserve(queue.size());
+            rest.reserve(queue.size());
             for (const QPointer<UIComponent>& component : std::as_const(queue))
                 (component && inTree(root, component) ? batch : rest).append(component);
             queue.swap(rest);
