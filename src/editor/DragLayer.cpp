@@ -12,6 +12,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -50,6 +51,10 @@ void DragLayer::begin(QGraphicsItem* frameIn)
     // `changed` is listened to, a part that takes a size after having none has the scene report the whole page
     // changed, and the move's first frame would draw it all again.
     LayoutManager::validateNow();
+    // The window already shows the scene, the frame included where it stands now: the picture starts as those
+    // pixels, so that a step draws the scene again only where it changes. They are taken before the layer
+    // listens, so that what waits to be shown is painted first through the scene, as the canvas paints it.
+    std::optional<QImage> shown = host.shownPixels();
     frame = frameIn;
     active = true;
     guides.clear();
@@ -57,6 +62,8 @@ void DragLayer::begin(QGraphicsItem* frameIn)
     frameDrawn = QRegion();
     held = QRegion();
     wanted = QRegion();
+    if (shown)
+        takeShown(std::move(*shown));
     QWidget* surface = host.viewport();
     surface->installEventFilter(this);
     // Once anything listens to `changed`, the scene tells its views what changed through that signal too, and
@@ -72,6 +79,7 @@ void DragLayer::begin(QGraphicsItem* frameIn)
     fitPicture();
     // The frame leaves the scene's paint from now on: draw it once over the scene without it.
     const QRegion place = frameRegion();
+    held -= place;
     prepare(place);
     surface->update(place);
 }
@@ -152,6 +160,21 @@ void DragLayer::fitPicture()
         picture.setDevicePixelRatio(ratio);
         // The canvas leaves the part of the first pixels before it unpainted.
         picture.fill(Qt::transparent);
+    }
+}
+
+void DragLayer::takeShown(QImage&& pixels)
+{
+    QWidget* surface = host.viewport();
+    const double ratio = surface->devicePixelRatioF();
+    if (pixels.size() != surface->size() * ratio || pixels.devicePixelRatio() != ratio)
+        return;
+    picture = std::move(pixels).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // What the canvas's own widgets show over it is not the scene's.
+    held = surface->rect();
+    for (const QObject* child : surface->children()) {
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isVisible())
+            held -= static_cast<const QWidget*>(child)->geometry();
     }
 }
 

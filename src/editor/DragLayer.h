@@ -19,9 +19,11 @@ class SceneHost;
 /// picture, a step costs only what the scene itself reports changed (the moved controls and the place the frame
 /// left), which is drawn again into the picture before it is shown.
 ///
-/// The picture is filled in as the move needs it: where the guides and the frame come to stand, and what the scene
-/// reports changed. Until then the canvas keeps the pixels that it already shows, and a paint of pixels that the
-/// picture does not hold yet draws them through the scene, as the canvas would without the layer.
+/// The picture starts as the pixels that the window already shows of the canvas, where they are known to be the
+/// scene's; the scene is drawn into it where the frame stood, where the scene reports changes, and, where the
+/// window's pixels are not known (another widget over the canvas, a fractional pixel ratio), where the guides and
+/// the frame come to stand. A paint of pixels that the picture does not hold yet draws them through the scene, as
+/// the canvas would without the layer.
 ///
 /// The picture is drawn by the canvas's own paint, so what it shows is what the canvas would show. The frame's
 /// `paint` must draw nothing while `isRendering()`. The layer listens to the scene's `changed`, which nothing else
@@ -58,6 +60,8 @@ private:
     void renderScene(const QRegion& region);
     /// Forgets the whole picture, after a scroll, a zoom or a resize, and has the canvas drawn again.
     void restart();
+    /// Starts the picture from the pixels that the window shows of the canvas.
+    void takeShown(QImage&& pixels);
     /// Sizes the picture to the canvas's device pixels.
     void fitPicture();
     /// Draws `region` of the canvas through the scene, straight into the paint under way.

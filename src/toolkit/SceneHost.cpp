@@ -178,13 +178,18 @@ void SceneHost::scrollContentsBy(int dx, int dy)
     Q_EMIT scrolled();
 }
 
+std::optional<QImage> SceneHost::shownPixels()
+{
+    return ::shownPixels(*this);
+}
+
 void SceneHost::beginPinch()
 {
     if (pinching)
         return;
     // The window already holds the canvas's pixels; drawing the whole canvas again costs a frame of its own over
     // a large screen. An opaque picture scales faster than one with an alpha channel.
-    std::optional<QImage> shown = shownPixels(*this);
+    std::optional<QImage> shown = shownPixels();
     QImage pixels = shown ? std::move(*shown) : viewport()->grab().toImage();
     snapshot = QPixmap::fromImage(std::move(pixels).convertToFormat(QImage::Format_RGB32));
     pinching = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QTimer>
@@ -41,6 +42,12 @@ public:
     void endPinch();
     /// Whether a pinch, or a pan or pinch of two fingers, is under way.
     bool isPinching() const { return pinching || fingers.has_value(); }
+
+    /// The pixels that the window shows of the viewport, children included, once the changes waiting to be shown
+    /// have been painted: what a paint of the viewport would draw, without drawing it again. Nothing where that is
+    /// not known (the window is not shown, another widget lies over the viewport, the platform may keep an older
+    /// frame in its buffer, or the pixel ratio is not whole).
+    std::optional<QImage> shownPixels();
 
 Q_SIGNALS:
     /// The zoom changed, by a pinch or by `setZoom`.

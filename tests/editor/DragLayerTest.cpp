@@ -2,8 +2,11 @@
 
 #include "editor/DragLayer.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPaintEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -147,7 +150,8 @@ TEST_P(DragLayerTest, EveryPlaceAGuideWasDrawnIsDrawnAgain)
 }
 
 // The canvas already shows the scene when a move begins: its first step draws the scene again only where the
-// guides, the frame and the moved control go, also when the press left the control's layout for that step.
+// frame and the moved control go and were, also when the press left the control's layout for that step. The
+// guides go over pixels that the window already holds, where those are known to be the canvas's.
 TEST_P(DragLayerTest, AMoveDrawsTheSceneAgainOnlyWhereItChanges)
 {
     QCoreApplication::processEvents();
@@ -158,12 +162,57 @@ TEST_P(DragLayerTest, AMoveDrawsTheSceneAgainOnlyWhereItChanges)
     ASSERT_TRUE(editor().transformTool().hasGuides());
     const QRegion firstStep = recorder.painted;
     const QPoint crossing = guideCrossing();
+    const QImage during = shown();
     release({75, 70});
     surface()->removeEventFilter(&recorder);
 
-    // The canvas's far corner, on neither guide and away from every control.
+    // The canvas's far corner, on neither guide and away from every control, and the guide's far end.
+    const QPoint onGuide(crossing.x(), surface()->height() - 4);
     EXPECT_FALSE(firstStep.contains(QPoint(surface()->width() - 4, surface()->height() - 4)));
-    EXPECT_TRUE(firstStep.contains(QPoint(crossing.x(), surface()->height() - 4))) << "the guides are drawn";
+    // The window's pixels serve at a whole pixel ratio; at a fractional one the guides' strips are drawn.
+    const double ratio = surface()->devicePixelRatioF();
+    if (ratio == std::round(ratio)) {
+        EXPECT_FALSE(firstStep.contains(onGuide));
+    }
+    EXPECT_TRUE(firstStep.contains(pixelOf({85, 80}))) << "the moved control is drawn where it goes";
+    EXPECT_NE(during.pixelColor(inShown(onGuide)), during.pixelColor(inShown(onGuide + QPoint(20, 0) * scale())))
+        << "a guide shows";
+}
+
+// The picture begins as the pixels that the canvas shows, once what waits to be shown has been painted, and is
+// drawn from the scene where those are not known to be the scene's: a control changed as the move begins shows
+// changed, a widget of the canvas's own is not taken for the scene once it is hidden, and with a widget over the
+// canvas the whole picture comes from the scene.
+TEST_P(DragLayerTest, AMoveBeginsOnTheSceneAsItIsNow)
+{
+    const QRect changedPlace = inShown(pixelsOf(QRectF(290, 190, 140, 60)));
+    // Away from where the guides go.
+    const QRect childPlace = pixelsOf(QRectF(100, 155, 110, 30));
+    QPointF at(60, 60);
+    for (const bool overlaid : {false, true}) {
+        SCOPED_TRACE(overlaid ? "a widget over the canvas" : "nothing over the canvas");
+        QLabel child(u"child"_qs, surface());
+        child.setGeometry(childPlace);
+        child.show();
+        QLabel over(u"over"_qs, editor().canvas());
+        over.setGeometry(surface()->width() - 60, surface()->height() - 30, 50, 20);
+        over.setVisible(overlaid);
+        QCoreApplication::processEvents();
+        press(at);
+        changing->setWFProperty(u"label"_qs, overlaid ? u"Once more"_qs : u"Another label"_qs);
+        dynamic_cast<UIComponent*>(changing)->validateNow();
+        moveTo(at + QPointF(10, 5));
+        ASSERT_TRUE(editor().transformTool().hasGuides());
+        child.hide();
+        at += QPointF(20, 10);
+        moveTo(at);
+        const QImage during = shown();
+        release(at);
+        const QImage after = shown();
+
+        EXPECT_EQ(during.copy(changedPlace), after.copy(changedPlace));
+        EXPECT_EQ(during.copy(inShown(childPlace)), after.copy(inShown(childPlace)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, DragLayerTest, ::testing::Values(1, 2));
