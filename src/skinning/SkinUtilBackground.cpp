@@ -2,8 +2,10 @@
 
 #include "base/Numbers.h"
 #include "skinning/ColorUtil.h"
+#include "toolkit/StyleManager.h"
 #include "toolkit/UIComponent.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -89,6 +92,44 @@ template <typename Read> void fill(BGValues& values, Read read)
     values.gradientAngle = numberOf(read(u"gradientAngle"_qs)) * std::numbers::pi / 180;
 }
 
+/// What each component's background styles read as, while no style changes anywhere: a paint reads them for every
+/// control it draws, and the paint after a pinch draws every control again. Most controls of a screen read the
+/// same values, which are kept once.
+struct KeptValues {
+    quint64 generation = 0;
+    QHash<const UIComponent*, qsizetype> read;
+    std::vector<BGValues> distinct;
+    QMultiHash<size_t, qsizetype> byHash;
+
+    void clear()
+    {
+        read.clear();
+        distinct.clear();
+        byHash.clear();
+    }
+
+    qsizetype keep(BGValues values)
+    {
+        const size_t hash = values.hash();
+        for (auto found = byHash.constFind(hash); found != byHash.cend() && found.key() == hash; ++found) {
+            if (distinct[size_t(*found)].sameAs(values))
+                return *found;
+        }
+        distinct.push_back(std::move(values));
+        byHash.insert(hash, qsizetype(distinct.size() - 1));
+        return qsizetype(distinct.size() - 1);
+    }
+};
+
+// Beyond this many components the values are read anew; a screen shows far fewer.
+constexpr qsizetype kKeptLimit = 1 << 15;
+
+KeptValues& keptValues()
+{
+    static KeptValues kept;
+    return kept;
+}
+
 QBrush gradientBrush(const QList<quint32>& colors, const BGValues& values, const QRectF& rect)
 {
     // A linear gradient across the box, turned about its centre by the angle.
@@ -129,10 +170,21 @@ BGValues SkinUtil::getBGValues(const UIComponent* target, bool useStyles)
 {
     BGValues values;
     // Each read sets every value, so the host's styles, where they count, replace the theme's whole.
-    if (target && useStyles)
-        fill(values, [target](const QString& name) { return target->getStyle(name); });
-    else
+    if (!target || !useStyles) {
         fill(values, [](const QString& name) { return QVariant(getThemeStyleValue(name)); });
+        return values;
+    }
+    KeptValues& kept = keptValues();
+    if (kept.generation != StyleManager::generation()) {
+        kept.clear();
+        kept.generation = StyleManager::generation();
+    }
+    if (const auto found = kept.read.constFind(target); found != kept.read.cend())
+        return kept.distinct[size_t(*found)];
+    fill(values, [target](const QString& name) { return target->getStyle(name); });
+    if (kept.read.size() >= kKeptLimit)
+        kept.clear();
+    kept.read.insert(target, kept.keep(values));
     return values;
 }
 

@@ -5,10 +5,12 @@ StyleManager::StyleManager()
         QStringLiteral("fontStyle"), QStringLiteral("color"), QStringLiteral("textAlign"),
         QStringLiteral("textDecoration"), QStringLiteral("themeName")}
 {
+    stylesChanged();
 }
 
 void StyleManager::setStyle(const QString& selector, const QString& name, const QVariant& value)
 {
+    stylesChanged();
     auto& declaration = declarations[selector];
     if (!value.isValid())
         declaration.remove(name);

@@ -28,7 +28,17 @@ public:
     bool hasStyle(const QString& selector, const QString& name) const;
 
     bool isInheriting(const QString& name) const { return inheriting.contains(name); }
-    void addInheritingStyle(const QString& name) { inheriting.insert(name); }
+    void addInheritingStyle(const QString& name)
+    {
+        inheriting.insert(name);
+        stylesChanged();
+    }
+
+    /// Counts every change that may change what a component's `getStyle` answers: a component's own style, style
+    /// name or style host, a component gone or moved to another parent, a declaration here. What is worked out
+    /// from styles can be kept while this stays the same.
+    static quint64 generation() { return changes; }
+    static void stylesChanged() { ++changes; }
 
     /// Skin classes by name; the style "skinClass" of a component names the one it wears.
     void registerSkin(const QString& name, SkinFactory factory);
@@ -43,4 +53,5 @@ private:
     QHash<QString, QHash<QString, QVariant>> declarations;
     QSet<QString> inheriting;
     QHash<QString, SkinFactory> skins;
+    static inline quint64 changes = 0;
 };

@@ -44,6 +44,7 @@ UIComponent::UIComponent(QGraphicsItem* parent)
 
 UIComponent::~UIComponent()
 {
+    StyleManager::stylesChanged();
     if (auto* owner = qobject_cast<UIScene*>(scene()))
         owner->unindex(this, id());
 }
@@ -283,6 +284,7 @@ double UIComponent::styleNumber(const QString& name, double fallback) const
 
 void UIComponent::notifyStyleChanged(const QString& name, bool inheritingOnly)
 {
+    StyleManager::stylesChanged();
     styleChanged(name);
     const bool inherits = StyleManager::instance().isInheriting(name) || name == QLatin1String("styleName");
     // Light parts in between are passed through: they redraw, and the components below them hear the change.
@@ -312,6 +314,7 @@ void UIComponent::styleChanged(const QString&)
 
 void UIComponent::setStyleHost(UIComponent* host)
 {
+    StyleManager::stylesChanged();
     styleProxy = host;
 }
 
@@ -530,6 +533,8 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
         invalidateParentSizeAndDisplayList();
         break;
     case ItemParentHasChanged:
+        // Inherited styles now come from the new parents.
+        StyleManager::stylesChanged();
         invalidateParentSizeAndDisplayList();
         break;
     case ItemPositionHasChanged:

@@ -3,6 +3,7 @@
 #include "model/WFModel.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/SkinUtil.h"
+#include "toolkit/StyleManager.h"
 #include "toolkit/UIComponent.h"
 
 #include <QImage>
@@ -10,6 +11,8 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -75,6 +78,58 @@ TEST_F(Background, HeaderBandIsOpaqueAndTakesItsRadiiWhole)
     EXPECT_EQ(image.pixelColor(20, 10), QColor(0xE4, 0xE4, 0xE4));
     EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "a rounded top corner";
     EXPECT_EQ(image.pixelColor(0, 19).alpha(), 255) << "a square bottom corner";
+}
+
+// The values are kept while no style changes; each change that can change what a component's styles read as
+// reads them anew.
+TEST_F(Background, KeptValuesFollowEveryChangeOfTheStylesTheyWereReadFrom)
+{
+    StyleManager& styles = StyleManager::instance();
+    struct Skin : UIComponent {
+        using UIComponent::setStyleHost;
+    } skin;
+    skin.setStyleHost(&view);
+    UIComponent other;
+    other.setStyle(u"backgroundColor"_qs, double(0x00FF00));
+    const auto colour = [&skin] { return SkinUtil::getBGValues(&skin).backgroundColor; };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        quint32 reads;
+    } changes[] = {
+        {"the host's own style", [&] { view.setStyle(u"backgroundColor"_qs, u"0x112233"_qs); }, 0x112233},
+        {"the skin's own style", [&] { skin.setStyle(u"backgroundColor"_qs, double(0x445566)); }, 0x445566},
+        {"the skin's own style cleared", [&] { skin.clearStyle(u"backgroundColor"_qs); }, 0x112233},
+        {"another host", [&] { skin.setStyleHost(&other); }, 0x00FF00},
+        {"no host, a global declaration",
+            [&] {
+                skin.setStyleHost(nullptr);
+                styles.setStyle(u"global"_qs, u"backgroundColor"_qs, double(0x778899));
+            },
+            0x778899},
+        {"a declaration of its style name",
+            [&] {
+                styles.setStyle(u".tinted"_qs, u"backgroundColor"_qs, double(0xAABBCC));
+                skin.setStyleName(u"tinted"_qs);
+            },
+            0xAABBCC},
+        {"that declaration changed", [&] { styles.setStyle(u".tinted"_qs, u"backgroundColor"_qs, double(0xDDEEFF)); },
+            0xDDEEFF},
+    };
+    for (const auto& c : changes) {
+        colour();
+        c.change();
+        EXPECT_EQ(colour(), c.reads) << c.what;
+    }
+
+    // A component made where a read one was deleted reads its own styles.
+    auto* gone = new UIComponent;
+    gone->setStyle(u"backgroundColor"_qs, double(0x010203));
+    EXPECT_EQ(SkinUtil::getBGValues(gone).backgroundColor, 0x010203u);
+    delete gone;
+    auto* made = new UIComponent;
+    EXPECT_EQ(SkinUtil::getBGValues(made).backgroundColor, 0x778899u) << "the global declaration";
+    delete made;
 }
 
 TEST(ColorUtil, LabelColourFollowsPerceivedBrightness)
