@@ -22,6 +22,11 @@ constexpr qreal kFullWobbleLength = 40.0;
 // Joints sharper than this keep their corner.
 constexpr qreal kCornerCosine = 0.82;
 constexpr int kCacheLimit = 4096;
+// At this many device pixels to a painter unit or fewer, the wobble (at most three quarters of a unit) stays within
+// 0.3 of a device pixel and the stroke is thinner than one: on a small outline the hand cannot be seen there, and
+// the exact outline, a few segments, is drawn in place of the traced one, a segment every few units. A long one
+// keeps its gentle bow.
+constexpr qreal kSteadyScale = 0.4;
 
 quint64 mix(quint64 x)
 {
@@ -294,6 +299,18 @@ QPainterPath keepTrace(quint64 key, const QPainterPath& traced)
 // Marks the keys of rounded rectangles, which are looked up by their rectangle and radius.
 constexpr quint64 kRoundedRectKey = 0x526f756e64526563ull;
 
+/// The key of a rounded rectangle's outline: `hand` tells the traced outline of each seed and wobble from the exact
+/// one (0).
+quint64 roundedRectKey(const QRectF& rect, qreal radius, quint64 hand)
+{
+    const QRectF r = rect.normalized();
+    const qreal clamped = std::clamp(radius, qreal(0), std::min(r.width(), r.height()) / 2);
+    quint64 key = mixIn(mixIn(kRoundedRectKey, hand), clamped);
+    for (const qreal side : {r.x(), r.y(), r.width(), r.height()})
+        key = mixIn(key, side);
+    return key;
+}
+
 quint64 keyOf(const QPainterPath& exact, quint32 seed, qreal amplitude)
 {
     quint64 key = mixIn(mixIn(quint64(seed), amplitude), quint64(exact.elementCount()));
@@ -302,6 +319,23 @@ quint64 keyOf(const QPainterPath& exact, quint32 seed, qreal amplitude)
         key = mixIn(mixIn(mixIn(key, quint64(e.type)), e.x), e.y);
     }
     return key;
+}
+
+QPainterPath exactRoundedOutline(const QRectF& rect, qreal radius)
+{
+    const QRectF r = rect.normalized();
+    const qreal clamped = std::clamp(radius, qreal(0), std::min(r.width(), r.height()) / 2);
+    QPainterPath exact;
+    exact.addRoundedRect(r, clamped, clamped);
+    return exact;
+}
+
+/// Whether the painter draws so small that the pen's hand cannot be seen.
+bool handUnseen(const QPainter& painter)
+{
+    const QTransform device = painter.deviceTransform();
+    const qreal scale = std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    return scale <= kSteadyScale;
 }
 
 } // namespace
@@ -355,18 +389,20 @@ QPainterPath SketchPen::rect(const QRectF& rect) const
 
 QPainterPath SketchPen::roundedRect(const QRectF& rect, qreal radius) const
 {
-    const QRectF r = rect.normalized();
-    const qreal clamped = std::clamp(radius, qreal(0), std::min(r.width(), r.height()) / 2);
     // Every button's border comes again at each paint: found by its rectangle, its outline is built only to be
     // traced, which costs several times the look-up.
-    quint64 key = mixIn(mixIn(mixIn(kRoundedRectKey, quint64(wobbleSeed)), wobbleAmplitude), clamped);
-    for (const qreal side : {r.x(), r.y(), r.width(), r.height()})
-        key = mixIn(key, side);
+    const quint64 key = roundedRectKey(rect, radius, mixIn(mixIn(quint64(wobbleSeed), wobbleAmplitude), 1ull));
     if (std::optional<QPainterPath> found = keptTrace(key))
         return *std::move(found);
-    QPainterPath exact;
-    exact.addRoundedRect(r, clamped, clamped);
-    return keepTrace(key, trace(exact, wobbleSeed, wobbleAmplitude));
+    return keepTrace(key, trace(exactRoundedOutline(rect, radius), wobbleSeed, wobbleAmplitude));
+}
+
+QPainterPath SketchPen::exactRoundedRect(const QRectF& rect, qreal radius)
+{
+    const quint64 key = roundedRectKey(rect, radius, 0);
+    if (std::optional<QPainterPath> found = keptTrace(key))
+        return *std::move(found);
+    return keepTrace(key, exactRoundedOutline(rect, radius));
 }
 
 QPainterPath SketchPen::ellipse(const QRectF& rect) const
@@ -394,37 +430,57 @@ void SketchPen::fill(QPainter& painter, const QPainterPath& traced, const QBrush
     StrokeCache::fill(painter, traced, brush);
 }
 
+void SketchPen::drawShape(QPainter& painter, const QPainterPath& exact) const
+{
+    if (!handUnseen(painter) || !StrokeCache::strokeSmall(painter, exact, pen()))
+        stroke(painter, path(exact));
+}
+
 void SketchPen::drawLine(QPainter& painter, const QPointF& from, const QPointF& to) const
 {
-    stroke(painter, line(from, to));
+    QPainterPath exact(from);
+    exact.lineTo(to);
+    drawShape(painter, exact);
 }
 
 void SketchPen::drawPolyline(QPainter& painter, const QPolygonF& points, bool closed) const
 {
-    stroke(painter, polyline(points, closed));
+    QPainterPath exact;
+    exact.addPolygon(points);
+    if (closed)
+        exact.closeSubpath();
+    drawShape(painter, exact);
 }
 
 void SketchPen::drawRect(QPainter& painter, const QRectF& r) const
 {
-    stroke(painter, rect(r));
+    QPainterPath exact;
+    exact.addRect(r.normalized());
+    drawShape(painter, exact);
 }
 
 void SketchPen::drawRoundedRect(QPainter& painter, const QRectF& r, qreal radius) const
 {
-    stroke(painter, roundedRect(r, radius));
+    if (!handUnseen(painter) || !StrokeCache::strokeSmall(painter, exactRoundedRect(r, radius), pen()))
+        stroke(painter, roundedRect(r, radius));
 }
 
 void SketchPen::drawEllipse(QPainter& painter, const QRectF& r) const
 {
-    stroke(painter, ellipse(r));
+    QPainterPath exact;
+    exact.addEllipse(r.normalized());
+    drawShape(painter, exact);
 }
 
 void SketchPen::drawArc(QPainter& painter, const QRectF& r, qreal startAngle, qreal spanAngle) const
 {
-    stroke(painter, arc(r, startAngle, spanAngle));
+    QPainterPath exact;
+    exact.arcMoveTo(r, startAngle);
+    exact.arcTo(r, startAngle, spanAngle);
+    drawShape(painter, exact);
 }
 
 void SketchPen::drawPath(QPainter& painter, const QPainterPath& exact) const
 {
-    stroke(painter, path(exact));
+    drawShape(painter, exact);
 }

@@ -48,6 +48,9 @@ public:
     /// Any exact path: straight runs keep their corners, curves are followed smoothly.
     QPainterPath path(const QPainterPath& exact) const;
 
+    /// The drawings below stroke the traced outline. Where the painter draws so small that the hand cannot be
+    /// seen (at 0.4 device pixels to a unit or fewer), a small outline is drawn exact, at the nearest quarter of
+    /// a device pixel (`StrokeCache::strokeSmall`).
     void drawLine(QPainter& painter, const QPointF& from, const QPointF& to) const;
     void drawPolyline(QPainter& painter, const QPolygonF& points, bool closed = false) const;
     void drawRect(QPainter& painter, const QRectF& rect) const;
@@ -63,6 +66,9 @@ public:
 
 private:
     QPainterPath traced(const QPainterPath& exact, quint64 key) const;
+    /// The exact outline of a rounded rectangle, kept as the traced ones are, for drawing it small.
+    static QPainterPath exactRoundedRect(const QRectF& rect, qreal radius);
+    void drawShape(QPainter& painter, const QPainterPath& exact) const;
 
     QColor strokeColor;
     qreal strokeWidth;

@@ -148,6 +148,16 @@ QBrush gradientBrush(const QList<quint32>& colors, const BGValues& values, const
     return QBrush(gradient);
 }
 
+/// Whether a corner of this radius rounds off less than a device pixel and a quarter, on a painter that draws at
+/// 0.4 device pixels to a unit or fewer. Filled square there, only the corner pixels change, by a fraction of
+/// their cover, and the fill is a rectangle's, which the rasteriser draws several times faster than a path's.
+bool roundingUnseen(const QPainter& painter, double radius)
+{
+    const QTransform device = painter.deviceTransform();
+    const double scale = std::max(std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()));
+    return scale <= 0.4 && radius * scale < 1.25;
+}
+
 QPainterPath cornerPath(const QRectF& rect, double tl, double tr, double bl, double br)
 {
     QPainterPath path;
@@ -214,7 +224,10 @@ BGValues SkinUtil::drawComponentBG(
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(stateBrush(values, state, rect));
-    painter.drawRoundedRect(rect, radius, radius);
+    if (roundingUnseen(painter, radius))
+        painter.drawRect(rect);
+    else
+        painter.drawRoundedRect(rect, radius, radius);
     painter.restore();
     return values;
 }

@@ -23,6 +23,10 @@ constexpr int kLargestSide = 1024;
 constexpr qsizetype kBudgetBytes = qsizetype(32) << 20;
 // Outlines seen once and not yet kept; most are seen again at once, as rows, buttons and boxes come in sets.
 constexpr qsizetype kSeenLimit = 1 << 15;
+// Small outlines are moved to a grid of this many places a device pixel, and pictured when their picture is at
+// most this many pixels a side.
+constexpr qreal kSmallPlaces = 4;
+constexpr int kSmallSide = 64;
 
 struct Store {
     QMutex mutex;
@@ -191,22 +195,39 @@ struct Placement {
     QRect onDevice;
 };
 
-/// The picture's placement, when it blends to the pixels that drawing the outline there gives.
-std::optional<Placement> placementFor(QPainter& painter, const QPainterPath& outline, const Ink& ink)
+/// How the outline is placed on the device.
+enum class Placing {
+    /// Exactly where it is drawn, by a picture that gives the pixels of drawing it there.
+    Exact,
+    /// At the nearest of the small places.
+    Snapped,
+};
+
+qreal snappedTo(qreal value, Placing placing)
+{
+    return placing == Placing::Snapped ? std::round(value * kSmallPlaces) / kSmallPlaces : value;
+}
+
+/// The picture's placement, when it blends to the pixels that drawing the outline there gives, or for a snapped
+/// outline, when a picture can be blended in its place.
+std::optional<Placement> placementFor(
+    QPainter& painter, const QPainterPath& outline, const Ink& ink, Placing placing = Placing::Exact)
 {
     Placement placement;
-    placement.target = store().enabled ? rasterTarget(painter) : nullptr;
+    placement.target = store().enabled || placing == Placing::Snapped ? rasterTarget(painter) : nullptr;
     const QTransform device = painter.deviceTransform();
     const qreal scaleX = device.m11();
     const qreal scaleY = device.m22();
     if (!placement.target || outline.isEmpty() || !blendsLikeAPicture(painter, ink)
         || device.type() > QTransform::TxScale || !(scaleX > 0 && scaleY > 0))
         return std::nullopt;
-    // A stroke one device pixel wide or thinner takes the rasteriser's cosmetic path.
-    if (ink.pen && !(ink.pen->widthF() * std::min(scaleX, scaleY) > 1))
+    // A stroke one device pixel wide or thinner takes the rasteriser's cosmetic path, which does not give the same
+    // pixels for an outline moved by whole pixels.
+    if (placing == Placing::Exact && ink.pen && !(ink.pen->widthF() * std::min(scaleX, scaleY) > 1))
         return std::nullopt;
-    const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
-    placement.placed = QTransform(scaleX, 0, 0, scaleY, device.dx() - whole.x(), device.dy() - whole.y());
+    const QPointF offset(snappedTo(device.dx(), placing), snappedTo(device.dy(), placing));
+    const QPoint whole(int(std::floor(offset.x())), int(std::floor(offset.y())));
+    placement.placed = QTransform(scaleX, 0, 0, scaleY, offset.x() - whole.x(), offset.y() - whole.y());
     const QRectF drawn = placement.placed.mapRect(outline.controlPointRect());
     const int margin = ink.reach(std::max(scaleX, scaleY));
     placement.bounds = QRect(QPoint(int(std::floor(drawn.left())), int(std::floor(drawn.top()))),
@@ -214,16 +235,20 @@ std::optional<Placement> placementFor(QPainter& painter, const QPainterPath& out
                            .adjusted(-margin, -margin, margin, margin);
     placement.onDevice = placement.bounds.translated(whole);
     if (placement.bounds.width() > kLargestSide || placement.bounds.height() > kLargestSide
+        || (placing == Placing::Snapped
+            && (placement.bounds.width() > kSmallSide || placement.bounds.height() > kSmallSide))
         || !clipCutsAlike(painter, placement.onDevice))
         return std::nullopt;
     return placement;
 }
 
 /// The kept picture of the outline; the second time that it is asked for, it is drawn and kept. Null the first
-/// time, as most outlines are drawn once.
-QImage keptPicture(const QPainterPath& outline, const Ink& ink, const Placement& placement)
+/// time, as most outlines are drawn once. A snapped outline has its picture at once, kept while they are on.
+QImage keptPicture(const QPainterPath& outline, const Ink& ink, const Placement& placement, Placing placing)
 {
     Store& kept = store();
+    if (!kept.enabled)
+        return drawPicture(outline, ink, placement.placed, placement.bounds);
     const quint64 key = keyOf(outline, ink, placement.placed);
     {
         QMutexLocker lock(&kept.mutex);
@@ -231,7 +256,7 @@ QImage keptPicture(const QPainterPath& outline, const Ink& ink, const Placement&
             ++kept.hits;
             return *found;
         }
-        if (!kept.seen.remove(key)) {
+        if (placing == Placing::Exact && !kept.seen.remove(key)) {
             if (kept.seen.size() >= kSeenLimit)
                 kept.seen.clear();
             kept.seen.insert(key);
@@ -254,7 +279,7 @@ void draw(QPainter& painter, const QPainterPath& outline, const Ink& ink)
     // Nothing of the outline falls on the image: it draws nothing either way.
     if (!placement->onDevice.intersects(placement->target->rect()))
         return;
-    const QImage picture = keptPicture(outline, ink, *placement);
+    const QImage picture = keptPicture(outline, ink, *placement, Placing::Exact);
     if (picture.isNull() || !blend(painter, picture, placement->onDevice.topLeft()))
         drawDirectly(painter, outline, ink);
 }
@@ -271,6 +296,18 @@ void stroke(QPainter& painter, const QPainterPath& outline, const QPen& pen)
 void fill(QPainter& painter, const QPainterPath& outline, const QBrush& brush)
 {
     draw(painter, outline, Ink{.brush = &brush});
+}
+
+bool strokeSmall(QPainter& painter, const QPainterPath& outline, const QPen& pen)
+{
+    const Ink ink{.pen = &pen};
+    const std::optional<Placement> placement = placementFor(painter, outline, ink, Placing::Snapped);
+    if (!placement)
+        return false;
+    if (!placement->onDevice.intersects(placement->target->rect()))
+        return true;
+    const QImage picture = keptPicture(outline, ink, *placement, Placing::Snapped);
+    return blend(painter, picture, placement->onDevice.topLeft());
 }
 
 void setEnabled(bool enabled)

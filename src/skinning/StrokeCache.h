@@ -25,6 +25,14 @@ void stroke(QPainter& painter, const QPainterPath& outline, const QPen& pen);
 /// Fills `outline` with `brush`, antialiased, leaving the painter's state as it was.
 void fill(QPainter& painter, const QPainterPath& outline, const QBrush& brush);
 
+/// Strokes `outline` with `pen`, antialiased, moved to the nearest quarter of a device pixel and blended from a
+/// picture of it there, made the first time, for outlines drawn so small that the move cannot be seen: a stroke
+/// thinner than a device pixel is rasterised a pixel at a time, where the picture's pixels are copied a row at a
+/// time. The same outline at the same scale and quarter pixel gives the same pixels wherever it lands, with the
+/// kept pictures on or off. False, drawing nothing, for an outline larger than 64 x 64 device pixels or one that a
+/// picture cannot give, as for `stroke`.
+bool strokeSmall(QPainter& painter, const QPainterPath& outline, const QPen& pen);
+
 /// Turns the kept pictures off and on; off, every stroke is rasterised where it is drawn. For comparisons.
 void setEnabled(bool enabled);
 bool isEnabled();

@@ -80,6 +80,26 @@ TEST_F(Background, HeaderBandIsOpaqueAndTakesItsRadiiWhole)
     EXPECT_EQ(image.pixelColor(0, 19).alpha(), 255) << "a square bottom corner";
 }
 
+// A rounded corner stays rounded at half size and above; at a smaller scale one that rounds off less than a device
+// pixel or so is filled square.
+TEST_F(Background, RoundsItsCornersAtHalfSizeAndAbove)
+{
+    view.setStyle(u"cornerRadius"_qs, 6);
+    view.setStyle(u"backgroundAlpha"_qs, 1);
+    const auto cornerAlpha = [&](double scale) {
+        QImage image(60, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        SkinUtil::drawComponentBG(painter, &view, u"up"_qs, QRectF(0, 0, 40, 20));
+        painter.end();
+        return qAlpha(image.pixel(0, 0));
+    };
+    for (const double scale : {0.5, 1.0, 2.0})
+        EXPECT_LT(cornerAlpha(scale), 250) << scale;
+    EXPECT_EQ(cornerAlpha(0.32), 255);
+}
+
 // The values are kept while no style changes; each change that can change what a component's styles read as
 // reads them anew.
 TEST_F(Background, KeptValuesFollowEveryChangeOfTheStylesTheyWereReadFrom)
