@@ -1,5 +1,6 @@
 #include "platform/HugePages.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +10,7 @@
 #if defined(__linux__)
 #include <cerrno>
 #include <cstdio>
-#include <sstream>
+#include <cstring>
 #include <string>
 #include <sys/mman.h>
 #include <sys/syscall.h>
@@ -31,11 +32,6 @@ constexpr std::uintptr_t kPage = 4096;
 std::uintptr_t alignUp(std::uintptr_t at)
 {
     return (at + kSize - 1) & ~(kSize - 1);
-}
-
-std::uintptr_t alignDown(std::uintptr_t at)
-{
-    return at & ~(kSize - 1);
 }
 
 /// Whether every page of the huge page's worth at `at` is in memory.
@@ -77,22 +73,6 @@ std::string firstLine(const char* path)
     return line;
 }
 
-/// Where the heap begins: the 47th field of the process's status line, after the name in parentheses.
-std::uintptr_t heapStart()
-{
-    const std::string line = firstLine("/proc/self/stat");
-    const std::size_t closed = line.rfind(')');
-    if (closed == std::string::npos)
-        return 0;
-    std::istringstream fields(line.substr(closed + 1));
-    std::string field;
-    for (int i = 3; i <= 47 && fields >> field; ++i) {
-        if (i == 47)
-            return std::uintptr_t(std::strtoull(field.c_str(), nullptr, 10));
-    }
-    return 0;
-}
-
 std::uintptr_t heapEnd()
 {
     return std::uintptr_t(syscall(SYS_brk, 0));
@@ -112,12 +92,40 @@ bool growing(std::uintptr_t before, std::uintptr_t now)
     return now > before + kSize / 2;
 }
 
+/// The process's private memory that no file backs, in stretches of at least a huge page: the heap, and what the
+/// C library maps apart for large blocks and for other threads' heaps.
+std::vector<std::pair<std::uintptr_t, std::uintptr_t>> privateMemory()
+{
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> found;
+    FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps)
+        return found;
+    char line[512];
+    while (std::fgets(line, sizeof line, maps)) {
+        unsigned long long from = 0;
+        unsigned long long to = 0;
+        unsigned long long offset = 0;
+        unsigned long long inode = 0;
+        char perms[8] = {};
+        char device[16] = {};
+        int read = 0;
+        if (std::sscanf(line, "%llx-%llx %7s %llx %15s %llu %n", &from, &to, perms, &offset, device, &inode, &read) < 6)
+            continue;
+        const char* name = line + read;
+        const bool unnamed = *name == '\0' || *name == '\n';
+        if (std::strcmp(perms, "rw-p") == 0 && inode == 0 && (unnamed || std::strncmp(name, "[heap]", 6) == 0)
+            && to - from >= kSize)
+            found.emplace_back(std::uintptr_t(from), std::uintptr_t(to));
+    }
+    std::fclose(maps);
+    return found;
+}
+
 void gatherWhileRunning()
 {
-    const std::uintptr_t start = heapStart();
-    if (start == 0)
-        return;
-    std::vector<bool> gathered;
+    // The huge pages' worth gathered, by address, kept while their stretch stays mapped.
+    std::vector<std::uintptr_t> gathered;
+    bool gatheredAny = false;
     std::uintptr_t seen = heapEnd();
     int quiet = 0;
     for (;;) {
@@ -126,18 +134,28 @@ void gatherWhileRunning()
         const bool grew = growing(seen, end);
         seen = end;
         quiet = grew ? 0 : quiet + 1;
-        if (quiet < 2 || end <= start)
+        if (quiet < 2)
             continue;
-        const std::uintptr_t first = alignUp(start);
-        gathered.resize(end > first ? (alignDown(end) - first) / kSize : 0);
-        for (std::size_t i = 0; i < gathered.size() && !growing(end, heapEnd()); ++i) {
-            if (gathered[i])
-                continue;
-            const int done = gatherOne(reinterpret_cast<void*>(first + i * kSize));
-            if (done < 0)
-                return;
-            gathered[i] = done > 0;
+        std::vector<std::uintptr_t> now;
+        bool refused = false;
+        for (const auto& [from, to] : privateMemory()) {
+            for (std::uintptr_t at = alignUp(from); at + kSize <= to && !growing(end, heapEnd()); at += kSize) {
+                if (std::binary_search(gathered.begin(), gathered.end(), at)) {
+                    now.push_back(at);
+                    continue;
+                }
+                const int done = gatherOne(reinterpret_cast<void*>(at));
+                refused = refused || done < 0;
+                if (done > 0)
+                    now.push_back(at);
+            }
         }
+        gatheredAny = gatheredAny || !now.empty();
+        // A kernel that refuses every stretch cannot gather pages at all.
+        if (refused && !gatheredAny)
+            return;
+        std::sort(now.begin(), now.end());
+        gathered.swap(now);
     }
 }
 
