@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -22,6 +23,21 @@ bool layerEnabled = true;
 // The view widens what an item changed by 2 pixels for antialiasing after rounding it to whole pixels; one more
 // keeps every pixel that the view will ask for inside what is drawn again into the picture.
 constexpr int kAntialiasMargin = 3;
+
+// Qt's raster engine hands a fill of 96 device rows or more to its thread pool in pieces, and waits for them: over
+// the thin strips of a step, waking the pool costs more than the fill itself. A fill within fewer rows is done at
+// once, in the painting thread.
+constexpr int kBandRows = 64;
+
+/// Calls `draw` once for each band of `region` (in the widget's pixels) of fewer than `kBandRows` device rows.
+template <class Draw> void eachBand(const QRegion& region, double ratio, Draw&& draw)
+{
+    const int rows = std::max(1, int(kBandRows / ratio));
+    for (const QRect& rect : region) {
+        for (int top = rect.top(); top <= rect.bottom(); top += rows)
+            draw(QRect(rect.left(), top, rect.width(), std::min(rows, rect.bottom() + 1 - top)));
+    }
+}
 
 } // namespace
 
@@ -169,7 +185,8 @@ void DragLayer::takeShown(QImage&& pixels)
     const double ratio = surface->devicePixelRatioF();
     if (pixels.size() != surface->size() * ratio || pixels.devicePixelRatio() != ratio)
         return;
-    picture = std::move(pixels).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Kept in the window's format, a rectangle of it is copied back as it stands.
+    picture = std::move(pixels);
     // What the canvas's own widgets show over it is not the scene's.
     held = surface->rect();
     for (const QObject* child : surface->children()) {
@@ -273,10 +290,16 @@ void DragLayer::paint(const QRegion& region)
     const QPoint first(int(std::floor(origin.x() + 0.5)), int(std::floor(origin.y() + 0.5)));
     painter.save();
     painter.setWorldTransform(QTransform::fromTranslate(first.x(), first.y()) * toDevice.inverted());
-    for (const QRect& rect : region& held) {
-        const QRect pixels = toDevice.mapRect(QRectF(rect)).toAlignedRect().translated(-first);
+    // A band at a time, so that a picture in the window's format is copied row by row, and one in another format
+    // blended in the painting thread. At a fractional ratio neighbouring bands share the device row that
+    // straddles them, which both copy alike.
+    const double ratio = host.viewport()->devicePixelRatioF();
+    eachBand(region & held, ratio, [&](const QRect& band) {
+        const QRect pixels = toDevice.mapRect(QRectF(band)).toAlignedRect().translated(-first);
+        painter.setClipRect(pixels);
         painter.drawImage(QRectF(pixels), picture, QRectF(pixels));
-    }
+    });
+    painter.setClipping(false);
     painter.restore();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // What this paint covers now shows the picture, or the frame where it stands now. Frame pixels left
@@ -291,14 +314,28 @@ void DragLayer::paint(const QRegion& region)
     // As the scene draws them: the view's hints, the frame's transform; the guides stack behind the frame.
     painter.setRenderHints(painter.renderHints(), false);
     painter.setRenderHints(host.renderHints(), true);
-    painter.setWorldTransform(frame->deviceTransform(host.viewportTransform()));
+    // They are drawn a band at a time too, each band clipped in the canvas's pixels, so that every device pixel
+    // falls in one band only and no translucent pixel is drawn twice.
+    const QTransform frameToCanvas = frame->deviceTransform(host.viewportTransform());
     painter.setPen(guidePen);
     painter.setBrush(Qt::NoBrush);
-    for (const QLineF& line : std::as_const(guides))
-        painter.drawLine(line);
+    eachBand(region & guideRegion(), ratio, [&](const QRect& band) {
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(band);
+        painter.setWorldTransform(frameToCanvas);
+        for (const QLineF& line : std::as_const(guides))
+            painter.drawLine(line);
+    });
     QStyleOptionGraphicsItem option;
     option.state = QStyle::State_None;
     option.rect = frame->boundingRect().toAlignedRect();
     option.exposedRect = frame->boundingRect();
-    frame->paint(&painter, &option, host.viewport());
+    eachBand(region & place, ratio, [&](const QRect& band) {
+        painter.save();
+        painter.setWorldTransform(QTransform());
+        painter.setClipRect(band);
+        painter.setWorldTransform(frameToCanvas);
+        frame->paint(&painter, &option, host.viewport());
+        painter.restore();
+    });
 }
