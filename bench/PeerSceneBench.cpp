@@ -43,8 +43,9 @@ struct Scene {
     }
 
     /// From the document model to the first whole paint: the screen's view built, shown, zoomed out to show
-    /// every control, laid out and painted. Milliseconds.
-    static double open(const XmlNode& content)
+    /// every control, laid out and painted. Milliseconds. Out of line, so that a profiler can collect around it
+    /// (`--toggle-collect='*Scene::open*'`).
+    [[gnu::noinline]] static double open(const XmlNode& content)
     {
         QElapsedTimer clock;
         clock.start();
