@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -43,31 +44,98 @@ unsigned styleKind(const QString& name)
     return kinds.value(name);
 }
 
+/// What the current theme gives every control, read from the themes table once and again whenever the table, any of
+/// its rows or the current theme changes. A screen's controls all take the same values; reading them from the row
+/// for each control was about a fifth of the theme's cost over a screen of many controls.
+struct ThemeGift {
+    QString theme;
+    QList<XmlNode> rows;
+    /// Each row's attributes as read: a row edited since no longer shares them, and compares by its values.
+    QList<QList<XmlNode::Attribute>> rowAttributes;
+    XmlNode row; ///< the theme's one row; none without a table, or with no or several rows of the theme
+    QVariant plain[std::size(kPlainThemeStyles)];
+    QVariant themeName;
+    quint32 iconColor = 0;
+    quint32 background = 0;
+    quint32 border = 0;
+    quint32 text = 0;
+    double fontSize = 2;
+    /// Every theme's value of each colour a control stores, to tell a theme's default from the user's own.
+    QList<quint32> anyText, anyBackground, anyBorder, anyIcon;
+
+    bool holds(const QString& current, const QList<XmlNode>& now) const
+    {
+        if (current != theme || now != rows)
+            return false;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows[i].attributes() != rowAttributes[i])
+                return false;
+        }
+        return true;
+    }
+
+    static ThemeGift read(const QString& current, const QList<XmlNode>& now)
+    {
+        ThemeGift gift;
+        gift.theme = current;
+        gift.rows = now;
+        for (const XmlNode& row : now)
+            gift.rowAttributes.append(row.attributes());
+        for (const XmlNode& row : now) {
+            if (row.attribute(u"themeName") != current)
+                continue;
+            if (gift.row) {
+                gift.row = {};
+                break;
+            }
+            gift.row = row;
+        }
+        const auto value = [&gift](const QString& name) { return gift.row ? gift.row.attribute(name) : QString(); };
+        for (size_t i = 0; i < std::size(kPlainThemeStyles); ++i)
+            gift.plain[i] = value(kPlainThemeStyles[i]);
+        gift.themeName = value(u"themeName"_qs);
+        gift.iconColor = SkinUtil::colorValue(value(u"iconColor"_qs));
+        gift.background = SkinUtil::colorValue(value(u"backgroundColor"_qs));
+        gift.border = SkinUtil::colorValue(value(u"borderColor"_qs));
+        gift.text = SkinUtil::colorValue(value(u"color"_qs));
+        gift.fontSize = std::max(2.0, Numbers::parse(value(u"fontSize"_qs), 2));
+        for (const XmlNode& row : now) {
+            gift.anyText.append(SkinUtil::colorValue(row.attribute(u"color")));
+            gift.anyBackground.append(SkinUtil::colorValue(row.attribute(u"backgroundColor")));
+            gift.anyBorder.append(SkinUtil::colorValue(row.attribute(u"borderColor")));
+            gift.anyIcon.append(SkinUtil::colorValue(row.attribute(u"iconColor")));
+        }
+        return gift;
+    }
+};
+
+const ThemeGift& themeGift()
+{
+    static ThemeGift gift;
+    const WFControlModel& model = WFControlModel::instance();
+    const QString theme = model.currentTheme();
+    const QList<XmlNode> rows = model.xmlThemes ? model.xmlThemes.elements(u"theme") : QList<XmlNode>();
+    if (!gift.holds(theme, rows))
+        gift = ThemeGift::read(theme, rows);
+    return gift;
+}
+
 XmlNode currentThemeRow()
 {
-    const WFControlModel& model = WFControlModel::instance();
-    if (!model.xmlThemes)
-        return {};
-    const QString theme = model.currentTheme();
-    XmlNode found;
-    for (const XmlNode& row : model.xmlThemes.elements(u"theme")) {
-        if (row.attribute(u"themeName") != theme)
-            continue;
-        if (found)
-            return {};
-        found = row;
-    }
-    return found;
+    return themeGift().row;
 }
 
 /// A stored colour that is some theme's default follows the current theme; any other valid colour stays.
-quint32 reconcile(const QString& name, const XmlNode& holder, quint32 themeDefault)
+quint32 reconcile(const QString& name, const XmlNode& holder, quint32 themeDefault, const QList<quint32>& themes)
 {
     const QString stored = holder.attribute(name);
     if (stored.isEmpty())
         return themeDefault;
-    if (SkinUtil::isColorValid(stored) && !SkinUtil::isColorThemeValue(name, SkinUtil::colorValue(stored)))
-        return SkinUtil::colorValue(stored);
+    if (SkinUtil::isColorValid(stored)) {
+        const quint32 value = SkinUtil::colorValue(stored);
+        if (!themes.contains(value))
+            return value;
+    }
     return themeDefault;
 }
 
@@ -174,39 +242,31 @@ void SkinUtil::applyTheme(SkinHost* control)
     UIComponent* view = control->hostView();
     const XmlNode element = control->xmlData();
     if (view && element) {
-        // The theme's row is found once for all the styles it gives.
-        const XmlNode row = currentThemeRow();
-        const auto themeValue = [&row](const QString& name) { return row ? row.attribute(name) : QString(); };
-        const quint32 iconColor = colorValue(themeValue(u"iconColor"_qs));
-        const quint32 themeBackground = colorValue(themeValue(u"backgroundColor"_qs));
-        const quint32 themeBorder = colorValue(themeValue(u"borderColor"_qs));
-        const quint32 themeText = colorValue(themeValue(u"color"_qs));
-        const double themeSize = std::max(2.0, Numbers::parse(themeValue(u"fontSize"_qs), 2));
-
-        for (const QString& name : kPlainThemeStyles)
-            view->setStyle(name, themeValue(name));
+        const ThemeGift& theme = themeGift();
+        for (size_t i = 0; i < std::size(kPlainThemeStyles); ++i)
+            view->setStyle(kPlainThemeStyles[i], theme.plain[i]);
 
         const XmlNode text = element.firstElement(u"text");
         if (text) {
             if (text.hasAttribute(u"color"))
-                control->setWFTextStyle(u"color"_qs, double(reconcile(u"color"_qs, text, themeText)));
+                control->setWFTextStyle(u"color"_qs, double(reconcile(u"color"_qs, text, theme.text, theme.anyText)));
             if (text.hasAttribute(u"fontSize")) {
-                control->setWFTextStyle(u"fontSize"_qs, fontSizeOf(text.attribute(u"fontSize"), themeSize));
+                control->setWFTextStyle(u"fontSize"_qs, fontSizeOf(text.attribute(u"fontSize"), theme.fontSize));
             } else {
                 // A text that names no size, as imported alert boxes and tag clouds have, takes the theme's.
-                view->setStyle(u"fontSize"_qs, themeSize);
+                view->setStyle(u"fontSize"_qs, theme.fontSize);
             }
         } else {
-            view->setStyle(u"color"_qs, double(themeText));
-            view->setStyle(u"fontSize"_qs, themeSize);
+            view->setStyle(u"color"_qs, double(theme.text));
+            view->setStyle(u"fontSize"_qs, theme.fontSize);
         }
 
-        quint32 border = themeBorder;
-        quint32 background = themeBackground;
+        quint32 border = theme.border;
+        quint32 background = theme.background;
         double alpha = 1;
         if (const XmlNode style = element.firstElement(u"style")) {
-            border = reconcile(u"borderColor"_qs, style, themeBorder);
-            background = reconcile(u"backgroundColor"_qs, style, themeBackground);
+            border = reconcile(u"borderColor"_qs, style, theme.border, theme.anyBorder);
+            background = reconcile(u"backgroundColor"_qs, style, theme.background, theme.anyBackground);
             if (!style.attribute(u"backgroundAlpha").isEmpty())
                 alpha = Numbers::parse(style.attribute(u"backgroundAlpha"), 1);
         }
@@ -223,15 +283,15 @@ void SkinUtil::applyTheme(SkinHost* control)
         else
             view->setStyle(u"borderColor"_qs, double(border));
 
-        quint32 icon = iconColor;
+        quint32 icon = theme.iconColor;
         if (const XmlNode advanced = element.firstElement(u"advancedproperties"))
-            icon = reconcile(u"iconColor"_qs, advanced, iconColor);
+            icon = reconcile(u"iconColor"_qs, advanced, theme.iconColor, theme.anyIcon);
         if (control->hasAdvancedProperties() && !control->getWFAdvancedProperty(u"iconColor"_qs).isEmpty())
             control->setWFAdvancedProperty(u"iconColor"_qs, double(icon));
         else
             view->setStyle(u"iconColor"_qs, double(icon));
 
-        view->setStyle(u"themeName"_qs, themeValue(u"themeName"_qs));
+        view->setStyle(u"themeName"_qs, theme.themeName);
     }
     control->applyOwnTheme();
 }

@@ -1,5 +1,7 @@
 #include "ControlFixture.h"
 
+#include <functional>
+
 namespace {
 
 using ThemeApplication = ControlFixture;
@@ -80,6 +82,55 @@ TEST_F(ThemeApplication, AColourThatIsAnyThemesDefaultFollowsTheCurrentTheme)
     const XmlNode element
         = themed(u"<control name=\"Probe\" id=\"p\"><style backgroundColor=\"0xEEEEEE\"/></control>"_qs, view);
     EXPECT_EQ(element.firstElement(u"style").attribute(u"backgroundColor"), u"16777215");
+}
+
+TEST_F(ThemeApplication, EachControlTakesTheThemeAsTheTableAndTheCurrentThemeStandWhenItIsThemed)
+{
+    WFControlModel& model = WFControlModel::instance();
+    XmlNode themes = model.xmlThemes;
+    XmlNode sketch;
+    for (const XmlNode& row : themes.elements(u"theme")) {
+        if (row.attribute(u"themeName") == model.currentTheme())
+            sketch = row;
+    }
+    ASSERT_TRUE(sketch);
+    XmlNode grey = sketch.deepCopy();
+    grey.setAttribute(u"themeName"_qs, u"greytheme"_qs);
+    grey.setAttribute(u"backgroundColor"_qs, u"0xEEEEEE"_qs);
+    grey.setAttribute(u"fontFamily"_qs, u"greyfont"_qs);
+    themes.appendChild(grey);
+    const QString probe = u"<control name=\"Probe\" id=\"p\"/>"_qs;
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QString fontFamily;
+        double background;
+    };
+    const Step steps[] = {
+        {"as shipped", [] {}, u"segoepr"_qs, 0xFFFFFF},
+        {"the row edited in place", [&] { sketch.setAttribute(u"fontFamily"_qs, u"otherfont"_qs); }, u"otherfont"_qs,
+            0xFFFFFF},
+        {"another theme", [&] { model.setCurrentTheme(u"greytheme"_qs); }, u"greyfont"_qs, 0xEEEEEE},
+        {"its row replaced",
+            [&] {
+                grey.setAttributes({{u"themeName"_qs, u"greytheme"_qs}});
+            },
+            QString(), 0},
+        {"the table replaced",
+            [&] {
+                model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
+                model.setCurrentTheme(QString());
+            },
+            u"segoepr"_qs, 0xFFFFFF},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        WFSimpleControlBase view;
+        themed(probe, view);
+        EXPECT_EQ(view.styleText(u"fontFamily"_qs), step.fontFamily) << step.what;
+        EXPECT_EQ(view.styleNumber(u"backgroundColor"_qs), step.background) << step.what;
+    }
 }
 
 } // namespace
