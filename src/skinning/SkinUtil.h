@@ -96,6 +96,8 @@ public:
     /// The fill for a state: roll-over in "over" states, selection in "down" and selected ones, else the
     /// background; a linear gradient over the rectangle when `bgFillStyle` is "Gradient".
     static QBrush stateBrush(const BGValues& values, const QString& state, const QRectF& rect);
+    /// What `getBGValues(target)` gives of the border's colour and opacity, from those two styles alone.
+    static void getBorderValues(const UIComponent* target, quint32& color, double& alpha);
     /// Fills the rectangle with the state's fill, corners of radius `cornerRadius` / 2.
     static BGValues drawComponentBG(
         QPainter& painter, const UIComponent* target, const QString& state, const QRectF& rect);

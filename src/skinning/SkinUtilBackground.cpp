@@ -47,27 +47,35 @@ double numberOf(const QVariant& value)
     return ok ? number : qQNaN();
 }
 
-/// The lists are read part by part in place: a paint reads them all for every control it draws.
+/// What each list's text reads as, kept: a paint reads the lists for every control it draws, and most controls hold
+/// the theme's very texts. Beyond a few texts the kept ones are forgotten.
+template <typename T>
+const QList<T>& keptList(const QString& text, QHash<QString, QList<T>>& kept, T (*read)(QStringView))
+{
+    if (const auto found = kept.constFind(text); found != kept.cend())
+        return *found;
+    if (kept.size() >= 64)
+        kept.clear();
+    QList<T> list;
+    for (const QStringView part : QStringView(text).split(u','))
+        list.append(read(part));
+    return *kept.insert(text, list);
+}
+
 QList<quint32> colorListOf(const QVariant& value)
 {
-    QList<quint32> list;
     if (!value.isValid())
         return {0};
-    const QString text = value.toString();
-    for (const QStringView part : QStringView(text).split(u','))
-        list.append(colorOfText(part));
-    return list;
+    thread_local QHash<QString, QList<quint32>> kept;
+    return keptList(value.toString(), kept, colorOfText);
 }
 
 QList<double> numberListOf(const QVariant& value)
 {
-    QList<double> list;
     if (!value.isValid())
         return {qQNaN()};
-    const QString text = value.toString();
-    for (const QStringView part : QStringView(text).split(u','))
-        list.append(numberOfText(part));
-    return list;
+    thread_local QHash<QString, QList<double>> kept;
+    return keptList(value.toString(), kept, numberOfText);
 }
 
 template <typename Read> void fill(BGValues& values, Read read)
@@ -266,4 +274,10 @@ void SkinUtil::updateBGStyles(UIComponent* target, const UIComponent* source)
         return;
     for (const char* name : kBackgroundStyles)
         target->setStyle(QString::fromLatin1(name), source->getStyle(QString::fromLatin1(name)));
+}
+
+void SkinUtil::getBorderValues(const UIComponent* target, quint32& color, double& alpha)
+{
+    color = colorValue(target->getStyle(u"borderColor"_qs));
+    alpha = numberOf(target->getStyle(u"borderAlpha"_qs));
 }

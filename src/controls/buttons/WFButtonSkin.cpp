@@ -62,8 +62,12 @@ void WFButtonSkin::placeIcon(IconPart*) { }
 void WFButtonSkin::updateDisplayList(double width, double height)
 {
     WFButtonBaseSkin::updateDisplayList(width, height);
-    const BGValues values = SkinUtil::getBGValues(this);
-    const ColorTransform border = ColorUtil::colorTransform(double(values.borderColor), values.borderAlpha);
+    // Only the border's styles: a layout pass reads them for every button it lays out, and all the background's
+    // styles cost ten times as much to read.
+    quint32 color = 0;
+    double alpha = 0;
+    SkinUtil::getBorderValues(this, color, alpha);
+    const ColorTransform border = ColorUtil::colorTransform(double(color), alpha);
     if (UIComponent* group = content()) {
         for (QGraphicsItem* child : group->childItems()) {
             if (auto* piece = dynamic_cast<ThemePiece*>(child))
