@@ -194,8 +194,13 @@ BGValues SkinUtil::getBGValues(const UIComponent* target, bool useStyles)
     }
     KeptValues& kept = keptValues();
     if (kept.generation != StyleManager::generation()) {
-        kept.clear();
+        // A style changed since the last read. While a screen is built, styles change between most reads, and
+        // keeping what each read gives would cost more than the reads; values are kept from the second read on.
+        if (!kept.read.isEmpty())
+            kept.clear();
         kept.generation = StyleManager::generation();
+        fill(values, [target](const QString& name) { return target->getStyle(name); });
+        return values;
     }
     if (const auto found = kept.read.constFind(target); found != kept.read.cend())
         return kept.distinct[size_t(*found)];
