@@ -128,7 +128,8 @@ inline void wheelFrames(benchmark::State& state, const QPoint& delta, Qt::Keyboa
     }
 }
 
-/// From the fingers lifting to the screen drawn sharp at the new zoom, after pinching in and out in turn.
+/// From the fingers lifting to the screen drawn sharp at the new zoom, after pinching in and out in turn, from and
+/// back to the zoom it began at.
 inline void pinchSharp(benchmark::State& state)
 {
     EditorCanvas* canvas = Editor::instance().canvas();
@@ -139,6 +140,15 @@ inline void pinchSharp(benchmark::State& state)
         canvas->updatePinch(++step % 2 ? 1.2 : 1 / 1.2, QPointF(640, 400));
         frame();
         state.ResumeTiming();
+        canvas->endPinch();
+        frame();
+    }
+    // After an odd count the canvas stays zoomed in; pinched back, the next run starts at the zoom this one did,
+    // rather than each run of the benchmark zooming further in.
+    if (step % 2) {
+        canvas->beginPinch();
+        canvas->updatePinch(1 / 1.2, QPointF(640, 400));
+        frame();
         canvas->endPinch();
         frame();
     }
