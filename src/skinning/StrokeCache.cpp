@@ -138,18 +138,30 @@ QImage drawPicture(const QPainterPath& outline, const Ink& ink, const QTransform
 /// without resampling it.
 bool blend(QPainter& painter, const QImage& image, const QPoint& at)
 {
-    painter.save();
-    painter.resetTransform();
+    // Only the world transform and two hints change: setting them back costs a fraction of saving and restoring the
+    // painter's whole state, which a paint would otherwise pay for every small outline.
+    const bool wholeState = !painter.worldMatrixEnabled();
+    const QTransform world = painter.worldTransform();
+    const QPainter::RenderHints hints = painter.renderHints();
+    constexpr QPainter::RenderHints kOff = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+    if (wholeState)
+        painter.save();
+    painter.setWorldTransform(QTransform());
     const QTransform base = painter.deviceTransform();
     painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * base.inverted());
     const QTransform placed = painter.deviceTransform();
     const bool exact = placed.type() <= QTransform::TxTranslate && placed.dx() == at.x() && placed.dy() == at.y();
     if (exact) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (hints & kOff)
+            painter.setRenderHints(kOff, false);
         painter.drawImage(QPointF(0, 0), image);
+        if (hints & kOff)
+            painter.setRenderHints(hints & kOff, true);
     }
-    painter.restore();
+    if (wholeState)
+        painter.restore();
+    else
+        painter.setWorldTransform(world);
     return exact;
 }
 
