@@ -287,9 +287,12 @@ void UIComponent::notifyStyleChanged(const QString& name, bool inheritingOnly)
 {
     StyleManager::stylesChanged();
     styleChanged(name);
-    const bool inherits = StyleManager::instance().isInheriting(name) || name == QLatin1String("styleName");
-    // Light parts in between are passed through: they redraw, and the components below them hear the change.
+    // Light parts in between are passed through: they redraw, and the components below them hear the change. A view
+    // being built hears most of its styles before it has any children.
     QList<QGraphicsItem*> pending = childItems();
+    if (pending.isEmpty())
+        return;
+    const bool inherits = StyleManager::instance().isInheriting(name) || name == QLatin1String("styleName");
     while (!pending.isEmpty()) {
         QGraphicsItem* child = pending.takeFirst();
         QGraphicsObject* object = child->toGraphicsObject();

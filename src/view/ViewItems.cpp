@@ -51,14 +51,14 @@ UIComponent* controlView(QGraphicsItem* item)
 {
     QGraphicsObject* object = item ? item->toGraphicsObject() : nullptr;
     auto* component = object ? qobject_cast<UIComponent*>(object) : nullptr;
-    auto* control = dynamic_cast<IWFControl*>(component);
+    IWFControl* control = component ? IWFControl::of(component) : nullptr;
     return control && control->xmlData() ? component : nullptr;
 }
 
 XmlNode elementOf(const QGraphicsItem* item)
 {
-    auto* control
-        = dynamic_cast<const IWFControl*>(item ? const_cast<QGraphicsItem*>(item)->toGraphicsObject() : nullptr);
+    QGraphicsObject* object = item ? const_cast<QGraphicsItem*>(item)->toGraphicsObject() : nullptr;
+    const IWFControl* control = object ? IWFControl::of(object) : nullptr;
     return control ? control->xmlData() : XmlNode();
 }
 

@@ -15,7 +15,7 @@ namespace ViewSupport {
 
 IWFControl* controlOf(UIComponent* view)
 {
-    return dynamic_cast<IWFControl*>(view);
+    return view ? IWFControl::of(view) : nullptr;
 }
 
 PageHost* host()

@@ -4,6 +4,7 @@
 #include "skinning/SkinHost.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -48,4 +49,9 @@ public:
 
     /// Drops listeners, markers and the skin before the owner drops the view.
     virtual void removeAllItems() = 0;
+
+    /// The object's control protocol, or null. Control views are found through the meta-object: a cast across
+    /// to the protocol searches the object's whole class hierarchy, about 1,000 instructions, and building a
+    /// screen asks it several times of every control.
+    static IWFControl* of(QObject* object);
 };

@@ -58,6 +58,13 @@ QString readAttribute(const QList<XmlNode>& holders, const QString& name)
 
 } // namespace
 
+IWFControl* IWFControl::of(QObject* object)
+{
+    if (auto* view = qobject_cast<WFBase*>(object))
+        return view;
+    return dynamic_cast<IWFControl*>(object);
+}
+
 WFBase::WFBase(QGraphicsItem* parent)
     : SkinnableComponent(parent)
     , strMode(WFConstants::STR_APP_STATE_NORMAL)
