@@ -1,6 +1,7 @@
 #include "editor/DragLayer.h"
 
 #include "toolkit/LayoutManager.h"
+#include "toolkit/PaintBands.h"
 #include "toolkit/SceneHost.h"
 
 #include <QCoreApplication>
@@ -23,21 +24,6 @@ bool layerEnabled = true;
 // The view widens what an item changed by 2 pixels for antialiasing after rounding it to whole pixels; one more
 // keeps every pixel that the view will ask for inside what is drawn again into the picture.
 constexpr int kAntialiasMargin = 3;
-
-// Qt's raster engine hands a fill of 96 device rows or more to its thread pool in pieces, and waits for them: over
-// the thin strips of a step, waking the pool costs more than the fill itself. A fill within fewer rows is done at
-// once, in the painting thread.
-constexpr int kBandRows = 64;
-
-/// Calls `draw` once for each band of `region` (in the widget's pixels) of fewer than `kBandRows` device rows.
-template <class Draw> void eachBand(const QRegion& region, double ratio, Draw&& draw)
-{
-    const int rows = std::max(1, int(kBandRows / ratio));
-    for (const QRect& rect : region) {
-        for (int top = rect.top(); top <= rect.bottom(); top += rows)
-            draw(QRect(rect.left(), top, rect.width(), std::min(rows, rect.bottom() + 1 - top)));
-    }
-}
 
 } // namespace
 
@@ -293,8 +279,8 @@ void DragLayer::paint(const QRegion& region)
     // A band at a time, so that a picture in the window's format is copied row by row, and one in another format
     // blended in the painting thread. At a fractional ratio neighbouring bands share the device row that
     // straddles them, which both copy alike.
-    const double ratio = host.viewport()->devicePixelRatioF();
-    eachBand(region & held, ratio, [&](const QRect& band) {
+    const int rows = PaintBands::widgetRows(host.viewport()->devicePixelRatioF());
+    PaintBands::each(region & held, rows, [&](const QRect& band) {
         const QRect pixels = toDevice.mapRect(QRectF(band)).toAlignedRect().translated(-first);
         painter.setClipRect(pixels);
         painter.drawImage(QRectF(pixels), picture, QRectF(pixels));
@@ -319,7 +305,7 @@ void DragLayer::paint(const QRegion& region)
     const QTransform frameToCanvas = frame->deviceTransform(host.viewportTransform());
     painter.setPen(guidePen);
     painter.setBrush(Qt::NoBrush);
-    eachBand(region & guideRegion(), ratio, [&](const QRect& band) {
+    PaintBands::each(region & guideRegion(), rows, [&](const QRect& band) {
         painter.setWorldTransform(QTransform());
         painter.setClipRect(band);
         painter.setWorldTransform(frameToCanvas);
@@ -330,7 +316,7 @@ void DragLayer::paint(const QRegion& region)
     option.state = QStyle::State_None;
     option.rect = frame->boundingRect().toAlignedRect();
     option.exposedRect = frame->boundingRect();
-    eachBand(region & place, ratio, [&](const QRect& band) {
+    PaintBands::each(region & place, rows, [&](const QRect& band) {
         painter.save();
         painter.setWorldTransform(QTransform());
         painter.setClipRect(band);

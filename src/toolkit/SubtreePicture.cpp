@@ -1,6 +1,7 @@
 #include "toolkit/SubtreePicture.h"
 
 #include "toolkit/CoveredViews.h"
+#include "toolkit/PaintBands.h"
 
 #include <QGraphicsItem>
 #include <QPaintDevice>
@@ -160,11 +161,14 @@ void SubtreePicture::draw(QPainter* painter)
         opaque = pixels.isEmpty() ? QRectF() : device.inverted().mapRect(placed);
         measured = picture;
     }
-    if (snapped == exact) {
+    // A tall picture is copied a band of its rows at a time, so that a paint showing only a column of it (the strip
+    // that a pan brings into view) copies that column at once rather than through the engine's thread pool.
+    if (snapped == exact && picture.height() <= PaintBands::kRows) {
         painter->drawPixmap(at, picture);
     } else {
         painter->setWorldTransform(QTransform::fromTranslate(snapped.x(), snapped.y()) * toDevice.inverted());
-        painter->drawPixmap(QRectF(QPointF(0, 0), QSizeF(picture.size())), picture, QRectF(picture.rect()));
+        PaintBands::each(picture.rect(), PaintBands::kRows,
+            [&](const QRect& band) { painter->drawPixmap(QRectF(band), picture, QRectF(band)); });
     }
     if (wholeState)
         painter->restore();

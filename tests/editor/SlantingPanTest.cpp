@@ -3,6 +3,7 @@
 #include "toolkit/CoveredViews.h"
 #include "toolkit/SceneHost.h"
 
+#include <QGraphicsEffect>
 #include <QPainter>
 
 namespace {
@@ -64,6 +65,50 @@ TEST_P(SlantingPan, PaintsTheStripsThatComeIntoViewAsOnePaintOfTheWholeCanvas)
     }
 }
 
+// A control many bands of rows tall, translucent, which a pan shows a column at a time: wherever two bands of its
+// picture met, a row copied twice would show darker, and one left out the background.
+constexpr PlacedControl kTallControl[] = {{"tall", "Button", {40, 10, 120, 320}}};
+
+class TallControlPan : public DocumentEditing {
+protected:
+    TallControlPan()
+        : DocumentEditing(screenOf(kTallControl))
+    {
+        editor().widget()->resize(QSize(800, 600) * GetParam());
+    }
+};
+
+TEST_P(TallControlPan, ShowsATallControlFromItsPictureAsTheSceneDrawsIt)
+{
+    SceneHost* host = editor().canvas();
+    QWidget* canvas = surface();
+    UIComponent* tall = view("tall");
+    tall->setOpacity(0.5);
+    settle();
+    // The control's right edge, a line down, comes into view through the strip that the pan paints.
+    const int edge = host->mapFromScene(tall->mapRectToScene(tall->boundingRect()).topRight()).x();
+    host->panBy(QPointF(edge - 4 + 8, 0));
+    settle();
+    host->panBy({-8, 0});
+    settle();
+    const QImage panned = canvas->grab().toImage();
+    // Drawn by the scene as it stands, with no picture.
+    int pictures = 0;
+    for (QGraphicsItem* part : tall->childItems()) {
+        if (QGraphicsEffect* picture = part->graphicsEffect()) {
+            picture->setEnabled(false);
+            ++pictures;
+        }
+    }
+    ASSERT_GT(pictures, 0);
+    settle();
+    const QImage direct = canvas->grab().toImage();
+    const QRect strip(QPoint(0, 0), QSize(8, canvas->height()) * panned.devicePixelRatio());
+    ASSERT_NE(panned.copy(strip), QImage(strip.size(), panned.format())) << "the edge shows in the strip";
+    EXPECT_TRUE(panned.copy(strip) == direct.copy(strip)) << "at a ratio of " << panned.devicePixelRatio();
+}
+
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, SlantingPan, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, TallControlPan, ::testing::Values(1, 2));
 
 } // namespace
