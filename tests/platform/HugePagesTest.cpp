@@ -80,6 +80,9 @@ TEST(HugePages, GathersOnlyWhatIsWhollyInMemoryAndKeepsItsBytes)
 // The thread started with the process gathers the heap once it stops growing.
 TEST(HugePages, GathersTheHeapOnceItRests)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps small blocks out of the heap";
+#endif
     if (qEnvironmentVariableIsSet("PLANDRA_NO_HUGE_PAGES"))
         GTEST_SKIP() << "huge pages switched off";
     {
