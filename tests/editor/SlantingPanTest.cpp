@@ -20,14 +20,17 @@ constexpr PlacedControl kOverlappingControls[] = {
     {"c5", "Label", {150, 300, 300, 30}},
 };
 
-class SlantingPan : public DocumentEditing {
+// A screen of `controls` on an 800 x 600 canvas at the scale factor of the test's parameter.
+template <const auto& controls> class PannedScreen : public DocumentEditing {
 protected:
-    SlantingPan()
-        : DocumentEditing(screenOf(kOverlappingControls))
+    PannedScreen()
+        : DocumentEditing(screenOf(controls))
     {
         editor().widget()->resize(QSize(800, 600) * GetParam());
     }
 };
+
+class SlantingPan : public PannedScreen<kOverlappingControls> { };
 
 // A slanting pan moves the pixels drawn and paints the two strips that come into view: the canvas must then hold
 // the very pixels of one paint of the whole canvas.
@@ -69,14 +72,7 @@ TEST_P(SlantingPan, PaintsTheStripsThatComeIntoViewAsOnePaintOfTheWholeCanvas)
 // picture met, a row copied twice would show darker, and one left out the background.
 constexpr PlacedControl kTallControl[] = {{"tall", "Button", {40, 10, 120, 320}}};
 
-class TallControlPan : public DocumentEditing {
-protected:
-    TallControlPan()
-        : DocumentEditing(screenOf(kTallControl))
-    {
-        editor().widget()->resize(QSize(800, 600) * GetParam());
-    }
-};
+class TallControlPan : public PannedScreen<kTallControl> { };
 
 TEST_P(TallControlPan, ShowsATallControlFromItsPictureAsTheSceneDrawsIt)
 {
