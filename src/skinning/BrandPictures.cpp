@@ -95,6 +95,9 @@ void splash(QPainter& p, const QRectF& target)
 void streetMap(QPainter& p, const QRectF& r)
 {
     const auto at = [&](qreal fx, qreal fy) { return QPointF(r.left() + fx * r.width(), r.top() + fy * r.height()); };
+    // The river and the slanted road run off the edges; the map control's picture ends at its rectangle.
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
     p.fillRect(r, QColor(0xF1, 0xEE, 0xE6));
 
     p.setPen(Qt::NoPen);
@@ -138,6 +141,7 @@ void streetMap(QPainter& p, const QRectF& r)
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(pin + QPointF(0, -s * 1.15), s * 0.2, s * 0.2);
+    p.restore();
 
     p.setPen(QPen(QColor(0x99, 0x99, 0x99), 1));
     p.setBrush(Qt::NoBrush);

@@ -266,6 +266,8 @@ WFContainerSkin::WFContainerSkin(QGraphicsItem* parent)
     : WFContainerBaseSkin(parent)
 {
     setHasContents(true);
+    // The sketched border wobbles a little past the box.
+    setPaintMargin(2);
 }
 
 void WFContainerSkin::createChildren()

@@ -224,8 +224,11 @@ void iconBorder(QPainter& painter, const QRectF& box)
 void helpIcon(QPainter& painter, const QRectF& box)
 {
     const double size = std::min(box.width(), box.height());
-    const QRectF disc(box.center().x() - size / 2 + 1, box.center().y() - size / 2 + 1, size - 2, size - 2);
     SketchPen pen(Qt::black, std::max(1.0, size / 14));
+    // Inset by half the stroke and its wobble, so that the whole ring lies inside the icon's box.
+    const double inset = pen.width() / 2 + pen.wobble();
+    const QRectF disc(
+        box.center().x() - size / 2 + inset, box.center().y() - size / 2 + inset, size - 2 * inset, size - 2 * inset);
     const QPainterPath circle = pen.ellipse(disc);
     SketchPen::fill(painter, circle, QColor(0xF2, 0xF2, 0xF2));
     pen.stroke(painter, circle);
