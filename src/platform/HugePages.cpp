@@ -127,6 +127,9 @@ void gatherWhileRunning()
     std::vector<std::uintptr_t> gathered;
     bool gatheredAny = false;
     std::uintptr_t seen = heapEnd();
+    // The heap's end at the last pass: until it moves, a pass would find what the last one found, and would ask
+    // the kernel again for the huge pages it could not find then, copying 2 MB for each, four times a second.
+    std::uintptr_t passedAt = 0;
     int quiet = 0;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -134,8 +137,9 @@ void gatherWhileRunning()
         const bool grew = growing(seen, end);
         seen = end;
         quiet = grew ? 0 : quiet + 1;
-        if (quiet < 2)
+        if (quiet < 2 || end == passedAt)
             continue;
+        passedAt = end;
         std::vector<std::uintptr_t> now;
         bool refused = false;
         for (const auto& [from, to] : privateMemory()) {
