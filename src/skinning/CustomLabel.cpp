@@ -140,7 +140,7 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const bool overflows = block.size().width() > width() + 0.5;
     if (overflows) {
         painter->save();
-        painter->setClipRect(QRectF(0, -4, width(), height() + 8));
+        painter->setClipRect(QRectF(0, -4, width(), height() + 8), Qt::IntersectClip);
     }
     // Without a wrapping width the lines are aligned inside the part here.
     double left = 0;

@@ -289,7 +289,7 @@ void progressStripes(QPainter& painter, const QRectF& rect)
 {
     painter.fillRect(rect, kLight);
     painter.save();
-    painter.setClipRect(rect);
+    painter.setClipRect(rect, Qt::IntersectClip);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMid);
     const qreal w = rect.width();

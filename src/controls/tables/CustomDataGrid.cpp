@@ -386,7 +386,7 @@ void CustomDataGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
         const TextBlock& block = *headerCells[c].block;
         const double y = std::max(0.0, (rect.height() - block.size().height()) / 2);
         painter->save();
-        painter->setClipRect(rect);
+        painter->setClipRect(rect, Qt::IntersectClip);
         block.draw(painter, QPointF(rect.x() + kPadX, y));
         painter->restore();
     }
@@ -396,7 +396,7 @@ void CustomDataGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
                 continue;
             const QRectF rect = cellRect(int(r), int(c));
             painter->save();
-            painter->setClipRect(rect);
+            painter->setClipRect(rect, Qt::IntersectClip);
             bodyCells[r][c].block->draw(painter, rect.topLeft() + QPointF(kPadX, kPadY));
             painter->restore();
         }

@@ -1,0 +1,61 @@
+#include "base/Services.h"
+#include "skinning/CustomLabel.h"
+#include "toolkit/UIScene.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// The rightmost column of the picture with a pixel darker than its white ground, -1 for none.
+int rightmostInk(const QImage& image)
+{
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = rightmost + 1; x < image.width(); ++x) {
+            if (qGray(row[x]) < 200)
+                rightmost = x;
+        }
+    }
+    return rightmost;
+}
+
+} // namespace
+
+// A text wider than its label is cut at the label's sides, and within whatever holds the label as well: a part
+// that clips what it holds (a container's body, a table's cells) keeps the text inside it.
+TEST(ClippedText, StaysWithinAPartThatClipsWhatItHolds)
+{
+    Services services;
+    UIScene scene;
+    auto* holder = new UIComponent;
+    holder->setSize(60, 30);
+    auto* label = new CustomLabel(holder);
+    label->setStyle(u"fontSize"_qs, 16);
+    label->setStyle(u"color"_qs, u"0x000000"_qs);
+    label->setSize(120, 30);
+    label->setMaxDisplayedLines(1);
+    label->setLabel(u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"_qs, u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"_qs, {});
+    scene.addItem(holder);
+    holder->validateNow();
+    ASSERT_GT(label->textLineWidth(), label->width()) << "the text must be wider than its label";
+
+    const auto rendered = [&scene] {
+        QImage image(200, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+        return image;
+    };
+    const int cutAtLabel = rightmostInk(rendered());
+    EXPECT_GT(cutAtLabel, 100);
+    EXPECT_LE(cutAtLabel, 121);
+
+    holder->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    const int cutAtHolder = rightmostInk(rendered());
+    EXPECT_GT(cutAtHolder, 40);
+    EXPECT_LE(cutAtHolder, 61);
+}
