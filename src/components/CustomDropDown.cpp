@@ -199,13 +199,16 @@ void CustomDropDown::placeList()
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     const int below = origin.y() + height();
     const int n = int(rows.size());
-    const int h = std::max(rowHeight(), rowHeight() * std::min(intRowCount, n));
-    const int top = below + h <= window()->height() ? below : origin.y() - h;
+    const int rowsHeight = std::max(rowHeight(), rowHeight() * std::min(intRowCount, n));
+    // Room for the rows inside the list's border, so that a list that shows all its rows has nothing to
+    // scroll; opened upwards it overlaps the button by one pixel.
+    const int h = rowsHeight + std::max(1, int(std::ceil(2 * AppSkin::listInset(strButtonStyleName))));
+    const int top = below + h <= window()->height() ? below : origin.y() + 1 - h;
     // A list is never narrower than its look allows; a drop-down at the window's right edge opens its list
     // leftwards so that no row runs out of the window.
     const int w = std::max(width(), uiList ? uiList->minimumWidth() : 0);
     const int left = std::max(0, std::min(origin.x(), window()->width() - kShadowMargin - w));
-    const QRect listRect(left, top, w, h + 1);
+    const QRect listRect(left, top, w, h);
     const QRect inWindow = listRect.adjusted(-kShadowMargin, 0, kShadowMargin, kShadowMargin);
     uiPopup->setGeometry(QRect(layer->mapFrom(window(), inWindow.topLeft()), inWindow.size()));
 }

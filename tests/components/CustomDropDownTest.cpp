@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -90,12 +91,15 @@ TEST_F(DropDownFixture, ButtonShowsTheChoiceOrThePrompt)
 
 TEST_F(DropDownFixture, ListIsSizedForItsRowsAndOpensUpwardNearTheBottom)
 {
-    const std::pair<QVariantList, int> cases[] = {{{}, 41}, {{"a", "b"}, 81}, {kEight, 201}};
-    for (const auto& [rows, height] : cases) {
+    // Up to five rows show whole inside the list's border, with nothing to scroll; more scroll.
+    const std::tuple<QVariantList, int, bool> cases[]
+        = {{{}, 42, false}, {{"a", "b"}, 82, false}, {{"1", "2", "3", "4", "5"}, 202, false}, {kEight, 202, true}};
+    for (const auto& [rows, height, scrolls] : cases) {
         dropDown->setDataProvider(rows);
         dropDown->setOpen(true);
         ASSERT_NE(dropDown->list(), nullptr);
         EXPECT_EQ(dropDown->list()->height(), height);
+        EXPECT_EQ(dropDown->list()->verticalScrollBar()->maximum() > 0, scrolls) << rows.size();
         EXPECT_EQ(dropDown->list()->mapTo(window.get(), QPoint(0, 0)), QPoint(100, 140));
         EXPECT_EQ(dropDown->list()->width(), 200);
         dropDown->setOpen(false);
@@ -106,8 +110,8 @@ TEST_F(DropDownFixture, ListIsSizedForItsRowsAndOpensUpwardNearTheBottom)
     dropDown->setDataProvider({"a", "b"});
     dropDown->setOpen(true);
     // The list's bottom edge overlaps the button by one pixel.
-    EXPECT_EQ(dropDown->list()->mapTo(window.get(), QPoint(0, 0)).y(), 500 - 80);
-    EXPECT_EQ(dropDown->list()->height(), 81);
+    EXPECT_EQ(dropDown->list()->mapTo(window.get(), QPoint(0, 0)).y(), 500 - 81);
+    EXPECT_EQ(dropDown->list()->height(), 82);
 }
 
 TEST_F(DropDownFixture, ChoosingARowClosesTheListThenAnnouncesIt)
