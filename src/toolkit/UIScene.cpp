@@ -116,9 +116,22 @@ void UIScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
     press(event, true);
 }
 
+bool UIScene::event(QEvent* event)
+{
+    // The view tells its scene when the pointer leaves it (after a drag, once the finger lifts); what was under
+    // the pointer then is left as well, or a control would keep the look it takes while a finger is over it.
+    if (event->type() == QEvent::GraphicsSceneLeave && hovered) {
+        QPointer<UIComponent> left = hovered;
+        hovered = nullptr;
+        send(left, PointerEvents::MOUSE_OUT, lastPointer);
+    }
+    return QGraphicsScene::event(event);
+}
+
 void UIScene::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     QGraphicsScene::mouseMoveEvent(event);
+    lastPointer = event->scenePos();
     if (mouseGrabberItem())
         return;
     UIComponent* under = componentAt(event->scenePos());

@@ -23,7 +23,8 @@ inline constexpr const char* MOUSE_OUT = "mouseOut";
 ///
 /// A press goes to the component that the hit test finds; a release on the same component also sends "click",
 /// and a second press within the double-click interval adds "doubleClick" after its "click". Items that take Qt
-/// mouse events themselves (handles of an editor, say) keep them.
+/// mouse events themselves (handles of an editor, say) keep them. The pointer leaving the view leaves the
+/// component under it too ("mouseOut").
 class UIScene : public QGraphicsScene {
     Q_OBJECT
 public:
@@ -40,6 +41,7 @@ public:
     QList<UIComponent*> coverStacks() const;
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
@@ -58,5 +60,7 @@ private:
     QList<QPointer<UIComponent>> stacks;
     QPointer<UIComponent> pressed;
     QPointer<UIComponent> hovered;
+    /// Where the pointer last moved, in scene coordinates: where it was when it left the view.
+    QPointF lastPointer;
     bool pressIsDouble = false;
 };

@@ -5,6 +5,7 @@
 #include "toolkit/UIPart.h"
 #include "toolkit/UIScene.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -133,6 +134,31 @@ TEST_F(Touches, OneFingerTapsLikeTheMouse)
     QTest::touchEvent(host.viewport(), finger).press(0, QPoint(75, 70));
     QTest::touchEvent(host.viewport(), finger).release(0, QPoint(75, 70));
     EXPECT_EQ(heard, QStringList{"part"});
+}
+
+// A finger moving from one component to another leaves the first and enters the second; lifted outside the view,
+// it leaves the one it was last over as well, as moving off it would.
+TEST_F(Touches, AFingerLiftedOutsideTheViewLeavesWhatItWasOver)
+{
+    SceneHost host(&scene);
+    host.resize(400, 300);
+    host.show();
+    QStringList heard;
+    for (const char* type : {PointerEvents::MOUSE_OVER, PointerEvents::MOUSE_OUT})
+        page->addEventListener(
+            type, [&heard](UIEvent& event) { heard.append(event.type + ":" + event.target->objectName()); });
+    const auto send = [&host](QEvent::Type type, const QPoint& at, Qt::MouseButtons buttons) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, host.viewport()->mapToGlobal(at), button, buttons, {});
+        QCoreApplication::sendEvent(host.viewport(), &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(75, 70), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(80, 70), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(320, 70), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(450, 70), Qt::NoButton);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(host.viewport(), &leave);
+    EXPECT_EQ(heard, QStringList({"mouseOver:part", "mouseOut:part", "mouseOver:cover", "mouseOut:cover"}));
 }
 
 TEST_F(Touches, TheSceneIndexFindsComponentsByIdAsTheyComeAndGo)
