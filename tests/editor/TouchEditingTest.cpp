@@ -1,11 +1,13 @@
 #include "DocumentFixture.h"
 
+#include "base/XmlIO.h"
 #include "editor/transform/CustomGrid.h"
 #include "editor/transform/TransformTool.h"
 #include "operations/ControlTree.h"
 #include "view/WFGroupControl.h"
 
 #include <QPointingDevice>
+#include <QWheelEvent>
 
 namespace {
 
@@ -326,6 +328,37 @@ TEST_P(TouchEditing, WithoutTheEditRightOrInSketchModeTwoFingersOnlyPinchWhereTh
         EXPECT_NEAR(after.y(), 300, 2);
     }
     editor().setSketchMode(false);
+}
+
+// A pinch that began with one finger on a control, the second landing after, moves nothing: not while the
+// fingers pinch, nor when the screen scrolls or zooms afterwards.
+TEST_P(TouchEditing, APinchBegunOnAControlLeavesItWhereItWas)
+{
+    editor().setZoomPage(1.5);
+    editor().setPageBounds({-300, -300});
+    const QRectF before = rect("a");
+    const QString document = writeXmlString(content());
+    const QPoint first = onWindow({40, 30});
+    QTest::touchEvent(surface()->window(), device).press(0, first);
+    QTest::touchEvent(surface()->window(), device).stationary(0).press(1, first + QPoint(120, 60));
+    for (int step = 1; step <= 4; ++step)
+        QTest::touchEvent(surface()->window(), device)
+            .move(0, first - QPoint(10, 5) * step)
+            .move(1, first + QPoint(120, 60) + QPoint(10, 5) * step);
+    QTest::touchEvent(surface()->window(), device)
+        .release(0, first - QPoint(40, 20))
+        .release(1, first + QPoint(160, 80));
+    settle();
+    EXPECT_EQ(rect("a"), before);
+    const QPointF at = pixelOf({300, 250});
+    QWheelEvent wheel(at, surface()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(surface(), &wheel);
+    settle();
+    editor().setZoomPage(1.2);
+    settle();
+    EXPECT_EQ(rect("a"), before);
+    EXPECT_EQ(writeXmlString(content()), document);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, TouchEditing, ::testing::Values(1, 2));
