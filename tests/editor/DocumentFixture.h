@@ -9,7 +9,30 @@
 #include "toolkit/LayoutManager.h"
 #include "view/Page.h"
 
+#include <QImage>
+
+#include <algorithm>
+#include <cstdlib>
 #include <span>
+
+/// The largest difference of a colour channel between two pictures of one size.
+inline int largestDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 255;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        for (int column = 0; column < x.width(); ++column) {
+            largest = std::max({largest, std::abs(qRed(p[column]) - qRed(q[column])),
+                std::abs(qGreen(p[column]) - qGreen(q[column])), std::abs(qBlue(p[column]) - qBlue(q[column]))});
+        }
+    }
+    return largest;
+}
 
 /// A control of a test screen: its id, its kind and its place, not autosized.
 struct PlacedControl {
