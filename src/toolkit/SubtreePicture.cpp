@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -267,21 +268,25 @@ void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTran
 {
     const QList<QGraphicsItem*> children = at->childItems();
     const double passedOn = (at->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren) ? 1 : opacity;
-    painter.save();
-    if (at->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
-        painter.setWorldTransform(transform);
-        painter.setClipPath(at->shape(), Qt::IntersectClip);
-    }
-    auto paintChild = [&](QGraphicsItem* child) {
-        const double own = (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity) ? child->opacity()
-                                                                                      : passedOn * child->opacity();
-        if (child->isVisible() && own > 0.001)
-            paintTree(child, painter, child->itemTransform(at) * transform, own);
+    // An item that clips its children to its shape is itself drawn unclipped, as the scene draws it: an edge that
+    // falls within a device pixel reaches past the shape.
+    const bool clipsChildren = at->flags() & QGraphicsItem::ItemClipsChildrenToShape;
+    auto paintChildren = [&](bool behind) {
+        painter.save();
+        if (clipsChildren) {
+            painter.setWorldTransform(transform);
+            painter.setClipPath(at->shape(), Qt::IntersectClip);
+        }
+        for (QGraphicsItem* child : children) {
+            const double own = (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity) ? child->opacity()
+                                                                                          : passedOn * child->opacity();
+            if (stacksBehind(child) == behind && child->isVisible() && own > 0.001)
+                paintTree(child, painter, child->itemTransform(at) * transform, own);
+        }
+        painter.restore();
     };
-    for (QGraphicsItem* child : children) {
-        if (stacksBehind(child))
-            paintChild(child);
-    }
+    if (std::any_of(children.begin(), children.end(), stacksBehind))
+        paintChildren(true);
     if (!(at->flags() & QGraphicsItem::ItemHasNoContents)) {
         painter.save();
         painter.setWorldTransform(transform);
@@ -295,9 +300,6 @@ void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTran
         at->paint(&painter, &option, nullptr);
         painter.restore();
     }
-    for (QGraphicsItem* child : children) {
-        if (!stacksBehind(child))
-            paintChild(child);
-    }
-    painter.restore();
+    if (!children.isEmpty())
+        paintChildren(false);
 }
