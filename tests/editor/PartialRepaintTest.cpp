@@ -102,6 +102,13 @@ TEST_P(PartialRepaint, LeavesThePixelsOfAWholePaint)
         {"undone", [] { UndoRedoManager::instance().undo(); }},
         {"zoomed", [this] { editor().setZoomPage(1.3); }},
         {"panned", [this] { editor().canvas()->panBy(QPointF(7, 5)); }},
+        {"pinched",
+            [this] {
+                SceneHost* canvas = editor().canvas();
+                canvas->beginPinch();
+                canvas->updatePinch(1.2, QPointF(211, 147));
+                canvas->endPinch();
+            }},
         {"moved when zoomed",
             [] {
                 move("c3", {97, 219});
