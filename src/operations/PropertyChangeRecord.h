@@ -12,7 +12,7 @@ struct PropertyChangeRecord {
     QString prop;
     QString value;
     QString type; ///< for advanced properties: "property", "style", "image" or "icon"
-    /// For advanced properties: the attribute goes, as the element had none; `value` is then empty.
+    /// For advanced properties and styles: the attribute goes, as the element had none; `value` is then empty.
     bool absent = false;
 
     QJsonObject toJson() const;

@@ -10,6 +10,8 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+
 using namespace ControlTree;
 
 namespace PixelTransfer {
@@ -173,8 +175,6 @@ void StyleChangeOperation::writeFields(OperationPayload& payload) const
 void StyleChangeOperation::reverse()
 {
     arrChange = arrExisting;
-    restoring = !restoring;
-    removeById = restoring ? absentById : QHash<QString, bool>();
 }
 
 std::optional<DocumentOperation::Finish> StyleChangeOperation::run()
@@ -187,7 +187,6 @@ std::optional<DocumentOperation::Finish> StyleChangeOperation::run()
         host->showScreen(intPageNumber);
 
     arrExisting = arrChange;
-    QHash<QString, bool> absent;
     Finish finish;
     finish.screenIndex = intPageNumber;
     QStringList controls;
@@ -203,17 +202,23 @@ std::optional<DocumentOperation::Finish> StyleChangeOperation::run()
             XmlNode style = styleElementOf(control, strStyleType);
             if (!style)
                 continue;
-            absent.insert(id, !style.hasAttribute(record.prop));
             arrExisting[i].value = style.attribute(record.prop);
-            if (removeById.value(id))
+            arrExisting[i].absent = !style.hasAttribute(record.prop);
+            pushed.append(control);
+            if (record.absent) {
+                // The kind's state holds no value that stands for a missing attribute: the control goes back to
+                // having none, and a view made afresh draws it as opening the document does.
                 style.removeAttribute(record.prop);
-            else if (strStyleType == u"text" && record.prop == u"color")
+                finish.changes.removed.append(id);
+                finish.changes.added.append(id);
+                continue;
+            }
+            if (strStyleType == u"text" && record.prop == u"color")
                 style.setAttribute(record.prop,
                     QStringLiteral("0x") + QString::number(quint32(Numbers::parseColor(record.value)), 16));
             else
                 style.setAttribute(record.prop, record.value);
             finish.changes.changed.append(id);
-            pushed.append(control);
             continue;
         }
         const QList<XmlNode> screens = helper.getPageByID(id);
@@ -230,17 +235,19 @@ std::optional<DocumentOperation::Finish> StyleChangeOperation::run()
         const bool background = record.prop == kImagePath || record.prop == kBackgroundColor;
         const QString old
             = background ? (style.attribute(kFill) == u"Image" ? kImagePath : kBackgroundColor) : record.prop;
-        arrExisting[i] = {.prop = old, .value = style.attribute(old), .type = record.type};
+        arrExisting[i]
+            = {.prop = old, .value = style.attribute(old), .type = record.type, .absent = !style.hasAttribute(old)};
         if (record.prop == kImagePath && carried.contains(i))
             WFControlModel::instance().storeImage(record.value, carried.value(i));
-        writeBackground(style, record.prop, record.value);
+        if (record.absent)
+            style.removeAttribute(record.prop);
+        else
+            writeBackground(style, record.prop, record.value);
         if (OperationCanvas* host = canvas())
             host->screenChanged(int(pages.indexOf(screen)));
     }
     for (const XmlNode& instance : pushed)
         MasterPush::pushInstance(instance);
-    absentById = absent;
-    removeById.clear();
     anyControl = !controls.isEmpty();
     finish.selection = controls;
     return finish;
@@ -256,13 +263,15 @@ void StyleChangeOperation::undo()
         const XmlNode style = screens.isEmpty() ? XmlNode() : screens.first().firstElement(u"style");
         if (!style)
             continue;
-        for (const auto& [prop, value] : kept.value()) {
-            if (prop != kBackgroundAlpha && prop != kFill)
-                continue;
-            if (style.attribute(prop) == value)
+        for (const QString& prop : {kBackgroundAlpha, kFill}) {
+            const auto before = std::find_if(kept->cbegin(), kept->cend(),
+                [&prop](const XmlNode::Attribute& attribute) { return attribute.first == prop; });
+            const bool absent = before == kept->cend();
+            if (absent ? !style.hasAttribute(prop) : style.attribute(prop) == before->second)
                 continue;
             auto restore = std::make_shared<StyleChangeOperation>(intPageNumber, QStringList{kept.key()},
-                QList<PropertyChangeRecord>{{.prop = prop, .value = value, .type = {}}});
+                QList<PropertyChangeRecord>{
+                    {.prop = prop, .value = absent ? QString() : before->second, .type = {}, .absent = absent}});
             restore->isCollaboration = true;
             restore->doOperation();
         }

@@ -21,7 +21,8 @@ QImage decompress(const QByteArray& compressed, int width, int height);
 
 /// Sets style, text-style or notes attributes of controls, or the background of screens named by their ids,
 /// record i on the i-th id. A screen's background picture travels with its pixels when no control is a
-/// target. Undo and redo swap; undo also gives a screen back its fill and opacity.
+/// target. Undo and redo swap; undo also gives a screen back its fill and opacity. Undoing the first setting of
+/// an attribute that a target lacked removes it again, here and on the others' copies.
 class StyleChangeOperation final : public DocumentOperation {
 public:
     StyleChangeOperation(int intPageNumber, QStringList arrControlsID, QList<PropertyChangeRecord> arrChange,
@@ -45,9 +46,6 @@ private:
     /// Pictures that came with the payload, by record position.
     QHash<int, QImage> carried;
     bool anyControl = false;
-    QHash<QString, bool> absentById;
-    QHash<QString, bool> removeById;
-    bool restoring = false;
     /// Each target screen's `style` before the first run, for the attributes that a background change set too.
     QHash<QString, QList<XmlNode::Attribute>> screenStyleBefore;
 };

@@ -13,8 +13,10 @@
 #include "operations/OperationRegistry.h"
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AdvancedPropertyItem.h"
+#include "ui/props/BGProperties.h"
 #include "ui/props/Properties.h"
 #include "ui/props/StyleSections.h"
+#include "ui/props/TextProperties.h"
 
 #include <QPainter>
 #include <QSlider>
@@ -422,5 +424,121 @@ TEST_F(PanelReactions, UndoingAnAttributeThePictureLackedDrawsWhatOpeningDraws)
         UndoRedoManager::instance().redo();
         settle();
         EXPECT_SAME_CONTENT(open.content(), after);
+    }
+}
+
+namespace {
+
+/// The shown screen as the canvas draws it, without the selection frame.
+QImage pictureOfScreen()
+{
+    Editor& editor = OpenDocument::editor();
+    editor.showTransformTool({});
+    settle();
+    const UIComponent* screen = editor.pageView();
+    if (!screen || !screen->scene())
+        return {};
+    const QRectF place(screen->scenePos(), QSizeF(400, 300));
+    QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    screen->scene()->render(&painter, QRectF(QPointF(0, 0), place.size()), place);
+    return picture;
+}
+
+} // namespace
+
+/// A style, text style or screen background that a control or a screen lacked (a document from elsewhere) is set
+/// from the panel's sections; undo takes it away again on this copy and on the others', and the canvas then
+/// shows what opening the document shows.
+TEST_F(PanelReactions, UndoingAStyleTheTargetLackedShowsWhatOpeningShows)
+{
+    const QString label = u"<control name=\"Label\" id=\"%1\"><data><label>Some text here</label></data><transform "
+                          u"x=\"20\" y=\"%2\" width=\"160\" height=\"20\" isAutoSize=\"false\"/><text fontSize=\"12\" "
+                          u"color=\"0x000000\"%3/><style/><advancedproperties enabled=\"true\"/></control>"_qs;
+    const QString plainScreen = u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/><style "
+                                u"backgroundColor=\"16777215\"/></page></pages><masterComponents/></wfcontent>"_qs;
+    const auto press = [](QWidget* editor) {
+        if (auto* picker = qobject_cast<CustomColorPicker*>(editor)) {
+            picker->setSelectedColor(0x3366CC);
+            Q_EMIT picker->colorChanged();
+        } else if (auto* bar = qobject_cast<AppSkinButtonBar*>(editor))
+            bar->button(2)->click();
+        else
+            touch(editor, 0);
+    };
+    const struct {
+        const char* what;
+        QString document;
+        QStringList targets; ///< empty for the screen
+        std::function<QWidget*(Properties&)> editor;
+    } cases[] = {
+        {"a label's alignment", documentWith(label.arg(u"c"_qs).arg(20).arg(QString())), {u"c"_qs},
+            [](Properties& panel) {
+                return panel.section(Properties::Slot::Text)->findChild<AppSkinButtonBar*>(u"btnBarTextAlign"_qs);
+            }},
+        {"an underline that one of two labels lacked",
+            documentWith(label.arg(u"c"_qs).arg(20).arg(QString())
+                + label.arg(u"d"_qs).arg(60).arg(u" textDecoration=\"none\""_qs)),
+            {u"c"_qs, u"d"_qs},
+            [](Properties& panel) {
+                return static_cast<TextProperties*>(panel.section(Properties::Slot::Text))->underlineToggle();
+            }},
+        {"a screen's colour where it had no fill", plainScreen, {},
+            [](Properties& panel) {
+                return static_cast<BGProperties*>(panel.section(Properties::Slot::Background))->colorPicker();
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Services run;
+        KeptPayloads published;
+        OperationServices::instance().publisher = &published;
+        OpenDocument open(c.document);
+        Properties panel;
+        Editor& editor = open.editor();
+        const auto picture = [&] { return c.targets.isEmpty() ? pictureOfScreen() : pictureOfControl(); };
+        const auto select = [&] {
+            if (c.targets.isEmpty()) {
+                editor.showTransformTool({});
+                panel.setTargets({editor.pageView()});
+            } else {
+                editor.showTransformTool(editor.controlViewsById(c.targets));
+                panel.setTargets(editor.getSelectedAssets());
+            }
+        };
+        select();
+        const XmlNode before = open.content().deepCopy();
+        const QImage opened = picture();
+        ASSERT_FALSE(opened.isNull());
+        select();
+        QWidget* widget = c.editor(panel);
+        ASSERT_TRUE(widget && widget->isVisibleTo(widget->parentWidget()));
+        press(widget);
+        settle();
+        ASSERT_EQ(UndoRedoManager::instance().arrUndoStack().size(), 1u);
+        const XmlNode after = open.content().deepCopy();
+        const QImage changed = picture();
+        EXPECT_FALSE(changed == opened) << "the change shows";
+        const qsizetype forward = published.sent.size();
+        UndoRedoManager::instance().undo();
+        settle();
+        EXPECT_SAME_CONTENT(open.content(), before);
+        EXPECT_TRUE(picture() == opened) << "drawn as after opening";
+        {
+            Services copy;
+            OpenDocument other(writeXmlString(after));
+            for (const OperationPayload& payload : published.sent.mid(forward)) {
+                QString error;
+                EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+                settle();
+            }
+            EXPECT_SAME_CONTENT(other.content(), before) << "the others undo it too";
+            EXPECT_TRUE(picture() == opened) << "and draw it as after opening";
+        }
+        UndoRedoManager::instance().redo();
+        settle();
+        EXPECT_SAME_CONTENT(open.content(), after);
+        EXPECT_TRUE(picture() == changed);
     }
 }
