@@ -16,6 +16,7 @@
 #include "editor/EditorOperations.h"
 #include "model/DataHelper.h"
 #include "operations/ActionOperations.h"
+#include "operations/OperationRegistry.h"
 #include "operations/PropertyOperations.h"
 #include "operations/TextDataOperations.h"
 #include "operations/UndoRedoManager.h"
@@ -52,6 +53,12 @@ QString notes(const char* name)
 class PanelHost final : public EditorHost {
 public:
     void addNewTip(const QString& key, const QList<TipOption>&) override { tips.append(key); }
+    /// As the workspace does after someone else's operation was replayed.
+    void refreshProperties(const QList<UIComponent*>& targets) override
+    {
+        if (Properties* panel = Properties::instance())
+            panel->refreshTargets(targets);
+    }
     void askYesNo(const QString& alertKey, std::function<void(bool)> reply) override
     {
         asked.append(alertKey);
@@ -627,6 +634,75 @@ TEST_F(PropertySections, WhatOthersChangeLeavesTheTextBeingTypedInARowAlone)
     EXPECT_EQ(suffix->text(), u"F2");
     QTest::keyClick(suffix, Qt::Key_Return);
     EXPECT_EQ(item(menu, 0).attribute(u"suffixLabel"), u"F2");
+}
+
+/// Someone else's change of the list under a row being typed in: the row goes on holding what is typed for its
+/// own item, wherever that item now stands, and commits it there when the field is left; a text typed back to
+/// what the item holds is no longer an edit, so the other's change of the item shows in it.
+TEST_F(PropertySections, ARowBeingTypedInKeepsToItsItemThroughOthersChanges)
+{
+    const auto addedFirst = [] {
+        return std::make_shared<AddDataPropertyItemOperation>(0, QStringList{u"lst"_qs}, u"<label>New</label>"_qs, 0);
+    };
+    const struct {
+        const char* what;
+        const char* typed; ///< into the row of "Item 3"
+        std::function<std::shared_ptr<DocumentOperation>()> theirs;
+        const char* shown; ///< in the field afterwards; null when the row goes
+        QStringList saved; ///< the list's items once the field is left
+    } cases[] = {
+        {"an item added above it", "Sky", addedFirst, "Sky", {u"New"_qs, u"Item 1"_qs, u"Sky"_qs}},
+        {"the item above it deleted", "Sky",
+            [] { return std::make_shared<DeleteDataPropertyItemOperation>(0, QStringList{u"lst"_qs}, 0); }, "Sky",
+            {u"Sky"_qs}},
+        {"its item deleted", "Sky",
+            [] { return std::make_shared<DeleteDataPropertyItemOperation>(0, QStringList{u"lst"_qs}, 1); }, nullptr,
+            {u"Item 1"_qs}},
+        {"another control moved", "Sky",
+            [] {
+                return std::make_shared<PropertyChangeOperation>(0, QStringList{u"a"_qs},
+                    QList<PropertyChangeRecord>{{.prop = u"x"_qs, .value = u"50"_qs, .type = {}}});
+            },
+            "Sky", {u"Item 1"_qs, u"Sky"_qs}},
+        {"its item renamed after the text was typed back", "Item 3",
+            [] {
+                return std::make_shared<TextChangeOperation>(
+                    0, QStringList{u"lst"_qs}, u"Moon"_qs, u"label"_qs, QString(), 1);
+            },
+            "Moon", {u"Item 1"_qs, u"Moon"_qs}},
+    };
+    showPanel();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto restore = std::make_shared<UpdateDataPropertiesOperation>(
+            0, QStringList{u"lst"_qs}, u"<data><label>Item 1</label><label>Item 3</label></data>"_qs);
+        restore->doOperation();
+        select({u"lst"_qs});
+        const size_t before = recorded();
+        DataPropertyItem* row = dataSection()->rows().value(1);
+        ASSERT_TRUE(row);
+        QPlainTextEdit* field = row->textField();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, u"Sky"_qs);
+        if (QLatin1String(c.typed) != u"Sky") {
+            field->selectAll();
+            QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        }
+        QString error;
+        ASSERT_TRUE(OperationRegistry::replay(c.theirs()->payload(), &error)) << qPrintable(error);
+        EXPECT_EQ(recorded(), before);
+        if (c.shown) {
+            ASSERT_TRUE(field->hasFocus());
+            EXPECT_EQ(field->toPlainText(), QString::fromLatin1(c.shown));
+        } else {
+            for (const DataPropertyItem* shown : dataSection()->rows())
+                EXPECT_NE(shown->textField()->toPlainText(), u"Sky") << "the typed text went with its row";
+        }
+        select({u"a"_qs});
+        EXPECT_EQ(items(u"lst"_qs).join(u'|').toStdString(), c.saved.join(u'|').toStdString());
+        EXPECT_EQ(recorded(), before + (c.shown && QLatin1String(c.typed) == u"Sky" ? 1 : 0));
+    }
 }
 
 TEST_F(PropertySections, FocusingAnotherRowFoldsTheOpenOneButTheSameRowStaysOpen)

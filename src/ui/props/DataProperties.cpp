@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 int scale()
@@ -79,9 +81,14 @@ void DataProperties::resetValues()
         const QString kind = panel->arrControlNames.value(0);
         isMultiline = DataHelper::instance().getDefaultProperty(kind, QStringLiteral("ismultiline")) == u"true";
         const QList<XmlNode> items = slice.first().elements();
+        const XmlNode target = panel->dataProvider.value(0);
+        const QList<XmlNode> sources = target.isNull() ? QList<XmlNode>() : target.firstElement(u"data").elements();
         if (!items.isEmpty()) {
-            for (int i = 0; i < items.size(); ++i)
+            keepTypedRowWithItsItem(sources);
+            for (int i = 0; i < items.size(); ++i) {
                 bindRow(i, items.at(i));
+                arrRows.at(i)->sourceItem = sources.value(i);
+            }
             while (arrRows.size() > items.size())
                 removeRow(arrRows.last());
             applyDeleteRule();
@@ -90,16 +97,44 @@ void DataProperties::resetValues()
     invalidateSize();
 }
 
+void DataProperties::keepTypedRowWithItsItem(const QList<XmlNode>& sources)
+{
+    // Rows are rebound by position, so a row being typed in moves to where someone else's change put its item,
+    // and goes with an item that was deleted: what is typed there never lands on another item.
+    const auto typed = std::find_if(
+        arrRows.cbegin(), arrRows.cend(), [](const DataPropertyItem* row) { return row->isBeingTyped(); });
+    if (typed == arrRows.cend())
+        return;
+    DataPropertyItem* row = *typed;
+    const qsizetype at = row->sourceItem.isNull() ? -1 : sources.indexOf(row->sourceItem);
+    if (at == arrRows.indexOf(row))
+        return;
+    if (at < 0) {
+        removeRow(row);
+        return;
+    }
+    arrRows.removeOne(row);
+    while (arrRows.size() < at)
+        arrRows.append(newRow());
+    arrRows.insert(at, row);
+}
+
+DataPropertyItem* DataProperties::newRow()
+{
+    auto* row = new DataPropertyItem(isMultiline, uiRows);
+    row->show();
+    connect(row, &DataPropertyItem::dataEditStart, this, &DataProperties::rowEditStarted);
+    connect(row, &DataPropertyItem::rowHeightChanged, this, &DataProperties::invalidateSize);
+    connect(row, &DataPropertyItem::tappedPastOptions, this, &DataProperties::tapPastOptions);
+    return row;
+}
+
 void DataProperties::bindRow(int index, const XmlNode& item)
 {
     const Properties* panel = Properties::instance();
     DataPropertyItem* row = arrRows.value(index);
     if (!row) {
-        row = new DataPropertyItem(isMultiline, uiRows);
-        row->show();
-        connect(row, &DataPropertyItem::dataEditStart, this, &DataProperties::rowEditStarted);
-        connect(row, &DataPropertyItem::rowHeightChanged, this, &DataProperties::invalidateSize);
-        connect(row, &DataPropertyItem::tappedPastOptions, this, &DataProperties::tapPastOptions);
+        row = newRow();
         arrRows.insert(index, row);
     }
     const bool indexed = panel->isListControl || panel->isRowColumnData;

@@ -44,6 +44,8 @@ protected:
 
 private:
     void setHasData(bool value);
+    void keepTypedRowWithItsItem(const QList<XmlNode>& sources);
+    DataPropertyItem* newRow();
     void bindRow(int index, const XmlNode& item);
     void removeRow(DataPropertyItem* row);
     void applyDeleteRule();

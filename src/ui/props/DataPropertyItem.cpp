@@ -65,8 +65,7 @@ void DataPropertyItem::setDataProvider(const XmlNode& item)
     }
     // A refresh for someone else's change, or for another row, leaves a text still being typed here alone: it
     // commits when the field lets go of it.
-    const bool typing = txtItem && isDataUpdated && txtItem->hasFocus();
-    if (txtItem && !typing) {
+    if (txtItem && !isBeingTyped()) {
         refreshing = true;
         const QSignalBlocker blocker(txtItem);
         if (txtItem->toPlainText() != item.text())
@@ -97,8 +96,14 @@ void DataPropertyItem::textEdited()
 {
     if (refreshing || !txtItem)
         return;
-    if (txtItem->toPlainText() != dataItem.text())
-        isDataUpdated = true;
+    // Typed back to what the item holds, the field is no longer an edit: someone else's change of the item shows
+    // in it, and leaving it sends nothing.
+    isDataUpdated = txtItem->toPlainText() != dataItem.text();
+}
+
+bool DataPropertyItem::isBeingTyped() const
+{
+    return txtItem && isDataUpdated && txtItem->hasFocus();
 }
 
 void DataPropertyItem::commit()

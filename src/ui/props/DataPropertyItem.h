@@ -28,6 +28,8 @@ public:
     bool isList = false;
     int numRowIndex = -1;
     XmlNode xmlData;
+    /// The document's own item that the shown copy was taken from, so that the row can follow it.
+    XmlNode sourceItem;
     bool isMultiline() const { return multiline; }
 
     /// The item shown; a null node releases the field and buttons.
@@ -42,6 +44,8 @@ public:
     void textChangeOp();
     /// Commits a text or suffix label still being typed.
     void commitPendingEdits();
+    /// Whether the field has the focus and holds a text that the item does not.
+    bool isBeingTyped() const;
     void removeAllItems();
 
     QPlainTextEdit* textField() const { return txtItem; }
