@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+
+#include <functional>
 #include <memory>
 
 inline XmlNode parseControl(const QString& text)
@@ -98,6 +103,33 @@ protected:
         view->dispatchEvent(UIEvent(u"click"_qs, true));
         view->setMode(WFConstants::STR_APP_STATE_NORMAL);
         view->validateNow();
+    }
+
+    /// Inked pixels, on white, within 10 pixels around the view that lie outside what the view and its parts say
+    /// they paint: the cached pictures are cut at those bounds, so ink beyond them is lost on the canvas or left
+    /// behind when the control moves.
+    int inkOutsideBounds(const WFBase* view)
+    {
+        const QRectF around = view->sceneBoundingRect().adjusted(-10, -10, 10, 10);
+        QImage image(around.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(image.rect()), around);
+        }
+        QRegion painted;
+        const std::function<void(const QGraphicsItem*)> gather = [&](const QGraphicsItem* item) {
+            painted += item->sceneBoundingRect().translated(-around.topLeft()).toAlignedRect();
+            for (const QGraphicsItem* child : item->childItems())
+                gather(child);
+        };
+        gather(view);
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                outside += image.pixel(x, y) != qRgb(255, 255, 255) && !painted.contains(QPoint(x, y));
+        }
+        return outside;
     }
 
     Services services;

@@ -2,33 +2,10 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
-
-#include <functional>
 
 namespace {
 
 using LibraryTemplates = ControlFixture;
-
-/// Inked pixels of a picture of the scene, whose top left is at `origin`, that lie outside what the view and its
-/// parts say they paint: the cached pictures are cut at those bounds, so ink beyond them is lost on the canvas
-/// or left behind when the control moves.
-int inkOutside(const QImage& image, const QGraphicsItem* view, const QPointF& origin)
-{
-    QRegion painted;
-    const std::function<void(const QGraphicsItem*)> gather = [&](const QGraphicsItem* item) {
-        painted += item->sceneBoundingRect().translated(-origin).toAlignedRect();
-        for (const QGraphicsItem* child : item->childItems())
-            gather(child);
-    };
-    gather(view);
-    int outside = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            outside += image.pixel(x, y) != qRgb(255, 255, 255) && !painted.contains(QPoint(x, y));
-    }
-    return outside;
-}
 
 /// Every library template whose kind has a view builds, draws something and nothing past its bounds, and comes back
 /// from a visit to preview with its element unchanged.
@@ -58,8 +35,7 @@ TEST_F(LibraryTemplates, BuildDrawAndLeavePreviewUnchanged)
                 inked = image.pixel(x, y) != qRgb(255, 255, 255);
         }
         EXPECT_TRUE(inked) << qPrintable(kind) << " draws nothing";
-        EXPECT_EQ(inkOutside(image, view, view->sceneBoundingRect().topLeft() - QPointF(10, 10)), 0)
-            << qPrintable(kind) << " draws past its bounds";
+        EXPECT_EQ(inkOutsideBounds(view), 0) << qPrintable(kind) << " draws past its bounds";
 
         const XmlNode before = element.deepCopy();
         clickInPreview(view);

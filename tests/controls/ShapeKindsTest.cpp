@@ -99,6 +99,21 @@ TEST_F(ShapeKinds, AStampShowsThePictureOfItsType)
     EXPECT_TRUE(skin->isShowingSelection());
 }
 
+TEST_F(ShapeKinds, AStampStretchedAnyWayKeepsItsTurnedFrameInsideItsBox)
+{
+    const QSize sizes[] = {{200, 80}, {400, 40}, {60, 160}, {600, 300}};
+    for (const QSize& size : sizes) {
+        scene.clear();
+        auto* stamp = show<WFStamp>(inPage(uR"(<control name="Stamp" id="st"><transform x="0" y="0" width="%1" )"
+                                           uR"(height="%2" aspectratio="false"/><advancedproperties )"
+                                           uR"(stampType="approved"/></control>)"_qs.arg(size.width())
+                                               .arg(size.height())));
+        ASSERT_NE(stamp, nullptr);
+        EXPECT_EQ(QSizeF(stamp->width(), stamp->height()), QSizeF(size));
+        EXPECT_EQ(inkOutsideBounds(stamp), 0) << size.width() << "x" << size.height();
+    }
+}
+
 TEST_F(ShapeKinds, AHorizontalRuleTurnsAStoredBackgroundIntoItsLineColour)
 {
     const std::pair<QString, bool> cases[]

@@ -82,10 +82,19 @@ const Stamp kStamps[] = {
 void stamp(QPainter& painter, const QRectF& box, const Stamp& entry)
 {
     const QColor ink = QColor::fromRgb(entry.ink);
+    constexpr double kTurn = -4;
     painter.translate(box.center());
-    painter.rotate(-4);
-    const QRectF frame(-box.width() * 0.45, -box.height() * 0.36, box.width() * 0.9, box.height() * 0.72);
+    painter.rotate(kTurn);
     SketchPen pen(ink, std::max(2.0, box.height() * 0.05));
+    // Turned, the frame's corners reach further out the longer it is, so shrink it until its turned outline and
+    // stroke lie inside the box, however the stamp is stretched.
+    const double angle = std::abs(kTurn) * std::numbers::pi / 180;
+    const double w = box.width() * 0.9;
+    const double h = box.height() * 0.72;
+    const double reach = pen.width() + 2 * pen.wobble();
+    const double fit = std::min({1.0, (box.width() - reach) / (w * std::cos(angle) + h * std::sin(angle)),
+        (box.height() - reach) / (w * std::sin(angle) + h * std::cos(angle))});
+    const QRectF frame(-w * fit / 2, -h * fit / 2, w * fit, h * fit);
     pen.drawRoundedRect(painter, frame, std::min(frame.height() * 0.18, 10.0));
     pen.setWidth(1.2);
     pen.setSeed(0x57A3);
