@@ -28,6 +28,21 @@ constexpr double kFingersPanTolerance = 0.02;
 // layers deep, at a high pixel ratio.
 constexpr int kPictureCacheKiB = 160 * 1024;
 
+// A gesture's pan moves by whole device pixels where at most this many of the view's pixels make a whole number of
+// them, so that the view stays within two pixels of the fingers.
+constexpr int kMostPanStep = 4;
+
+/// The fewest of the view's pixels that make whole device pixels at the ratio, or 1 where that takes too many.
+int panStep(double ratio)
+{
+    for (int step = 1; step <= kMostPanStep; ++step) {
+        const double pixels = step * ratio;
+        if (std::abs(pixels - std::round(pixels)) < 1e-6)
+            return step;
+    }
+    return 1;
+}
+
 /// Whether another widget of the window lies over some of `widget`: a later sibling of it, or of a widget that
 /// holds it. Its own children are part of what it shows.
 bool overlaid(const QWidget* widget)
@@ -157,6 +172,19 @@ void SceneHost::panBy(const QPointF& delta)
         scrollContentsBy(gatheredScroll.x(), gatheredScroll.y());
 }
 
+void SceneHost::followPan(const QPointF& delta)
+{
+    const int step = panStep(viewport()->devicePixelRatioF());
+    const QPointF wanted = panRest + delta;
+    const QPoint whole(int(std::lround(wanted.x() / step)) * step, int(std::lround(wanted.y() / step)) * step);
+    const QPoint from(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    panBy(whole);
+    const QPoint moved = QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()) - from;
+    // Held up by the scene's edge, the view carries nothing on that way.
+    panRest = QPointF(
+        moved.x() == whole.x() ? wanted.x() - whole.x() : 0, moved.y() == whole.y() ? wanted.y() - whole.y() : 0);
+}
+
 QPointF SceneHost::scrollPosition() const
 {
     return mapToScene(QPoint(0, 0));
@@ -264,7 +292,7 @@ void SceneHost::wheelEvent(QWheelEvent* event)
         wheelPinchEnd.start();
     } else {
         const QPointF delta = event->pixelDelta().isNull() ? steps * 40.0 : QPointF(event->pixelDelta());
-        panBy(-delta);
+        followPan(-delta);
     }
     event->accept();
 }
@@ -303,8 +331,10 @@ bool SceneHost::followFingers(const QTouchEvent& touch)
     const QPointF center = (a.position() + b.position()) / 2;
     const double now = QLineF(a.position(), b.position()).length();
     // Measured from where both fingers first touched together: a finger that moved alone before was a drag.
-    if (!fingers)
+    if (!fingers) {
         fingers = Fingers{.center = center, .distance = now};
+        panRest = QPointF();
+    }
     const double factor = fingers->distance > 0 ? now / fingers->distance : 1;
     const QPointF last = std::exchange(fingers->center, center);
     // Fingers that keep their distance move the scene itself, so that what comes into view is drawn at once. A
@@ -317,7 +347,7 @@ bool SceneHost::followFingers(const QTouchEvent& touch)
     if (pinching)
         updatePinch(factor, pans ? center : pinchStartCenter);
     else if (pans)
-        panBy(last - center);
+        followPan(last - center);
     if (touch.type() == QEvent::TouchEnd || a.state() == QEventPoint::Released || b.state() == QEventPoint::Released)
         liftFingers();
     return true;

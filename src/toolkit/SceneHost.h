@@ -66,6 +66,10 @@ protected:
 
 private:
     double clampedZoom(double factor) const;
+    /// Pans as the wheel or the fingers ask, by whole device pixels where a few of the view's pixels make some:
+    /// the window's pixels move only by whole device pixels, and a pan by any other amount paints the view whole.
+    /// What is left over is carried to the next step, so that the view keeps up with the fingers.
+    void followPan(const QPointF& delta);
     /// Pans or pinches by a touch of two fingers; false when the touch is not theirs.
     bool followFingers(const QTouchEvent& touch);
     void liftFingers();
@@ -77,6 +81,7 @@ private:
     bool pinching = false;
     bool gatheringScroll = false;
     QPoint gatheredScroll;
+    QPointF panRest;
     QPixmap snapshot;
     double pinchFactor = 1;
     QPointF pinchCenter;

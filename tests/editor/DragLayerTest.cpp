@@ -62,20 +62,6 @@ protected:
     IWFControl* changing = nullptr;
 };
 
-/// Collects what the canvas is asked to draw again, as a window keeps every pixel it is not asked to draw.
-class PaintRecorder final : public QObject {
-public:
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 // Over the picture and through the scene, the canvas shows the same pixels, guides and frame included: each is
 // drawn once, their translucent halo and lines no darker one way than the other.
 TEST_P(DragLayerTest, AMoveShowsTheCanvasAsTheSceneDrawsIt)

@@ -12,6 +12,7 @@
 #include "model/ScreenView.h"
 #include "view/QuietPageHost.h"
 
+#include <QPaintEvent>
 #include <QTest>
 
 /// A screen view as the canvas sees one: a controls layer with control views at their transform's place.
@@ -55,6 +56,20 @@ public:
 private:
     XmlNode page;
     UIComponent* holder;
+};
+
+/// Collects what the canvas is asked to draw again, as a window keeps every pixel it is not asked to draw.
+class PaintRecorder final : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
 };
 
 /// The screen views' host as far as the canvas serves it.

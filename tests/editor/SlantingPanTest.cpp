@@ -5,6 +5,9 @@
 
 #include <QGraphicsEffect>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace {
 
@@ -32,26 +35,48 @@ protected:
 
 class SlantingPan : public PannedScreen<kOverlappingControls> { };
 
-// A slanting pan moves the pixels drawn and paints the two strips that come into view: the canvas must then hold
-// the very pixels of one paint of the whole canvas.
+// A slanting pan of the wheel moves the pixels drawn, by whole device pixels at any ratio, and paints only the two
+// strips that come into view: the canvas must then hold the very pixels of one paint of the whole canvas.
 TEST_P(SlantingPan, PaintsTheStripsThatComeIntoViewAsOnePaintOfTheWholeCanvas)
 {
     SceneHost* host = editor().canvas();
     QWidget* canvas = surface();
     Editor::instance().setZoomPage(1.5);
     view("c2")->setOpacity(0.6);
+    const auto wheel = [canvas](const QPoint& by) {
+        const QPointF at(400, 300);
+        QWheelEvent event(
+            at, canvas->mapToGlobal(at), -by, -by * 3, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &event);
+    };
     settle();
-    host->panBy({60, 60});
+    wheel({60, 60});
     settle();
     canvas->grab();
     canvas->grab();
     ASSERT_GT(CoveredViews::lastCoveredCount(), 0) << "the covering pass is on and finds the controls under c4";
+    const double ratio = canvas->devicePixelRatioF();
 
-    for (const QPoint delta : {QPoint(7, 5), QPoint(-13, 9), QPoint(31, -3), QPoint(-6, -17)}) {
+    QPoint wanted;
+    QPoint moved;
+    for (const QPoint asked : {QPoint(7, 5), QPoint(-13, 9), QPoint(31, -3), QPoint(-6, -17)}) {
         const QImage before = canvas->grab().toImage();
         const QPointF topLeft = host->mapToScene(QPoint(0, 0));
-        host->panBy(delta);
-        ASSERT_EQ(-host->mapFromScene(topLeft), delta) << "the pan is not held up by the scene's edge";
+        wheel(asked);
+        const QPoint delta = -host->mapFromScene(topLeft);
+        const QPointF devicePixels = QPointF(delta) * ratio;
+        ASSERT_EQ(devicePixels, QPointF(devicePixels.toPoint())) << "pan by " << delta.x() << ", " << delta.y();
+        wanted += asked;
+        moved += delta;
+        ASSERT_LE(std::abs(moved.x() - wanted.x()), 2) << "the pan keeps up with the wheel";
+        ASSERT_LE(std::abs(moved.y() - wanted.y()), 2);
+        const QRegion strips = QRegion(canvas->rect()) - QRegion(canvas->rect().translated(-delta));
+        ASSERT_EQ(strips.rectCount(), 2);
+        PaintRecorder recorder;
+        canvas->installEventFilter(&recorder);
+        settle();
+        canvas->removeEventFilter(&recorder);
+        EXPECT_EQ(recorder.painted, strips) << "the window's pixels moved, and only the strips were painted";
         QImage panned(before.size(), QImage::Format_ARGB32_Premultiplied);
         panned.setDevicePixelRatio(before.devicePixelRatio());
         panned.fill(Qt::transparent);
@@ -59,10 +84,7 @@ TEST_P(SlantingPan, PaintsTheStripsThatComeIntoViewAsOnePaintOfTheWholeCanvas)
             QPainter painter(&panned);
             painter.drawImage(QPointF(-delta), before);
         }
-        const QRegion strips = QRegion(canvas->rect()) - QRegion(canvas->rect().translated(-delta));
-        ASSERT_EQ(strips.rectCount(), 2);
         canvas->render(&panned, QPoint(), strips);
-        settle();
         const QImage whole = canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         EXPECT_TRUE(panned == whole) << "pan by " << delta.x() << ", " << delta.y();
     }
