@@ -13,10 +13,10 @@ void paintTree(QPainter& painter, QGraphicsItem* item, bool isRoot)
     if (!item->isVisible() || item->opacity() <= 0)
         return;
     painter.save();
-    if (!isRoot) {
-        painter.translate(item->pos());
-        painter.setTransform(item->transform(), true);
-    }
+    // All that places the item in its parent, its rotation included: a turned icon, a label written upwards and a
+    // phone on its side are parts turned that way.
+    if (!isRoot)
+        painter.setTransform(item->itemTransform(item->parentItem()), true);
     painter.setOpacity(painter.opacity() * item->opacity());
     if (!(item->flags() & QGraphicsItem::ItemHasNoContents)) {
         QStyleOptionGraphicsItem option;

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstdlib>
 
 namespace {
 
@@ -179,6 +182,46 @@ TEST_F(Export, KeepsOnePictureOfTheScreensSizePerScreenUnderSafeUniqueNames)
     ASSERT_TRUE(gallery.succeeded());
     EXPECT_TRUE(gallery.arrExportedFiles.isEmpty());
     EXPECT_EQ(QImage(out.filePath(u"gallery/ShopHome (2).png"_qs), "PNG").size(), sizes[1]);
+}
+
+TEST_F(Export, DrawsTurnedPartsAsTheScreenShowsThem)
+{
+    // A phone on its side, an icon turned a quarter and a label written upwards: each turns a part of its own.
+    openScreens({uR"(<page name="Home"><controls>
+          <control name="iPhone" id="phone"><transform x="10" y="10" width="510" height="282"/>
+            <advancedproperties orientation="landscape" pattern="allWhite" topBar="true"/></control>
+          <control name="Icon" id="icon"><data><label/></data><transform x="560" y="30" width="32" height="32"/>
+            <advancedproperties icon="UndoIcon" iconSize="medium" iconRotation="90" iconColor="0x000000"/></control>
+          <control name="Label" id="up"><data><label>Upwards text</label></data>
+            <transform x="560" y="100" width="20" height="100"/><advancedproperties textOrientation="up"/></control>
+        </controls></page>)"_qs});
+    Page* page = dynamic_cast<Page*>(WFControlModel::instance().acPages.front().get());
+    ASSERT_TRUE(page);
+    page->validateNow();
+
+    ASSERT_TRUE(run(&WFExport::createImage, false, false).succeeded());
+    const QImage exported(out.filePath(u"gallery/ShopHome.png"_qs), "PNG");
+    ASSERT_FALSE(exported.isNull());
+
+    // The screen as the canvas's scene draws it, from the same corner of its content.
+    QImage shown(exported.size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::white);
+    {
+        QPainter painter(&shown);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const QRectF source(page->getContentRect().topLeft(), QSizeF(exported.size()));
+        scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(exported.size())), source);
+    }
+    // Text drawn whole or from a cached picture lands a fraction of a pixel apart, so compare blocks of 4 x 4.
+    const QSize blocks = shown.size() / 4;
+    const QImage a = shown.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage b = exported.scaled(blocks, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int unlike = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            unlike += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 48;
+    }
+    EXPECT_EQ(unlike, 0) << "the exported picture differs from the screen in " << unlike << " blocks";
 }
 
 TEST_F(Export, WritesBmmlPerScreenOrZippedWithThePicturesAndReportsAFailedWrite)
