@@ -349,7 +349,8 @@ QImage pictureOfControl()
     const UIComponent* view = editor.controlViewsById({u"c"_qs}).value(0);
     if (!view || !view->scene())
         return {};
-    const QRectF place = view->sceneBoundingRect().adjusted(-4, -4, 4, 4);
+    // The control's own box, whatever its children reach out to.
+    const QRectF place = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).adjusted(-4, -4, 4, 4);
     QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     QPainter painter(&picture);
@@ -425,6 +426,134 @@ TEST_F(PanelReactions, UndoingAnAttributeThePictureLackedDrawsWhatOpeningDraws)
         settle();
         EXPECT_SAME_CONTENT(open.content(), after);
     }
+}
+
+namespace {
+
+/// A document and the picture of its control "c", as the canvas of one open shows them.
+struct Shown {
+    XmlNode content;
+    QImage picture;
+};
+
+Shown shownNow()
+{
+    return {OpenDocument::content().deepCopy(), pictureOfControl()};
+}
+
+Shown openedFresh(const QString& document)
+{
+    Services copy;
+    OpenDocument open(document);
+    return shownNow();
+}
+
+/// What a fresh copy shows once it has replayed the payloads on the document.
+Shown replayedFresh(const QString& document, const QList<OperationPayload>& payloads)
+{
+    Services copy;
+    OpenDocument open(document);
+    for (const OperationPayload& payload : payloads) {
+        QString error;
+        EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+        settle();
+    }
+    return shownNow();
+}
+
+/// The document with the library's control of the kind as the canvas adds it, with the id "c" and of its
+/// advanced attributes only `kept`: a control as an imported or an older document holds it.
+QString documentLackingAllBut(const XmlNode& library, const QString& kept)
+{
+    Services making;
+    OpenDocument open(documentWith({}));
+    XmlNode source = library.deepCopy();
+    XmlNode advanced = source.firstElement(u"advancedproperties");
+    for (const auto& [name, value] : advanced.attributes()) {
+        if (name != kept)
+            advanced.removeAttribute(name);
+    }
+    OpenDocument::editor().buildControlSource(source, {300, 200});
+    settle();
+    const QString id = OpenDocument::editor().getSelectedAssetsID().value(0);
+    return writeXmlString(OpenDocument::content()).replace(u"id=\"%1\""_qs.arg(id), u"id=\"c\""_qs);
+}
+
+/// Changes that the canvas draws apart from what opening the same document draws, for reasons of their painting
+/// rather than of the change: their pixels are not compared.
+bool drawnApartOnceChanged(const QString& kind, const QString& property)
+{
+    const std::pair<const char*, const char*> apart[] = {
+        // The switches of the menu's rows come out with another wobble once the menu has changed.
+        {"iPhone Menu", "borderStyle"},
+        {"iPhone Menu", "enabled"},
+        // The dimmed fill comes out a shade apart when dimmed on the canvas and when opened dimmed.
+        {"Modal Screen", "enabled"},
+    };
+    return std::ranges::any_of(apart, [&](const auto& entry) {
+        return kind == QLatin1String(entry.first) && property == QLatin1String(entry.second);
+    });
+}
+
+} // namespace
+
+/// Every advanced editor of every kind, on a control that holds no other advanced attribute than the one the
+/// editor shows: what the kind writes besides in answer goes again on undo, and the canvas shows what a fresh
+/// open of the document shows, after the change, its undo and its redo, here and on the others' copies.
+TEST_F(PanelReactions, EveryEditorOnAControlLackingTheOtherAttributesShowsWhatOpeningShows)
+{
+    int edited = 0;
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& library : category.elements()) {
+            const XmlNode advanced = library.firstElement(u"advancedproperties");
+            if ((library.name() != u"control" && library.name() != u"markup") || advanced.isNull())
+                continue;
+            const QString kind = library.attribute(u"name");
+            for (const auto& [property, value] : advanced.attributes()) {
+                SCOPED_TRACE(qPrintable(kind + u' ' + property));
+                const QString document = documentLackingAllBut(library, property);
+                Services run;
+                KeptPayloads published;
+                OperationServices::instance().publisher = &published;
+                OpenDocument open(document);
+                Properties panel;
+                Editor& editor = open.editor();
+                editor.showTransformTool(editor.controlViewsById({u"c"_qs}));
+                panel.setTargets(editor.getSelectedAssets());
+                const auto* section = static_cast<AdvancedProperties*>(panel.section(Properties::Slot::Advanced));
+                const auto row = std::ranges::find_if(section->items(), [&](const AdvancedPropertyItem* shown) {
+                    return shown->property() == property && shown->itemHeight() > 0 && shown->editor();
+                });
+                const Shown before = shownNow();
+                if (row == section->items().end() || !editAdvancedOnce(**row, Removals::Press))
+                    continue;
+                settle();
+                if (UndoRedoManager::instance().arrUndoStack().empty())
+                    continue;
+                ++edited;
+                const bool pixels = !drawnApartOnceChanged(kind, property);
+                const auto expectShown = [pixels](const Shown& shown, const Shown& expected, const char* what) {
+                    EXPECT_SAME_CONTENT(shown.content, expected.content) << what;
+                    if (pixels) {
+                        EXPECT_TRUE(shown.picture == expected.picture) << what << ": the canvas differs";
+                    }
+                };
+                const Shown after = shownNow();
+                const QList<OperationPayload> forward = published.sent;
+                expectShown(openedFresh(writeXmlString(after.content)), after, "opening the change");
+                UndoRedoManager::instance().undo();
+                settle();
+                expectShown(shownNow(), before, "undo");
+                const QList<OperationPayload> undone = published.sent.mid(forward.size());
+                UndoRedoManager::instance().redo();
+                settle();
+                expectShown(shownNow(), after, "redo");
+                expectShown(replayedFresh(document, forward), after, "the others' copy");
+                expectShown(replayedFresh(writeXmlString(after.content), undone), before, "the others' undo");
+            }
+        }
+    }
+    EXPECT_GT(edited, 40);
 }
 
 namespace {
