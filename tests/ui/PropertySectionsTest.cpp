@@ -1162,6 +1162,24 @@ TEST_F(PropertySections, EnterCommitsATableCellAndShiftEnterBreaksItsLine)
     EXPECT_EQ(dialog.findChild<MockupGridItemEditor*>(), nullptr) << "Enter closes the cell editor";
 }
 
+TEST_F(PropertySections, ADoubleTappedTableCellTakesWhatIsTypedInPlaceOfItsText)
+{
+    PopupDataGrid dialog(element(u"tbl"_qs).firstElement(u"data").deepCopy(), 0, {u"tbl"_qs});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QAbstractItemModel* model = dialog.grid()->model();
+    const QModelIndex cell = model->index(0, 0);
+    ASSERT_FALSE(model->data(cell).toString().isEmpty());
+    const QPoint centre = dialog.grid()->visualRect(cell).center();
+    QTest::mouseClick(dialog.grid()->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(dialog.grid()->viewport(), Qt::LeftButton, {}, centre);
+    auto* editor = dialog.findChild<MockupGridItemEditor*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, u"Zed"_qs);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(model->data(cell).toString(), u"Zed"_qs);
+}
+
 TEST_F(PropertySections, ALongTableCellWrapsOntoAsManyLinesAsItsRowShows)
 {
     PopupDataGrid dialog(element(u"tbl"_qs).firstElement(u"data").deepCopy(), 0, {u"tbl"_qs});

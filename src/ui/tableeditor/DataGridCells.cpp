@@ -79,8 +79,11 @@ QWidget* DataGridItemRenderer::createEditor(QWidget* parent, const QStyleOptionV
 void DataGridItemRenderer::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     auto* area = static_cast<MockupGridItemEditor*>(editor);
-    if (area->toPlainText() != index.data(Qt::EditRole).toString())
-        area->setPlainText(index.data(Qt::EditRole).toString());
+    if (area->toPlainText() == index.data(Qt::EditRole).toString())
+        return;
+    area->setPlainText(index.data(Qt::EditRole).toString());
+    // As every other editor of a text opens: what is typed replaces the cell's text.
+    area->selectAll();
 }
 
 void DataGridItemRenderer::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
