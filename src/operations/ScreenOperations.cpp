@@ -202,8 +202,13 @@ std::optional<DocumentOperation::Finish> ApplyBGToAllPagesOperation::run()
         arrExisting.append(style ? writeXmlString(style) : QString());
         if (!view || !parsed.ok())
             continue;
-        for (const QString& attribute : kBackground)
-            style.setAttribute(attribute, parsed.root.attribute(attribute));
+        // An attribute that the style lacks goes, so that undo gives every screen its very own style back.
+        for (const QString& attribute : kBackground) {
+            if (parsed.root.hasAttribute(attribute))
+                style.setAttribute(attribute, parsed.root.attribute(attribute));
+            else
+                style.removeAttribute(attribute);
+        }
         view->setActionUpdate(kUpdate);
         if (OperationCanvas* host = canvas())
             host->screenChanged(i);

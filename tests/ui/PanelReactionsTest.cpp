@@ -671,3 +671,45 @@ TEST_F(PanelReactions, UndoingAStyleTheTargetLackedShowsWhatOpeningShows)
         EXPECT_TRUE(picture() == changed);
     }
 }
+
+/// Giving every screen the shown screen's background, then undoing it, gives each screen back the very style it
+/// had, also where it lacked some of the background's attributes; the others' copies undo it alike.
+TEST_F(PanelReactions, UndoingABackgroundForAllScreensGivesEachItsOwnStyleBack)
+{
+    const QString document
+        = u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/><style bgFillStyle=\"Solid\" "
+          u"backgroundColor=\"3368652\" backgroundAlpha=\"1\" imagePath=\"\"/></page><page id=\"p2\" name=\"Next\">"
+          u"<controls/><style backgroundColor=\"16777215\"/></page></pages><masterComponents/></wfcontent>"_qs;
+    KeptPayloads published;
+    OperationServices::instance().publisher = &published;
+    OpenDocument open(document);
+    Properties panel;
+    Editor& editor = open.editor();
+    editor.showTransformTool({});
+    panel.setTargets({editor.pageView()});
+    const auto styleOf = [](const XmlNode& content, int screen) {
+        return writeXmlString(content.descendants(u"page").value(screen).firstElement(u"style"));
+    };
+    const XmlNode before = open.content().deepCopy();
+    auto* section = static_cast<BGProperties*>(panel.section(Properties::Slot::Background));
+    ASSERT_TRUE(section->applyToAllButton()->isVisibleTo(section));
+    section->applyToAllButton()->click();
+    settle();
+    ASSERT_EQ(UndoRedoManager::instance().arrUndoStack().size(), 1u);
+    const XmlNode after = open.content().deepCopy();
+    EXPECT_EQ(styleOf(after, 1).toStdString(),
+        u"<style backgroundColor=\"3368652\" bgFillStyle=\"Solid\" backgroundAlpha=\"1\" imagePath=\"\"/>"_qs
+            .toStdString());
+    const qsizetype forward = published.sent.size();
+    UndoRedoManager::instance().undo();
+    settle();
+    EXPECT_EQ(styleOf(open.content(), 1).toStdString(), styleOf(before, 1).toStdString());
+    Services copy;
+    OpenDocument other(writeXmlString(after));
+    for (const OperationPayload& payload : published.sent.mid(forward)) {
+        QString error;
+        EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+    }
+    EXPECT_EQ(styleOf(other.content(), 1).toStdString(), styleOf(before, 1).toStdString())
+        << "the others undo it alike";
+}
