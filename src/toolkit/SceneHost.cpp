@@ -66,10 +66,11 @@ bool overlaid(const QWidget* widget)
 
 /// The pixels that the window shows of the view's viewport, read from its backing store once what the scene
 /// changed has reached the view and the paints that are due have been done: what a paint of the viewport and its
-/// children would draw, without drawing them again. Nothing where that is not known: the window is not shown,
-/// another widget lies over the viewport, the platform may keep an older frame in the buffer that it hands out,
-/// or the pixel ratio is not whole.
-std::optional<QImage> shownPixels(QGraphicsView& view)
+/// children would draw, without drawing them again. They are the device pixels that the viewport touches, and
+/// `at` is where their top-left lies in the viewport's coordinates: above and left of its origin where the
+/// viewport starts within a device pixel. Nothing where that is not known: the window is not shown, another widget
+/// lies over the viewport, or the platform may keep an older frame in the buffer that it hands out.
+std::optional<QImage> windowPixels(QGraphicsView& view, QPointF& at)
 {
     QWidget* widget = view.viewport();
     static const bool oneBuffer = [] {
@@ -91,15 +92,28 @@ std::optional<QImage> shownPixels(QGraphicsView& view)
         return std::nullopt;
     const auto& image = *static_cast<const QImage*>(device);
     const qreal ratio = image.devicePixelRatio();
-    if (ratio != std::round(ratio) || ratio != widget->devicePixelRatio())
+    if (ratio != widget->devicePixelRatio())
         return std::nullopt;
-    const int scale = int(ratio);
-    const QRect area(widget->mapTo(window, QPoint(0, 0)) * scale, widget->size() * scale);
+    const QPointF origin = widget->mapTo(window, QPoint(0, 0));
+    const QRect area = QRectF(origin * ratio, QSizeF(widget->size()) * ratio).toAlignedRect();
     if (!image.rect().contains(area))
         return std::nullopt;
     QImage pixels = image.copy(area);
     pixels.setDevicePixelRatio(ratio);
+    at = QPointF(area.topLeft()) / ratio - origin;
     return pixels;
+}
+
+/// The same where the viewport starts on a whole device pixel and covers whole ones, and so the pixels are those of
+/// the viewport alone; nothing at a fractional ratio.
+std::optional<QImage> shownPixels(QGraphicsView& view)
+{
+    const qreal ratio = view.viewport()->devicePixelRatio();
+    if (ratio != std::round(ratio))
+        return std::nullopt;
+    QPointF at;
+    std::optional<QImage> pixels = windowPixels(view, at);
+    return at.isNull() ? pixels : std::nullopt;
 }
 
 } // namespace
@@ -217,7 +231,10 @@ void SceneHost::beginPinch()
         return;
     // The window already holds the canvas's pixels; drawing the whole canvas again costs a frame of its own over
     // a large screen. An opaque picture scales faster than one with an alpha channel.
-    std::optional<QImage> shown = shownPixels();
+    // At a fractional pixel ratio they are the device pixels that the canvas touches, the first of them reaching
+    // above and left of it: the snapshot is drawn from there.
+    snapshotAt = QPointF();
+    std::optional<QImage> shown = windowPixels(*this, snapshotAt);
     QImage pixels = shown ? std::move(*shown) : viewport()->grab().toImage();
     snapshot = QPixmap::fromImage(std::move(pixels).convertToFormat(QImage::Format_RGB32));
     pinching = true;
@@ -277,7 +294,7 @@ void SceneHost::paintEvent(QPaintEvent* event)
     painter.translate(pinchCenter);
     painter.scale(pinchFactor, pinchFactor);
     painter.translate(-pinchStartCenter);
-    painter.drawPixmap(QPointF(0, 0), snapshot);
+    painter.drawPixmap(snapshotAt, snapshot);
 }
 
 void SceneHost::wheelEvent(QWheelEvent* event)

@@ -83,6 +83,8 @@ private:
     QPoint gatheredScroll;
     QPointF panRest;
     QPixmap snapshot;
+    /// Where the snapshot's top-left lies in the viewport.
+    QPointF snapshotAt;
     double pinchFactor = 1;
     QPointF pinchCenter;
     QPointF pinchStartCenter;

@@ -50,20 +50,24 @@ protected:
     }
     ~PartialRepaint() override { editor().canvas()->setFrameShape(QFrame::NoFrame); }
 
-    /// Whether the window shows what painting it whole gives, once what is due has been painted.
-    bool showsWhole()
+    /// What the window shows, from its backing store, which holds an image once the window has painted.
+    QImage windowShows()
     {
-        settle();
-        // The window's backing store holds an image, there once the window has painted.
         QWidget* window = surface()->window();
         QPaintDevice* pixels = window->backingStore() ? window->backingStore()->paintDevice() : nullptr;
         if (!pixels || pixels->devType() != QInternal::Image) {
             ADD_FAILURE() << "the window's pixels cannot be read";
-            return false;
+            return {};
         }
-        const QImage partly = static_cast<const QImage*>(pixels)->convertToFormat(QImage::Format_RGB32);
-        const QImage whole = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        return partly.copy(QRect(QPoint(0, 0), whole.size())) == whole;
+        return static_cast<const QImage*>(pixels)->convertToFormat(QImage::Format_RGB32);
+    }
+    /// Whether the window shows what painting it whole gives, once what is due has been painted.
+    bool showsWhole()
+    {
+        settle();
+        const QImage partly = windowShows();
+        const QImage whole = surface()->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return !partly.isNull() && partly.copy(QRect(QPoint(0, 0), whole.size())) == whole;
     }
     static void move(const char* id, QPointF to)
     {
@@ -134,6 +138,24 @@ TEST_P(PartialRepaint, LeavesThePixelsOfAWholePaintThroughAMove)
     EXPECT_TRUE(editor().transformTool().hasGuides()) << "the move draws its guides";
     QTest::mouseRelease(surface(), Qt::LeftButton, {}, pixelOf(path.last()));
     EXPECT_TRUE(showsWhole()) << "after the move";
+}
+
+// A pinch begins on the pixels that the window shows of the canvas, without drawing the canvas again, also where it
+// starts within a device pixel; until the fingers spread, the window shows the very same pixels.
+TEST_P(PartialRepaint, APinchBeginsOnThePixelsThatTheWindowShows)
+{
+    ASSERT_TRUE(showsWhole());
+    const QImage before = windowShows();
+    PaintRecorder recorder;
+    surface()->installEventFilter(&recorder);
+    editor().canvas()->beginPinch();
+    surface()->removeEventFilter(&recorder);
+    EXPECT_TRUE(recorder.painted.isEmpty()) << "the canvas was drawn again to begin the pinch";
+    surface()->update();
+    settle();
+    EXPECT_TRUE(windowShows() == before);
+    editor().canvas()->endPinch();
+    EXPECT_TRUE(showsWhole());
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, PartialRepaint, ::testing::Values(1, 2));
