@@ -236,6 +236,16 @@ XmlNode XmlNode::firstElement() const
     return {};
 }
 
+XmlNode XmlNode::firstOrAppendElement(const QString& name)
+{
+    XmlNode child = firstElement(name);
+    if (!child) {
+        child = element(name);
+        appendChild(child);
+    }
+    return child;
+}
+
 QList<XmlNode> XmlNode::descendants(QStringView name) const
 {
     QList<XmlNode> out;

@@ -66,6 +66,9 @@ public:
     /// The first child element of that name, or a null node.
     XmlNode firstElement(QStringView name) const;
     XmlNode firstElement() const;
+    /// The first child element of that name; when there is none, a new one appended after all children (on a
+    /// node that cannot hold children the new element stays detached).
+    XmlNode firstOrAppendElement(const QString& name);
     /// Descendant elements of that name in document order, this node excluded.
     QList<XmlNode> descendants(QStringView name) const;
     /// Position among all children of the parent, or -1 without parent.

@@ -181,9 +181,9 @@ void WFParserSymbol::applyOverrides(const XmlNode& instance, const XmlNode& grou
         }
         if (target.isNull())
             continue;
-        const XmlNode targetProperties = childElement(target, BmmlNames::CONTROL_PROPERTIES);
+        XmlNode targetProperties = target.firstOrAppendElement(BmmlNames::CONTROL_PROPERTIES);
         for (const XmlNode& value : change.elements())
-            childElement(targetProperties, value.name()).setText(ConstantConversion::getTextValue(value));
+            targetProperties.firstOrAppendElement(value.name()).setText(ConstantConversion::getTextValue(value));
     }
 }
 

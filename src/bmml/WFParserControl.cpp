@@ -424,17 +424,7 @@ void WFParserControl::setControlTypeID(const QString& bmmlType)
 void WFParserControl::setBmmlProperty(const QString& name, const QString& value)
 {
     if (!_xmlBalControlProperties.isNull())
-        childElement(_xmlBalControlProperties, name).setText(value);
-}
-
-XmlNode WFParserControl::childElement(XmlNode parent, const QString& name)
-{
-    XmlNode child = parent.firstElement(name);
-    if (child.isNull()) {
-        child = XmlNode::element(name);
-        parent.appendChild(child);
-    }
-    return child;
+        _xmlBalControlProperties.firstOrAppendElement(name).setText(value);
 }
 
 QString WFParserControl::newControlId()

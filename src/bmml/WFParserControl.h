@@ -189,8 +189,6 @@ protected:
     /// Sets a property of the BMML output: replaces the text of one of that name, which keeps its place, or
     /// appends one. Nothing without a `controlProperties` element.
     void setBmmlProperty(const QString& name, const QString& value);
-    /// The first child element of that name, appended when there is none.
-    static XmlNode childElement(XmlNode parent, const QString& name);
     /// A new id for a control element, from the run's own counter.
     QString newControlId();
     /// Whether the holder places this control inside a group.

@@ -37,11 +37,7 @@ void Editor::buildControlSource(const XmlNode& source, const QPointF& pagePoint)
         element.setName(QStringLiteral("control"));
     // A new control snaps onto the grid lines of the page, whatever the zoom.
     const QPointF snapped = customGrid->snap(pagePoint, 1, QPointF(), false);
-    XmlNode transform = element.firstElement(u"transform");
-    if (!transform) {
-        transform = XmlNode::element(QStringLiteral("transform"));
-        element.appendChild(transform);
-    }
+    XmlNode transform = element.firstOrAppendElement(QStringLiteral("transform"));
     transform.setAttribute(QStringLiteral("x"), Numbers::format(Numbers::round(snapped.x())));
     transform.setAttribute(QStringLiteral("y"), Numbers::format(Numbers::round(snapped.y())));
     DataHelper::updateNestedChildrenPosition(element, false);
@@ -102,11 +98,7 @@ void Editor::addDrawnBox()
             return maximum;
         return size;
     };
-    XmlNode transform = copy.firstElement(u"transform");
-    if (!transform) {
-        transform = XmlNode::element(QStringLiteral("transform"));
-        copy.appendChild(transform);
-    }
+    XmlNode transform = copy.firstOrAppendElement(QStringLiteral("transform"));
     if (transform.hasAttribute(u"isAutoSize"))
         transform.setAttribute(QStringLiteral("isAutoSize"), QStringLiteral("false"));
     transform.setAttribute(

@@ -88,11 +88,7 @@ void WFControlModel::setDocument(const XmlNode& content, const XmlNode& comments
 {
     xmlContent = content;
     xmlPages = content.firstElement(u"pages");
-    xmlMasterComponents = content.firstElement(u"masterComponents");
-    if (!xmlMasterComponents) {
-        xmlMasterComponents = XmlNode::element(QStringLiteral("masterComponents"));
-        xmlContent.appendChild(xmlMasterComponents);
-    }
+    xmlMasterComponents = xmlContent.firstOrAppendElement(QStringLiteral("masterComponents"));
     xmlComments = comments;
     xmlDocManifest = manifest;
     isDocOpen = true;

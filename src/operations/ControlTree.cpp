@@ -93,19 +93,9 @@ XmlNode findControl(XmlNode page, const QString& id)
     return found;
 }
 
-XmlNode childElement(XmlNode parent, const QString& name)
-{
-    XmlNode child = parent.firstElement(name);
-    if (!child) {
-        child = XmlNode::element(name);
-        parent.appendChild(child);
-    }
-    return child;
-}
-
 XmlNode controlsOf(XmlNode page)
 {
-    return childElement(page, QStringLiteral("controls"));
+    return page.firstOrAppendElement(QStringLiteral("controls"));
 }
 
 QList<XmlNode> controlChildren(XmlNode list)
@@ -168,7 +158,7 @@ int paneIndexOf(XmlNode element)
 
 XmlNode containerList(XmlNode container, int pane)
 {
-    const XmlNode components = childElement(container, QStringLiteral("components"));
+    const XmlNode components = container.firstOrAppendElement(QStringLiteral("components"));
     const QList<XmlNode> panes = components.elements(u"container");
     if (panes.isEmpty())
         return components;

@@ -19,8 +19,6 @@ bool isControl(XmlNode node);
 bool forEachNestedControl(XmlNode element, const std::function<bool(XmlNode)>& visit);
 /// The first control with the id under the screen's `controls`, at any depth; null when none.
 XmlNode findControl(XmlNode page, const QString& id);
-/// The first child element of that name, appended when there is none.
-XmlNode childElement(XmlNode parent, const QString& name);
 /// The screen's `controls` element, created when it is missing.
 XmlNode controlsOf(XmlNode page);
 /// The control elements among the children of a list element.

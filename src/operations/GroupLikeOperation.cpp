@@ -41,11 +41,7 @@ bool GroupLikeOperation::isInner(const XmlNode& element)
 
 void GroupLikeOperation::setFrame(XmlNode element, const QRectF& box)
 {
-    XmlNode frame = transformOf(element);
-    if (!frame) {
-        frame = XmlNode::element(QStringLiteral("transform"));
-        element.appendChild(frame);
-    }
+    XmlNode frame = element.firstOrAppendElement(QStringLiteral("transform"));
     setNumber(frame, QStringLiteral("width"), box.width());
     setNumber(frame, QStringLiteral("height"), box.height());
     setNumber(frame, QStringLiteral("x"), box.x());

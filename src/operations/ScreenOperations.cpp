@@ -141,12 +141,12 @@ void PageDescriptionOperation::writeFields(OperationPayload& payload) const
 std::optional<DocumentOperation::Finish> PageDescriptionOperation::run()
 {
     DataHelper& helper = DataHelper::instance();
-    const XmlNode page = helper.getPageByOrder(intPageNumber);
+    XmlNode page = helper.getPageByOrder(intPageNumber);
     if (!helper.getPageInstance(intPageNumber) || !page || !kNotesProps.contains(strNotesProp))
         return std::nullopt;
     if (OperationCanvas* host = canvas())
         host->showScreen(intPageNumber);
-    XmlNode notes = ControlTree::childElement(page, QStringLiteral("pagenotes"));
+    XmlNode notes = page.firstOrAppendElement(QStringLiteral("pagenotes"));
     strExistingValue = notes.attribute(strNotesProp);
     notes.setAttribute(strNotesProp, strCurrentValue);
     Finish finish;
@@ -189,7 +189,8 @@ std::optional<DocumentOperation::Finish> ApplyBGToAllPagesOperation::run()
     ScreenView* source = helper.getPageInstance(intSrcPageNum);
     if (!source || arrChange.isEmpty())
         return std::nullopt;
-    ControlTree::childElement(source->dataProvider(), QStringLiteral("style"))
+    source->dataProvider()
+        .firstOrAppendElement(QStringLiteral("style"))
         .setAttribute(QStringLiteral("applyBGToAll"), isApplyToAll ? QStringLiteral("true") : QStringLiteral("false"));
     source->setActionUpdate(kUpdate);
 
@@ -198,7 +199,7 @@ std::optional<DocumentOperation::Finish> ApplyBGToAllPagesOperation::run()
         const QString text = isApplyToAll ? arrChange.first() : arrChange.value(i);
         ScreenView* view = helper.getPageInstance(i);
         const XmlParseResult parsed = parseXml(text);
-        XmlNode style = view ? ControlTree::childElement(view->dataProvider(), QStringLiteral("style")) : XmlNode();
+        XmlNode style = view ? view->dataProvider().firstOrAppendElement(QStringLiteral("style")) : XmlNode();
         arrExisting.append(style ? writeXmlString(style) : QString());
         if (!view || !parsed.ok())
             continue;

@@ -187,12 +187,7 @@ void AIRWebController::doResourceCopyCheck()
             return;
         }
     }
-    XmlNode version = record.firstElement(u"resourceVNo");
-    if (!version) {
-        version = XmlNode::element(QStringLiteral("resourceVNo"));
-        record.appendChild(version);
-    }
-    version.setText(strResourceVersion);
+    record.firstOrAppendElement(QStringLiteral("resourceVNo")).setText(strResourceVersion);
     QDir().mkpath(privateFolder());
     const AtomicFile::Result written = AtomicFile::write(appInfoPath(), writeXml(record));
     if (!written.ok())

@@ -8,20 +8,6 @@
 
 #include <QDir>
 
-namespace {
-
-void setChildText(XmlNode parent, const QString& name, const QString& text)
-{
-    XmlNode child = parent.firstElement(name);
-    if (!child) {
-        child = XmlNode::element(name);
-        parent.appendChild(child);
-    }
-    child.setText(text);
-}
-
-} // namespace
-
 QString ValidateLogin::userInfoPath()
 {
     return QDir(ManageModel::instance().appStorageDirectory()).filePath(AIRWebConstants::FILE_USER_INFO);
@@ -116,9 +102,9 @@ bool ValidateLogin::storeAccount(const QString& password)
     const XmlParseResult parsed = AIRWebUtils::readXMLFile(userInfoPath());
     XmlNode root
         = parsed.ok() && parsed.root.name() == u"userInfo" ? parsed.root : XmlNode::element(QStringLiteral("userInfo"));
-    setChildText(root, QStringLiteral("username"), session.strUserName);
-    setChildText(root, QStringLiteral("password"), QString());
-    setChildText(root, QStringLiteral("userid"), session.strUserId());
+    root.firstOrAppendElement(QStringLiteral("username")).setText(session.strUserName);
+    root.firstOrAppendElement(QStringLiteral("password")).setText(QString());
+    root.firstOrAppendElement(QStringLiteral("userid")).setText(session.strUserId());
     sessionPassword = password;
     if (credentials)
         credentials->writePassword(session.strUserName, password);

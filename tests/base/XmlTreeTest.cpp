@@ -230,3 +230,14 @@ TEST(XmlTree, DescendantsInDocumentOrder)
         ids << c.attribute(u"id");
     EXPECT_EQ(ids, QStringList({"1", "2", "3"}));
 }
+
+TEST(XmlTree, FirstOrAppendElementFindsADirectChildOrAppendsOneOnce)
+{
+    XmlNode root = parsed(R"(<r>t<x><c/></x><a k="1"/><a/></r>)");
+    EXPECT_EQ(root.firstOrAppendElement("a").attribute(u"k"), "1");
+
+    // A child of a child does not count; the new element goes after every child, text included.
+    const XmlNode added = root.firstOrAppendElement("c");
+    EXPECT_EQ(root.firstOrAppendElement("c"), added);
+    EXPECT_EQ(writeXmlString(root), R"(<r>t<x><c/></x><a k="1"/><a/><c/></r>)");
+}

@@ -52,8 +52,7 @@ void WFNestedContainerBase::setXmlData(const XmlNode& source)
     NestedViews::placeOutside(element);
     if (!element.hasAttribute(u"isContainer"))
         element.setAttribute(u"isContainer"_qs, u"true"_qs);
-    if (!element.firstElement(kComponents))
-        element.appendChild(XmlNode::element(kComponents));
+    element.firstOrAppendElement(kComponents);
     boolInGroup = NestedViews::isInGroup(element);
 }
 

@@ -352,11 +352,7 @@ int PopupDataGrid::newRowNumber() const
 
 void PopupDataGrid::insertRow(int index)
 {
-    XmlNode provider = rowsParent();
-    if (provider.isNull()) {
-        provider = XmlNode::element(QStringLiteral("dataprovider"));
-        xmlData.appendChild(provider);
-    }
+    XmlNode provider = xmlData.firstOrAppendElement(QStringLiteral("dataprovider"));
     const QList<XmlNode> all = rows();
     if (index < 0 || index > all.size())
         return;
