@@ -241,7 +241,7 @@ bool ShellPreview::isEditPermission() const
 // The operations' canvas.
 
 PreviewAwareCanvas::PreviewAwareCanvas(OperationCanvas& editorCanvas, ShellPreview& preview)
-    : inner(editorCanvas)
+    : ForwardingCanvas(editorCanvas)
     , shell(preview)
 {
 }
@@ -265,56 +265,16 @@ void PreviewAwareCanvas::controlsChanged(int screenIndex, const ControlChanges& 
     shell.resetCommentsPanel();
 }
 
-void PreviewAwareCanvas::screenChanged(int screenIndex)
-{
-    inner.screenChanged(screenIndex);
-}
-
-ScreenViewPtr PreviewAwareCanvas::createScreenView(const XmlNode& page)
-{
-    return inner.createScreenView(page);
-}
-
-void PreviewAwareCanvas::releaseScreen(ScreenView* view)
-{
-    inner.releaseScreen(view);
-}
-
 void PreviewAwareCanvas::screensChanged()
 {
     inner.screensChanged();
     shell.updatePreviewPages();
 }
 
-void PreviewAwareCanvas::operationComplete(bool release)
-{
-    inner.operationComplete(release);
-}
-
-void PreviewAwareCanvas::notify(const QString& alertKey)
-{
-    inner.notify(alertKey);
-}
-
 void PreviewAwareCanvas::closeCommentsPanel()
 {
     shell.closeCommentsPanel();
     inner.closeCommentsPanel();
-}
-
-void PreviewAwareCanvas::refreshLockStatus()
-{
-    inner.refreshLockStatus();
-}
-
-void PreviewAwareCanvas::mastersChanged()
-{
-    inner.mastersChanged();
-}
-
-void PreviewAwareCanvas::pushOpenScopes()
-{
-    inner.pushOpenScopes();
 }
 
 void PreviewAwareCanvas::replayed()

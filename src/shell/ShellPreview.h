@@ -2,7 +2,7 @@
 
 #include "base/XmlNode.h"
 #include "editor/Editor.h"
-#include "operations/OperationCanvas.h"
+#include "operations/ForwardingCanvas.h"
 #include "ui/comments/CommentsPanel.h"
 #include "ui/comments/CommentsShell.h"
 
@@ -61,26 +61,17 @@ private:
 /// The editor's operation canvas as the operations see it while a preview may hold a screen view: in preview
 /// an operation changes the document without taking the view into the editor, and a change of the list of
 /// screens reaches the preview too.
-class PreviewAwareCanvas final : public OperationCanvas {
+class PreviewAwareCanvas final : public ForwardingCanvas {
 public:
     PreviewAwareCanvas(OperationCanvas& editorCanvas, ShellPreview& preview);
 
     void showScreen(int index, bool force = false, bool fade = false) override;
     void select(const QStringList& ids) override;
     void controlsChanged(int screenIndex, const ControlChanges& changes) override;
-    void screenChanged(int screenIndex) override;
-    ScreenViewPtr createScreenView(const XmlNode& page) override;
-    void releaseScreen(ScreenView* view) override;
     void screensChanged() override;
-    void operationComplete(bool release = true) override;
-    void notify(const QString& alertKey) override;
     void closeCommentsPanel() override;
-    void refreshLockStatus() override;
-    void mastersChanged() override;
-    void pushOpenScopes() override;
     void replayed() override;
 
 private:
-    OperationCanvas& inner;
     ShellPreview& shell;
 };
