@@ -2,6 +2,8 @@
 
 #include "operations/CollabConstants.h"
 
+#include <QJsonArray>
+
 namespace {
 
 std::optional<QString> attributeOf(const XmlNode& element, QStringView name)
@@ -33,7 +35,13 @@ std::shared_ptr<DocumentOperation> IconChangeOperation::fromPayload(PayloadReade
     const QJsonValue size = change.value(u"iconSize");
     if (!icon.isString() || !size.isString())
         reader.fail(QStringLiteral("objChange holds no icon and size"));
-    return std::make_shared<IconChangeOperation>(page, ids, Icon{icon.toString(), size.toString()});
+    QStringList absent;
+    for (const QJsonValue name : change.value(u"absent").toArray()) {
+        if (name != u"icon"_qs && name != u"iconSize"_qs)
+            reader.fail(QStringLiteral("objChange names an attribute that is not the icon's"));
+        absent.append(name.toString());
+    }
+    return std::make_shared<IconChangeOperation>(page, ids, Icon{icon.toString(), size.toString(), absent});
 }
 
 QString IconChangeOperation::name() const
@@ -43,10 +51,11 @@ QString IconChangeOperation::name() const
 
 void IconChangeOperation::writeFields(OperationPayload& payload) const
 {
+    QJsonObject change{{QStringLiteral("icon"), objChange.icon}, {QStringLiteral("iconSize"), objChange.iconSize}};
+    if (!objChange.absent.isEmpty())
+        change.insert(QStringLiteral("absent"), QJsonArray::fromStringList(objChange.absent));
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
-        {QStringLiteral("arrControlsID"), Payload::texts(arrControlsID)},
-        {QStringLiteral("objChange"),
-            QJsonObject{{QStringLiteral("icon"), objChange.icon}, {QStringLiteral("iconSize"), objChange.iconSize}}}};
+        {QStringLiteral("arrControlsID"), Payload::texts(arrControlsID)}, {QStringLiteral("objChange"), change}};
 }
 
 void IconChangeOperation::reverse()
@@ -64,14 +73,30 @@ bool IconChangeOperation::apply(const Targets& targets, Finish& finish)
         if (!properties)
             continue;
         const Kept before{attributeOf(properties, u"icon"), attributeOf(properties, u"iconSize")};
-        objExisting = {before.icon.value_or(QString()), before.iconSize.value_or(QString())};
+        objExisting = {before.icon.value_or(QString()), before.iconSize.value_or(QString()), {}};
+        if (!before.icon)
+            objExisting.absent.append(QStringLiteral("icon"));
+        if (!before.iconSize)
+            objExisting.absent.append(QStringLiteral("iconSize"));
         const auto own = changeById.constFind(target.id);
-        const Kept value = own != changeById.cend() ? *own : Kept{objChange.icon, objChange.iconSize};
+        const auto given = [this](const QString& name, const QString& value) {
+            return objChange.absent.contains(name) ? std::nullopt : std::optional<QString>(value);
+        };
+        const Kept value = own != changeById.cend() ? *own
+                                                    : Kept{given(QStringLiteral("icon"), objChange.icon),
+                                                        given(QStringLiteral("iconSize"), objChange.iconSize)};
         replaced.insert(target.id, before);
         write(properties, QStringLiteral("icon"), value.icon);
         write(properties, QStringLiteral("iconSize"), value.iconSize);
-        finish.changes.changed.append(target.id);
         last = target.id;
+        if (value.icon && value.iconSize) {
+            finish.changes.changed.append(target.id);
+            continue;
+        }
+        // No value of a view stands for an attribute that is not there: a view made afresh draws the control as
+        // opening the document does.
+        finish.changes.removed.append(target.id);
+        finish.changes.added.append(target.id);
     }
     existingById = replaced;
     changeById.clear();

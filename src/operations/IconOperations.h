@@ -13,6 +13,8 @@ public:
     struct Icon {
         QString icon;
         QString iconSize;
+        /// Of "icon" and "iconSize", those that go rather than take a value, as the control had none.
+        QStringList absent = {};
     };
     IconChangeOperation(int intPageNumber, QStringList arrControlsID, Icon objChange);
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);

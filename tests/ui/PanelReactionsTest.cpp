@@ -8,9 +8,12 @@
 #include "components/ColorPickerBox.h"
 #include "components/CustomColorPicker.h"
 #include "components/CustomDropDown.h"
+#include "components/CustomPanelButton.h"
 #include "controls/devices/DeviceKinds.h"
 #include "operations/OperationPayload.h"
 #include "operations/OperationRegistry.h"
+#include "ui/dialogs/ImageAssetThumbnailHolder.h"
+#include "ui/dialogs/PopupIcons.h"
 #include "ui/props/AdvancedProperties.h"
 #include "ui/props/AdvancedPropertyItem.h"
 #include "ui/props/BGProperties.h"
@@ -20,6 +23,7 @@
 
 #include <QPainter>
 #include <QSlider>
+#include <QTest>
 
 #include <functional>
 
@@ -712,4 +716,55 @@ TEST_F(PanelReactions, UndoingABackgroundForAllScreensGivesEachItsOwnStyleBack)
     }
     EXPECT_EQ(styleOf(other.content(), 1).toStdString(), styleOf(before, 1).toStdString())
         << "the others undo it alike";
+}
+
+/// An icon chosen in the icon library for a control that had no icon size of its own: undo takes the size away
+/// again, here and on the others' copies, and the canvas then draws the control as opening the document does.
+TEST_F(PanelReactions, UndoingAnIconTheControlHadNoSizeForShowsWhatOpeningShows)
+{
+    const QString document = documentWith(
+        u"<control name=\"Button\" id=\"c\"><data><label>Go on</label></data><transform x=\"20\" y=\"20\" "
+        u"width=\"120\" height=\"40\" isAutoSize=\"false\"/><text fontSize=\"12\"/><style/>"
+        u"<advancedproperties icon=\"\" enabled=\"true\"/></control>"_qs);
+    const auto square = [](QPainter& painter, const QRectF& rect) { painter.fillRect(rect, Qt::darkRed); };
+    const auto storeIcons = [&] {
+        WFControlModel::instance().storeIcon(PopupIcons::iconKey(u"HomeIcon"_qs),
+            std::make_shared<EmbeddedPicture>(EmbeddedPicture{.naturalSize = {16, 16}, .paint = square}));
+    };
+    KeptPayloads published;
+    OperationServices::instance().publisher = &published;
+    storeIcons();
+    OpenDocument open(document);
+    const XmlNode before = open.content().deepCopy();
+    const QImage opened = pictureOfControl();
+    {
+        PopupIcons dialog;
+        dialog.setIconControl(open.editor().controlViewsById({u"c"_qs}).value(0));
+        CustomDropDown* sizes = dialog.sizeDropDown();
+        sizes->setSelectedIndex(int(sizes->dataProvider().size()) - 1);
+        Q_EMIT sizes->customDropDownSelected(sizes->selectedItem());
+        ASSERT_FALSE(dialog.grid()->cells().isEmpty());
+        QTest::mouseClick(dialog.grid()->cells().at(0), Qt::LeftButton);
+        dialog.selectButton()->click();
+    }
+    settle();
+    ASSERT_EQ(UndoRedoManager::instance().arrUndoStack().size(), 1u);
+    const XmlNode after = open.content().deepCopy();
+    EXPECT_EQ(controlIn(after).firstElement(u"advancedproperties").attribute(u"icon"), u"HomeIcon");
+    EXPECT_FALSE(pictureOfControl() == opened) << "the icon shows";
+    const qsizetype forward = published.sent.size();
+    UndoRedoManager::instance().undo();
+    settle();
+    EXPECT_SAME_CONTENT(open.content(), before);
+    EXPECT_TRUE(pictureOfControl() == opened) << "drawn as after opening";
+    Services copy;
+    storeIcons();
+    OpenDocument other(writeXmlString(after));
+    for (const OperationPayload& payload : published.sent.mid(forward)) {
+        QString error;
+        EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+        settle();
+    }
+    EXPECT_SAME_CONTENT(other.content(), before) << "the others undo it too";
+    EXPECT_TRUE(pictureOfControl() == opened) << "and draw it as after opening";
 }
