@@ -491,7 +491,7 @@ bool drawnApartOnceChanged(const QString& kind, const QString& property)
         // The switches of the menu's rows come out with another wobble once the menu has changed.
         {"iPhone Menu", "borderStyle"},
         {"iPhone Menu", "enabled"},
-        // The dimmed fill comes out a shade apart when dimmed on the canvas and when opened dimmed.
+        // The dimmed fill of a control that has once been selected comes out a shade apart from one never selected.
         {"Modal Screen", "enabled"},
     };
     return std::ranges::any_of(apart, [&](const auto& entry) {
