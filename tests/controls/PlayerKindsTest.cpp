@@ -59,6 +59,26 @@ TEST_F(Media, TheGaugeNeedleSweepsThroughTheTopUnclamped)
     EXPECT_EQ(gauge->xmlData().firstElement(u"advancedproperties").attribute(u"value"), u"120");
 }
 
+TEST_F(Media, AGaugeStretchedOutOfRoundKeepsItsNeedleOnTheDial)
+{
+    const QSizeF sizes[] = {{300, 100}, {80, 240}};
+    for (const QSizeF& size : sizes) {
+        scene.clear();
+        auto* gauge = show<WFGauge>(media(u"Gauge"_qs, size.width(), size.height(), u"value=\"0\""_qs));
+        ASSERT_TRUE(gauge);
+        auto* needle = qobject_cast<GaugeNeedle*>(dynamic_cast<UIComponent*>(gauge->skin()->part(u"pointer"_qs)));
+        ASSERT_TRUE(needle);
+        for (const double value : {0.0, 25.0, 50.0, 100.0}) {
+            gauge->setWFAdvancedProperty(u"value"_qs, value);
+            gauge->validateNow();
+            // The tip lies on the ellipse 3/8 of the way out from the centre in each direction.
+            const QPointF tip = needle->line().p2() - QPointF(size.width() / 2, size.height() / 2);
+            EXPECT_NEAR(std::hypot(tip.x() / (size.width() * 3 / 8), tip.y() / (size.height() * 3 / 8)), 1, 1e-9);
+            EXPECT_EQ(inkOutsideBounds(gauge), 0) << size.width() << "x" << size.height() << " at " << value;
+        }
+    }
+}
+
 TEST_F(Media, TheCoverFlowFramesItsPictureBetweenTheSideCovers)
 {
     struct Case {

@@ -75,8 +75,10 @@ void WFGauge::setValue(double value)
 QPointF WFGauge::needleEnd(double value, double width, double height)
 {
     const double angle = 2 * std::numbers::pi * (132.0 / 360 + value * (276.0 / 360) / 100);
-    const double length = 3 * width / 8;
-    return {width / 2 + length * std::cos(angle), height / 2 + length * std::sin(angle)};
+    // The dial's picture stretches with the control, so the needle reaches the same way across it: 3/8 of the
+    // width sideways and 3/8 of the height up and down, which is 3/8 of the width on a round dial and keeps the
+    // needle on the dial, and inside the control, once the proportions are free.
+    return {width / 2 + 3 * width / 8 * std::cos(angle), height / 2 + 3 * height / 8 * std::sin(angle)};
 }
 
 bool WFGauge::acceptAdvancedProperty(const QString& name, const QVariant& value)
