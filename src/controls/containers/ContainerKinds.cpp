@@ -25,12 +25,8 @@ const QString kTransform = u"transform"_qs;
 
 WFNestedContainerBase::WFNestedContainerBase(QGraphicsItem* parent)
     : WFBase(parent)
-    , holder(new UIComponent(this))
+    , NestedHolder(this)
 {
-    holder->setObjectName(u"skinNestedContainer"_qs);
-    holder->setZValue(1);
-    // The nested views stack as a screen's controls do, each drawn from pictures of its own.
-    holder->setChildrenCoverEachOther(true);
 }
 
 XmlNode WFNestedContainerBase::elementOfView(const UIComponent* view)
@@ -109,11 +105,6 @@ void WFNestedContainerBase::setWFProperty(const QString& name, const QVariant& v
     }
 }
 
-UIComponent* WFNestedContainerBase::getControlInstance(const QString& id) const
-{
-    return NestedViews::viewOf(holder, id);
-}
-
 void WFNestedContainerBase::addComponent(UIComponent* view, int, bool isOperation, int position)
 {
     XmlNode element = elementOfView(view);
@@ -136,30 +127,10 @@ void WFNestedContainerBase::addComponent(UIComponent* view, int, bool isOperatio
         control->setMode(mode());
 }
 
-bool WFNestedContainerBase::deleteControl(const QString& id)
-{
-    return NestedViews::remove(holder, id);
-}
-
-UIComponent* WFNestedContainerBase::getChildByID(const QString& id) const
-{
-    return NestedViews::find(holder, id);
-}
-
 QList<UIComponent*> WFNestedContainerBase::getAllObjects() const
 {
     const XmlNode components = componentsNode();
     return components ? NestedViews::all(holder, components.elements()) : QList<UIComponent*>();
-}
-
-void WFNestedContainerBase::setEventsIcon(bool visible)
-{
-    NestedViews::showEventIcons(getAllObjects(), visible);
-}
-
-void WFNestedContainerBase::resetStates()
-{
-    NestedViews::resetStates(holder);
 }
 
 void WFNestedContainerBase::setMode(const QString& value)

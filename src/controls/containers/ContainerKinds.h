@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/containers/NestedViews.h"
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/WFBase.h"
 #include "controls/scroll/BuiltInScrollBar.h"
@@ -13,7 +14,7 @@ class ControlFactory;
 /// position on the screen: `actualX` = the container's `actualX` + `gapLeft` + `x`, and likewise for y, level
 /// by level. After its first layout pass the container asks its host for a view of every nested element with
 /// the bubbling "addInnerComponent"; an element that cannot be built stays in the document and is skipped.
-class WFNestedContainerBase : public WFBase, public IContainerControl {
+class WFNestedContainerBase : public WFBase, public NestedHolder {
     Q_OBJECT
 public:
     explicit WFNestedContainerBase(QGraphicsItem* parent = nullptr);
@@ -26,19 +27,12 @@ public:
     void setWFProperty(const QString& name, const QVariant& value) override;
 
     void addComponent(UIComponent* view, int index = -1, bool isOperation = false, int position = -1) override;
-    bool deleteControl(const QString& id) override;
-    UIComponent* getChildByID(const QString& id) const override;
     /// Depth first, in `components` order.
     QList<UIComponent*> getAllObjects() const override;
-    void setEventsIcon(bool visible) override;
-    void resetStates() override;
-    double gapLeft() const override { return intGapLeft; }
-    double gapTop() const override { return intGapTop; }
     void setGaps(int left, int top);
 
     /// Recomputes `actualX`/`actualY` of the nested elements of `container`, and of nested containers below.
     void setActualXY(const XmlNode& container) override;
-    UIComponent* uiComponents() const { return holder; }
     bool isInGroup() const { return boolInGroup; }
 
 protected:
@@ -47,18 +41,10 @@ protected:
     /// Whether the nested elements are built at all.
     virtual bool buildsNestedControls() const { return true; }
     void updateDisplayList(double width, double height) override;
-    UIComponent* getControlInstance(const QString& id) const;
     static XmlNode elementOfView(const UIComponent* view);
-
-    UIComponent* holder;
 
 private:
     void requestNestedControls();
-
-    int intGapLeft = 0;
-    int intGapTop = 0;
-    bool boolInGroup = false;
-    bool boolRequested = false;
 };
 
 /// A container with a title (`label`, kept as the property "label") and an optional vertical scroll bar in its

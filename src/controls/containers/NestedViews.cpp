@@ -203,3 +203,37 @@ void setIsEditable(const UIComponent* holder, bool value)
 }
 
 } // namespace NestedViews
+
+NestedHolder::NestedHolder(UIComponent* container)
+    : holder(new UIComponent(container))
+{
+    holder->setObjectName(u"skinNestedContainer"_qs);
+    holder->setZValue(1);
+    // The nested views stack as a screen's controls do, each drawn from pictures of its own.
+    holder->setChildrenCoverEachOther(true);
+}
+
+UIComponent* NestedHolder::getControlInstance(const QString& id) const
+{
+    return NestedViews::viewOf(holder, id);
+}
+
+bool NestedHolder::deleteControl(const QString& id)
+{
+    return NestedViews::remove(holder, id);
+}
+
+UIComponent* NestedHolder::getChildByID(const QString& id) const
+{
+    return NestedViews::find(holder, id);
+}
+
+void NestedHolder::setEventsIcon(bool visible)
+{
+    NestedViews::showEventIcons(getAllObjects(), visible);
+}
+
+void NestedHolder::resetStates()
+{
+    NestedViews::resetStates(holder);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/XmlNode.h"
+#include "controls/core/ControlAbilities.h"
 
 #include <QList>
 #include <QString>
@@ -50,3 +51,27 @@ void setMode(const UIComponent* holder, const QString& mode);
 void setIsEditable(const UIComponent* holder, bool value);
 
 } // namespace NestedViews
+
+/// The holder that a container's nested views stand in, the gaps that place it, and what the container answers of
+/// the views in it whichever element keeps theirs. A container derives from it beside its control base.
+class NestedHolder : public IContainerControl {
+public:
+    bool deleteControl(const QString& id) override;
+    UIComponent* getChildByID(const QString& id) const override;
+    void setEventsIcon(bool visible) override;
+    void resetStates() override;
+    double gapLeft() const override { return intGapLeft; }
+    double gapTop() const override { return intGapTop; }
+    UIComponent* uiComponents() const { return holder; }
+
+protected:
+    /// Makes the holder, a child of the container.
+    explicit NestedHolder(UIComponent* container);
+    UIComponent* getControlInstance(const QString& id) const;
+
+    UIComponent* holder;
+    int intGapLeft = 0;
+    int intGapTop = 0;
+    bool boolInGroup = false;
+    bool boolRequested = false;
+};

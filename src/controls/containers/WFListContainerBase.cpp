@@ -13,12 +13,8 @@ const QString kPage = u"container"_qs;
 
 WFListContainerBase::WFListContainerBase(QGraphicsItem* parent)
     : WFListBase(parent)
-    , holder(new UIComponent(this))
+    , NestedHolder(this)
 {
-    holder->setObjectName(u"skinNestedContainer"_qs);
-    holder->setZValue(1);
-    // The nested views stack as a screen's controls do, each drawn from pictures of its own.
-    holder->setChildrenCoverEachOther(true);
 }
 
 void WFListContainerBase::setXmlData(const XmlNode& source)
@@ -164,21 +160,6 @@ XmlNode WFListContainerBase::getContainerItemAt(int index) const
     return target ? target.deepCopy() : XmlNode();
 }
 
-UIComponent* WFListContainerBase::getControlInstance(const QString& id) const
-{
-    return NestedViews::viewOf(holder, id);
-}
-
-bool WFListContainerBase::deleteControl(const QString& id)
-{
-    return NestedViews::remove(holder, id);
-}
-
-UIComponent* WFListContainerBase::getChildByID(const QString& id) const
-{
-    return NestedViews::find(holder, id);
-}
-
 QList<XmlNode> WFListContainerBase::pagedElements() const
 {
     QList<XmlNode> elements;
@@ -190,16 +171,6 @@ QList<XmlNode> WFListContainerBase::pagedElements() const
 QList<UIComponent*> WFListContainerBase::getAllObjects() const
 {
     return NestedViews::all(holder, pagedElements());
-}
-
-void WFListContainerBase::setEventsIcon(bool visible)
-{
-    NestedViews::showEventIcons(getAllObjects(), visible);
-}
-
-void WFListContainerBase::resetStates()
-{
-    NestedViews::resetStates(holder);
 }
 
 void WFListContainerBase::setMode(const QString& value)

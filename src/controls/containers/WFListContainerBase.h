@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/containers/NestedViews.h"
 #include "controls/core/ControlAbilities.h"
 #include "controls/lists/WFListBase.h"
 
@@ -9,7 +10,7 @@
 /// views stand in page order, then element order. A nested view is visible exactly when its page is the
 /// selected one, and every change of pages or of the selection applies that again. Page positions follow the
 /// rules of the nested container base; `listChildIndex` always names the page a nested element stands in.
-class WFListContainerBase : public WFListBase, public IContainerControl {
+class WFListContainerBase : public WFListBase, public NestedHolder {
     Q_OBJECT
 public:
     explicit WFListContainerBase(QGraphicsItem* parent = nullptr);
@@ -32,34 +33,19 @@ public:
 
     /// `index` is a page; -1 names the selected page.
     void addComponent(UIComponent* view, int index = -1, bool isOperation = false, int position = -1) override;
-    bool deleteControl(const QString& id) override;
-    UIComponent* getChildByID(const QString& id) const override;
     QList<UIComponent*> getAllObjects() const override;
-    void setEventsIcon(bool visible) override;
-    void resetStates() override;
-    double gapLeft() const override { return intGapLeft; }
-    double gapTop() const override { return intGapTop; }
     void setGaps(int left, int top);
     void setActualXY(const XmlNode& container) override;
-    UIComponent* uiComponents() const { return holder; }
 
 protected:
     void updateDisplayList(double width, double height) override;
-    UIComponent* getControlInstance(const QString& id) const;
     XmlNode page(int index) const;
     /// Shows the views of the selected page and hides every other.
     void applyVisibility();
-
-    UIComponent* holder;
 
 private:
     void requestPage(const XmlNode& page, int index);
     void renumberPages();
     /// The nested elements of every page, page by page.
     QList<XmlNode> pagedElements() const;
-
-    int intGapLeft = 0;
-    int intGapTop = 0;
-    bool boolInGroup = false;
-    bool boolRequested = false;
 };
