@@ -159,6 +159,15 @@ void Editor::createPage(const XmlNode& page, bool undoable, bool collaborative, 
     run(std::make_shared<AddPageOperation>(page, std::move(callback), QJsonArray(), index), undoable, collaborative);
 }
 
+void Editor::appendShownPage(const XmlNode& page)
+{
+    if (!page)
+        return;
+    // The new screen's index travels with the add, so that the others are shown it as well.
+    const int index = int(WFControlModel::instance().acPages.size());
+    run(std::make_shared<AddPageOperation>(page, AddPageOperation::showScreenCallback(), QJsonArray{index}));
+}
+
 void Editor::deletePage(int index, bool undoable, bool collaborative)
 {
     if (host().isEditPermission())
@@ -179,11 +188,10 @@ void Editor::doDuplicatePage(int index, std::function<void()> added)
     copy.removeAttribute(u"action");
     copy.setAttribute(QStringLiteral("id"), GUID::create());
     copy.setAttribute(QStringLiteral("name"), QStringLiteral("Copy of ") + original.attribute(u"name"));
-    if (!added) {
-        const int copyIndex = int(WFControlModel::instance().acPages.size());
-        added = [this, copyIndex] { changeViewPage(copyIndex); };
-    }
-    createPage(copy, true, true, std::move(added));
+    if (added)
+        createPage(copy, true, true, std::move(added));
+    else
+        appendShownPage(copy);
 }
 
 void Editor::showProperties(bool show)

@@ -181,6 +181,9 @@ public:
     /// Adds the screen element at the index (-1 appends); `added` runs once its view exists.
     void createPage(
         const XmlNode& page, bool undoable, bool collaborative, std::function<void()> added = {}, int index = -1);
+    /// Adds the screen element after the last screen and shows it, here and to the others who have the document
+    /// open.
+    void appendShownPage(const XmlNode& page);
     void deletePage(int index, bool undoable, bool collaborative);
     /// Adds a copy of the screen at the index (the shown one for -1) after the last screen, named "Copy of "
     /// and its name, with fresh ids. Without `added` the copy is shown once it exists.

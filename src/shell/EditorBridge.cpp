@@ -300,9 +300,7 @@ void ShellWorkspaceCanvas::showProperties(bool show)
 
 void ShellWorkspaceCanvas::createPage(const XmlNode& page)
 {
-    Editor* canvas = &editor;
-    canvas->createPage(
-        page, true, true, [canvas] { canvas->changeViewPage(int(WFControlModel::instance().acPages.size()) - 1); });
+    editor.appendShownPage(page);
 }
 
 void ShellWorkspaceCanvas::deletePage(int index)

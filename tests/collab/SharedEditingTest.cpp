@@ -356,6 +356,24 @@ TEST_F(SharedEditing, AUserInThePreviewFollowsEveryKindOfEdit)
     expectSameEverywhere();
 }
 
+/// A screen added or duplicated from the screens list is shown to the others as it is to the one who made it,
+/// whichever screen they were on; a screen they add is shown back.
+TEST_F(SharedEditing, AScreenAddedFromTheScreensListIsShownToTheOthersToo)
+{
+    ASSERT_NO_FATAL_FAILURE(openEverywhere({.pollOnly = false, .previewFrom = -1, .previewSteps = 0, .viewer = false}));
+    for (const auto& peer : peers)
+        peer->runAll({u"tap #btnView"_qs, u"tap \"Screens\""_qs});
+    publishFrom(0, QStringLiteral("tap #btnAddPage"));
+    publishFrom(1, QStringLiteral("tap #btnDuplicatePage"));
+    for (const auto& peer : peers)
+        EXPECT_EQ(peer->state(QStringLiteral("screen")), u"2") << qPrintable(peer->name);
+    peers[0]->run(QStringLiteral("tap \"Mockup 1\""));
+    publishFrom(0, QStringLiteral("tap #btnDuplicatePage"));
+    EXPECT_EQ(peers[1]->state(QStringLiteral("screen")), u"3");
+    EXPECT_EQ(peers[1]->document().descendants(u"page").value(3).attribute(u"name"), u"Copy of Mockup 1");
+    EXPECT_TRUE(peers[1]->document().sameContentAs(peers[0]->document()));
+}
+
 /// The receiver's properties panel shows what the other user just changed of the control it has selected,
 /// while a value the receiver is typing stays as typed until the receiver commits it.
 TEST_F(SharedEditing, TheReceiversPanelFollowsTheOthersEditsOfItsSelection)

@@ -7,7 +7,7 @@
 //   await REPLAYED [MS]         waits until that many operations of others have been replayed
 //   await-channel [MS]          waits until the document's messaging channel is open
 //   await-live [MS]             waits until another user is known to have the document open
-//   state                       "ok replayed=R offered=O live=L channel=C doc=ID open=ID preview=P"
+//   state                       "ok replayed=R offered=O live=L channel=C doc=ID open=ID preview=P screen=N"
 //   dump FILE                   writes the open document's content.xml to FILE
 //   picture PATH                "ok WxH RGB-HEX-OF-EACH-PIXEL" of a picture in the document's store, or "ok none"
 //   field NAME                  "ok TEXT" of the shown field of that name, as it reads now (typed text too)
@@ -133,14 +133,15 @@ private:
     {
         const DocCollabrations& collab = DocCollabrations::instance();
         const QString open = ManageModel::instance().strDocId;
-        report = QStringLiteral("replayed=%1 offered=%2 live=%3 channel=%4 doc=%5 open=%6 preview=%7")
+        report = QStringLiteral("replayed=%1 offered=%2 live=%3 channel=%4 doc=%5 open=%6 preview=%7 screen=%8")
                      .arg(replayed)
                      .arg(counter.offered)
                      .arg(collab.boolLiveUpdate ? 1 : 0)
                      .arg(collab.channelId().isEmpty() ? QStringLiteral("-") : collab.channelId())
                      .arg(collab.connectedDocId().isEmpty() ? QStringLiteral("-") : collab.connectedDocId())
                      .arg(open.isEmpty() ? QStringLiteral("-") : open)
-                     .arg(WFControlModel::instance().strAppState == u"PreviewMode" ? 1 : 0);
+                     .arg(WFControlModel::instance().strAppState == u"PreviewMode" ? 1 : 0)
+                     .arg(WFControlModel::instance().intCurrPageNum);
         return {};
     }
 
