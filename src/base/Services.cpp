@@ -1,5 +1,7 @@
 #include "base/Services.h"
 
+#include <atomic>
+
 namespace {
 Services* innermost = nullptr;
 }
@@ -18,8 +20,15 @@ Services::~Services()
     while (!entries.empty()) {
         Entry last = std::move(entries.back());
         entries.pop_back();
+        bySlot[last.slot] = nullptr;
     }
     innermost = outer;
+}
+
+std::size_t Services::nextSlot()
+{
+    static std::atomic<std::size_t> count{0};
+    return count++;
 }
 
 Services& Services::current()

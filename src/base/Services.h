@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -37,26 +37,39 @@ public:
         if (T* found = find<T>())
             return *found;
         T* made = new T();
-        entries.push_back({std::type_index(typeid(T)), Owned(made, [](void* p) { delete static_cast<T*>(p); })});
+        const std::size_t slot = slotOf<T>();
+        entries.push_back({slot, Owned(made, [](void* p) { delete static_cast<T*>(p); })});
+        if (bySlot.size() <= slot)
+            bySlot.resize(slot + 1, nullptr);
+        bySlot[slot] = made;
         return *made;
     }
 
     template <class T> T* find() const
     {
-        for (const Entry& entry : entries) {
-            if (entry.type == std::type_index(typeid(T)))
-                return static_cast<T*>(entry.object.get());
-        }
-        return nullptr;
+        const std::size_t slot = slotOf<T>();
+        return slot < bySlot.size() ? static_cast<T*>(bySlot[slot]) : nullptr;
     }
 
 private:
     using Owned = std::unique_ptr<void, void (*)(void*)>;
     struct Entry {
-        std::type_index type;
+        std::size_t slot;
         Owned object;
     };
 
+    /// A number of its own for each kind of service, the same in every `Services`: `instance()` is asked for on
+    /// every paint and every edit, and finds its service at once by it rather than by comparing type names.
+    static std::size_t nextSlot();
+    template <class T> static std::size_t slotOf()
+    {
+        static const std::size_t slot = nextSlot();
+        return slot;
+    }
+
+    /// In the order they were made, which is the reverse of the order they go in.
     std::vector<Entry> entries;
+    /// Each live service at its kind's number; null where none of that kind is made.
+    std::vector<void*> bySlot;
     Services* outer = nullptr;
 };
