@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -118,35 +117,31 @@ void SubtreePicture::draw(QPainter* painter)
         drawSource(painter);
         return;
     }
-    // The picture holds the device pixels that the item touches, drawn where they lie within the device pixel
-    // grid: at a fractional pixel ratio a place on the painter's own grid falls within a device pixel, and a
-    // picture drawn there would land beside what the scene draws directly.
-    const QTransform full = painter->deviceTransform();
-    const QRect pixels = full.mapRect(sourceBoundingRect(Qt::LogicalCoordinates)).toAlignedRect();
-    const QPointF fraction = QPointF(full.dx(), full.dy()) - QPointF(pixels.topLeft());
+    const QRect pixels = bounds.toAlignedRect();
+    const QPointF fraction = QPointF(device.dx(), device.dy()) - QPointF(pixels.topLeft());
     QPixmap picture;
-    QPointF origin = pixels.topLeft();
-    if (!QPixmapCache::find(key, &picture) || full.m11() != madeScale.x() || full.m22() != madeScale.y()
-        || !samePlace(fraction, madeFraction) || pixels.size() != picture.size()) {
+    QPoint at = pixels.topLeft();
+    if (!QPixmapCache::find(key, &picture) || device.m11() != madeScale.x() || device.m22() != madeScale.y()
+        || !samePlace(fraction, madeFraction)
+        || devicePixels(pixels.size(), surface->devicePixelRatio()) != picture.size()) {
         drop();
         // The scene's own picture holds the item at its own opacity, which the painter would apply once more; a
-        // faded item fades as one from a picture of its own. The scene places its picture on the painter's own
-        // grid, which serves only where that falls on the device's.
-        const QRect own = bounds.toAlignedRect();
-        const QTransform worldToDevice = device.inverted() * full;
-        if (QRect(0, 0, surface->width(), surface->height()).contains(own) && item->opacity() >= 1
-            && onDevicePixel(worldToDevice.map(QPointF(own.topLeft())))) {
+        // faded item fades as one from a picture of its own.
+        if (QRect(0, 0, surface->width(), surface->height()).contains(pixels) && item->opacity() >= 1) {
             // Whole on the surface, the scene's own picture serves, which it keeps exactly as long as nothing
             // below changes.
-            QPoint at;
             picture = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);
-            origin = worldToDevice.map(QPointF(at));
         } else {
-            picture = make(painter, full, pixels);
-            madeScale = QPointF(full.m11(), full.m22());
+            picture = make(painter, device, pixels);
+            madeScale = QPointF(device.m11(), device.m22());
             madeFraction = fraction;
         }
     }
+    if (picture.isNull())
+        return;
+    // Drawn 1:1 at a whole device pixel: at a fractional pixel ratio `at` falls within one, and the rasteriser
+    // rounds such a place one way under a rectangular clip and another under a clip of several rectangles, so a
+    // partial repaint would shift the picture by a pixel against a whole one.
     // Only the world transform changes below: setting it back costs a fifth of saving and restoring the whole
     // state, which a paint of the canvas otherwise pays for every picture.
     const bool wholeState = !painter->worldMatrixEnabled();
@@ -154,23 +149,26 @@ void SubtreePicture::draw(QPainter* painter)
         painter->save();
     painter->setWorldTransform(QTransform());
     const QTransform toDevice = painter->deviceTransform();
-    if (!picture.isNull()) {
-        // Drawn 1:1 at a whole device pixel: the rasteriser rounds a place within one a way of its own under a
-        // rectangular clip and another under a clip of several rectangles, so a partial repaint would shift the
-        // picture by a pixel against a whole one.
-        const QPointF snapped(std::floor(origin.x() + 0.5), std::floor(origin.y() + 0.5));
-        const QPointF placedAt = toDevice.inverted().map(snapped);
-        if (picture.cacheKey() != measured.cacheKey()) {
-            // The picture holds device pixels, the place and the transform count in the painter's own: on a
-            // surface of dense pixels, a point is several of the picture's pixels.
-            const QRect opaquePixels = opaqueMiddle(picture);
-            const double ratio = picture.devicePixelRatio();
-            const QRectF placed(
-                QPointF(opaquePixels.topLeft()) / ratio + placedAt, QSizeF(opaquePixels.size()) / ratio);
-            opaque = opaquePixels.isEmpty() ? QRectF() : device.inverted().mapRect(placed);
-            measured = picture;
-        }
-        drawAt(painter, picture, snapped, toDevice, placedAt);
+    const QPointF exact = toDevice.map(QPointF(at));
+    const QPointF snapped(std::floor(exact.x() + 0.5), std::floor(exact.y() + 0.5));
+    const QPointF placedAt = snapped == exact ? QPointF(at) : toDevice.inverted().map(snapped);
+    if (picture.cacheKey() != measured.cacheKey()) {
+        // The picture holds device pixels, `at` and the transform count in the painter's own: on a surface of
+        // dense pixels, a point is several of the picture's pixels.
+        const QRect pixels = opaqueMiddle(picture);
+        const double ratio = picture.devicePixelRatio();
+        const QRectF placed(QPointF(pixels.topLeft()) / ratio + placedAt, QSizeF(pixels.size()) / ratio);
+        opaque = pixels.isEmpty() ? QRectF() : device.inverted().mapRect(placed);
+        measured = picture;
+    }
+    // A tall picture is copied a band of its rows at a time, so that a paint showing only a column of it (the strip
+    // that a pan brings into view) copies that column at once rather than through the engine's thread pool.
+    if (snapped == exact && picture.height() <= PaintBands::kRows) {
+        painter->drawPixmap(at, picture);
+    } else {
+        painter->setWorldTransform(QTransform::fromTranslate(snapped.x(), snapped.y()) * toDevice.inverted());
+        PaintBands::each(picture.rect(), PaintBands::kRows,
+            [&](const QRect& band) { painter->drawPixmap(QRectF(band), picture, QRectF(band)); });
     }
     if (wholeState)
         painter->restore();
@@ -178,25 +176,9 @@ void SubtreePicture::draw(QPainter* painter)
         painter->setWorldTransform(device);
 }
 
-// A tall picture is copied a band of its rows at a time, so that a paint showing only a column of it (the strip that
-// a pan brings into view) copies that column at once rather than through the engine's thread pool.
-void SubtreePicture::drawAt(QPainter* painter, const QPixmap& picture, const QPointF& pixel, const QTransform& toDevice,
-    const QPointF& placedAt)
+QSize SubtreePicture::devicePixels(const QSize& size, double ratio)
 {
-    const QPoint at = placedAt.toPoint();
-    if (picture.height() <= PaintBands::kRows && QPointF(at) == placedAt && toDevice.map(placedAt) == pixel) {
-        painter->drawPixmap(at, picture);
-        return;
-    }
-    painter->setWorldTransform(QTransform::fromTranslate(pixel.x(), pixel.y()) * toDevice.inverted());
-    PaintBands::each(picture.rect(), PaintBands::kRows,
-        [&](const QRect& band) { painter->drawPixmap(QRectF(band), picture, QRectF(band)); });
-}
-
-// Within a thousandth of a pixel: the place is worked out through transforms that gather rounding error.
-bool SubtreePicture::onDevicePixel(const QPointF& p)
-{
-    return std::abs(p.x() - std::round(p.x())) < 1e-3 && std::abs(p.y() - std::round(p.y())) < 1e-3;
+    return QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
 }
 
 // A control placed far away, or one whose place is not a number, has device bounds that no integer rectangle
@@ -226,23 +208,20 @@ bool SubtreePicture::drawsDirectly()
     return !*ownPass;
 }
 
-QPixmap SubtreePicture::make(const QPainter* painter, const QTransform& full, const QRect& pixels)
+QPixmap SubtreePicture::make(const QPainter* painter, const QTransform& device, const QRect& pixels)
 {
     drop();
     if (pixels.isEmpty())
         return {};
-    // As many pixels as the surface gives the control: on a surface of dense pixels, several a point. The picture's
-    // painter scales by the ratio as the surface's does, so that the parts draw as they would there, and its device
-    // pixels are the surface's, moved by whole pixels.
+    // As many pixels as the surface gives the control: on a surface of dense pixels, several a point.
     const double ratio = painter->device()->devicePixelRatio();
-    QPixmap picture(pixels.size());
+    QPixmap picture(devicePixels(pixels.size(), ratio));
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     {
         QPainter into(&picture);
         into.setRenderHints(painter->renderHints());
-        const QTransform toPicture = full * QTransform::fromTranslate(-pixels.left(), -pixels.top());
-        paintTree(item, into, toPicture * QTransform::fromScale(1 / ratio, 1 / ratio), 1);
+        paintTree(item, into, device * QTransform::fromTranslate(-pixels.left(), -pixels.top()), 1);
     }
     key = QPixmapCache::insert(picture);
     return picture;
@@ -268,25 +247,21 @@ void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTran
 {
     const QList<QGraphicsItem*> children = at->childItems();
     const double passedOn = (at->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren) ? 1 : opacity;
-    // An item that clips its children to its shape is itself drawn unclipped, as the scene draws it: an edge that
-    // falls within a device pixel reaches past the shape.
-    const bool clipsChildren = at->flags() & QGraphicsItem::ItemClipsChildrenToShape;
-    auto paintChildren = [&](bool behind) {
-        painter.save();
-        if (clipsChildren) {
-            painter.setWorldTransform(transform);
-            painter.setClipPath(at->shape(), Qt::IntersectClip);
-        }
-        for (QGraphicsItem* child : children) {
-            const double own = (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity) ? child->opacity()
-                                                                                          : passedOn * child->opacity();
-            if (stacksBehind(child) == behind && child->isVisible() && own > 0.001)
-                paintTree(child, painter, child->itemTransform(at) * transform, own);
-        }
-        painter.restore();
+    painter.save();
+    if (at->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+        painter.setWorldTransform(transform);
+        painter.setClipPath(at->shape(), Qt::IntersectClip);
+    }
+    auto paintChild = [&](QGraphicsItem* child) {
+        const double own = (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity) ? child->opacity()
+                                                                                      : passedOn * child->opacity();
+        if (child->isVisible() && own > 0.001)
+            paintTree(child, painter, child->itemTransform(at) * transform, own);
     };
-    if (std::any_of(children.begin(), children.end(), stacksBehind))
-        paintChildren(true);
+    for (QGraphicsItem* child : children) {
+        if (stacksBehind(child))
+            paintChild(child);
+    }
     if (!(at->flags() & QGraphicsItem::ItemHasNoContents)) {
         painter.save();
         painter.setWorldTransform(transform);
@@ -300,6 +275,9 @@ void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTran
         at->paint(&painter, &option, nullptr);
         painter.restore();
     }
-    if (!children.isEmpty())
-        paintChildren(false);
+    for (QGraphicsItem* child : children) {
+        if (!stacksBehind(child))
+            paintChild(child);
+    }
+    painter.restore();
 }

@@ -13,10 +13,9 @@ class QTransform;
 /// Draws its item and the item's children from one picture in device pixels. Where the surface's edge cuts
 /// through the item, the scene would cut its picture too and draw it again at every step of a pan; there the
 /// picture is made by a pass of its own over the item and its children, whole, and serves until anything below
-/// changes (the scene says so), the zoom changes or the item moves by a fraction of a device pixel. Elsewhere the
-/// scene's picture serves, where it starts on a whole device pixel. Either way the picture lands on the device
-/// pixels that the scene would draw the item on directly. An item larger than the surface, or one with an effect of
-/// its own below, is drawn directly.
+/// changes (the scene says so), the zoom changes or the item moves by a fraction of a pixel. Elsewhere the
+/// scene's picture serves. An item larger than the surface, or one with an effect of its own below, is drawn
+/// directly.
 class SubtreePicture final : public QGraphicsEffect {
 public:
     explicit SubtreePicture(QGraphicsItem* itemIn);
@@ -38,13 +37,9 @@ private:
     static bool fitsInPixels(const QRectF& bounds);
     void drop();
     bool drawsDirectly();
-    /// A picture of the item of those device pixels, for a painter whose transform to them is `full`.
-    QPixmap make(const QPainter* painter, const QTransform& full, const QRect& pixels);
-    /// Draws the picture 1:1 with its top-left at that device pixel, which `placedAt` of the painter's own
-    /// coordinates maps to through `toDevice`; the painter's world transform is left changed.
-    static void drawAt(QPainter* painter, const QPixmap& picture, const QPointF& pixel, const QTransform& toDevice,
-        const QPointF& placedAt);
-    static bool onDevicePixel(const QPointF& p);
+    QPixmap make(const QPainter* painter, const QTransform& device, const QRect& pixels);
+    /// The device pixels of a picture of `size` in the painter's own pixels.
+    static QSize devicePixels(const QSize& size, double ratio);
     /// Whether the pass below can draw everything under `at` as the scene would: no effect of its own below.
     static bool drawnByOwnPass(const QGraphicsItem* at);
     static bool stacksBehind(const QGraphicsItem* child);

@@ -123,10 +123,7 @@ TEST_P(TallControlPan, ShowsATallControlFromItsPictureAsTheSceneDrawsIt)
     const QImage direct = canvas->grab().toImage();
     const QRect strip(QPoint(0, 0), QSize(8, canvas->height()) * panned.devicePixelRatio());
     ASSERT_NE(panned.copy(strip), QImage(strip.size(), panned.format())) << "the edge shows in the strip";
-    // Where the parts' antialiased edges overlap within a device pixel, the picture blended at half opacity once may
-    // come out a step apart from its parts blended one by one.
-    EXPECT_LE(largestDifference(panned.copy(strip), direct.copy(strip)), 1)
-        << "at a ratio of " << panned.devicePixelRatio();
+    EXPECT_TRUE(panned.copy(strip) == direct.copy(strip)) << "at a ratio of " << panned.devicePixelRatio();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, SlantingPan, ::testing::Values(1, 2));
