@@ -136,11 +136,14 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     double top = 0;
     if (vAlign == VerticalAlign::Middle)
         top = std::floor((height() - block.size().height()) / 2);
-    // A text wider than its part is cut at the part's sides, never drawn over its neighbours.
+    // A text wider than its part is cut at the part's sides, never drawn over its neighbours; one taller than its
+    // part (lines wrapped past its height) is cut where the part's bounds end, as its picture on the canvas is.
+    const QRectF bounds = boundingRect();
     const bool overflows = block.size().width() > width() + 0.5;
-    if (overflows) {
+    const bool spills = top < bounds.top() || top + block.size().height() > bounds.bottom() + 0.5;
+    if (overflows || spills) {
         painter->save();
-        painter->setClipRect(QRectF(0, -4, width(), height() + 8), Qt::IntersectClip);
+        painter->setClipRect(overflows ? QRectF(0, bounds.top(), width(), bounds.height()) : bounds, Qt::IntersectClip);
     }
     // Without a wrapping width the lines are aligned inside the part here.
     double left = 0;
@@ -150,6 +153,6 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         left = align & Qt::AlignHCenter ? std::floor(spare / 2) : align & Qt::AlignRight ? spare : 0;
     }
     block.draw(painter, QPointF(left, top));
-    if (overflows)
+    if (overflows || spills)
         painter->restore();
 }

@@ -9,6 +9,19 @@
 
 namespace {
 
+/// The lowest row of the picture with a pixel darker than its white ground, -1 for none.
+int lowestInk(const QImage& image)
+{
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(row[x]) < 200)
+                return y;
+        }
+    }
+    return -1;
+}
+
 /// The rightmost column of the picture with a pixel darker than its white ground, -1 for none.
 int rightmostInk(const QImage& image)
 {
@@ -58,4 +71,29 @@ TEST(ClippedText, StaysWithinAPartThatClipsWhatItHolds)
     const int cutAtHolder = rightmostInk(rendered());
     EXPECT_GT(cutAtHolder, 40);
     EXPECT_LE(cutAtHolder, 61);
+}
+
+// Lines wrapped past a label's height end where its bounds end, on every surface: the canvas keeps only what lies
+// within an item's bounds, and a picture or a page exported draws the label as the canvas shows it.
+TEST(ClippedText, WrappedLinesEndWhereTheLabelsBoundsEnd)
+{
+    Services services;
+    UIScene scene;
+    auto* label = new CustomLabel;
+    label->setStyle(u"fontSize"_qs, 16);
+    label->setStyle(u"color"_qs, u"0x000000"_qs);
+    label->setSize(120, 20);
+    label->setLabel(u"one two three four five six seven eight nine ten eleven twelve"_qs,
+        u"one two three four five six seven eight nine ten eleven twelve"_qs, {});
+    scene.addItem(label);
+    label->validateNow();
+    ASSERT_GT(label->lineCount(), 2) << "the text must wrap past the label's height";
+
+    QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+    painter.end();
+    EXPECT_GT(lowestInk(image), 10);
+    EXPECT_LT(lowestInk(image), int(label->boundingRect().bottom()) + 1);
 }
