@@ -1,6 +1,7 @@
+#include "BenchProcess.h"
+
 #include "base/XmlIO.h"
 #include "bmml/ManagerConversion.h"
-#include "platform/HugePages.h"
 
 #include <QCoreApplication>
 
@@ -83,11 +84,8 @@ BENCHMARK(BM_Import750Controls)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // As the application runs.
-    HugePages::start();
+    BenchProcess::prepare();
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    BenchProcess::run(argc, argv);
     return 0;
 }

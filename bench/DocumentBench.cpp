@@ -3,6 +3,7 @@
 // exporting them as PDF; and 50 rounds of opening, editing and closing a document. An open reports how long it
 // took to build the views (`build_ms`) and then to show the first screen (`show_ms`). Memory is the process's
 // resident size, reported in MB as `rss_mb` (after the run) and `grown_mb` (over the run).
+#include "BenchProcess.h"
 #include "EditorWorkspace.h"
 #include "MockupContent.h"
 
@@ -191,7 +192,7 @@ void OpenEditCloseRounds(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    EditorWorkspace::prepareProcess();
+    BenchProcess::prepare();
     QApplication app(argc, argv);
     benchmark::RegisterBenchmark("Open", Open)
         ->Args({1, 1000})
@@ -204,7 +205,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("OpenEditCloseRounds", OpenEditCloseRounds)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    EditorWorkspace::runBenchmarks(argc, argv);
+    BenchProcess::run(argc, argv);
     workspace.reset();
     return 0;
 }

@@ -5,8 +5,8 @@
 // paint at a new zoom finds them; `DrawScreen/ZOOM/0` keeps them, as drawing again at the same zoom does.
 // PLANDRA_BENCH_NO_STROKE_CACHE=1 strokes every outline directly, for comparison; PLANDRA_BENCH_SAVE=FOLDER
 // saves the last drawing of each.
+#include "BenchProcess.h"
 #include "MockupContent.h"
-#include "platform/HugePages.h"
 
 #include "base/Services.h"
 #include "base/XmlIO.h"
@@ -115,16 +115,11 @@ BENCHMARK(DrawScreen)->ArgsProduct({{100, 130, 200}, {1, 0}})->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
-    // As the application runs.
-    HugePages::start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchProcess::prepare();
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_STROKE_CACHE"))
         StrokeCache::setEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    BenchProcess::run(argc, argv);
     screen.reset();
     return 0;
 }

@@ -5,6 +5,7 @@
 //
 // The frame benchmarks time every frame and report its median and 99th percentile as `median_ms` and `p99_ms`,
 // and the first frame of the gesture as `first_ms`.
+#include "BenchProcess.h"
 #include "CanvasGestures.h"
 #include "EditorWorkspace.h"
 #include "MockupContent.h"
@@ -125,7 +126,7 @@ void PinchSharp(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    EditorWorkspace::prepareProcess();
+    BenchProcess::prepare();
     QApplication app(argc, argv);
     // For comparison: the guides and the frame drawn through the scene, as any item.
     DragLayer::setEnabled(!qEnvironmentVariableIsSet("PLANDRA_BENCH_NO_DRAG_LAYER"));
@@ -142,7 +143,7 @@ int main(int argc, char** argv)
         add("PinchFrame", PinchFrame, controls, true);
         add("PinchSharp", PinchSharp, controls, false);
     }
-    EditorWorkspace::runBenchmarks(argc, argv);
+    BenchProcess::run(argc, argv);
     made.reset();
     return 0;
 }

@@ -12,7 +12,6 @@
 #include "model/WFControlModel.h"
 #include "operations/OperationCanvas.h"
 #include "operations/UndoRedoManager.h"
-#include "platform/HugePages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -21,23 +20,6 @@
 #include <benchmark/benchmark.h>
 
 namespace EditorWorkspace {
-
-/// As the application runs: with the heap gathered into huge pages, and offscreen unless a platform is named. Before
-/// the application object is made.
-inline void prepareProcess()
-{
-    HugePages::start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-/// Runs the registered benchmarks that the command line picks.
-inline void runBenchmarks(int& argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
 
 /// What the event loop does between frames, three times over, so that everything that waits on it has run.
 inline void settle()

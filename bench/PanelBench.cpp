@@ -2,8 +2,8 @@
 // control of the shown screen, a step of its x in the panel's "Position & Size" section, and a tap on Undo,
 // in documents of 1 and 100 screens of 100 controls. Each figure runs from the input to the application at rest
 // with all that it changed painted: `select_ms`, `edit_ms` and `undo_ms` are medians over the iterations.
+#include "BenchProcess.h"
 #include "MockupContent.h"
-#include "platform/HugePages.h"
 
 #include "base/ManageModel.h"
 #include "base/XmlIO.h"
@@ -229,10 +229,7 @@ void SelectEditUndo(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    // As the application runs.
-    HugePages::start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchProcess::prepare();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plandra"));
     benchmark::RegisterBenchmark("SelectEditUndo", SelectEditUndo)
@@ -241,9 +238,7 @@ int main(int argc, char** argv)
         ->Iterations(20)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    BenchProcess::run(argc, argv);
     application.reset();
     return 0;
 }

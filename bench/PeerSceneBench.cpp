@@ -6,6 +6,7 @@
 // reports the first open of the run as `first_ms` and the process's resident memory after it as `rss_mb`. `DragFrame`,
 // `PanFrame` and `PinchFrame` time every frame of a gesture (`first_ms`, `median_ms`, `p99_ms`, `max_ms`); `PinchSharp`
 // is the time from the fingers lifting to the screen drawn sharp; `RepaintWhole` is one paint of the whole canvas.
+#include "BenchProcess.h"
 #include "CanvasGestures.h"
 #include "EditorWorkspace.h"
 #include "MockupContent.h"
@@ -132,7 +133,7 @@ void PinchSharp(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
-    EditorWorkspace::prepareProcess();
+    BenchProcess::prepare();
     QApplication app(argc, argv);
     using EditorWorkspace::add;
     for (int controls : {1000, 5000}) {
@@ -143,7 +144,7 @@ int main(int argc, char** argv)
         add("PinchFrame", PinchFrame, controls, true);
         add("PinchSharp", PinchSharp, controls, false);
     }
-    EditorWorkspace::runBenchmarks(argc, argv);
+    BenchProcess::run(argc, argv);
     made.reset();
     return 0;
 }

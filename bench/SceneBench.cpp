@@ -1,7 +1,8 @@
 // A scene of 1,000 plain sketched boxes at 1280x800, drawn in software: repainting it whole, moving one box,
 // panning, scaling the pinch snapshot and finding a component by id.
+#include "BenchProcess.h"
+
 #include "base/Services.h"
-#include "platform/HugePages.h"
 #include "skinning/SketchPen.h"
 #include "toolkit/SceneHost.h"
 #include "toolkit/UIComponent.h"
@@ -181,13 +182,8 @@ BENCHMARK(BuildAndValidate)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // As the application runs.
-    HugePages::start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchProcess::prepare();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    BenchProcess::run(argc, argv);
     return 0;
 }
