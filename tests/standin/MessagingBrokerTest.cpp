@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 using namespace StandinTest;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
         ASSERT_FALSE(server.baseAddress().isEmpty());
         PollChannelLink::pollIntervalMs = 20;
         MessagingClient::firstRetryMs = 20;
+        MessagingClient::maxRetryMs = 80;
         ownerSession = owner.join(QStringLiteral("owner@example.org"));
         const Response uploaded = owner.upload(ownerSession, QStringLiteral("Shared"), package());
         ASSERT_TRUE(uploaded.succeeded());
@@ -59,6 +61,23 @@ protected:
         client->start();
         EXPECT_TRUE(opened.wait(5000)) << channels.first().id.toStdString() << " " << session.toStdString();
         return client;
+    }
+
+    /// Returns once the broker has taken every frame `client` sent so far: a publish it refuses is answered after them.
+    static void settle(MessagingClient& client)
+    {
+        QSignalSpy refused(&client, &MessagingClient::refused);
+        client.publish(documentMessage(
+            QStringLiteral("elsewhere"), QStringLiteral("nobody@example.org"), QStringLiteral("DocOpen")));
+        ASSERT_TRUE(refused.wait(5000));
+    }
+
+    static QStringList actions(const QSignalSpy& heard)
+    {
+        QStringList names;
+        for (const QList<QVariant>& signal : heard)
+            names.append(signal.at(0).value<MessagingMessage>().body.value(QStringLiteral("action")).toString());
+        return names;
     }
 
     StandinProcess server;
@@ -158,6 +177,62 @@ TEST_F(MessagingBroker, FallsBackToPollingWhenTheStreamIsRefusedAndSendsWhatWait
     ASSERT_TRUE(opened.wait(5000));
     EXPECT_EQ(opened.at(0).at(0).toString(), announced.at(1).id);
     ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
+}
+
+TEST_F(MessagingBroker, HandsAClientBackWhatPassedItWhileItsStreamWasBrokenOnceAndInOrder)
+{
+    // Both lose the network; the owner is back first (on the polling channel) and sends what it did meanwhile
+    // while the editor is still away.
+    auto owning = joined(ownerSession, announced, docId);
+    auto editor = joined(editorSession, {announced.at(0)}, docId);
+    QSignalSpy ownerHeard(owning.get(), &MessagingClient::messageReceived);
+    QSignalSpy editorHeard(editor.get(), &MessagingClient::messageReceived);
+    QSignalSpy editorBack(editor.get(), &MessagingClient::channelOpened);
+    QSignalSpy ownerBack(owning.get(), &MessagingClient::channelOpened);
+    ASSERT_EQ(server.control(QStringLiteral("messaging?stream=off&break=true")), "ok");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isConnected(); }, 5000));
+    editor->publish(documentMessage(docId, QStringLiteral("editor@example.org"), QStringLiteral("ResizeOperation")));
+    ASSERT_TRUE(ownerBack.wait(5000));
+    EXPECT_EQ(ownerBack.at(0).at(0).toString(), announced.at(1).id);
+    owning->publish(documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("MoveOperation")));
+    owning->publish(documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("DeleteOperation")));
+    settle(*owning);
+    EXPECT_TRUE(editorBack.isEmpty());
+
+    ASSERT_EQ(server.control(QStringLiteral("messaging?stream=on")), "ok");
+    ASSERT_TRUE(editorBack.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorHeard.size() == 2 && ownerHeard.size() == 1; }, 5000));
+    owning->publish(documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("GroupOperation")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorHeard.size() == 3; }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(actions(editorHeard), (QStringList{u"MoveOperation"_s, u"DeleteOperation"_s, u"GroupOperation"_s}))
+        << "what waited comes first, in order, once; what follows arrives live";
+    EXPECT_EQ(actions(ownerHeard), QStringList{u"ResizeOperation"_s});
+}
+
+TEST_F(MessagingBroker, ForgetsAClientThatStaysAwayPastTheGracePeriod)
+{
+    ASSERT_EQ(server.control(QStringLiteral("messaging?grace=150")), "ok");
+    auto owning = joined(ownerSession, {announced.at(1)}, docId);
+    auto editor = joined(editorSession, {announced.at(0)}, docId);
+    QSignalSpy ownerHeard(owning.get(), &MessagingClient::messageReceived);
+    QSignalSpy editorHeard(editor.get(), &MessagingClient::messageReceived);
+    QSignalSpy editorBack(editor.get(), &MessagingClient::channelOpened);
+    ASSERT_EQ(server.control(QStringLiteral("messaging?stream=off&break=true")), "ok");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isConnected(); }, 5000));
+    owning->publish(documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("MoveOperation")));
+    settle(*owning);
+    QTest::qWait(400);
+
+    ASSERT_EQ(server.control(QStringLiteral("messaging?stream=on")), "ok");
+    ASSERT_TRUE(editorBack.wait(5000));
+    // The editor's subscription went out before this on its stream; once the owner hears it, the editor listens.
+    editor->publish(documentMessage(docId, QStringLiteral("editor@example.org"), QStringLiteral("DocOpen")));
+    ASSERT_TRUE(ownerHeard.wait(5000));
+    owning->publish(documentMessage(docId, QStringLiteral("owner@example.org"), QStringLiteral("GroupOperation")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editorHeard.isEmpty(); }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(actions(editorHeard), QStringList{u"GroupOperation"_s});
 }
 
 } // namespace

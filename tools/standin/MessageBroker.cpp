@@ -7,10 +7,8 @@
 namespace {
 
 constexpr qsizetype kMaxFrameBytes = 32 << 20;
-/// Messages kept for one polling client between its polls.
+/// Messages kept for one client between its polls, or while it is away.
 constexpr qsizetype kMaxQueue = 1024;
-/// A polling client that has not polled for this long is forgotten.
-constexpr qint64 kIdleSeconds = 60;
 
 /// The actions that anyone who may read the document may send; every other action changes it.
 const QStringList kSessionActions = {
@@ -87,16 +85,29 @@ void MessageBroker::addStream(std::unique_ptr<QWebSocket> owned)
     sockets.append(socket);
     connect(socket, &QWebSocket::binaryMessageReceived, this,
         [this, socket](const QByteArray& bytes) { streamFrame(socket, bytes); });
-    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
-        sockets.removeAll(socket);
-        for (auto it = clients.begin(); it != clients.end();) {
-            if (it->socket == socket)
-                it = clients.erase(it);
-            else
-                ++it;
-        }
-        socket->deleteLater();
-    });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] { streamBroke(socket); });
+}
+
+void MessageBroker::streamBroke(QWebSocket* socket)
+{
+    sockets.removeAll(socket);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (Client& client : clients) {
+        if (client.socket != socket)
+            continue;
+        // Kept for the grace period, so that a client coming back finds what passed it meanwhile.
+        client.socket = nullptr;
+        client.away = true;
+        client.resuming = false;
+        client.lastSeen = now;
+    }
+    socket->deleteLater();
+}
+
+void MessageBroker::breakStreams()
+{
+    for (QWebSocket* socket : QList<QWebSocket*>(sockets))
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway);
 }
 
 void MessageBroker::streamFrame(QWebSocket* socket, const QByteArray& bytes)
@@ -111,11 +122,23 @@ void MessageBroker::streamFrame(QWebSocket* socket, const QByteArray& bytes)
         && value.toMap().value(QStringLiteral("op")).toString() == u"publish")
         return;
     socket->sendBinaryMessage(QCborValue(answer).toCbor());
+    // What a client missed while away follows the answer to its subscription, before anything newer.
+    const auto found = clients.find(value.toMap().value(QStringLiteral("client")).toString());
+    if (found != clients.end() && found->socket == socket)
+        handOver(*found);
+}
+
+void MessageBroker::handOver(Client& client)
+{
+    if (client.resuming || client.queue.isEmpty() || !client.socket)
+        return;
+    const QList<QCborMap> queued = std::exchange(client.queue, {});
+    for (const QCborMap& message : queued)
+        client.socket->sendBinaryMessage(QCborValue(message).toCbor());
 }
 
 QByteArray MessageBroker::poll(const QByteArray& request)
 {
-    dropIdlePollers();
     QCborParserError parsed;
     const QCborValue value = request.size() <= kMaxFrameBytes ? QCborValue::fromCbor(request, &parsed) : QCborValue();
     const QCborMap answer = request.size() <= kMaxFrameBytes && parsed.error == QCborError::NoError && value.isMap()
@@ -126,6 +149,7 @@ QByteArray MessageBroker::poll(const QByteArray& request)
 
 QCborMap MessageBroker::handle(const QCborMap& frame, QWebSocket* socket)
 {
+    dropExpired();
     const QString op = frame.value(QStringLiteral("op")).toString();
     const QString clientId = frame.value(QStringLiteral("client")).toString();
     QString userId;
@@ -144,11 +168,14 @@ QCborMap MessageBroker::handle(const QCborMap& frame, QWebSocket* socket)
         client.email = accounts.emailOf(userId);
         client.socket = socket;
         client.lastSeen = QDateTime::currentDateTimeUtc();
+        // A client back on a new channel keeps its subscription, and what waits for it, until it subscribes again.
+        client.away = false;
+        client.resuming = !client.destination.isEmpty();
         return ack();
     }
     const auto found = clients.find(clientId);
     // A client acts only for the session and over the transport it connected with.
-    if (found == clients.end() || found->userId != userId || found->socket != socket)
+    if (found == clients.end() || found->away || found->userId != userId || found->socket != socket)
         return error(QStringLiteral("not connected"));
     Client& client = *found;
     client.lastSeen = QDateTime::currentDateTimeUtc();
@@ -156,15 +183,19 @@ QCborMap MessageBroker::handle(const QCborMap& frame, QWebSocket* socket)
         return subscribe(client, frame);
     if (op == u"unsubscribe") {
         client.destination.clear();
+        client.queue.clear();
+        client.resuming = false;
         return ack();
     }
     if (op == u"publish")
         return publish(client, frame);
     if (op == u"poll") {
         QCborArray messages;
-        for (const QCborMap& message : std::as_const(client.queue))
-            messages.append(message);
-        client.queue.clear();
+        if (!client.resuming) {
+            for (const QCborMap& message : std::as_const(client.queue))
+                messages.append(message);
+            client.queue.clear();
+        }
         QCborMap answer = ack();
         answer.insert(QStringLiteral("messages"), messages);
         return answer;
@@ -176,11 +207,24 @@ QCborMap MessageBroker::subscribe(Client& client, const QCborMap& frame)
 {
     const QString destination = frame.value(QStringLiteral("destination")).toString();
     const auto selector = equality(frame.value(QStringLiteral("selector")).toString());
+    const bool resuming = std::exchange(client.resuming, false);
+    const auto refuse = [&client, resuming](const QString& reason) {
+        // A client that comes back and may no longer subscribe as it did loses what was kept for it.
+        if (resuming) {
+            client.destination.clear();
+            client.queue.clear();
+        }
+        return error(reason);
+    };
     if (destination.isEmpty() || !selector || selector->first != u"docId")
-        return error(QStringLiteral("selector"));
+        return refuse(QStringLiteral("selector"));
     const DocumentStore::Document* document = store.find(selector->second);
     if (!document || !(store.rightsOf(*document, client.userId).read || document->isPublic))
-        return error(QStringLiteral("read right"));
+        return refuse(QStringLiteral("read right"));
+    // What was kept for another subscription is not handed to this one.
+    if (destination != client.destination || selector->first != client.headerName
+        || selector->second != client.headerValue)
+        client.queue.clear();
     client.destination = destination;
     client.headerName = selector->first;
     client.headerValue = selector->second;
@@ -233,18 +277,19 @@ void MessageBroker::deliver(const Client& sender, const QCborMap& messageFrame, 
         if (client.id == sender.id || client.destination != destination
             || headers.value(client.headerName) != client.headerValue)
             continue;
-        if (client.socket)
+        if (client.socket && !client.resuming)
             client.socket->sendBinaryMessage(bytes);
         else if (client.queue.size() < kMaxQueue)
             client.queue.append(messageFrame);
     }
 }
 
-void MessageBroker::dropIdlePollers()
+void MessageBroker::dropExpired()
 {
+    // A polling client that stops polling, or a streaming one whose channel broke, is forgotten after the grace period.
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (auto it = clients.begin(); it != clients.end();) {
-        if (!it->socket && it->lastSeen.secsTo(now) > kIdleSeconds)
+        if (!it->socket && it->lastSeen.msecsTo(now) > grace)
             it = clients.erase(it);
         else
             ++it;

@@ -17,7 +17,8 @@
 /// a destination with a `docId = '...'` selector and publish messages that reach every other matching
 /// subscriber. Every frame names a session. A subscriber must be able to read the document; a publisher must
 /// be the `userId` it names in the body, and must hold the edit right for anything other than the session
-/// and preview messages.
+/// and preview messages. A client whose channel breaks, or that stops polling, keeps its subscription for a grace
+/// period: what passes it meanwhile waits, and is handed over in order once it connects and subscribes again.
 class MessageBroker final : public QObject {
     Q_OBJECT
 
@@ -34,6 +35,12 @@ public:
     bool acceptsStreams() const { return streamsOpen; }
     void setAcceptsStreams(bool open) { streamsOpen = open; }
 
+    /// How long a client that went away keeps its subscription and what waits for it; tests shorten it.
+    qint64 graceMs() const { return grace; }
+    void setGraceMs(qint64 ms) { grace = ms; }
+    /// Breaks every open streaming channel off, as a lost network would.
+    void breakStreams();
+
 private:
     struct Client {
         QString id;
@@ -45,6 +52,10 @@ private:
         QString headerValue;
         QList<QCborMap> queue;
         QDateTime lastSeen;
+        /// Its stream broke: only a new "connect" takes it up again.
+        bool away = false;
+        /// Connected again but not yet subscribed again: what passes it waits behind what it missed.
+        bool resuming = false;
     };
 
     QCborMap handle(const QCborMap& frame, QWebSocket* socket);
@@ -53,11 +64,14 @@ private:
     void deliver(const Client& sender, const QCborMap& messageFrame, const QHash<QString, QString>& headers,
         const QString& destination);
     void streamFrame(QWebSocket* socket, const QByteArray& bytes);
-    void dropIdlePollers();
+    void streamBroke(QWebSocket* socket);
+    void handOver(Client& client);
+    void dropExpired();
 
     Accounts& accounts;
     DocumentStore& store;
     QHash<QString, Client> clients;
     QList<QWebSocket*> sockets;
     bool streamsOpen = true;
+    qint64 grace = 60'000;
 };

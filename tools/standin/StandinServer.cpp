@@ -346,7 +346,12 @@ StandinServer::Reply StandinServer::control(const QString& command, const HttpFo
         if (!done)
             reply.body = "no such user or document";
     } else if (command == u"messaging") {
-        broker.setAcceptsStreams(query.value(QStringLiteral("stream")) != u"off");
+        if (query.contains(QStringLiteral("stream")))
+            broker.setAcceptsStreams(query.value(QStringLiteral("stream")) != u"off");
+        if (query.contains(QStringLiteral("grace")))
+            broker.setGraceMs(std::max(0, query.value(QStringLiteral("grace")).toInt()));
+        if (isTrue(query.value(QStringLiteral("break"))))
+            broker.breakStreams();
     } else if (command == u"reset") {
         faults.clear();
     } else if (command == u"count") {
