@@ -374,6 +374,31 @@ TEST_F(SharedEditing, AScreenAddedFromTheScreensListIsShownToTheOthersToo)
     EXPECT_TRUE(peers[1]->document().sameContentAs(peers[0]->document()));
 }
 
+/// Both users lose the network and edit meanwhile; once they are back, each has the other's edit as well.
+TEST_F(SharedEditing, TwoUsersWhoWereOfflineTogetherGetEachOthersEditsOnceBack)
+{
+    ASSERT_NO_FATAL_FAILURE(openEverywhere({.pollOnly = false, .previewFrom = -1, .previewSteps = 0, .viewer = false}));
+    peers[0]->runAll({u"tap #btnView"_qs, u"tap \"Screens\""_qs});
+    ASSERT_EQ(server.control(QStringLiteral("messaging?stream=off&poll=off&break=true")), "ok");
+    for (const auto& peer : peers)
+        ASSERT_TRUE(QTest::qWaitFor([&] { return peer->state(QStringLiteral("channel")) == u"-"; }, 10000))
+            << qPrintable(peer->name);
+    peers[0]->run(QStringLiteral("tap #btnAddPage"));
+    peers[1]->run(QStringLiteral("step RenameFirstScreen"));
+    for (const auto& peer : peers)
+        ASSERT_EQ(peer->count(QStringLiteral("offered")), 1) << qPrintable(peer->name);
+
+    ASSERT_EQ(server.control(QStringLiteral("messaging?stream=on&poll=on")), "ok");
+    for (const auto& peer : peers)
+        peer->run(QStringLiteral("await 1 30000"));
+    const XmlNode expected = peers[0]->document();
+    EXPECT_EQ(expected.descendants(u"page").size(), 2);
+    EXPECT_TRUE(peers[1]->document().sameContentAs(expected)) << qPrintable(
+        writeXmlString(peers[1]->document())) << "\n" << qPrintable(writeXmlString(expected));
+    for (const auto& peer : peers)
+        EXPECT_EQ(peer->count(QStringLiteral("replayed")), 1) << qPrintable(peer->name);
+}
+
 /// The receiver's properties panel shows what the other user just changed of the control it has selected,
 /// while a value the receiver is typing stays as typed until the receiver commits it.
 TEST_F(SharedEditing, TheReceiversPanelFollowsTheOthersEditsOfItsSelection)

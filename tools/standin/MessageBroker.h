@@ -34,6 +34,9 @@ public:
     /// Whether the streaming channel takes connections; tests turn it off to leave clients only the polling one.
     bool acceptsStreams() const { return streamsOpen; }
     void setAcceptsStreams(bool open) { streamsOpen = open; }
+    /// Whether the polling channel answers; with both channels off, clients are as good as offline.
+    bool acceptsPolls() const { return pollsOpen; }
+    void setAcceptsPolls(bool open) { pollsOpen = open; }
 
     /// How long a client that went away keeps its subscription and what waits for it; tests shorten it.
     qint64 graceMs() const { return grace; }
@@ -73,5 +76,6 @@ private:
     QHash<QString, Client> clients;
     QList<QWebSocket*> sockets;
     bool streamsOpen = true;
+    bool pollsOpen = true;
     qint64 grace = 60'000;
 };

@@ -130,7 +130,8 @@ bool StandinServer::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     }
 
     // Accepting the upgrade hands the connection to the broker through `newWebSocketConnection`.
-    if (path == u"/messaging/stream" && !broker.acceptsStreams()) {
+    if ((path == u"/messaging/stream" && !broker.acceptsStreams())
+        || (path == u"/messaging/poll" && !broker.acceptsPolls())) {
         Reply refused;
         refused.httpStatus = 403;
         respond(request, socket, refused);
@@ -348,6 +349,8 @@ StandinServer::Reply StandinServer::control(const QString& command, const HttpFo
     } else if (command == u"messaging") {
         if (query.contains(QStringLiteral("stream")))
             broker.setAcceptsStreams(query.value(QStringLiteral("stream")) != u"off");
+        if (query.contains(QStringLiteral("poll")))
+            broker.setAcceptsPolls(query.value(QStringLiteral("poll")) != u"off");
         if (query.contains(QStringLiteral("grace")))
             broker.setGraceMs(std::max(0, query.value(QStringLiteral("grace")).toInt()));
         if (isTrue(query.value(QStringLiteral("break"))))
