@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPrefix = u"plandra.wfcomponents.skins.sketchtheme."_qs;
@@ -47,6 +49,9 @@ void radioButtonDot(QPainter& painter, const QRectF& rect)
     const SketchPen pen;
     SketchPen::fill(painter, pen.ellipse(dot), Qt::black);
 }
+
+// The tallest switch is this high for its width: its knob then takes a little over half the track.
+constexpr qreal kSwitchShape = 0.55;
 
 enum class Point { None, Left, Right };
 
@@ -94,16 +99,19 @@ template <Point point> void pointyFill(QPainter& painter, const QRectF& rect)
     SketchPen::fill(painter, pen.path(pointyOutline(inset(rect), point)), Qt::black);
 }
 
-/// The switch: a pill with its knob at the side that the state names.
+/// The switch: a pill with its knob at the side that the state names. A box taller than the pill's shape allows
+/// gets the widest pill that fits, centred, so that the knob never outgrows the track it slides in.
 void switchPicture(QPainter& painter, const QRectF& rect, bool on)
 {
-    const QRectF body = inset(rect);
-    const qreal radius = std::min(body.height(), body.width()) / 2;
+    const QRectF box = inset(rect);
+    const qreal height = std::min(box.height(), box.width() * kSwitchShape);
+    const QRectF body(box.left(), box.center().y() - height / 2, box.width(), height);
+    const qreal radius = body.height() / 2;
     const SketchPen pen;
     const QPainterPath outline = pen.roundedRect(body, radius);
     SketchPen::fill(painter, outline, on ? QColor(0x3D, 0x7A, 0xC7) : QColor(0xF4, 0xF4, 0xF4));
     pen.stroke(painter, outline);
-    const qreal knob = body.height() - 4;
+    const qreal knob = std::max<qreal>(0, body.height() - 4);
     const QRectF knobRect(on ? body.right() - 2 - knob : body.left() + 2, body.top() + 2, knob, knob);
     const QPainterPath knobPath = pen.ellipse(knobRect);
     SketchPen::fill(painter, knobPath, Qt::white);

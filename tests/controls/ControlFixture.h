@@ -111,12 +111,6 @@ protected:
     int inkOutsideBounds(const WFBase* view)
     {
         const QRectF around = view->sceneBoundingRect().adjusted(-10, -10, 10, 10);
-        QImage image(around.size().toSize(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            scene.render(&painter, QRectF(image.rect()), around);
-        }
         QRegion painted;
         const std::function<void(const QGraphicsItem*)> gather = [&](const QGraphicsItem* item) {
             painted += item->sceneBoundingRect().translated(-around.topLeft()).toAlignedRect();
@@ -124,6 +118,30 @@ protected:
                 gather(child);
         };
         gather(view);
+        return inkOutside(around, painted);
+    }
+
+    /// Inked pixels, on white, within 10 pixels around the view that lie outside the view's own box, whatever its
+    /// parts say: a part that outgrows the control shows past it.
+    int inkOutsideBox(const WFBase* view)
+    {
+        const QRectF around = view->sceneBoundingRect().adjusted(-10, -10, 10, 10);
+        return inkOutside(around, QRegion(view->sceneBoundingRect().translated(-around.topLeft()).toAlignedRect()));
+    }
+
+    /// The scene drawn over `around`, on white, at one pixel to a unit.
+    QImage rendered(const QRectF& around)
+    {
+        QImage image(around.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), around);
+        return image;
+    }
+
+    int inkOutside(const QRectF& around, const QRegion& painted)
+    {
+        const QImage image = rendered(around);
         int outside = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x)

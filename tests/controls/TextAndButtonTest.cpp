@@ -190,4 +190,39 @@ TEST_F(TextAndButtons, ButtonStatesFollowThePointerInPreviewOnly)
     EXPECT_EQ(button->skin()->opacity(), 0.5);
 }
 
+/// The inked rows and columns of the picture: its bounding box of non-white pixels.
+QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST_F(TextAndButtons, ASwitchStretchedAnyWayStaysAPillInsideItsBox)
+{
+    const QSize sizes[] = {{70, 25}, {400, 30}, {60, 60}, {30, 400}, {10, 200}};
+    for (const QSize& size : sizes) {
+        scene.clear();
+        XmlNode page;
+        XmlNode element = placedTemplate(u"ON/OFF Switch"_qs, page);
+        XmlNode transform = element.firstElement(u"transform");
+        transform.setAttribute(u"width"_qs, QString::number(size.width()));
+        transform.setAttribute(u"height"_qs, QString::number(size.height()));
+        transform.setAttribute(u"aspectratio"_qs, u"false"_qs);
+        WFBase* view = show(element);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(QSizeF(view->width(), view->height()), QSizeF(size));
+        EXPECT_EQ(inkOutsideBounds(view), 0) << size.width() << "x" << size.height();
+        // A knob taller than the track turns the pill into a crescent; the pill keeps lying on its side, centred.
+        const QRect ink = inkBox(rendered(view->sceneBoundingRect()));
+        EXPECT_GT(ink.width(), ink.height()) << size.width() << "x" << size.height();
+        EXPECT_NEAR(ink.center().y(), size.height() / 2.0, 1.5) << size.width() << "x" << size.height();
+    }
+}
+
 } // namespace
