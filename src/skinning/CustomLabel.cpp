@@ -137,13 +137,23 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (vAlign == VerticalAlign::Middle)
         top = std::floor((height() - block.size().height()) / 2);
     // A text wider than its part is cut at the part's sides, never drawn over its neighbours; one taller than its
-    // part (lines wrapped past its height) is cut where the part's bounds end, as its picture on the canvas is.
+    // part (lines wrapped past its height) ends at the part's own top and bottom: the margin kept for a glyph's
+    // overhang would let the cut lines show past a control squeezed down to its label.
     const QRectF bounds = boundingRect();
     const bool overflows = block.size().width() > width() + 0.5;
     const bool spills = top < bounds.top() || top + block.size().height() > bounds.bottom() + 0.5;
     if (overflows || spills) {
         painter->save();
-        painter->setClipRect(overflows ? QRectF(0, bounds.top(), width(), bounds.height()) : bounds, Qt::IntersectClip);
+        QRectF clip = bounds;
+        if (overflows) {
+            clip.setLeft(0);
+            clip.setRight(width());
+        }
+        if (spills) {
+            clip.setTop(0);
+            clip.setBottom(height());
+        }
+        painter->setClipRect(clip, Qt::IntersectClip);
     }
     // Without a wrapping width the lines are aligned inside the part here.
     double left = 0;

@@ -215,4 +215,33 @@ TEST_F(MarkupKinds, NotesAndCalloutsTakeTheSizeOfTheirText)
     EXPECT_EQ(label->y(), 10);
 }
 
+TEST_F(MarkupKinds, ACommentsTapeShrinksWithANoteTooSmallToHoldIt)
+{
+    const auto comment = [this](const QSize& size) {
+        scene.clear();
+        return show<WFComment>(markup(u"Comment"_qs,
+            u"width=\"%1\" height=\"%2\" isAutoSize=\"false\""_qs.arg(size.width()).arg(size.height()), u""_qs));
+    };
+    const QSize sizes[] = {{120, 150}, {30, 60}, {10, 200}, {200, 10}, {6, 6}};
+    for (const QSize& size : sizes) {
+        auto* note = comment(size);
+        ASSERT_TRUE(note);
+        ASSERT_EQ(QSizeF(note->width(), note->height()), QSizeF(size));
+        EXPECT_EQ(inkOutsideBox(note), 0) << size.width() << "x" << size.height();
+    }
+    // A note that can hold the tape keeps it at its own width above the note's top edge.
+    auto* note = comment({120, 150});
+    ASSERT_TRUE(note);
+    const QImage image = render(scene, note);
+    int inkedColumns = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        bool inked = false;
+        for (int y = 2; y < 20 && !inked; ++y)
+            inked = image.pixel(x, y) != qRgb(255, 255, 255);
+        inkedColumns += inked;
+    }
+    EXPECT_GE(inkedColumns, 48);
+    EXPECT_LE(inkedColumns, 58);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPiecePrefix = QStringLiteral("plandra.wfcomponents.skins.sketchtheme.");
@@ -118,7 +120,11 @@ void commentTape(QPainter& painter, const QRectF& box)
 {
     painter.translate(box.center());
     painter.rotate(-3);
-    const QRectF strip(-box.width() / 2 + 3, -box.height() / 2 + 4, box.width() - 6, box.height() - 8);
+    // The margins leave room for the turn; they shrink with a tape shrunk onto a small note.
+    const qreal marginX = std::min<qreal>(3, box.width() / 4);
+    const qreal marginY = std::min<qreal>(4, box.height() / 4);
+    const QRectF strip(
+        -box.width() / 2 + marginX, -box.height() / 2 + marginY, box.width() - 2 * marginX, box.height() - 2 * marginY);
     SketchPen pen(QColor(0x80, 0x80, 0x80, 200), 1);
     pen.setSeed(0x7A9E);
     const QPainterPath outline = pen.rect(strip);

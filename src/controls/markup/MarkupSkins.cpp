@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double kFree = SkinUtil::kFree;
+// A comment's tape shrunk narrower than this is left out.
+constexpr double kSmallestTape = 20;
 
 /// The connector's head: 15 long, 10 wide, its back notched a fifth of its length.
 const ArrowStyle kHead{
@@ -339,6 +341,17 @@ void WFCommentSkin::updateSkin()
 
 void WFCommentSkin::updateDisplayList(double width, double height)
 {
+    // The tape keeps its own size over a note that can hold it; a smaller note gets a tape shrunk to fit, and one
+    // too small for a tape that can still be told for one gets none.
+    if (tape && tape->measuredWidth() > 0 && tape->measuredHeight() > 0) {
+        const double scale
+            = std::max(0.0, std::min({1.0, width / tape->measuredWidth(), height / tape->measuredHeight()}));
+        const double tapeWidth = tape->measuredWidth() * scale;
+        const double tapeHeight = tape->measuredHeight() * scale;
+        if (tape->width() != tapeWidth || tape->height() != tapeHeight)
+            tape->setSize(tapeWidth, tapeHeight);
+        tape->setVisible(tapeWidth >= kSmallestTape);
+    }
     WFLabelBaseSkin::updateDisplayList(width, height);
     update();
 }
