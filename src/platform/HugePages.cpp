@@ -121,15 +121,31 @@ std::vector<std::pair<std::uintptr_t, std::uintptr_t>> privateMemory()
     return found;
 }
 
+/// The pages of the process in memory, 0 when they cannot be read.
+long residentPages()
+{
+    long size = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident;
+}
+
 void gatherWhileRunning()
 {
     // The huge pages' worth gathered, by address, kept while their stretch stays mapped.
     std::vector<std::uintptr_t> gathered;
     bool gatheredAny = false;
     std::uintptr_t seen = heapEnd();
-    // The heap's end at the last pass: until it moves, a pass would find what the last one found, and would ask
-    // the kernel again for the huge pages it could not find then, copying 2 MB for each, four times a second.
+    // The heap's end and the memory in use at the last pass: until the heap moves or another huge page's worth
+    // is written, a pass would find what the last one found, and would ask the kernel again for the huge pages it
+    // could not find then, copying 2 MB for each, four times a second. Memory written within the heap (a stretch
+    // only partly written at the last pass, filled since) counts as well as the heap growing.
     std::uintptr_t passedAt = 0;
+    long passedResident = 0;
     int quiet = 0;
     for (;;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
@@ -137,9 +153,13 @@ void gatherWhileRunning()
         const bool grew = growing(seen, end);
         seen = end;
         quiet = grew ? 0 : quiet + 1;
-        if (quiet < 2 || end == passedAt)
+        if (quiet < 2)
+            continue;
+        const long resident = residentPages();
+        if (end == passedAt && resident < passedResident + long(kSize / kPage))
             continue;
         passedAt = end;
+        passedResident = resident;
         std::vector<std::uintptr_t> now;
         bool refused = false;
         for (const auto& [from, to] : privateMemory()) {

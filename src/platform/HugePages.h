@@ -7,11 +7,12 @@
 /// is therefore gathered into huge pages of 2 MB, but only after it has been written: a thread of its own waits until
 /// the heap has stopped growing for a moment (an open has finished building, say), then has the kernel copy each 2 MB
 /// of the process's private memory (the heap, and what the C library maps apart for large blocks) that is wholly in
-/// memory into one huge page; it looks again once the heap's end has moved. A huge page taken while the heap grows
-/// would cost the open its whole first touch at once, 2 MB a fault, and where the machine's memory is lent by a host
-/// that takes back what lies free, several milliseconds a fault; the copy costs that thread instead. Only memory that
-/// is already there is gathered, so the process grows by nothing. Nothing happens where the kernel cannot gather pages
-/// on request (before Linux 6.1, or with huge pages switched off), or with `PLANDRA_NO_HUGE_PAGES` set.
+/// memory into one huge page; it looks again once the heap has moved or 2 MB more are in memory. A huge page taken
+/// while the heap grows would cost the open its whole first touch at once, 2 MB a fault, and where the machine's memory
+/// is lent by a host that takes back what lies free, several milliseconds a fault; the copy costs that thread instead.
+/// Only memory that is already there is gathered, so the process grows by nothing. Nothing happens where the kernel
+/// cannot gather pages on request (before Linux 6.1, or with huge pages switched off), or with `PLANDRA_NO_HUGE_PAGES`
+/// set.
 namespace HugePages {
 
 /// Starts the thread that gathers the heap and the rest of the private memory; call once, first thing in `main`.
