@@ -226,17 +226,19 @@ QPolygonF wobbled(const QPolygonF& run, quint64 runKey, qreal amplitude)
     return moved;
 }
 
-/// A smooth curve through the samples (Catmull-Rom, as cubic segments).
-void appendThrough(QPainterPath& out, const QPolygonF& q)
+/// A smooth curve through the samples (Catmull-Rom, as cubic segments). A loop's samples end where they start, and
+/// its ends take their tangents from each other, so that it closes without a kink.
+void appendThrough(QPainterPath& out, const QPolygonF& q, bool loop)
 {
     const int n = q.size();
     if (n == 2) {
         out.lineTo(q[1]);
         return;
     }
+    loop = loop && n > 3;
     for (int i = 0; i + 1 < n; ++i) {
-        const QPointF before = q[std::max(0, i - 1)];
-        const QPointF after = q[std::min(n - 1, i + 2)];
+        const QPointF before = i > 0 ? q[i - 1] : loop ? q[n - 2] : q[0];
+        const QPointF after = i + 2 < n ? q[i + 2] : loop ? q[1] : q[n - 1];
         out.cubicTo(q[i] + (q[i + 1] - before) / 6, q[i + 1] - (after - q[i]) / 6, q[i + 1]);
     }
 }
@@ -257,7 +259,12 @@ QPainterPath trace(const QPainterPath& exact, quint32 seed, qreal amplitude)
                 out.moveTo(samples.first());
                 started = true;
             }
-            appendThrough(out, samples);
+            // One smooth run round a closed outline is a loop.
+            const Subpath& subpath = subpaths[s];
+            const bool loop = subpath.closed && runs.size() == 1
+                && QPointF::dotProduct(subpath.pieces.back().endDirection, subpath.pieces.front().startDirection)
+                    > kCornerCosine;
+            appendThrough(out, samples, loop);
         }
         if (started && subpaths[s].closed)
             out.closeSubpath();
