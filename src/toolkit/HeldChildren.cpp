@@ -136,6 +136,11 @@ void HeldChildren::applyChildPictures()
     for (QGraphicsItem* child : owner.childItems()) {
         QGraphicsEffect* effect = child->graphicsEffect();
         const UIComponent* stack = componentOf(child);
+        // A child whose own children have all gone draws directly again, as one that never had any does.
+        if (child->childItems().isEmpty() && dynamic_cast<SubtreePicture*>(effect)) {
+            child->setGraphicsEffect(nullptr);
+            continue;
+        }
         if (child->childItems().isEmpty() || (effect && !dynamic_cast<SubtreePicture*>(effect))
             || (stack && stack->childrenCoverEachOther()))
             continue;
@@ -170,6 +175,21 @@ void HeldChildren::childGeometryChanged(const QGraphicsItem* item)
         }
         return;
     }
+}
+
+bool HeldChildren::drawnInSubtreePicture(const QGraphicsItem* item)
+{
+    for (const QGraphicsItem* at = item; at; at = at->parentItem()) {
+        if (dynamic_cast<const SubtreePicture*>(at->graphicsEffect()))
+            return true;
+    }
+    return false;
+}
+
+void HeldChildren::childAdded(const QGraphicsItem* parent, QGraphicsItem* child)
+{
+    if (child && drawnInSubtreePicture(parent))
+        dropPictures(child);
 }
 
 void HeldChildren::noteChildrenReordered(const UIComponent* stack)

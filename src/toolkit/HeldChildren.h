@@ -44,6 +44,12 @@ public:
     /// its place or bounds there.
     static void noteRestacked(const QGraphicsItem* child);
     static void noteMoved(const QGraphicsItem* child);
+    /// Whether `item` or an item above it draws with its children from one picture: the items below it then
+    /// keep no pictures of their own, so that they draw alike whenever they came there.
+    static bool drawnInSubtreePicture(const QGraphicsItem* item);
+    /// `child` was put under `parent`: beneath a picture of a subtree, it and its children draw directly, as
+    /// those there when the picture was first made do.
+    static void childAdded(const QGraphicsItem* parent, QGraphicsItem* child);
 
 private:
     static StackLog* parentStackLog(const QGraphicsItem* item);

@@ -519,6 +519,8 @@ QVariant UIComponent::itemChange(GraphicsItemChange change, const QVariant& valu
             held->enteredScene();
         break;
     case ItemChildAddedChange:
+        HeldChildren::childAdded(this, value.value<QGraphicsItem*>());
+        [[fallthrough]];
     case ItemChildRemovedChange:
         HeldChildren::noteChildrenReordered(this);
         invalidateSize();

@@ -1,5 +1,6 @@
 #include "toolkit/UIPart.h"
 
+#include "toolkit/HeldChildren.h"
 #include "toolkit/UIComponent.h"
 
 UIPart::UIPart(QGraphicsItem* parent)
@@ -7,7 +8,7 @@ UIPart::UIPart(QGraphicsItem* parent)
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setFlag(ItemSendsGeometryChanges, true);
-    setCacheAsBitmap(true);
+    setCacheAsBitmap(!HeldChildren::drawnInSubtreePicture(parent));
 }
 
 void UIPart::setSize(double width, double height)
@@ -85,6 +86,9 @@ QVariant UIPart::itemChange(GraphicsItemChange change, const QVariant& value)
     case ItemScaleHasChanged:
     case ItemTransformOriginPointHasChanged:
         UIComponent::childGeometryChanged(parentItem());
+        break;
+    case ItemChildAddedChange:
+        HeldChildren::childAdded(this, value.value<QGraphicsItem*>());
         break;
     default:
         break;

@@ -27,7 +27,8 @@ public:
     void setLayoutSize(double width, double height) override;
     QGraphicsItem* graphicsItem() override { return this; }
 
-    /// Draws from a picture of itself, made in device pixels, until it changes or the zoom does; on by default.
+    /// Draws from a picture of itself, made in device pixels, until it changes or the zoom does; on by default,
+    /// but for a part made below a picture of its component's children.
     void setCacheAsBitmap(bool value) { setCacheMode(value ? DeviceCoordinateCache : NoCache); }
 
     /// The nearest component this part stands in.

@@ -229,6 +229,50 @@ TEST_F(HeldBounds, APictureOfTheChildrenFollowsEveryChange)
     }
 }
 
+/// A faded component that draws a see-through fill itself, as a dimmed control's skin does.
+class Veil final : public UIComponent {
+public:
+    explicit Veil(QGraphicsItem* parent)
+        : UIComponent(parent)
+    {
+        setHasContents(true);
+        setSize(20, 20);
+        setOpacity(0.5);
+    }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        painter->fillRect(QRectF(0, 0, width(), height()), QColor(0xCC, 0xCC, 0xCC, 179));
+    }
+};
+
+// A faded child whose only part has gone (a selection's tint taken off) is faded once, as one that never had a
+// part: drawn as the same children are when the picture is first made over them.
+TEST_F(HeldBounds, AChildLeftWithoutPartsDrawsAsOneThatNeverHadAny)
+{
+    const auto rebuild = [this](bool withPart) {
+        delete holder;
+        holder = new UIComponent;
+        holder->setSize(20, 20);
+        holder->setPos(10, 20);
+        scene.addItem(holder);
+        holder->setBoundsHoldChildren(true);
+        auto* veil = new Veil(holder);
+        if (withPart)
+            new Square(veil, Qt::blue);
+        holder->setChildrenFromPictures(true);
+        settle();
+        view.viewport()->grab();
+        return veil;
+    };
+    delete rebuild(true)->childItems().value(0);
+    settle();
+    const QImage changed = view.viewport()->grab().toImage();
+    rebuild(false);
+    EXPECT_EQ(changed, view.viewport()->grab().toImage());
+    part = nullptr;
+    body = nullptr;
+}
+
 TEST_F(HeldBounds, AFadedChildIsFadedOnceWhenDrawnFromItsPicture)
 {
     body->setOpacity(0.5);

@@ -483,22 +483,6 @@ QString documentLackingAllBut(const XmlNode& library, const QString& kept)
     return writeXmlString(OpenDocument::content()).replace(u"id=\"%1\""_qs.arg(id), u"id=\"c\""_qs);
 }
 
-/// Changes that the canvas draws apart from what opening the same document draws, for reasons of their painting
-/// rather than of the change: their pixels are not compared.
-bool drawnApartOnceChanged(const QString& kind, const QString& property)
-{
-    const std::pair<const char*, const char*> apart[] = {
-        // The switches of the menu's rows come out with another wobble once the menu has changed.
-        {"iPhone Menu", "borderStyle"},
-        {"iPhone Menu", "enabled"},
-        // The dimmed fill of a control that has once been selected comes out a shade apart from one never selected.
-        {"Modal Screen", "enabled"},
-    };
-    return std::ranges::any_of(apart, [&](const auto& entry) {
-        return kind == QLatin1String(entry.first) && property == QLatin1String(entry.second);
-    });
-}
-
 } // namespace
 
 /// Every advanced editor of every kind, on a control that holds no other advanced attribute than the one the
@@ -535,12 +519,9 @@ TEST_F(PanelReactions, EveryEditorOnAControlLackingTheOtherAttributesShowsWhatOp
                 if (UndoRedoManager::instance().arrUndoStack().empty())
                     continue;
                 ++edited;
-                const bool pixels = !drawnApartOnceChanged(kind, property);
-                const auto expectShown = [pixels](const Shown& shown, const Shown& expected, const char* what) {
+                const auto expectShown = [](const Shown& shown, const Shown& expected, const char* what) {
                     EXPECT_SAME_CONTENT(shown.content, expected.content) << what;
-                    if (pixels) {
-                        EXPECT_TRUE(shown.picture == expected.picture) << what << ": the canvas differs";
-                    }
+                    EXPECT_TRUE(shown.picture == expected.picture) << what << ": the canvas differs";
                 };
                 const Shown after = shownNow();
                 const QList<OperationPayload> forward = published.sent;
