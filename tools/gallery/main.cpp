@@ -1,6 +1,7 @@
 // Draws the gallery of the control kinds and of the icon library from the running code: every template of
 // the component library, by category, at its default size and stretched, and every icon of the icon table.
-// gallery OUTDIR writes kinds.png, kinds-stretched.png, kinds-zoom3.png, templates.png and icons.png.
+// gallery OUTDIR writes kinds.png, kinds-stretched.png, kinds-zoom3.png, templates.png and icons.png, and in
+// kinds/ one strip a kind at twice its size: at its default size, shrunk, stretched and disabled.
 #include "base/Services.h"
 #include "controls/core/ControlFactory.h"
 #include "controls/core/WFBase.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextStream>
 
 #include <cmath>
@@ -34,7 +36,7 @@ struct Drawing {
     QRectF bounds;
 };
 
-Drawing draw(const XmlNode& row, qreal stretch)
+Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false)
 {
     Drawing drawing;
     drawing.name = row.attribute(u"name");
@@ -53,6 +55,14 @@ Drawing draw(const XmlNode& row, qreal stretch)
                     name, QString::number(std::round(transform.attribute(name).toDouble() * stretch)));
             }
         }
+        if (disabled) {
+            XmlNode properties = element.firstElement(u"advancedproperties");
+            if (!properties) {
+                properties = XmlNode::element(QStringLiteral("advancedproperties"));
+                element.appendChild(properties);
+            }
+            properties.setAttribute(QStringLiteral("enabled"), QStringLiteral("false"));
+        }
         XmlNode page = XmlNode::element(QStringLiteral("page"));
         XmlNode controls = XmlNode::element(QStringLiteral("controls"));
         page.appendChild(controls);
@@ -68,6 +78,15 @@ Drawing draw(const XmlNode& row, qreal stretch)
     for (WFBase* view : drawing.views)
         drawing.bounds = drawing.bounds.united(view->sceneBoundingRect());
     return drawing;
+}
+
+void dropViews(Drawing& drawing)
+{
+    for (WFBase* view : drawing.views) {
+        drawing.scene->removeItem(view);
+        view->removeAllItems();
+        delete view;
+    }
 }
 
 /// A sheet of the rows in a grid, each cell as large as the largest drawing of its row of the grid.
@@ -119,13 +138,42 @@ void renderSheet(const QList<XmlNode>& rows, qreal stretch, qreal zoom, const QS
     painter.end();
     sheet.save(file);
     QTextStream(stdout) << file << '\n';
-    for (Drawing& drawing : drawings) {
-        for (WFBase* view : drawing.views) {
-            drawing.scene->removeItem(view);
-            view->removeAllItems();
-            delete view;
-        }
+    for (Drawing& drawing : drawings)
+        dropViews(drawing);
+}
+
+/// One kind at twice its size: as the library adds it, shrunk, stretched and disabled, side by side.
+void renderStrip(const XmlNode& row, const QString& file)
+{
+    constexpr qreal zoom = 2;
+    struct Variant {
+        qreal stretch;
+        bool disabled;
+    };
+    constexpr Variant variants[] = {{1, false}, {0.6, false}, {1.6, false}, {1, true}};
+    QList<Drawing> drawings;
+    QSizeF size(kPad, 0);
+    for (const Variant& variant : variants) {
+        drawings.append(draw(row, variant.stretch, variant.disabled));
+        const QSizeF drawn = drawings.last().bounds.size() * zoom;
+        size = QSizeF(size.width() + drawn.width() + kPad, std::max(size.height(), drawn.height()));
     }
+    QImage strip(QSize(int(size.width()), int(size.height() + 2 * kPad)), QImage::Format_ARGB32_Premultiplied);
+    strip.fill(QColor(0xF3, 0xF4, 0xF5));
+    QPainter painter(&strip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    qreal x = kPad;
+    for (Drawing& drawing : drawings) {
+        const QRectF target(QPointF(x, kPad), drawing.bounds.size() * zoom);
+        painter.fillRect(target, Qt::white);
+        if (!drawing.bounds.isEmpty())
+            drawing.scene->render(&painter, target, drawing.bounds);
+        x += target.width() + kPad;
+        dropViews(drawing);
+    }
+    painter.end();
+    strip.save(file);
 }
 
 void renderIcons(const QString& file)
@@ -200,5 +248,11 @@ int main(int argc, char** argv)
     renderSheet(kinds, 1, 3, out.filePath(QStringLiteral("kinds-zoom3.png")));
     renderSheet(templates, 1, 1, out.filePath(QStringLiteral("templates.png")));
     renderIcons(out.filePath(QStringLiteral("icons.png")));
+    QDir().mkpath(out.filePath(QStringLiteral("kinds")));
+    for (const XmlNode& row : kinds) {
+        QString name = row.attribute(u"name");
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+        renderStrip(row, out.filePath(QStringLiteral("kinds/%1.png").arg(name)));
+    }
     return 0;
 }
