@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 UITextLabel::UITextLabel(QGraphicsItem* parent)
     : UIComponent(parent)
 {
@@ -68,6 +70,7 @@ void UITextLabel::commitProperties()
         return;
     formatInvalid = false;
     block.setFormat(formatFromStyles());
+    invalidateDisplayList();
 }
 
 void UITextLabel::measure()
@@ -80,16 +83,31 @@ void UITextLabel::measure()
 void UITextLabel::updateDisplayList(double width, double height)
 {
     UIComponent::updateDisplayList(width, height);
+    alignLines(width);
     // A width narrower than the text, from the parent's constraints, wraps it from now on.
     if (block.maxLines() == 1 || (std::isnan(wrapWidth) && width >= measuredWidth()) || wrapWidth == width)
         return;
     wrapWidth = width;
     block.setWidthLimit(width);
+    alignLines(width);
     if (std::ceil(block.size().height()) != measuredHeight())
         invalidateSize();
 }
 
+void UITextLabel::alignLines(double width)
+{
+    // Lines laid out without a width limit are aligned only among themselves; the label aligns them in its width.
+    const double room = std::isnan(block.widthLimit()) ? block.naturalWidth() : block.widthLimit();
+    const double spare = std::max(0.0, width - room);
+    const Qt::Alignment alignment = block.format().alignment;
+    const double offset = alignment & Qt::AlignHCenter ? spare / 2 : alignment & Qt::AlignRight ? spare : 0;
+    if (offset == linesOffset)
+        return;
+    linesOffset = offset;
+    update();
+}
+
 void UITextLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    block.draw(painter, QPointF(0, 0));
+    block.draw(painter, QPointF(linesOffset, 0));
 }

@@ -36,8 +36,11 @@ protected:
 
 private:
     TextFormat formatFromStyles() const;
+    void alignLines(double width);
 
     TextBlock block;
     double wrapWidth = qQNaN();
+    /// How far the lines stand right of the label's left edge, for a label wider than they are.
+    double linesOffset = 0;
     bool formatInvalid = true;
 };

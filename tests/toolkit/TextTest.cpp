@@ -5,6 +5,8 @@
 #include "toolkit/UIScene.h"
 #include "toolkit/UITextLabel.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,6 +103,57 @@ TEST_F(Text, FormatRangesChangeTheMeasureOfTheirCharactersOnly)
     plain.setFormat(right);
     plain.setWidthLimit(400);
     EXPECT_NEAR(plain.lineRect(0).right(), 400, 0.01);
+}
+
+/// The columns of a picture that hold any ink, as [first, last].
+std::pair<int, int> inkedColumns(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qAlpha(image.pixel(x, y)) > 64) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(Text, AOneLineLabelWiderThanItsTextAlignsTheTextInItsWidth)
+{
+    // A status bar's clock is such a label: one line, centred in a slot wider than its text.
+    const struct {
+        const char* align;
+        double share;
+    } cases[] = {{"left", 0}, {"center", 0.5}, {"right", 1}};
+    for (const auto& c : cases) {
+        UIScene scene;
+        auto* frame = new UIComponent;
+        scene.addItem(frame);
+        frame->setSize(200, 30);
+        auto* label = new UITextLabel(frame);
+        label->setText("12:55 PM");
+        label->setMaxDisplayedLines(1);
+        label->setStyle("textAlign", QString::fromLatin1(c.align));
+        frame->validateNow();
+        label->setActualSize(200, label->height());
+        frame->validateNow();
+        const double text = label->textBlock().naturalWidth();
+        ASSERT_LT(text, 150);
+
+        QImage image(200, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 200, 30), QRectF(0, 0, 200, 30));
+        painter.end();
+        const auto [first, last] = inkedColumns(image);
+        ASSERT_GE(first, 0) << c.align;
+        const double middle = (first + last + 1) / 2.0;
+        EXPECT_NEAR(middle, text / 2 + c.share * (200 - text), 3) << c.align;
+    }
 }
 
 TEST_F(Text, HandwritingFamiliesResolveToTheBundledFace)
