@@ -1,7 +1,8 @@
 // Draws the gallery of the control kinds and of the icon library from the running code: every template of
 // the component library, by category, at its default size and stretched, and every icon of the icon table.
 // gallery OUTDIR writes kinds.png, kinds-stretched.png, kinds-zoom3.png, templates.png and icons.png, and in
-// kinds/ one strip a kind at twice its size: at its default size, shrunk, stretched and disabled.
+// kinds/ one strip a kind at twice its size: at its default size, shrunk, stretched and disabled; and in
+// properties/ a sheet a kind with one drawing for each choice of each of its advanced properties.
 #include "base/Services.h"
 #include "controls/core/ControlFactory.h"
 #include "controls/core/WFBase.h"
@@ -36,7 +37,14 @@ struct Drawing {
     QRectF bounds;
 };
 
-Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false)
+/// A value an advanced property is given, as the properties panel gives it.
+struct Setting {
+    QString name;
+    QString value;
+    QString type;
+};
+
+Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false, const Setting& setting = {})
 {
     Drawing drawing;
     drawing.name = row.attribute(u"name");
@@ -73,6 +81,10 @@ Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false)
         scene.addItem(view);
         SkinUtil::applyTheme(view);
         view->validateNow();
+        if (!setting.name.isEmpty()) {
+            view->setWFAdvancedProperty(setting.name, setting.value, setting.type);
+            view->validateNow();
+        }
         drawing.views.append(view);
     }
     for (WFBase* view : drawing.views)
@@ -176,6 +188,87 @@ void renderStrip(const XmlNode& row, const QString& file)
     strip.save(file);
 }
 
+/// Every choice that the properties panel offers for the kind's advanced properties: each option of a list or
+/// a bar, the other state of a toggle, and the ends of a slider.
+QList<std::pair<QString, Setting>> settingsOf(const QString& kind)
+{
+    QList<std::pair<QString, Setting>> settings;
+    for (const XmlNode& prop : WFModel::instance().xmlDefaultProperties.elements()) {
+        if (prop.attribute(u"name") != kind)
+            continue;
+        for (const XmlNode& item : prop.firstElement(u"advancedproperties").elements()) {
+            const QString name = item.attribute(u"property");
+            const QString type = item.attribute(u"type");
+            const QString component = item.attribute(u"component");
+            QStringList values;
+            if (const XmlNode options = item.firstElement(u"options")) {
+                for (const XmlNode& option : options.elements())
+                    values.append(option.attribute(u"data"));
+            } else if (component == u"ToggleButton") {
+                values = {QStringLiteral("true"), QStringLiteral("false")};
+            } else if (component == u"HSlider" || component == u"NumericStepper") {
+                values = {item.attribute(u"minimum"), item.attribute(u"maximum")};
+            }
+            for (const QString& value : values)
+                settings.append({name + QStringLiteral(" = ") + value, {name, value, type}});
+        }
+    }
+    return settings;
+}
+
+void renderSettings(const XmlNode& row, const QString& file)
+{
+    const QList<std::pair<QString, Setting>> settings = settingsOf(row.attribute(u"name"));
+    if (settings.isEmpty())
+        return;
+    constexpr qreal zoom = 2;
+    constexpr int columns = 4;
+    QList<Drawing> drawings;
+    for (const auto& [caption, setting] : settings)
+        drawings.append(draw(row, 1, false, setting));
+    QList<qreal> widths(columns, 0);
+    QList<qreal> heights((drawings.size() + columns - 1) / columns, 0);
+    for (int i = 0; i < drawings.size(); ++i) {
+        const QSizeF size = drawings[i].bounds.size() * zoom;
+        widths[i % columns] = std::max({widths[i % columns], size.width(), 160.0});
+        heights[i / columns] = std::max(heights[i / columns], size.height() + kLabelHeight);
+    }
+    qreal width = kPad;
+    for (qreal w : widths)
+        width += w + kPad;
+    qreal height = kPad;
+    for (qreal h : heights)
+        height += h + kPad;
+    QImage sheet(QSize(int(width), int(height)), QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(QColor(0xF3, 0xF4, 0xF5));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font(Fonts::kApplication);
+    font.setPixelSize(12);
+    painter.setFont(font);
+    qreal y = kPad;
+    for (int r = 0; r < heights.size(); ++r) {
+        qreal x = kPad;
+        for (int c = 0; c < columns && r * columns + c < drawings.size(); ++c) {
+            Drawing& drawing = drawings[r * columns + c];
+            const QRectF target(QPointF(x, y), drawing.bounds.size() * zoom);
+            painter.fillRect(target, Qt::white);
+            if (!drawing.bounds.isEmpty())
+                drawing.scene->render(&painter, target, drawing.bounds);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(x, y + heights[r] - kLabelHeight, widths[c], kLabelHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, settings[r * columns + c].first);
+            x += widths[c] + kPad;
+        }
+        y += heights[r] + kPad;
+    }
+    painter.end();
+    sheet.save(file);
+    for (Drawing& drawing : drawings)
+        dropViews(drawing);
+}
+
 void renderIcons(const QString& file)
 {
     const XmlNode table = WFModel::instance().xmlIcons;
@@ -249,10 +342,12 @@ int main(int argc, char** argv)
     renderSheet(templates, 1, 1, out.filePath(QStringLiteral("templates.png")));
     renderIcons(out.filePath(QStringLiteral("icons.png")));
     QDir().mkpath(out.filePath(QStringLiteral("kinds")));
+    QDir().mkpath(out.filePath(QStringLiteral("properties")));
     for (const XmlNode& row : kinds) {
         QString name = row.attribute(u"name");
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
         renderStrip(row, out.filePath(QStringLiteral("kinds/%1.png").arg(name)));
+        renderSettings(row, out.filePath(QStringLiteral("properties/%1.png").arg(name)));
     }
     return 0;
 }
