@@ -493,6 +493,13 @@ TEST_F(CanvasWalk, UndoingAGroupsResizeGivesBackTheDocumentBeforeItExactlyHereAn
                 button("a", 40, 40, 131, 25, 0, 0) + button("b", 40, 70, 61, 29, 0, 30)
                     + button("c", 104, 70, 67, 29, 64, 30)),
             By::Height},
+        {"a member that sizes itself, as a text input added from the library does",
+            group("g", 40, 40, 293, 127,
+                button("a", 40, 40, 54, 26, 0, 0)
+                    + uR"(<control name="TextInput" id="t"><data><label>Enter text here...</label></data>)"
+                      uR"(<transform x="240" y="140" width="93" height="27" isAutoSize="true" xgroup="200" )"
+                      uR"(ygroup="100"/></control>)"_qs),
+            By::Frame},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shape);

@@ -150,8 +150,12 @@ void WFBase::setXmlData(const XmlNode& value)
     xmlTextStyle = element.elements(kText);
     xmlAdvancedProperties = element.elements(kAdvanced);
 
-    if (const XmlNode transform = firstOf(xmlTransform); transform && transform.hasAttribute(u"isAutoSize"))
-        setIsAutoSize(transform.attribute(u"isAutoSize") == u"true");
+    // The stored size is what the control last sized itself to. The natural size measured before may belong to
+    // another size (a text input keeps the height it is given), so the next layout pass measures it again.
+    if (const XmlNode transform = firstOf(xmlTransform); transform && transform.hasAttribute(u"isAutoSize")) {
+        boolAutoSize = transform.attribute(u"isAutoSize") == u"true";
+        invalidateDisplayList();
+    }
     for (const XmlNode& style : xmlStyles) {
         for (const auto& [name, text] : style.attributes())
             setStyle(name, text);
