@@ -206,6 +206,22 @@ TEST_F(ImageKinds, IconAndTextMeasuresTheIconAsDrawn)
     EXPECT_EQ(view->height(), natural);
 }
 
+TEST_F(ImageKinds, IconAndTextKeepsItsIconInPlaceWhenItsSizeIsGivenAgain)
+{
+    // Two controls chosen together get one size from the panel, the one that has it already too.
+    for (const char* position : {"top", "bottom", "left", "right"}) {
+        XmlNode element = templateOf(u"Icon and Text"_qs);
+        element.firstElement(u"advancedproperties").setAttribute(u"iconPosition"_qs, QString::fromLatin1(position));
+        auto* view = show<WFIconLabel>(element);
+        ASSERT_TRUE(view && view->iconGroup()) << position;
+        const QPointF placed = view->iconGroup()->scenePos();
+        view->setWFAdvancedProperty(u"iconSize"_qs, u"medium"_qs);
+        view->validateNow();
+        EXPECT_DOUBLE_EQ(view->iconGroup()->scenePos().x(), placed.x()) << position;
+        EXPECT_DOUBLE_EQ(view->iconGroup()->scenePos().y(), placed.y()) << position;
+    }
+}
+
 TEST_F(ImageKinds, IconAndTextAnswersAFingersDoubleTapWhereItLands)
 {
     XmlNode element = templateOf(u"Icon and Text"_qs);

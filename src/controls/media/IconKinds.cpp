@@ -60,6 +60,8 @@ void WFIconBase::setIconSize(const QString& sizeName)
     if (group)
         group->setSize(dblIconWidth, dblIconHeight);
     setIconPosition();
+    // A kind that lays the box out by rules places it again: the same size gives the box no new size to do so.
+    invalidateDisplayList();
 }
 
 void WFIconBase::setIconRotation(double degrees)
@@ -68,6 +70,7 @@ void WFIconBase::setIconRotation(double degrees)
     if (group)
         group->setRotation(dblRotation);
     setIconPosition();
+    invalidateDisplayList();
 }
 
 void WFIconBase::commitProperties()
