@@ -137,10 +137,20 @@ void UIGroup::updateDisplayList(double width, double height)
     const bool column = layoutKind == Layout::Column;
     const QString& align = column ? hAlign : vAlign;
     const double room = column ? width - padLeft - padRight : height - padTop - padBottom;
-    double position = column ? padTop : padLeft;
-    for (const Child& child : laidOutChildren(this)) {
+    const QList<Child> children = laidOutChildren(this);
+    const auto mainOf = [&](const Child& child) {
         const double preferredMain = column ? child.layout->preferredHeight() : child.layout->preferredWidth();
-        const double main = std::isnan(fixedRow) ? preferredMain : fixedRow;
+        return std::isnan(fixedRow) ? preferredMain : fixedRow;
+    };
+    // Along the layout the children start at the near end, or stand centred or at the far end of the room left.
+    double along = children.isEmpty() ? 0 : gapSize * double(children.size() - 1);
+    for (const Child& child : children)
+        along += mainOf(child);
+    const double roomAlong = column ? height - padTop - padBottom : width - padLeft - padRight;
+    const double mainOffset = std::max(0.0, crossOffset(column ? vAlign : hAlign, roomAlong, along));
+    double position = (column ? padTop : padLeft) + mainOffset;
+    for (const Child& child : children) {
+        const double main = mainOf(child);
         const double preferredCross = column ? child.layout->preferredWidth() : child.layout->preferredHeight();
         const double cross = align == QLatin1String("justify") ? std::max(0.0, room) : preferredCross;
         const double offset = crossOffset(align, room, cross);

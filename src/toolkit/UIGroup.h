@@ -7,8 +7,10 @@
 /// In a column the children follow each other downwards with `gap` between them, inside the paddings; each
 /// takes its preferred height, and its width from `horizontalAlign` ("justify" gives every child the full
 /// inner width; "left", "center", "right" keep the preferred width). A row works the same way across, with
-/// `verticalAlign` ("justify", "top", "middle", "bottom"). Children that are hidden or outside the layout
-/// take no room.
+/// `verticalAlign` ("justify", "top", "middle", "bottom"). Along the layout the children start at the near end,
+/// or, shorter than the room, centred or at the far end by the other alignment: `verticalAlign` "middle" or
+/// "bottom" in a column, `horizontalAlign` "center" or "right" in a row. Children that are hidden or outside the
+/// layout take no room.
 class UIGroup : public UIComponent {
     Q_OBJECT
 public:

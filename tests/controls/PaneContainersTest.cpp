@@ -6,6 +6,8 @@
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
 
+#include <functional>
+
 namespace {
 
 /// Answers the container's requests for nested views as the screen view does.
@@ -222,6 +224,35 @@ TEST_F(PaneContainers, TheTabsBarsTabsWearTheSkinOfTheirPositionAndNarrowAwayFro
         QList<QPointF>({{6, 0}, {47, 0}, {60, 24}, {0, 24}, {0, 6}}));
     EXPECT_EQ(corners(WFTabNavigatorButtonStripSkin::outline(box, 6, false)).mid(0, 4),
         QList<QPointF>({{0, 0}, {60, 0}, {47, 24}, {6, 24}}));
+}
+
+TEST_F(PaneContainers, TheTabsBarsTabsStandAtTheLeftInTheMiddleOrAtTheRightOfTheStrip)
+{
+    auto* tabs = showContainer<WFTabNavigator>(u"Tabs Bar"_qs, u"x=\"0\" y=\"0\" width=\"400\" height=\"200\""_qs,
+        u"selectedIndex=\"0\""_qs, {u"One"_qs, u"Second"_qs}, {QString(), QString()});
+    ASSERT_TRUE(tabs);
+    const auto margins = [tabs] {
+        const QRectF first = tabs->rowAt(0)->sceneBoundingRect();
+        const QRectF last = tabs->rowAt(tabs->rowCount() - 1)->sceneBoundingRect();
+        const QRectF strip = tabs->sceneBoundingRect();
+        return std::pair(first.left() - strip.left(), strip.right() - last.right());
+    };
+    const struct {
+        const char* position;
+        std::function<void(double, double)> check;
+    } cases[] = {
+        {"center", [](double left, double right) { EXPECT_NEAR(left, right, 1) << "centred"; }},
+        {"right", [](double, double right) { EXPECT_NEAR(right, 15, 1) << "15 from the right end"; }},
+        {"left", [](double left, double) { EXPECT_NEAR(left, 15, 1) << "15 from the left end"; }},
+    };
+    for (const auto& c : cases) {
+        tabs->setWFAdvancedProperty(u"tabHPosition"_qs, QString::fromLatin1(c.position));
+        tabs->validateNow();
+        const auto [left, right] = margins();
+        ASSERT_GT(left + right, 200) << "the tabs leave room in the strip";
+        SCOPED_TRACE(c.position);
+        c.check(left, right);
+    }
 }
 
 TEST_F(PaneContainers, TabsTappedInPreviewLeaveTheDocumentAsItWas)
