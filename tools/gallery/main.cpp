@@ -63,6 +63,14 @@ Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false, const Set
                     name, QString::number(std::round(transform.attribute(name).toDouble() * stretch)));
             }
         }
+        if (setting.type == u"text") {
+            XmlNode text = element.firstElement(u"text");
+            if (!text) {
+                text = XmlNode::element(QStringLiteral("text"));
+                element.appendChild(text);
+            }
+            text.setAttribute(setting.name, setting.value);
+        }
         if (disabled) {
             XmlNode properties = element.firstElement(u"advancedproperties");
             if (!properties) {
@@ -81,7 +89,7 @@ Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false, const Set
         scene.addItem(view);
         SkinUtil::applyTheme(view);
         view->validateNow();
-        if (!setting.name.isEmpty()) {
+        if (!setting.name.isEmpty() && setting.type != u"text") {
             view->setWFAdvancedProperty(setting.name, setting.value, setting.type);
             view->validateNow();
         }
@@ -189,13 +197,20 @@ void renderStrip(const XmlNode& row, const QString& file)
 }
 
 /// Every choice that the properties panel offers for the kind's advanced properties: each option of a list or
-/// a bar, the other state of a toggle, and the ends of a slider.
+/// a bar, the other state of a toggle, and the ends of a slider; and the text alignments where it offers them.
 QList<std::pair<QString, Setting>> settingsOf(const QString& kind)
 {
     QList<std::pair<QString, Setting>> settings;
     for (const XmlNode& prop : WFModel::instance().xmlDefaultProperties.elements()) {
         if (prop.attribute(u"name") != kind)
             continue;
+        if (prop.attribute(u"hasTextAlign") == u"true") {
+            for (const char* align : {"left", "center", "right"}) {
+                const QString value = QString::fromLatin1(align);
+                settings.append({QStringLiteral("textAlign = ") + value,
+                    {QStringLiteral("textAlign"), value, QStringLiteral("text")}});
+            }
+        }
         for (const XmlNode& item : prop.firstElement(u"advancedproperties").elements()) {
             const QString name = item.attribute(u"property");
             const QString type = item.attribute(u"type");
@@ -224,8 +239,9 @@ void renderSettings(const XmlNode& row, const QString& file)
     constexpr qreal zoom = 2;
     constexpr int columns = 4;
     QList<Drawing> drawings;
+    // An alignment shows only in a box wider than the text.
     for (const auto& [caption, setting] : settings)
-        drawings.append(draw(row, 1, false, setting));
+        drawings.append(draw(row, setting.type == u"text" ? 1.6 : 1, false, setting));
     QList<qreal> widths(columns, 0);
     QList<qreal> heights((drawings.size() + columns - 1) / columns, 0);
     for (int i = 0; i < drawings.size(); ++i) {
