@@ -45,6 +45,18 @@ bool writeAll(QFile& file, const QByteArray& bytes)
     return true;
 }
 
+/// The temporary file's name beside the target: ".name.XXXXXX", the name shortened where the whole would pass
+/// the longest file name a folder takes, so that a document of a long name can still be saved.
+QString temporaryTemplate(const QString& fileName)
+{
+    constexpr qsizetype kLongestName = 255;
+    constexpr qsizetype kAround = 8; // the dot before, and the dot and six characters after
+    QString name = fileName;
+    while (!name.isEmpty() && QFile::encodeName(name).size() > kLongestName - kAround)
+        name.chop(name.size() > 1 && name.back().isLowSurrogate() ? 2 : 1);
+    return QStringLiteral(".%1.XXXXXX").arg(name);
+}
+
 bool syncFolder(const QString& folder)
 {
     if (fails(AtomicFile::Step::SyncFolder))
@@ -65,7 +77,7 @@ AtomicFile::Result AtomicFile::write(const QString& path, const QByteArray& byte
     const QString folder = target.absolutePath();
     const QString shown = QDir::toNativeSeparators(path);
 
-    QTemporaryFile temporary(QDir(folder).filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+    QTemporaryFile temporary(QDir(folder).filePath(temporaryTemplate(target.fileName())));
     if (fails(Step::Open) || !temporary.open())
         return {tr("Could not create a file in %1: %2").arg(QDir::toNativeSeparators(folder), temporary.errorString())};
     // A temporary file is private to its owner; the document keeps the permissions it had.

@@ -112,6 +112,22 @@ TEST_F(DocumentsTest, RenamesTheOpenPackageAndRefusesTakenNames)
     EXPECT_EQ(listed(*controller), QStringList{"Plan2.wfp"});
 }
 
+TEST_F(DocumentsTest, ADocumentOfTheLongestNameSavesAgain)
+{
+    // Package names of 255 bytes, the longest a folder takes, in one-, two- and four-byte characters.
+    const QString longest[]
+        = {QString(251, u'a'), QString(125, u'é') + u'x', QString::fromUtf8("😀").repeated(62) + QStringLiteral("xyz")};
+    for (const QString& name : longest) {
+        const OpenResult document = open();
+        ASSERT_TRUE(document.ok());
+        ASSERT_EQ(QFile::encodeName(name + QStringLiteral(".wfp")).size(), 255);
+        ASSERT_TRUE(save(name, partsOf(document))) << name.toStdString();
+        EXPECT_TRUE(save(name, partsOf(document))) << name.toStdString();
+        EXPECT_TRUE(open(documentPath(name + QStringLiteral(".wfp"))).ok());
+    }
+    EXPECT_EQ(listed(*controller).size(), 3);
+}
+
 TEST_F(DocumentsTest, SortsIgnoreCaseAndKeepTheOrderOfEqualOnes)
 {
     const QDateTime noon(QDate(2024, 5, 1), QTime(12, 0));
