@@ -156,7 +156,8 @@ public:
     QString currentFile() const { return strCurrentFile; }
     /// Whether saving under this name would replace a package other than the open document's own.
     bool nameTakenByOther(const QString& name);
-    /// The package path of a document name: one plain file name in the documents folder, or nothing.
+    /// The package path of a document name: one plain file name in the documents folder that the list shows (so
+    /// not hidden behind a leading dot), or nothing.
     std::optional<QString> packagePathFor(const QString& name) const;
     void renameLocalFile(const QString& newName);
     /// Deletes a package of the list by file name; the open document's package cannot be deleted.

@@ -146,8 +146,10 @@ void AIRWebController::renameLocalFile(const QString& newName)
         return;
     }
     const QFileInfo from(source);
-    const std::optional<QString> target
-        = SafePath::packagePath(from.absolutePath(), session.validateDocName(newName) + u'.' + from.suffix());
+    const QString base = session.validateDocName(newName);
+    const std::optional<QString> target = base.startsWith(u'.')
+        ? std::nullopt
+        : SafePath::packagePath(from.absolutePath(), base + u'.' + from.suffix());
     if (!target) {
         Q_EMIT renameComplete(QStringLiteral("Failure"));
         return;

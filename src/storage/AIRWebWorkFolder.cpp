@@ -84,7 +84,8 @@ std::optional<QString> AIRWebController::packagePathFor(const QString& name) con
 {
     ManageModel& session = ManageModel::instance();
     const QString base = session.validateDocName(name);
-    if (base.isEmpty() || base.trimmed().isEmpty())
+    // The list leaves hidden files out, so a package named with a leading dot would vanish from it.
+    if (base.isEmpty() || base.trimmed().isEmpty() || base.startsWith(u'.'))
         return std::nullopt;
     return SafePath::packagePath(session.docsStorageDirectory(), base + u'.' + session.appFileExtension());
 }

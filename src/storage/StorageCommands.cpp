@@ -82,7 +82,8 @@ bool StorageCommands::refuseTakenName(const QString& name, const SaveArgs& args)
     Q_EMIT hideBusy();
     restoreName();
     if (invalid)
-        Q_EMIT userAlert(QStringLiteral("Save"), tr("A document name is one line without / or \\."));
+        Q_EMIT userAlert(
+            QStringLiteral("Save"), tr("A document name is one line without / or \\ that does not begin with a dot."));
     else
         Q_EMIT userAlert(AlertKeys::FILE_NAME_EXISTS, {});
     saveCallBackArgs = args;
@@ -257,7 +258,8 @@ void StorageCommands::saveDocNameEnteredHandler(const std::optional<QString>& te
             restoreName();
             beforeSaveAs.reset();
             if (invalid)
-                Q_EMIT userAlert(QStringLiteral("Save"), tr("A document name is one line without / or \\."));
+                Q_EMIT userAlert(QStringLiteral("Save"),
+                    tr("A document name is one line without / or \\ that does not begin with a dot."));
             else
                 Q_EMIT userAlert(AlertKeys::FILE_NAME_EXISTS, {});
             return;

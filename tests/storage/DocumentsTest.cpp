@@ -128,6 +128,21 @@ TEST_F(DocumentsTest, ADocumentOfTheLongestNameSavesAgain)
     EXPECT_EQ(listed(*controller).size(), 3);
 }
 
+TEST_F(DocumentsTest, NoNameHidesADocumentFromTheList)
+{
+    ASSERT_TRUE(open().ok());
+    ASSERT_TRUE(save(QStringLiteral("Plan"), {}));
+    EXPECT_FALSE(save(QStringLiteral(".Plan"), {}));
+    QSignalSpy renamed(controller.get(), &AIRWebController::renameComplete);
+    for (const char* name : {".Plan", ".", "..wfp"}) {
+        controller->renameLocalFile(QLatin1String(name));
+        ASSERT_EQ(renamed.size(), 1) << name;
+        EXPECT_EQ(renamed.takeFirst().first().toString(), u"Failure") << name;
+    }
+    EXPECT_EQ(listed(*controller), QStringList{"Plan.wfp"});
+    EXPECT_EQ(QDir(documents()).entryList(QDir::Files | QDir::Hidden), QStringList{"Plan.wfp"});
+}
+
 TEST_F(DocumentsTest, SortsIgnoreCaseAndKeepTheOrderOfEqualOnes)
 {
     const QDateTime noon(QDate(2024, 5, 1), QTime(12, 0));
