@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <optional>
@@ -102,6 +103,12 @@ AtomicFile::Result AtomicFile::write(const QString& path, const QByteArray& byte
     if (!syncFolder(folder))
         return {tr("Could not save %1 to the device: %2").arg(shown, systemError())};
     return {};
+}
+
+bool AtomicFile::isTemporaryName(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
+    return pattern.match(fileName).hasMatch();
 }
 
 AtomicFile::Result AtomicFile::writeText(const QString& path, const QString& text)

@@ -20,6 +20,10 @@ struct Result {
 Result write(const QString& path, const QByteArray& bytes);
 Result writeText(const QString& path, const QString& text);
 
+/// Whether a file name is that of the temporary file of a write (".name.XXXXXX"), which a write stopped before
+/// its rename leaves behind.
+bool isTemporaryName(const QString& fileName);
+
 /// Makes one step of every write fail while it lives, as a full disk or a failing device would. For tests.
 class InjectedFault {
 public:

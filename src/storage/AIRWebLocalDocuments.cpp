@@ -16,6 +16,14 @@
 
 #include <algorithm>
 
+namespace {
+
+/// How long a write may take before what it left beside a package counts as left over. A second application
+/// on another private folder may share the documents folder, so a younger temporary file may be in use.
+constexpr int kLeftOverAgeSeconds = 60;
+
+} // namespace
+
 // Local documents list.
 
 bool AIRWebController::isDocumentExtension(const QString& extension) const
@@ -36,6 +44,7 @@ void AIRWebController::ensureList()
     const QDir folder(session.docsStorageDirectory());
     if (!folder.exists())
         return;
+    AIRWebUtils::removeLeftOverTemporaries(folder.path(), kLeftOverAgeSeconds);
     for (const QFileInfo& item : folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         if (isDocumentExtension(item.suffix()))
             addFileEntry(item.filePath());

@@ -5,10 +5,10 @@
 #include "storage/DocumentPackage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -22,19 +22,12 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-/// The temporary files of atomic writes (".name.XXXXXX") that a killed write may leave behind.
-bool isLeftOverTemporary(const QString& name)
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
-    return pattern.match(name).hasMatch();
-}
-
 StorageResult zipFolder(const QString& folder, const QString& prefix, QList<ZipEntry>& entries)
 {
     const QFileInfoList items
         = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& item : items) {
-        if (item.isSymLink() || isLeftOverTemporary(item.fileName()))
+        if (item.isSymLink() || AtomicFile::isTemporaryName(item.fileName()))
             continue;
         if (item.isDir()) {
             StorageResult inner = zipFolder(item.filePath(), prefix + item.fileName() + u'/', entries);
@@ -142,6 +135,15 @@ StorageResult AIRWebUtils::copyConfined(
     if (!file.open(QIODevice::ReadOnly))
         return {tr("Could not read %1: %2").arg(shown(*from), file.errorString())};
     return writeFileToDisk(targetFolder, name, file.readAll());
+}
+
+void AIRWebUtils::removeLeftOverTemporaries(const QString& folder, int minimumAgeSeconds)
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-minimumAgeSeconds);
+    for (const QFileInfo& item : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!item.isSymLink() && AtomicFile::isTemporaryName(item.fileName()) && item.lastModified() < before)
+            QFile::remove(item.filePath());
+    }
 }
 
 bool AIRWebUtils::removeFolder(const QString& folder)

@@ -262,6 +262,34 @@ TEST_F(PackageTest, ASaveKilledMidwayLeavesTheOldPackageAndIsNotPackedLater)
         EXPECT_FALSE(entry.name.startsWith(u'.')) << entry.name.toStdString();
 }
 
+TEST_F(PackageTest, WhatAKilledSaveLeftBesideThePackageGoesAtTheNextListing)
+{
+    ASSERT_TRUE(open().ok());
+    ASSERT_TRUE(save(QStringLiteral("Plan"), {}));
+    const QByteArray package = bytesOf(documentPath(QStringLiteral("Plan.wfp")));
+    const auto leave = [this, &package](const QString& name, int minutesAgo) {
+        QFile file(documentPath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(package);
+        file.flush();
+        ASSERT_TRUE(file.setFileTime(
+            QDateTime::currentDateTime().addSecs(-60ll * minutesAgo), QFileDevice::FileModificationTime));
+    };
+    // A write killed between its rename and the naming of its file, long ago and a moment ago; and a hidden
+    // file of the user's own that only looks a little like one.
+    leave(QStringLiteral(".Plan.wfp.a1B2c3"), 10);
+    leave(QStringLiteral(".Plan.wfp.Zz9Yy8"), 0);
+    leave(QStringLiteral(".notes"), 10);
+
+    AIRWebController fresh;
+    fresh.getRecentDocumentsList();
+    QStringList left = QDir(documents()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{".Plan.wfp.Zz9Yy8", ".notes", "Plan.wfp"}));
+    EXPECT_EQ(fresh.localDocuments().size(), 1);
+    EXPECT_EQ(bytesOf(documentPath(QStringLiteral("Plan.wfp"))), package);
+}
+
 TEST_F(PackageTest, AProcessKilledWhileWritingThePackageLeavesTheOldOne)
 {
     // A picture that does not compress makes the package far larger than any one part.
