@@ -311,6 +311,20 @@ TEST(ScreensList, AddsWithTheFirstSharedBackgroundAndReordersByTheHandle)
     }
     EXPECT_EQ(canvas.calls.filter(QStringLiteral("reorder")), QStringList{"reorder 0 2"});
 
+    // While a row is dragged it keeps its highlight, and a line along the edge of the row that it would land on
+    // shows where it goes; the line goes when the row is dropped.
+    const QRgb blue = Constants::COLOR_APP_SELECTION_BLUE;
+    const auto lineUnderThirdRow = [&] { return viewport->grab().toImage().pixel(1, 3 * rowHeight - 1) & 0xFFFFFF; };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(handleX, 5));
+    QTest::mouseMove(viewport, QPoint(handleX, 2 * rowHeight + 5));
+    EXPECT_EQ(list.selectedIndex(), 0);
+    EXPECT_EQ(viewport->grab().toImage().pixel(1, 5) & 0xFFFFFF, blue) << "the dragged row stays lit";
+    EXPECT_NE(viewport->grab().toImage().pixel(1, 2 * rowHeight + 5) & 0xFFFFFF, blue);
+    EXPECT_EQ(lineUnderThirdRow(), blue);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(handleX, 5));
+    EXPECT_NE(lineUnderThirdRow(), blue);
+    EXPECT_EQ(canvas.calls.filter(QStringLiteral("reorder")).size(), 1);
+
     // Without the edit right there is no add button and no handle.
     shell.edit = false;
     list.enforcePermissions();

@@ -34,6 +34,9 @@ public:
 
     /// Rows carry a drag handle at their right end while the user may reorder them.
     bool handles = false;
+    /// While a row is dragged: where it came from and the row it would land on when dropped now.
+    int dragFrom = -1;
+    int dropAt = -1;
 
     static int handleWidth() { return Constants::INT_PROP_BUTTON_SIZE - 10; }
 
@@ -60,7 +63,20 @@ public:
         const QRect text = option.rect.adjusted(int(AppSkin::units(5)), 0, -int(AppSkin::units(2)) - handle, 0);
         painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
             painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, text.width()));
+        paintDropLine(*painter, option.rect, index.row());
         painter->restore();
+    }
+
+    /// The line across the gap that a dragged row would fill: above the row it lands on when it moves up,
+    /// below it when it moves down.
+    void paintDropLine(QPainter& painter, const QRect& row, int index) const
+    {
+        if (dragFrom < 0 || index != dropAt || dropAt == dragFrom)
+            return;
+        const int thickness = std::max(2, int(AppSkin::units(2)));
+        const int y = dropAt < dragFrom ? row.top() : row.bottom() + 1 - thickness;
+        painter.fillRect(
+            QRect(row.left(), y, row.width(), thickness), QColor::fromRgb(Constants::COLOR_APP_SELECTION_BLUE));
     }
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
@@ -198,19 +214,23 @@ bool PageList::eventFilter(QObject* watched, QEvent* event)
         dragStart = rowAt(int(press->position().y()));
         rowTapped(dragStart);
         setSelectedIndex(dragStart);
+        showDrop(dragStart);
+        uiList->viewport()->setCursor(Qt::ClosedHandCursor);
         return true;
     }
     case QEvent::MouseMove:
         if (dragStart < 0)
             return false;
-        setSelectedIndex(rowAt(int(static_cast<QMouseEvent*>(event)->position().y())));
-        intSelectedIndex = dragStart;
+        // The dragged row keeps its highlight; a line shows where it would land.
+        showDrop(rowAt(int(static_cast<QMouseEvent*>(event)->position().y())));
         return true;
     case QEvent::MouseButtonRelease: {
         if (dragStart < 0)
             return false;
         const int from = std::exchange(dragStart, -1);
         const int to = rowAt(int(static_cast<QMouseEvent*>(event)->position().y()));
+        showDrop(-1);
+        uiList->viewport()->unsetCursor();
         setSelectedIndex(from);
         if (to != from && uiCanvas)
             uiCanvas->reorderPage(from, to);
@@ -219,6 +239,14 @@ bool PageList::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+void PageList::showDrop(int index)
+{
+    auto* rowPainter = static_cast<PageRowDelegate*>(rowDelegate);
+    rowPainter->dragFrom = index < 0 ? -1 : dragStart;
+    rowPainter->dropAt = index;
+    uiList->viewport()->update();
 }
 
 void PageList::activate()

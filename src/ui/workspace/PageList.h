@@ -72,6 +72,8 @@ private:
     void deleteConfirmed(const QString& id);
     void enableOptions();
     int rowAt(int y) const;
+    /// Marks the row that a dragged row would land on, or none for -1.
+    void showDrop(int index);
 
     WorkspaceCanvas* uiCanvas = nullptr;
     PageListToolbar* uiToolbar = nullptr;
