@@ -441,6 +441,15 @@ TEST_F(PropertiesPanel, TheScreenDescriptionStoresEscapedTextAndSkipsUnchangedVa
     EXPECT_EQ(recorded(), afterPurpose + 1);
     UndoRedoManager::instance().undo();
     EXPECT_EQ(notes.attribute(u"status"), QString());
+
+    // A status that is none of the rows (from another program) shows no row, not the last one shown.
+    description->statusList()->setSelectedIndex(2);
+    Q_EMIT description->statusList()->customDropDownSelected(u"Approved"_qs);
+    pageElement().firstElement(u"pagenotes").setAttribute(u"status"_qs, u"Needs work"_qs);
+    select({u"a"_qs});
+    select({});
+    EXPECT_EQ(description->statusList()->selectedIndex(), -1);
+    EXPECT_EQ(description->statusList()->button()->text(), u"Choose Status"_qs);
 }
 
 } // namespace

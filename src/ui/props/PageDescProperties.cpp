@@ -107,11 +107,9 @@ void PageDescProperties::resetValues()
         taDesc->setPlainText(StringUtils::unescapeText(xmlNotes.attribute(u"description")));
     }
     tiPurpose->setText(StringUtils::unescapeText(xmlNotes.attribute(u"purpose")));
-    const QString status = xmlNotes.attribute(u"status");
-    if (status.isEmpty())
-        ddlStatus->setSelectedIndex(-1);
-    else if (const qsizetype row = statuses().indexOf(status); row >= 0)
-        ddlStatus->setSelectedIndex(int(row));
+    // A status that is none of the rows (written by another program) shows no row rather than the one that the
+    // last screen had.
+    ddlStatus->setSelectedIndex(int(statuses().indexOf(xmlNotes.attribute(u"status"))));
 }
 
 void PageDescProperties::commitPendingEdits()
