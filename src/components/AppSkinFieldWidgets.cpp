@@ -95,6 +95,10 @@ AppSkinStepper::AppSkinStepper(QWidget* parent)
     setFont(AppSkin::font(std::floor(12 * AppSkin::scale())));
     makeTransparent(this);
     makeTransparent(lineEdit());
+    // A disabled stepper shows at half strength, its value too, so that it does not read as a field to type in.
+    QPalette palette = lineEdit()->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0, 0, 0, 128));
+    lineEdit()->setPalette(palette);
     lineEdit()->setTextMargins(int(std::lround(AppSkin::units(2))), 0, 0, 0);
 }
 
@@ -169,6 +173,8 @@ void AppSkinStepper::showEvent(QShowEvent* event)
 void AppSkinStepper::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (!isEnabled())
+        painter.setOpacity(0.5);
     const qreal w = AppSkin::stepperButtonWidth();
     AppSkin::paintField(
         painter, QRectF(0, 0, width() - w + 1, height()), {.backgroundColor = QColor(Qt::white)}, !isEnabled());

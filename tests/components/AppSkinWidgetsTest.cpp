@@ -259,6 +259,30 @@ TEST(AppSkinWidgets, StepperButtonsAreThirtyUnitsWide)
     EXPECT_EQ(changed.size(), 3);
 }
 
+TEST(AppSkinWidgets, ADisabledStepperShowsItsValueAtHalfStrength)
+{
+    Services services;
+    AppSkinStepper stepper;
+    stepper.setRange(0, 1000);
+    stepper.setValue(888);
+    stepper.resize(80, 40);
+    // The darkest pixel of the value's text: black while the stepper takes input, grey once it does not.
+    const auto darkestText = [&] {
+        QImage image(stepper.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        stepper.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int darkest = 255;
+        // Inside the field's border.
+        for (int y = 6; y < image.height() - 6; ++y)
+            for (int x = 4; x < stepper.findChild<QLineEdit*>()->width() - 4; ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        return darkest;
+    };
+    EXPECT_LT(darkestText(), 60);
+    stepper.setEnabled(false);
+    EXPECT_GT(darkestText(), 100);
+}
+
 TEST(AppSkinWidgets, TheWheelOverAStepperScrollsPastItWithoutChangingIt)
 {
     // A panel is scrolled with the wheel; a stepper that the pointer crosses must not take the wheel for itself.
