@@ -50,6 +50,19 @@ inline XmlNode placedTemplate(const QString& kind, XmlNode& page, const QString&
     return {};
 }
 
+/// The library's first template of the kind, as `placedTemplate` gives it, stretched to `size` whatever its
+/// proportions and the size of its content.
+inline XmlNode stretchedTemplate(const QString& kind, XmlNode& page, const QSize& size)
+{
+    XmlNode element = placedTemplate(kind, page);
+    XmlNode transform = element.firstElement(u"transform");
+    transform.setAttribute(u"width"_qs, QString::number(size.width()));
+    transform.setAttribute(u"height"_qs, QString::number(size.height()));
+    transform.setAttribute(u"aspectratio"_qs, u"false"_qs);
+    transform.setAttribute(u"isAutoSize"_qs, u"false"_qs);
+    return element;
+}
+
 /// Fresh services with the shipped themes and actions tables and every kind installed, and a scene to show
 /// views in.
 class ControlFixture : public ::testing::Test {
@@ -127,6 +140,16 @@ protected:
     {
         const QRectF around = view->sceneBoundingRect().adjusted(-10, -10, 10, 10);
         return inkOutside(around, QRegion(view->sceneBoundingRect().translated(-around.topLeft()).toAlignedRect()));
+    }
+
+    /// Inked pixels, on white, within 10 pixels around the view that lie beyond the reach of a sketched stroke (2
+    /// pixels) past the view's own box: a part drawn past the control, whatever the parts' bounds say.
+    int inkPastSketchReach(const WFBase* view)
+    {
+        const QRectF box = view->sceneBoundingRect();
+        const QRectF own(view->scenePos(), QSizeF(view->width(), view->height()));
+        const QRectF around = box.adjusted(-10, -10, 10, 10);
+        return inkOutside(around, QRegion(own.adjusted(-2, -2, 2, 2).translated(-around.topLeft()).toAlignedRect()));
     }
 
     /// The scene drawn over `around`, on white, at one pixel to a unit.

@@ -71,6 +71,40 @@ TEST_F(ScrollBars, AVerticalBarShowsItsThumbFromSixtyHigh)
     EXPECT_TRUE(vertical->thumb()->isVisible());
 }
 
+TEST_F(ScrollBars, ABarSqueezedAnyWayKeepsItsArrowsAndItsThumbOnItsTrack)
+{
+    struct Case {
+        QSize size;
+        bool horizontalThumb;
+        bool verticalThumb;
+    };
+    // A thumb shows where it fits between the arrows; across, it grows thin with the track.
+    const Case cases[] = {{{6, 6}, false, false}, {{10, 200}, false, true}, {{200, 10}, true, false},
+        {{2000, 8}, true, false}, {{8, 2000}, false, true}, {{40, 40}, false, false}, {{100, 12}, true, false},
+        {{12, 100}, false, true}, {{56, 18}, true, false}, {{55, 18}, false, false}};
+    for (const auto& [size, horizontalThumb, verticalThumb] : cases) {
+        for (const bool horizontal : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                << (horizontal ? "horizontal " : "vertical ") << size.width() << "x" << size.height());
+            scene.clear();
+            XmlNode page;
+            auto* view = show<WFScrollBarBase>(
+                stretchedTemplate(horizontal ? u"Horizontal Scrollbar"_qs : u"Vertical Scrollbar"_qs, page, size));
+            ASSERT_TRUE(view && view->thumb());
+            ASSERT_EQ(QSizeF(view->width(), view->height()), QSizeF(size));
+            EXPECT_EQ(inkOutsideBounds(view), 0);
+            EXPECT_EQ(inkPastSketchReach(view), 0);
+            UIComponent* thumb = view->thumb();
+            EXPECT_EQ(thumb->isVisible(), horizontal ? horizontalThumb : verticalThumb);
+            if (thumb->isVisible()) {
+                const QRectF placed = thumb->mapRectToItem(view, QRectF(0, 0, thumb->width(), thumb->height()));
+                EXPECT_TRUE(QRectF(0, 0, size.width(), size.height()).contains(placed))
+                    << placed.x() << "," << placed.y() << " " << placed.width() << "x" << placed.height();
+            }
+        }
+    }
+}
+
 TEST_F(ScrollBars, TheStoredPositionIsReadWhenTheThumbArrives)
 {
     const std::pair<QString, double> cases[] = {{u"<advancedproperties position=\"30\"/>"_qs, 30},

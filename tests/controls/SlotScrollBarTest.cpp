@@ -1,9 +1,11 @@
 #include "ControlFixture.h"
 
+#include "controls/containers/ContainerKinds.h"
 #include "controls/fields/FieldKinds.h"
 #include "controls/lists/WFListBase.h"
 #include "controls/scroll/ScrollBarKinds.h"
 #include "controls/tables/WFDataGridBase.h"
+#include "controls/windows/WFWindowBase.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ WFScrollBarBase* barOf(WFBase* view)
         return qobject_cast<WFScrollBarBase*>(grid->scrollBarView());
     if (auto* area = dynamic_cast<WFTextArea*>(view))
         return qobject_cast<WFScrollBarBase*>(area->scrollBarView());
+    if (auto* canvas = dynamic_cast<WFContainer*>(view))
+        return canvas->scrollBar();
+    if (auto* window = dynamic_cast<WFWindowBase*>(view))
+        return window->scrollBar();
     return nullptr;
 }
 
@@ -52,5 +58,29 @@ TEST_F(SlotScrollBars, ShowTheStoredPositionFollowEditsAndGoWhenSwitchedOff)
         view->validateNow();
         ASSERT_NE(barOf(view), nullptr);
         EXPECT_EQ(barOf(view)->position(), 10);
+    }
+}
+
+/// A built-in bar is 18 wide, or as wide as a thinner control; what it draws in that width the scroll bar kinds'
+/// own tests show.
+TEST_F(SlotScrollBars, StayWithinAControlThinnerThanThey)
+{
+    const QSize sizes[] = {{12, 100}, {6, 6}, {200, 10}, {8, 2000}, {40, 40}};
+    for (const char* kind : {"List", "Table/DataGrid", "TextArea", "Canvas", "Window"}) {
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(testing::Message() << kind << " " << size.width() << "x" << size.height());
+            scene.clear();
+            XmlNode page;
+            XmlNode element = stretchedTemplate(QString::fromLatin1(kind), page, size);
+            element.firstOrAppendElement(u"advancedproperties"_qs).setAttribute(u"vScrollBar"_qs, u"true"_qs);
+            WFBase* view = show(element);
+            ASSERT_NE(view, nullptr);
+            WFScrollBarBase* bar = barOf(view);
+            ASSERT_NE(bar, nullptr);
+            const QRectF placed = bar->mapRectToItem(view, QRectF(0, 0, bar->width(), bar->height()));
+            EXPECT_GE(placed.left(), 0);
+            EXPECT_LE(placed.right(), size.width());
+            EXPECT_EQ(bar->width(), std::min(size.width(), 18));
+        }
     }
 }

@@ -1,4 +1,5 @@
 #include "controls/containers/Accordion.h"
+#include "controls/core/SlotScrollBar.h"
 
 #include "base/Numbers.h"
 #include "controls/core/SkinPieces.h"
@@ -198,8 +199,9 @@ void WFAccordionSkin::updateDisplayList(double width, double height)
     if (UIComponent* slot = scrollbar()) {
         if (!sameLayoutValue(slot->constraints().top, layout.bodyTop))
             slot->setTop(layout.bodyTop);
-        if (slot->explicitHeight() != layout.body)
-            slot->setHeight(layout.body);
+        const double across = builtInBarThickness(width);
+        if (slot->explicitHeight() != layout.body || slot->explicitWidth() != across)
+            slot->setSize(across, layout.body);
     }
     update();
 }

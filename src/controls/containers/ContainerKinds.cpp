@@ -1,4 +1,5 @@
 #include "controls/containers/ContainerKinds.h"
+#include "controls/core/SlotScrollBar.h"
 
 #include "controls/containers/Accordion.h"
 #include "controls/containers/NestedViews.h"
@@ -255,7 +256,7 @@ void WFContainerSkin::updateDisplayList(double width, double height)
     if (UIComponent* slot = scrollbar()) {
         slot->setHeight(height);
         if (auto* canvas = dynamic_cast<WFContainer*>(hostComponent()); canvas && canvas->scrollBar())
-            canvas->scrollBar()->setHeight(height);
+            canvas->scrollBar()->setSize(builtInBarThickness(width), height);
     }
     update();
 }

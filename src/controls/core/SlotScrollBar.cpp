@@ -3,12 +3,6 @@
 #include "controls/core/ControlFactory.h"
 #include "controls/core/WFBase.h"
 
-namespace {
-
-constexpr int kWidth = 18;
-
-} // namespace
-
 bool SlotScrollBar::setOn(bool value)
 {
     if (value == boolOn)
@@ -72,7 +66,7 @@ void SlotScrollBar::apply(const QString& styleName)
     if (fit == Fit::Fill) {
         scrollBar->setEdges(0, 0, 0, 0);
     } else {
-        scrollBar->setWidth(kWidth);
+        scrollBar->setWidth(kBuiltInBarThickness);
         scrollBar->setTop(0);
         scrollBar->setBottom(0);
         scrollBar->setRight(0);

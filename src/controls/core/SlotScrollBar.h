@@ -5,7 +5,19 @@
 #include <QPointer>
 #include <QString>
 
+#include <algorithm>
+
 class UIComponent;
+
+/// The width of a built-in vertical scroll bar, and the height of a horizontal one.
+inline constexpr double kBuiltInBarThickness = 18;
+
+/// How wide a built-in vertical scroll bar stands beside a control `room` wide, or how high a horizontal one
+/// under a control `room` high: its own thickness, or all of a thinner control, so that it never reaches past it.
+inline double builtInBarThickness(double room)
+{
+    return std::clamp(room, 0.0, kBuiltInBarThickness);
+}
 
 /// The vertical scroll bar that lists, tables and text areas show in their skin's `scrollbar` part while
 /// "vScrollBar" is on, at "vScrollBarPosition" (whole percent). The bar is its own kind: a control shows one

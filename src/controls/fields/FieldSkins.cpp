@@ -1,4 +1,5 @@
 #include "controls/fields/FieldSkins.h"
+#include "controls/core/SlotScrollBar.h"
 
 #include "base/Numbers.h"
 #include "controls/buttons/WFButton.h"
@@ -109,11 +110,14 @@ void WFFieldSkin::updateDisplayList(double width, double height)
     }
     if (scrollbar) {
         bool holds = false;
+        const double across = builtInBarThickness(width);
+        if (scrollbar->explicitWidth() != across)
+            scrollbar->setWidth(across);
         for (QGraphicsItem* child : scrollbar->childItems()) {
             if (auto* bar = dynamic_cast<UIComponent*>(child)) {
                 holds = true;
-                if (bar->height() != height)
-                    bar->setHeight(height);
+                if (bar->width() != across || bar->height() != height)
+                    bar->setSize(across, height);
             }
         }
         if (UIComponent* host = hostComponent()) {

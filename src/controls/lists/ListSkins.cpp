@@ -1,4 +1,5 @@
 #include "controls/lists/ListSkins.h"
+#include "controls/core/SlotScrollBar.h"
 
 #include "base/Numbers.h"
 #include "controls/core/IconPart.h"
@@ -41,15 +42,16 @@ void recolour(UIComponent* group, const BGValues& values)
     }
 }
 
-/// Places the scroll bar slot; unchanged values leave the layout settled.
-void placeSlot(UIComponent* slot, double top, double height)
+/// Places the scroll bar slot beside a control `width` wide; unchanged values leave the layout settled.
+void placeSlot(UIComponent* slot, double top, double width, double height)
 {
     if (!slot)
         return;
     if (!sameLayoutValue(slot->constraints().top, top))
         slot->setTop(top);
-    if (slot->explicitHeight() != height)
-        slot->setHeight(height);
+    const double across = builtInBarThickness(width);
+    if (slot->explicitHeight() != height || slot->explicitWidth() != across)
+        slot->setSize(across, height);
 }
 
 /// The phone menu's border box: filled opaque and stroked 2 pixels wide in the border colour.
@@ -165,7 +167,7 @@ void WFListKindSkin::updateDisplayList(double width, double height)
     WFListBaseSkin::updateDisplayList(width, height);
     recolour(content, SkinUtil::getBGValues(this));
     const double top = slotTop();
-    placeSlot(scrollbar(), top, std::max(0.0, height - top));
+    placeSlot(scrollbar(), top, width, std::max(0.0, height - top));
     update();
 }
 

@@ -119,6 +119,13 @@ WFHScrollBar::WFHScrollBar(QGraphicsItem* parent)
     setHeight(18);
 }
 
+void WFHScrollBar::updateDisplayList(double width, double height)
+{
+    WFScrollBarBase::updateDisplayList(width, height);
+    if (thumb())
+        thumb()->setVisible(width >= intExcludeArea + thumb()->width());
+}
+
 WFVScrollBar::WFVScrollBar(QGraphicsItem* parent)
     : WFScrollBarBase(parent)
 {

@@ -54,11 +54,15 @@ private:
     bool thumbInvalid = false;
 };
 
-/// "Horizontal Scrollbar": 18 high, travel from 16 with 35 taken by the arrows.
+/// "Horizontal Scrollbar": 18 high, travel from 16 with 35 taken by the arrows; narrower than the arrows and the
+/// thumb together it shows no thumb.
 class WFHScrollBar : public WFScrollBarBase {
     Q_OBJECT
 public:
     explicit WFHScrollBar(QGraphicsItem* parent = nullptr);
+
+protected:
+    void updateDisplayList(double width, double height) override;
 };
 
 /// "Vertical Scrollbar", also the scroll bar built into lists, tables, text areas, containers and windows: 18

@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPrefix = u"plandra.wfcomponents.skins.sketchtheme."_qs;
@@ -30,16 +32,26 @@ void arrowHead(QPainter& painter, const QRectF& box, int dx, int dy)
     filledOutline(painter, pen.polyline(head, true), Qt::black, pen);
 }
 
+/// The share of their own length that two arrow buttons of `buttons` together keep on a track of `length`: all
+/// of it, or what lets them meet in the middle of a shorter one.
+qreal buttonShare(qreal length, qreal buttons)
+{
+    return std::clamp(length / buttons, 0.0, 1.0);
+}
+
 /// The horizontal track: arrow buttons 16 wide at the left and 19 at the right, where the thumb's travel ends.
 void hScrollBar(QPainter& painter, const QRectF& rect)
 {
     const SketchPen pen;
     const QRectF box = inset(rect);
+    const qreal share = buttonShare(rect.width(), 16 + 19);
+    const qreal left = 16 * share;
+    const qreal right = 19 * share;
     filledOutline(painter, pen.rect(box), kTrack, pen);
-    pen.drawLine(painter, QPointF(rect.left() + 16, box.top()), QPointF(rect.left() + 16, box.bottom()));
-    pen.drawLine(painter, QPointF(rect.right() - 19, box.top()), QPointF(rect.right() - 19, box.bottom()));
-    arrowHead(painter, QRectF(rect.left(), rect.top(), 16, rect.height()), -1, 0);
-    arrowHead(painter, QRectF(rect.right() - 19, rect.top(), 19, rect.height()), 1, 0);
+    pen.drawLine(painter, QPointF(rect.left() + left, box.top()), QPointF(rect.left() + left, box.bottom()));
+    pen.drawLine(painter, QPointF(rect.right() - right, box.top()), QPointF(rect.right() - right, box.bottom()));
+    arrowHead(painter, QRectF(rect.left(), rect.top(), left, rect.height()), -1, 0);
+    arrowHead(painter, QRectF(rect.right() - right, rect.top(), right, rect.height()), 1, 0);
 }
 
 /// The vertical track: arrow buttons 20 high at either end.
@@ -47,11 +59,12 @@ void vScrollBar(QPainter& painter, const QRectF& rect)
 {
     const SketchPen pen;
     const QRectF box = inset(rect);
+    const qreal button = 20 * buttonShare(rect.height(), 20 + 20);
     filledOutline(painter, pen.rect(box), kTrack, pen);
-    pen.drawLine(painter, QPointF(box.left(), rect.top() + 20), QPointF(box.right(), rect.top() + 20));
-    pen.drawLine(painter, QPointF(box.left(), rect.bottom() - 20), QPointF(box.right(), rect.bottom() - 20));
-    arrowHead(painter, QRectF(rect.left(), rect.top(), rect.width(), 20), 0, -1);
-    arrowHead(painter, QRectF(rect.left(), rect.bottom() - 20, rect.width(), 20), 0, 1);
+    pen.drawLine(painter, QPointF(box.left(), rect.top() + button), QPointF(box.right(), rect.top() + button));
+    pen.drawLine(painter, QPointF(box.left(), rect.bottom() - button), QPointF(box.right(), rect.bottom() - button));
+    arrowHead(painter, QRectF(rect.left(), rect.top(), rect.width(), button), 0, -1);
+    arrowHead(painter, QRectF(rect.left(), rect.bottom() - button, rect.width(), button), 0, 1);
 }
 
 void scrollThumb(QPainter& painter, const QRectF& rect)

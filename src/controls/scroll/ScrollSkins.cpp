@@ -4,6 +4,7 @@
 #include "skinning/SkinUtil.h"
 #include "skinning/ThemePiece.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,9 +16,9 @@ constexpr double kFree = SkinUtil::kFree;
 namespace TrackForms {
 
 const WFTrackSkin::Geometry hScrollBar
-    = {.track = "SkinHScrollBar", .thumbPiece = "SkinHScrollBarThumb", .thumb = QRectF(0, 5, 21, 0)};
+    = {.track = "SkinHScrollBar", .thumbPiece = "SkinHScrollBarThumb", .thumb = QRectF(0, 5, 21, 0), .across = 18};
 const WFTrackSkin::Geometry vScrollBar
-    = {.track = "SkinVScrollBar", .thumbPiece = "SkinVScrollBarThumb", .thumb = QRectF(5, 0, 0, 21)};
+    = {.track = "SkinVScrollBar", .thumbPiece = "SkinVScrollBarThumb", .thumb = QRectF(5, 0, 0, 21), .across = 18};
 const WFTrackSkin::Geometry hSlider = {.track = "SkinHSlider",
     .thumbPiece = "SkinHSliderThumb",
     .thumb = QRectF(0, 0, 10, 8),
@@ -66,6 +67,28 @@ void WFTrackSkin::updateSkin()
         thumbPicture = SkinUtil::applySkin(group, nullptr, QString::fromLatin1(shape.thumbPiece),
             shape.thumbPieceFirst ? 0 : -1, kFree, kFree, kFree, kFree);
     invalidateDisplayList();
+}
+
+void WFTrackSkin::updateDisplayList(double width, double height)
+{
+    WFScrollBarBaseSkin::updateDisplayList(width, height);
+    // A vertical thumb has its length set and takes its thickness from its piece, a horizontal one the other way.
+    fitThumbAcross(shape.thumb.height() > 0 ? width : height);
+}
+
+void WFTrackSkin::fitThumbAcross(double thickness)
+{
+    UIComponent* group = thumb();
+    if (shape.across <= 0 || !group || !thumbPicture)
+        return;
+    const double share = std::clamp(thickness / shape.across, 0.0, 1.0);
+    if (shape.thumb.height() > 0) {
+        group->setX(shape.thumb.x() * share);
+        thumbPicture->setSize(thumbPicture->measuredWidth() * share, thumbPicture->measuredHeight());
+    } else {
+        group->setY(shape.thumb.y() * share);
+        thumbPicture->setSize(thumbPicture->measuredWidth(), thumbPicture->measuredHeight() * share);
+    }
 }
 
 void WFTrackSkin::removeAllItems()

@@ -17,6 +17,9 @@ public:
         double trackTop = 0, trackBottom = 0, trackLeft = 0, trackRight = 0; ///< NaN leaves a side free
         double trackX = 0; ///< the track's x when its sides are free
         bool thumbPieceFirst = false;
+        /// The thickness of track that the thumb's place across it and its own thickness are set for; a thinner
+        /// track shrinks both in proportion, so that the thumb stays on it. 0 keeps them as they are.
+        double across = 0;
     };
 
     explicit WFTrackSkin(const Geometry& geometry, QGraphicsItem* parent = nullptr);
@@ -27,8 +30,11 @@ public:
 
 protected:
     void createChildren() override;
+    void updateDisplayList(double width, double height) override;
 
 private:
+    void fitThumbAcross(double thickness);
+
     Geometry shape;
     ThemePiece* track = nullptr;
     ThemePiece* thumbPicture = nullptr;

@@ -1,4 +1,5 @@
 #include "controls/tables/TableSkins.h"
+#include "controls/core/SlotScrollBar.h"
 
 #include "base/Numbers.h"
 #include "controls/core/SkinPieces.h"
@@ -99,11 +100,12 @@ void WFDataGridSkin::updateDisplayList(double width, double height)
         if (!sameLayoutValue(scrollbar->constraints().top, band))
             scrollbar->setTop(band);
         const double slot = std::max(0.0, height - band);
-        if (scrollbar->explicitHeight() != slot)
-            scrollbar->setHeight(slot);
+        const double across = builtInBarThickness(width);
+        if (scrollbar->explicitHeight() != slot || scrollbar->explicitWidth() != across)
+            scrollbar->setSize(across, slot);
         for (QGraphicsItem* child : scrollbar->childItems()) {
-            if (auto* bar = dynamic_cast<UIComponent*>(child); bar && bar->height() != slot)
-                bar->setHeight(slot);
+            if (auto* bar = dynamic_cast<UIComponent*>(child); bar && (bar->height() != slot || bar->width() != across))
+                bar->setSize(across, slot);
         }
     }
     if (content) {

@@ -1,4 +1,5 @@
 #include "controls/windows/FieldSet.h"
+#include "controls/core/SlotScrollBar.h"
 
 #include "base/Numbers.h"
 #include "controls/core/SkinPieces.h"
@@ -204,7 +205,7 @@ void WFFieldSetSkin::updateDisplayList(double width, double height)
     if (UIComponent* slot = scrollbar()) {
         slot->setHeight(std::max(0.0, height - 8));
         if (auto* fieldSet = dynamic_cast<WFFieldSet*>(host); fieldSet && fieldSet->scrollBar())
-            fieldSet->scrollBar()->setHeight(std::max(0.0, height - 8));
+            fieldSet->scrollBar()->setSize(builtInBarThickness(width), std::max(0.0, height - 8));
     }
     if (border) {
         if (border->pos() != QPointF(0, kBodyTop))

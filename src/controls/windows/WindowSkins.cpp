@@ -1,4 +1,5 @@
 #include "controls/windows/WindowSkins.h"
+#include "controls/core/SlotScrollBar.h"
 
 #include "base/Numbers.h"
 #include "controls/buttons/WFButton.h"
@@ -166,7 +167,7 @@ void WFWindowSkin::updateDisplayList(double width, double height)
         scrollbar->setY(hh);
         scrollbar->setHeight(height);
         if (host && host->scrollBar())
-            host->scrollBar()->setHeight(height - hh - cb + 3);
+            host->scrollBar()->setSize(builtInBarThickness(width), height - hh - cb + 3);
     }
     if (headerPiece)
         headerPiece->setY(hh - 4);
@@ -353,7 +354,7 @@ void WFBrowserWindowSkin::updateDisplayList(double width, double height)
         scrollbar->setHeight(height);
         if (host && host->scrollBar()) {
             const double bands = (header ? header->height() : 0) + (footer ? footer->height() : 0);
-            host->scrollBar()->setHeight(height - bands + 3);
+            host->scrollBar()->setSize(builtInBarThickness(width), height - bands + 3);
         }
     }
     if (link) {
