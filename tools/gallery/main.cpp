@@ -197,13 +197,23 @@ void renderStrip(const XmlNode& row, const QString& file)
 }
 
 /// Every choice that the properties panel offers for the kind's advanced properties: each option of a list or
-/// a bar, the other state of a toggle, and the ends of a slider; and the text alignments where it offers them.
-QList<std::pair<QString, Setting>> settingsOf(const QString& kind)
+/// a bar, the other state of a toggle, and the ends of a slider; a larger, red, bold and italic text where the kind
+/// has a text, and the text alignments where it offers them.
+QList<std::pair<QString, Setting>> settingsOf(const XmlNode& row)
 {
+    const QString kind = row.attribute(u"name");
     QList<std::pair<QString, Setting>> settings;
     for (const XmlNode& prop : WFModel::instance().xmlDefaultProperties.elements()) {
         if (prop.attribute(u"name") != kind)
             continue;
+        if (!row.firstElement(u"text").isNull()) {
+            const std::pair<const char*, const char*> looks[]
+                = {{"fontSize", "20"}, {"color", "0xCC0000"}, {"fontWeight", "bold"}, {"fontStyle", "italic"}};
+            for (const auto& [name, value] : looks) {
+                const Setting look{QString::fromLatin1(name), QString::fromLatin1(value), QStringLiteral("text")};
+                settings.append({look.name + QStringLiteral(" = ") + look.value, look});
+            }
+        }
         if (prop.attribute(u"hasTextAlign") == u"true") {
             for (const char* align : {"left", "center", "right"}) {
                 const QString value = QString::fromLatin1(align);
@@ -233,7 +243,7 @@ QList<std::pair<QString, Setting>> settingsOf(const QString& kind)
 
 void renderSettings(const XmlNode& row, const QString& file)
 {
-    const QList<std::pair<QString, Setting>> settings = settingsOf(row.attribute(u"name"));
+    const QList<std::pair<QString, Setting>> settings = settingsOf(row);
     if (settings.isEmpty())
         return;
     constexpr qreal zoom = 2;
@@ -241,7 +251,7 @@ void renderSettings(const XmlNode& row, const QString& file)
     QList<Drawing> drawings;
     // An alignment shows only in a box wider than the text.
     for (const auto& [caption, setting] : settings)
-        drawings.append(draw(row, setting.type == u"text" ? 1.6 : 1, false, setting));
+        drawings.append(draw(row, setting.name == u"textAlign" ? 1.6 : 1, false, setting));
     QList<qreal> widths(columns, 0);
     QList<qreal> heights((drawings.size() + columns - 1) / columns, 0);
     for (int i = 0; i < drawings.size(); ++i) {
