@@ -142,8 +142,12 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const QRectF bounds = boundingRect();
     const bool overflows = block.size().width() > width() + 0.5;
     const bool spills = top < bounds.top() || top + block.size().height() > bounds.bottom() + 0.5;
-    if (overflows || spills) {
-        painter->save();
+    // Unclipped before, the clip is simply switched off again: a fraction of saving and restoring the whole state.
+    const bool cuts = overflows || spills;
+    const bool clippedBefore = painter->hasClipping();
+    if (cuts) {
+        if (clippedBefore)
+            painter->save();
         QRectF clip = bounds;
         if (overflows) {
             clip.setLeft(0);
@@ -163,6 +167,8 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         left = align & Qt::AlignHCenter ? std::floor(spare / 2) : align & Qt::AlignRight ? spare : 0;
     }
     block.draw(painter, QPointF(left, top));
-    if (overflows || spills)
+    if (cuts && clippedBefore)
         painter->restore();
+    else if (cuts)
+        painter->setClipping(false);
 }

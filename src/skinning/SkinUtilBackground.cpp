@@ -233,7 +233,11 @@ BGValues SkinUtil::drawComponentBG(
     if (!target)
         return values;
     const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
-    painter.save();
+    // Only the hint, the pen and the brush change: setting them back costs a fraction of saving and restoring the
+    // painter's whole state, which every control's background would otherwise pay.
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    const QPen pen = painter.pen();
+    const QBrush brush = painter.brush();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(stateBrush(values, state, rect));
@@ -241,7 +245,9 @@ BGValues SkinUtil::drawComponentBG(
         painter.drawRect(rect);
     else
         painter.drawRoundedRect(rect, radius, radius);
-    painter.restore();
+    painter.setBrush(brush);
+    painter.setPen(pen);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
     return values;
 }
 

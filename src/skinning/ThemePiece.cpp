@@ -38,8 +38,9 @@ void ThemePiece::paintPart(QPainter* painter)
         return;
     const PictureRegistry& registry = PictureRegistry::instance();
     const QRectF target(0, 0, width(), height());
-    painter->save();
-    painter->setOpacity(painter->opacity() * std::clamp(transform.alphaMultiplier, 0.0, 1.0));
+    // The registry's drawing sets back all that it changes; the opacity is ours to set back.
+    const qreal opacity = painter->opacity();
+    painter->setOpacity(opacity * std::clamp(transform.alphaMultiplier, 0.0, 1.0));
     if (transform.offset == 0) {
         registry.paint(strName, *painter, target);
     } else {
@@ -50,5 +51,5 @@ void ThemePiece::paintPart(QPainter* painter)
             = registry.pixmap(strName, target.size(), scale, QColor::fromRgb(QRgb(transform.offset | 0xFF000000u)));
         painter->drawPixmap(target, pixmap, QRectF(pixmap.rect()));
     }
-    painter->restore();
+    painter->setOpacity(opacity);
 }

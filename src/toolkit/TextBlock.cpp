@@ -233,9 +233,11 @@ void TextBlock::draw(QPainter* painter, const QPointF& origin) const
     ensureLayout();
     if (shownLines == 0)
         return;
-    painter->save();
+    // The lines set back what they change themselves; only the pen is ours to set back, which costs a fraction of
+    // saving and restoring the painter's whole state.
+    const QPen pen = painter->pen();
     painter->setPen(base.color);
     for (int i = 0; i < shownLines; ++i)
         layout->lineAt(i).draw(painter, origin);
-    painter->restore();
+    painter->setPen(pen);
 }

@@ -100,6 +100,28 @@ TEST_F(Background, RoundsItsCornersAtHalfSizeAndAbove)
     EXPECT_EQ(cornerAlpha(0.32), 255);
 }
 
+// What is drawn after a background, the control's border and label, is drawn with the painter as it was given, with
+// or without antialiasing, square corners or round.
+TEST_F(Background, LeavesThePaintersPenBrushAndHintsAsTheyWere)
+{
+    for (const bool antialiased : {false, true}) {
+        for (const double radius : {0.0, 6.0}) {
+            view.setStyle(u"cornerRadius"_qs, radius);
+            QImage image(60, 30, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, antialiased);
+            const QPen pen(Qt::red, 3);
+            const QBrush brush(Qt::green, Qt::Dense4Pattern);
+            painter.setPen(pen);
+            painter.setBrush(brush);
+            SkinUtil::drawComponentBG(painter, &view, u"up"_qs, QRectF(0, 0, 40, 20));
+            EXPECT_EQ(painter.pen(), pen) << antialiased << radius;
+            EXPECT_EQ(painter.brush(), brush) << antialiased << radius;
+            EXPECT_EQ(painter.testRenderHint(QPainter::Antialiasing), antialiased) << radius;
+        }
+    }
+}
+
 // The values are kept while no style changes; each change that can change what a component's styles read as
 // reads them anew.
 TEST_F(Background, KeptValuesFollowEveryChangeOfTheStylesTheyWereReadFrom)

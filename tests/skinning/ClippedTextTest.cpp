@@ -73,6 +73,36 @@ TEST(ClippedText, StaysWithinAPartThatClipsWhatItHolds)
     EXPECT_LE(cutAtHolder, 61);
 }
 
+// A label cut at its sides draws only inside them, and whatever is drawn after it with the same painter is neither
+// cut there nor drawn in the label's colour.
+TEST(ClippedText, LeavesThePainterUncutAndItsPenAsItWas)
+{
+    Services services;
+    UIScene scene;
+    auto* label = new CustomLabel;
+    label->setStyle(u"fontSize"_qs, 16);
+    label->setStyle(u"color"_qs, u"0x0000FF"_qs);
+    label->setSize(60, 30);
+    label->setMaxDisplayedLines(1);
+    label->setLabel(u"MMMMMMMMMMMMMMMMMMMM"_qs, u"MMMMMMMMMMMMMMMMMMMM"_qs, {});
+    scene.addItem(label);
+    label->validateNow();
+    ASSERT_GT(label->textLineWidth(), label->width()) << "the text must be wider than its label";
+
+    QImage image(200, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QPen pen(Qt::red);
+    painter.setPen(pen);
+    label->paint(&painter, nullptr, nullptr);
+    EXPECT_LE(rightmostInk(image), 61);
+    EXPECT_FALSE(painter.hasClipping());
+    EXPECT_EQ(painter.pen(), pen);
+    painter.fillRect(QRect(150, 0, 10, 30), Qt::black);
+    painter.end();
+    EXPECT_EQ(rightmostInk(image), 159);
+}
+
 // Lines wrapped past a label's height end where its bounds end, on every surface: the canvas keeps only what lies
 // within an item's bounds, and a picture or a page exported draws the label as the canvas shows it.
 TEST(ClippedText, WrappedLinesEndWhereTheLabelsBoundsEnd)
