@@ -1,6 +1,7 @@
 // Draws the gallery of the control kinds and of the icon library from the running code: every template of
 // the component library, by category, at its default size and stretched, and every icon of the icon table.
-// gallery OUTDIR writes kinds.png, kinds-stretched.png, kinds-zoom3.png, templates.png and icons.png, and in
+// gallery OUTDIR writes kinds.png, kinds-stretched.png, kinds-zoom3.png, kinds-backgroundColor.png and
+// kinds-borderColor.png (every kind in blue), templates.png and icons.png, and in
 // kinds/ one strip a kind at twice its size: at its default size, shrunk, stretched and disabled; and in
 // properties/ a sheet a kind with one drawing for each choice of each of its advanced properties.
 #include "base/Services.h"
@@ -63,13 +64,15 @@ Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false, const Set
                     name, QString::number(std::round(transform.attribute(name).toDouble() * stretch)));
             }
         }
-        if (setting.type == u"text") {
-            XmlNode text = element.firstElement(u"text");
-            if (!text) {
-                text = XmlNode::element(QStringLiteral("text"));
-                element.appendChild(text);
+        // Text and colour settings stand in the control's own elements, as a document stores them.
+        if (setting.type == u"text" || setting.type == u"colour") {
+            const QString holder = setting.type == u"text" ? QStringLiteral("text") : QStringLiteral("style");
+            XmlNode styles = element.firstElement(holder);
+            if (!styles) {
+                styles = XmlNode::element(holder);
+                element.appendChild(styles);
             }
-            text.setAttribute(setting.name, setting.value);
+            styles.setAttribute(setting.name, setting.value);
         }
         if (disabled) {
             XmlNode properties = element.firstElement(u"advancedproperties");
@@ -89,7 +92,7 @@ Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false, const Set
         scene.addItem(view);
         SkinUtil::applyTheme(view);
         view->validateNow();
-        if (!setting.name.isEmpty() && setting.type != u"text") {
+        if (!setting.name.isEmpty() && setting.type != u"text" && setting.type != u"colour") {
             view->setWFAdvancedProperty(setting.name, setting.value, setting.type);
             view->validateNow();
         }
@@ -110,11 +113,12 @@ void dropViews(Drawing& drawing)
 }
 
 /// A sheet of the rows in a grid, each cell as large as the largest drawing of its row of the grid.
-void renderSheet(const QList<XmlNode>& rows, qreal stretch, qreal zoom, const QString& file)
+void renderSheet(
+    const QList<XmlNode>& rows, qreal stretch, qreal zoom, const QString& file, const Setting& setting = {})
 {
     QList<Drawing> drawings;
     for (const XmlNode& row : rows)
-        drawings.append(draw(row, stretch));
+        drawings.append(draw(row, stretch, false, setting));
     QList<qreal> columnWidths(kColumns, 0);
     QList<qreal> rowHeights((drawings.size() + kColumns - 1) / kColumns, 0);
     for (int i = 0; i < drawings.size(); ++i) {
@@ -197,8 +201,8 @@ void renderStrip(const XmlNode& row, const QString& file)
 }
 
 /// Every choice that the properties panel offers for the kind's advanced properties: each option of a list or
-/// a bar, the other state of a toggle, and the ends of a slider; a larger, red, bold and italic text where the kind
-/// has a text, and the text alignments where it offers them.
+/// a bar, the other state of a toggle, and the ends of a slider; a blue background and a blue border; a larger,
+/// red, bold and italic text where the kind has a text, and the text alignments where it offers them.
 QList<std::pair<QString, Setting>> settingsOf(const XmlNode& row)
 {
     const QString kind = row.attribute(u"name");
@@ -206,6 +210,10 @@ QList<std::pair<QString, Setting>> settingsOf(const XmlNode& row)
     for (const XmlNode& prop : WFModel::instance().xmlDefaultProperties.elements()) {
         if (prop.attribute(u"name") != kind)
             continue;
+        for (const char* name : {"backgroundColor", "borderColor"}) {
+            const Setting colour{QString::fromLatin1(name), QStringLiteral("0x3366CC"), QStringLiteral("colour")};
+            settings.append({colour.name + QStringLiteral(" = ") + colour.value, colour});
+        }
         if (!row.firstElement(u"text").isNull()) {
             const std::pair<const char*, const char*> looks[]
                 = {{"fontSize", "20"}, {"color", "0xCC0000"}, {"fontWeight", "bold"}, {"fontStyle", "italic"}};
@@ -365,6 +373,11 @@ int main(int argc, char** argv)
     renderSheet(kinds, 1, 1, out.filePath(QStringLiteral("kinds.png")));
     renderSheet(kinds, 1.6, 1, out.filePath(QStringLiteral("kinds-stretched.png")));
     renderSheet(kinds, 1, 3, out.filePath(QStringLiteral("kinds-zoom3.png")));
+    for (const char* colour : {"backgroundColor", "borderColor"}) {
+        const QString name = QString::fromLatin1(colour);
+        renderSheet(kinds, 1, 1, out.filePath(QStringLiteral("kinds-%1.png").arg(name)),
+            {name, QStringLiteral("0x3366CC"), QStringLiteral("colour")});
+    }
     renderSheet(templates, 1, 1, out.filePath(QStringLiteral("templates.png")));
     renderIcons(out.filePath(QStringLiteral("icons.png")));
     QDir().mkpath(out.filePath(QStringLiteral("kinds")));
