@@ -50,6 +50,19 @@ inline XmlNode placedTemplate(const QString& kind, XmlNode& page, const QString&
     return {};
 }
 
+/// The inked rows and columns of the picture: its bounding box of non-white pixels.
+inline QRect inkBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
 /// The library's first template of the kind, as `placedTemplate` gives it, stretched to `size` whatever its
 /// proportions and the size of its content.
 inline XmlNode stretchedTemplate(const QString& kind, XmlNode& page, const QSize& size)

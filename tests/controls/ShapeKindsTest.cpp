@@ -101,7 +101,8 @@ TEST_F(ShapeKinds, AStampShowsThePictureOfItsType)
 
 TEST_F(ShapeKinds, AStampStretchedAnyWayKeepsItsTurnedFrameInsideItsBox)
 {
-    const QSize sizes[] = {{200, 80}, {400, 40}, {60, 160}, {600, 300}};
+    const QSize sizes[]
+        = {{200, 80}, {400, 40}, {60, 160}, {600, 300}, {10, 200}, {8, 2000}, {200, 10}, {2000, 8}, {6, 6}};
     for (const QSize& size : sizes) {
         scene.clear();
         auto* stamp = show<WFStamp>(inPage(uR"(<control name="Stamp" id="st"><transform x="0" y="0" width="%1" )"
@@ -111,6 +112,10 @@ TEST_F(ShapeKinds, AStampStretchedAnyWayKeepsItsTurnedFrameInsideItsBox)
         ASSERT_NE(stamp, nullptr);
         EXPECT_EQ(QSizeF(stamp->width(), stamp->height()), QSizeF(size));
         EXPECT_EQ(inkOutsideBounds(stamp), 0) << size.width() << "x" << size.height();
+        // Turned less when it is long or tall, the frame still spans its box along its longer side.
+        const QRect ink = inkBox(rendered(stamp->sceneBoundingRect()));
+        EXPECT_GE(std::max(ink.width(), ink.height()), 0.6 * std::max(size.width(), size.height()))
+            << size.width() << "x" << size.height();
     }
 }
 

@@ -190,19 +190,6 @@ TEST_F(TextAndButtons, ButtonStatesFollowThePointerInPreviewOnly)
     EXPECT_EQ(button->skin()->opacity(), 0.5);
 }
 
-/// The inked rows and columns of the picture: its bounding box of non-white pixels.
-QRect inkBox(const QImage& image)
-{
-    QRect box;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                box |= QRect(x, y, 1, 1);
-        }
-    }
-    return box;
-}
-
 TEST_F(TextAndButtons, ASwitchStretchedAnyWayStaysAPillInsideItsBox)
 {
     const QSize sizes[] = {{70, 25}, {400, 30}, {60, 60}, {30, 400}, {10, 200}};

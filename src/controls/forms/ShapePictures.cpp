@@ -82,32 +82,54 @@ const Stamp kStamps[] = {
 void stamp(QPainter& painter, const QRectF& box, const Stamp& entry)
 {
     const QColor ink = QColor::fromRgb(entry.ink);
-    constexpr double kTurn = -4;
-    painter.translate(box.center());
-    painter.rotate(kTurn);
-    SketchPen pen(ink, std::max(2.0, box.height() * 0.05));
-    // Turned, the frame's corners reach further out the longer it is, so shrink it until its turned outline and
-    // stroke lie inside the box, however the stamp is stretched.
-    const double angle = std::abs(kTurn) * std::numbers::pi / 180;
+    // Strokes and margins follow the height that the stamp would have at its own proportions, 150 x 60, so that
+    // one stretched tall keeps them as fine as one stretched wide.
+    const double thickness = std::min(box.height(), box.width() * 0.4);
+    SketchPen pen(ink, std::max(2.0, thickness * 0.05));
+    // Turned, the frame's corners reach further out the longer it is. A stamp too long or too tall to take the
+    // whole turn at its full size is turned less, down to not at all, and only then each side shrinks to its box.
     const double w = box.width() * 0.9;
     const double h = box.height() * 0.72;
     const double reach = pen.width() + 2 * pen.wobble();
-    const double fit = std::min({1.0, (box.width() - reach) / (w * std::cos(angle) + h * std::sin(angle)),
-        (box.height() - reach) / (w * std::sin(angle) + h * std::cos(angle))});
-    const QRectF frame(-w * fit / 2, -h * fit / 2, w * fit, h * fit);
+    const auto fitsTurned = [&](double turn) {
+        const double angle = std::abs(turn) * std::numbers::pi / 180;
+        return w * std::cos(angle) + h * std::sin(angle) <= box.width() - reach
+            && w * std::sin(angle) + h * std::cos(angle) <= box.height() - reach;
+    };
+    double turn = -4;
+    while (turn < 0 && !fitsTurned(turn))
+        turn = std::min(0.0, turn + 0.5);
+    const double across = std::min(w, box.width() - reach);
+    const double down = std::min(h, box.height() - reach);
+    if (across <= 0 || down <= 0)
+        return;
+    painter.translate(box.center());
+    painter.rotate(turn);
+    const QRectF frame(-across / 2, -down / 2, across, down);
     pen.drawRoundedRect(painter, frame, std::min(frame.height() * 0.18, 10.0));
+    // A frame too narrow for the inner one and the word keeps its outline alone.
+    const double inset = std::max(3.0, thickness * 0.07);
+    const QRectF inner = frame.adjusted(inset, inset, -inset, -inset);
+    if (inner.width() <= 0 || inner.height() <= 0)
+        return;
     pen.setWidth(1.2);
     pen.setSeed(0x57A3);
-    const double inset = std::max(3.0, box.height() * 0.07);
-    pen.drawRoundedRect(painter, frame.adjusted(inset, inset, -inset, -inset), std::min(frame.height() * 0.12, 7.0));
+    pen.drawRoundedRect(painter, inner, std::min(frame.height() * 0.12, 7.0));
+    const QRectF room = frame.adjusted(inset * 2, inset * 1.5, -inset * 2, -inset * 1.5);
     QFont font(Fonts::kHandwriting);
     font.setBold(true);
     const QString text = QString::fromLatin1(entry.text);
-    const QRectF room = frame.adjusted(inset * 2, inset * 1.5, -inset * 2, -inset * 1.5);
-    font.setPixelSize(std::max(4, int(room.height() * 0.8)));
+    // A word that would need letters below 4 pixels to fit is left out rather than drawn past the frame.
+    if (room.height() * 0.8 < 4)
+        return;
+    font.setPixelSize(int(room.height() * 0.8));
     const double wide = QFontMetricsF(font).horizontalAdvance(text);
-    if (wide > room.width())
-        font.setPixelSize(std::max(4, int(font.pixelSize() * room.width() / wide)));
+    if (wide > room.width()) {
+        const int narrower = int(font.pixelSize() * room.width() / wide);
+        if (narrower < 4)
+            return;
+        font.setPixelSize(narrower);
+    }
     font.setLetterSpacing(QFont::PercentageSpacing, 105);
     painter.setFont(font);
     painter.setPen(ink);
