@@ -171,6 +171,23 @@ TEST_F(MarkupKinds, ToolTipTextLeavesRoomForThePointerOnItsSide)
     }
 }
 
+TEST_F(MarkupKinds, AToolTipSqueezedAnyWayKeepsItsPointerOnItsBody)
+{
+    const QSize sizes[] = {{6, 6}, {8, 2000}, {10, 200}, {2000, 8}, {12, 40}};
+    for (const char* direction : {"NW", "NE", "SW", "SE"}) {
+        for (const QSize& size : sizes) {
+            scene.clear();
+            auto* tip = show<WFToolTip>(markup(u"Tool tip"_qs,
+                u"width=\"%1\" height=\"%2\" isAutoSize=\"false\""_qs.arg(size.width()).arg(size.height()),
+                u"tooltipDirection=\"%1\""_qs.arg(QString::fromLatin1(direction))));
+            ASSERT_TRUE(tip);
+            ASSERT_EQ(QSizeF(tip->width(), tip->height()), QSizeF(size));
+            EXPECT_EQ(inkOutsideBounds(tip), 0) << direction << " " << size.width() << "x" << size.height();
+            EXPECT_EQ(inkPastSketchReach(tip), 0) << direction << " " << size.width() << "x" << size.height();
+        }
+    }
+}
+
 TEST_F(MarkupKinds, AVerticalBraceKeepsItsWideSidePaddingOnTheBracesSide)
 {
     auto* brace = show<WFVCurlyBrace>(markup(

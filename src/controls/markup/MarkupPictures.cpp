@@ -64,8 +64,11 @@ QPainterPath toolTipOutline(const QRectF& box, Corner corner)
     const QRectF body = box.adjusted(kStroke, kStroke + (up ? pointer : 0), -kStroke, -kStroke - (up ? 0 : pointer));
     const double radius = std::min(5.0, std::min(body.width(), body.height()) / 2);
     const double base = std::min(14.0, body.width() / 3);
-    const double from = left ? body.left() + radius + 4 : body.right() - radius - 4 - base;
-    const double tipX = left ? from + 2 : from + base - 2;
+    // On a narrow box the pointer keeps to the body, moving towards its middle and leaning less.
+    const double inset = std::clamp((body.width() - base) / 2, 0.0, radius + 4);
+    const double lean = std::min(2.0, base / 2);
+    const double from = left ? body.left() + inset : body.right() - inset - base;
+    const double tipX = left ? from + lean : from + base - lean;
     const double edgeY = up ? body.top() : body.bottom();
     const double tipY = up ? box.top() + kStroke : box.bottom() - kStroke;
 
