@@ -62,20 +62,62 @@ StorageResult AIRWebController::replaceWorkFolder(const QList<ZipEntry>& entries
     return {};
 }
 
+namespace {
+
+/// A file of the work folder as it was before a save wrote over it: its bytes, or none when it was not there.
+struct EarlierFile {
+    QString path;
+    std::optional<QByteArray> bytes;
+};
+
+EarlierFile earlierFile(const QString& folder, const QString& name)
+{
+    const std::optional<QString> path = SafePath::confine(folder, name);
+    if (!path || !QFileInfo(*path).isFile() || QFileInfo(*path).isSymLink())
+        return {path.value_or(QString()), std::nullopt};
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, std::nullopt};
+    return {*path, file.readAll()};
+}
+
+void putBack(const QList<EarlierFile>& files)
+{
+    for (auto it = files.crbegin(); it != files.crend(); ++it) {
+        if (it->path.isEmpty())
+            continue;
+        if (it->bytes)
+            AtomicFile::write(it->path, *it->bytes);
+        else
+            QFile::remove(it->path);
+    }
+}
+
+} // namespace
+
 StorageResult AIRWebController::updateFolderContent(const QList<PackagePart>& parts, const QString& givenFolder)
 {
     const QString folder = givenFolder.isEmpty() ? workFolder : givenFolder;
     if (folder.isEmpty())
         return {tr("No document is open.")};
     const QString common = QDir(getStoragePath()).filePath(AIRWebConstants::FOLDER_COMMON_RESOURCES);
+    // The comments save and a rename pack the work folder again as it stands, so a save that stops halfway puts
+    // back what it had written: the folder keeps the last save whole.
+    QList<EarlierFile> written;
     for (const PackagePart& part : parts) {
-        StorageResult written;
+        const EarlierFile before = earlierFile(folder, part.fileName);
+        StorageResult result;
         if (!part.copyPath.isEmpty())
-            written = AIRWebUtils::copyConfined(common, part.copyPath, folder, part.fileName);
+            result = AIRWebUtils::copyConfined(common, part.copyPath, folder, part.fileName);
         else if (part.hasData())
-            written = AIRWebUtils::writeFileToDisk(folder, part.fileName, DocumentPackage::serialise(part));
-        if (!written.ok())
-            return written;
+            result = AIRWebUtils::writeFileToDisk(folder, part.fileName, DocumentPackage::serialise(part));
+        else
+            continue;
+        if (!result.ok()) {
+            putBack(written);
+            return result;
+        }
+        written.append(before);
     }
     return {};
 }

@@ -262,6 +262,32 @@ TEST_F(PackageTest, ASaveKilledMidwayLeavesTheOldPackageAndIsNotPackedLater)
         EXPECT_FALSE(entry.name.startsWith(u'.')) << entry.name.toStdString();
 }
 
+TEST_F(PackageTest, AFailedSaveLeavesTheWorkFolderAsTheLastSaveLeftIt)
+{
+    OpenResult document = open();
+    ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document)));
+    const QString package = documentPath(QStringLiteral("Plan.wfp"));
+    const QByteArray lastSaved = Zip::readFile(package).data(QStringLiteral("content.xml"));
+    addButton(document.content);
+    QList<PackagePart> parts = partsOf(document);
+    parts.insert(1, PackagePart::ofBytes(QStringLiteral("Pictures/new.png"), "new"));
+
+    // The comments cannot be written (a folder has their name), after the content and a picture were.
+    const QString blocked = QDir(AIRWebController::workFolderPath()).filePath(QStringLiteral("comments.xml"));
+    ASSERT_TRUE(QFile::remove(blocked) && QDir().mkpath(blocked));
+    EXPECT_FALSE(save(QStringLiteral("Plan"), parts));
+    ASSERT_TRUE(QDir(blocked).removeRecursively());
+
+    // A comment then goes into the package at once, with the rest of the work folder as the last save left it.
+    ASSERT_TRUE(
+        controller->updateLocalFileData({PackagePart::ofXml(QStringLiteral("comments.xml"), document.comments)}).ok());
+    const ZipReadResult now = Zip::readFile(package);
+    EXPECT_EQ(now.data(QStringLiteral("content.xml")), lastSaved);
+    EXPECT_FALSE(now.contains(QStringLiteral("Pictures/new.png")));
+    ASSERT_TRUE(save(QStringLiteral("Plan"), parts));
+    EXPECT_EQ(open(package).content.descendants(u"control").size(), 1);
+}
+
 TEST_F(PackageTest, WhatAKilledSaveLeftBesideThePackageGoesAtTheNextListing)
 {
     ASSERT_TRUE(open().ok());
