@@ -246,6 +246,50 @@ TEST(ScreensList, FollowsTheDocumentAndActsOnTheScreenItStartedWith)
     EXPECT_TRUE(list.btnRenamePage->isEnabled());
 }
 
+TEST(ScreensList, ATapOnAnotherRowOrOnTheToolbarKeepsTheNameBeingTyped)
+{
+    Services services;
+    WorkspaceShell shell;
+    openDocument("<page id='a' name='Home'/><page id='b' name='Cart'/><page id='c' name='Pay'/>");
+    PageList list;
+    RecordingCanvas canvas;
+    list.setCanvas(&canvas);
+    list.resize(Constants::INT_PAGES_TAB_WIDTH, 400);
+    list.show();
+    list.activate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QWidget* rows = list.findChild<QWidget*>(QStringLiteral("lstScreens"));
+    ASSERT_NE(rows, nullptr);
+    QWidget* viewport = static_cast<QAbstractScrollArea*>(rows)->viewport();
+    const auto renames = [&] { return canvas.calls.filter(QStringLiteral("rename")); };
+
+    // Rows and toolbar buttons take no focus: the press alone must end the rename, keeping what was typed.
+    list.setSelectedIndex(2);
+    list.btnRenamePage->click();
+    ASSERT_TRUE(list.renameField());
+    QTest::keyClicks(list.renameField(), u"Checkout"_qs);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, Constants::INT_CUSTOMLIST_ROW_HEIGHT / 2));
+    EXPECT_EQ(renames(), QStringList{"rename 2 Checkout"});
+    EXPECT_FALSE(list.renameField());
+    EXPECT_EQ(list.selectedIndex(), 0);
+
+    list.btnRenamePage->click();
+    QTest::keyClicks(list.renameField(), u"Start"_qs);
+    QTest::mouseClick(list.btnRenamePage, Qt::LeftButton);
+    EXPECT_EQ(renames(), (QStringList{"rename 2 Checkout", "rename 0 Start"}));
+    ASSERT_TRUE(list.renameField()) << "the tap on Rename opens the field again";
+    QTest::keyClicks(list.renameField(), u"Welcome"_qs);
+    QTest::mouseClick(list.btnDuplicatePage, Qt::LeftButton);
+    EXPECT_EQ(renames(), (QStringList{"rename 2 Checkout", "rename 0 Start", "rename 0 Welcome"}));
+
+    // A rename that starts while another is open keeps the first one's text.
+    list.renamePage(1);
+    list.renameField()->setText(QStringLiteral("Basket"));
+    list.renamePage(2);
+    EXPECT_EQ(renames().last(), u"rename 1 Basket");
+    EXPECT_EQ(list.renameField()->text(), u"Checkout");
+}
+
 TEST(ScreensList, ShowsTheOpenDocumentsScreensWhenItComesIntoView)
 {
     Services services;

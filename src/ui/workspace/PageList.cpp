@@ -132,6 +132,13 @@ PageList::PageList(QWidget* parent)
     enableOptions();
 }
 
+PageList::~PageList()
+{
+    // A rename still open would otherwise run from its field's leaving focus while the list is half gone.
+    renamingId.clear();
+    delete txtRename.data();
+}
+
 int PageList::indexOfPage(const QString& id)
 {
     const XmlNode pages = WFControlModel::instance().xmlPages;
@@ -328,6 +335,10 @@ void PageList::renamePage(int index)
 {
     if (index < 0 || index >= rows.size())
         return;
+    // A rename still open is kept, as leaving its field keeps it, before the field moves to this row.
+    finishRename();
+    if (index >= rows.size())
+        return;
     renamingId = rows.at(index).id;
     if (!txtRename) {
         txtRename = new QLineEdit(uiList->viewport());
@@ -337,7 +348,13 @@ void PageList::renamePage(int index)
         txtRename->setFont(AppSkin::textStyleFont(u"whiteContent"));
         txtRename->setStyleSheet(QStringLiteral("QLineEdit { color: #393939; background: white; }"));
         txtRename->setTextMargins(int(AppSkin::units(3)), 0, 0, 0);
-        connect(txtRename, &QLineEdit::editingFinished, this, &PageList::finishRename);
+        // Rows, the add button and the toolbar take no focus, so a tap on them ends the rename only through
+        // the press itself.
+        // A field on its way out still reports its focus leaving; only the field of the rename running counts.
+        MockupUtils::addTextFocusOutEvents(txtRename, [this, field = txtRename] {
+            if (field == txtRename)
+                finishRename();
+        });
     }
     // The field lies over the name alone, a little inside the row, so that the row's blue frames it and its drag
     // handle still shows.

@@ -30,6 +30,7 @@ public:
     };
 
     explicit PageList(QWidget* parent = nullptr);
+    ~PageList() override;
 
     void setCanvas(WorkspaceCanvas* canvas) { uiCanvas = canvas; }
 
