@@ -4,14 +4,34 @@
 #include "operations/ControlTree.h"
 #include "operations/UndoRedoManager.h"
 
+namespace {
+
+/// The places of the members of each group to refit, as the XML holds them before the views measure them.
+QList<QList<QRectF>> memberPlaces(const XmlNode& page, const QStringList& groups)
+{
+    QList<QList<QRectF>> places;
+    for (const QString& id : groups) {
+        QList<QRectF> members;
+        for (const XmlNode& member : DataHelper::memberList(ControlTree::findControl(page, id)).elements())
+            members.append(ControlTree::rectOf(member));
+        places.append(members);
+    }
+    return places;
+}
+
+} // namespace
+
 void DocumentOperation::doOperation()
 {
     std::optional<Finish> finish = run();
     if (!finish)
         return;
     if (OperationCanvas* host = canvas()) {
+        const QList<QList<QRectF>> placesBefore
+            = memberPlaces(DataHelper::instance().getPageByOrder(finish->screenIndex), finish->refit);
         if (!finish->changes.isEmpty())
             host->controlsChanged(finish->screenIndex, finish->changes);
+        refitGroups(*finish, placesBefore);
         if (finish->selection && !OperationServices::instance().replaying)
             host->select(*finish->selection);
         if (finish->pushScopes)
@@ -20,6 +40,28 @@ void DocumentOperation::doOperation()
     }
     storeOperation();
     sendCollaboration();
+}
+
+void DocumentOperation::refitGroups(const Finish& finish, const QList<QList<QRectF>>& placesBefore)
+{
+    const XmlNode page = DataHelper::instance().getPageByOrder(finish.screenIndex);
+    const QList<QList<QRectF>> placesAfter = memberPlaces(page, finish.refit);
+    // The members go again too, so that the canvas still sees which master instances they changed.
+    ControlChanges fitted;
+    fitted.changed = finish.changes.changed;
+    bool anyFitted = false;
+    for (qsizetype i = 0; i < finish.refit.size(); ++i) {
+        // Only a member the views sized anew moves the frame; a group is left as it was given otherwise.
+        const XmlNode group = ControlTree::findControl(page, finish.refit[i]);
+        if (!group || placesAfter[i] == placesBefore.value(i))
+            continue;
+        ControlTree::fitGroup(group);
+        anyFitted = true;
+        if (!fitted.changed.contains(finish.refit[i]))
+            fitted.changed.append(finish.refit[i]);
+    }
+    if (OperationCanvas* host = canvas(); host && anyFitted)
+        host->controlsChanged(finish.screenIndex, fitted);
 }
 
 void DocumentOperation::undo()

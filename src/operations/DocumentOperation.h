@@ -61,9 +61,14 @@ protected:
         /// Whether edits in open master instances are pushed afterwards; not when the run itself rebuilt
         /// instances from their sources.
         bool pushScopes = true;
+        /// Groups or master instances whose members the views measure anew (a text that sizes its control):
+        /// once the views have settled, each fits its members again, and so do the groups around it.
+        QStringList refit;
     };
     /// Applies the change; nothing when the run had no effect.
     virtual std::optional<Finish> run() = 0;
+    /// Fits the groups to refit whose members the views sized anew, and has their views follow.
+    static void refitGroups(const Finish& finish, const QList<QList<QRectF>>& placesBefore);
     /// Puts the kept values in place of the forward ones (swap), or flips the value (toggle).
     virtual void reverse() { }
     virtual void writeFields(OperationPayload& payload) const = 0;

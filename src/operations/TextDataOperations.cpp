@@ -181,6 +181,7 @@ bool TextChangeOperation::apply(const Targets& targets, Finish& finish)
     if (const XmlNode group = groupToRemeasure(changed)) {
         // The group's frame follows the new size of its member: the selection stays and is measured again.
         finish.changes.changed.append(group.attribute(u"id"));
+        finish.refit.append(group.attribute(u"id"));
         finish.selection.reset();
     }
     return true;
@@ -533,7 +534,9 @@ bool UpdateDataPropertiesOperation::apply(const Targets& targets, Finish& finish
         finish.changes.changed.append(target.id);
     }
     dataTexts.finishRun();
-    if (const XmlNode group = groupToRemeasure(changed))
+    if (const XmlNode group = groupToRemeasure(changed)) {
         finish.changes.changed.append(group.attribute(u"id"));
+        finish.refit.append(group.attribute(u"id"));
+    }
     return !changed.isEmpty();
 }

@@ -560,6 +560,57 @@ TEST_F(CanvasWalk, UndoingAGroupsResizeGivesBackTheDocumentBeforeItExactlyHereAn
     }
 }
 
+TEST_F(CanvasWalk, AGroupFitsAMemberWhoseTypedLabelGrowsItAndFitsItAgainWhenUndoShrinksIt)
+{
+    // "a" sizes itself to its label; the label typed into the panel makes it reach past the group's right edge.
+    open(uR"(<wfcontent><pages><page id="p1" name="Home"><controls><control name="Group" id="g" isGroup="true">)"
+         uR"(<transform x="40" y="40" width="200" height="67"/><groupcontrols>)"
+         uR"(<control name="Button" id="a"><data><label>Go</label></data><transform x="40" y="40" width="30" )"
+         uR"(height="27" xgroup="0" ygroup="0" isAutoSize="true"/></control>)"
+         uR"(<control name="Button" id="b"><data><label>b</label></data><transform x="180" y="80" width="60" )"
+         uR"(height="27" xgroup="140" ygroup="40" isAutoSize="false"/></control>)"
+         uR"(</groupcontrols></control></controls></page></pages><masterComponents/></wfcontent>)"_qs);
+    settle();
+    KeptPayloads published;
+    OperationServices::instance().publisher = &published;
+    const auto saved = [] { return writeXmlString(content()).toStdString(); };
+    const auto members = [] {
+        return ControlTree::rectOf(WFControlModel::instance().getControlXML(u"a"_qs))
+            | ControlTree::rectOf(WFControlModel::instance().getControlXML(u"b"_qs));
+    };
+    const auto frame = [] { return ControlTree::rectOf(WFControlModel::instance().getControlXML(u"g"_qs)); };
+    const std::string before = saved();
+    ASSERT_EQ(frame(), members()) << "the group did not fit its members when opened";
+
+    scope = u"g"_qs;
+    id = edited = u"a"_qs;
+    select();
+    auto* field = panel->findChild<QPlainTextEdit*>(u"txtDataItem"_qs);
+    ASSERT_TRUE(field);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, u"A label far longer than the group is wide"_qs);
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(recorded(), 1u) << "the label was not changed";
+    const std::string after = saved();
+    EXPECT_GT(frame().width(), 200) << "the member did not grow past the group";
+    EXPECT_EQ(frame(), members()) << "the group does not fit its grown member";
+
+    for (int round = 1; round <= 2; ++round) {
+        UndoRedoManager::instance().undo();
+        settle();
+        EXPECT_EQ(saved(), before) << "undo " << round;
+        UndoRedoManager::instance().redo();
+        settle();
+        EXPECT_EQ(saved(), after) << "redo " << round;
+    }
+    OperationServices::instance().publisher = nullptr;
+    ASSERT_EQ(published.sent.size(), 5);
+    EXPECT_EQ(replayedOnACopy(QString::fromStdString(before), {published.sent.first()}), after) << "on a copy";
+    EXPECT_EQ(replayedOnACopy(QString::fromStdString(after), {published.sent[1]}), before) << "the undo on a copy";
+}
+
 TEST_F(CanvasWalk, AMasterInstanceShowsWhatItsSourceHoldsAfterAnEditInAnotherInstance)
 {
     const QString member = uR"(<control name="%1" id="%2" masterchildid="%3"><transform x="%4" y="%5" width="%6" )"
