@@ -2,11 +2,13 @@
 
 #include "base/ManageModel.h"
 #include "base/XmlIO.h"
+#include "model/WFControlModel.h"
 #include "platform/SafePath.h"
 #include "storage/AIRWebConstants.h"
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/ValidateLogin.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,27 @@ QByteArray templateBytes()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+/// The document pictures the open document shows, as package entries: their own bytes where they were kept, else
+/// their pixels as PNG, which keeps transparency; pictures are read by their content, whatever their name says.
+QList<ZipEntry> shownPictures()
+{
+    QList<ZipEntry> entries;
+    const QHash<QString, StoredImage>& store = WFControlModel::instance().arrAllImages;
+    for (auto it = store.cbegin(); it != store.cend(); ++it) {
+        if (!it.key().startsWith(QLatin1String("Pictures/")))
+            continue;
+        QByteArray bytes = it->byteArrayImage;
+        if (bytes.isEmpty() && !it->bmpd.isNull()) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            it->bmpd.save(&buffer, "PNG");
+        }
+        if (!bytes.isEmpty())
+            entries.append({it.key(), bytes});
+    }
+    return entries;
 }
 
 } // namespace
@@ -121,15 +144,20 @@ StorageResult AIRWebController::restoreWorkFolder()
     if (workFolder.isEmpty() || QFileInfo(workFolder).isDir())
         return {};
     // The work folder went from under the running application. What only it held (pictures, the meta data)
-    // comes back from the package the document was last opened from or saved to, or from the template for a
-    // document never saved; the save then writes the open document's parts over it.
-    const QString shown = QDir::toNativeSeparators(workFolder);
-    if (strCurrentFile.isEmpty() && !ManageModel::instance().strDocId.isEmpty())
-        return {tr("The work folder %1 was removed, and the document's pictures with it.").arg(shown)};
-    const ZipReadResult read = strCurrentFile.isEmpty() ? Zip::read(templateBytes(), AIRWebUtils::packageLimits())
-                                                        : AIRWebUtils::readPackage(strCurrentFile);
-    if (!read.ok())
-        return {tr("The work folder %1 was removed and cannot be made again: %2").arg(shown, read.error)};
+    // comes back from the package the document was last opened from or saved to. When no package holds it (a
+    // document never saved, a server document, a package removed or spoilt meanwhile), the template gives the
+    // rest and the pictures come from those the document shows; the save then writes its parts over it.
+    if (!strCurrentFile.isEmpty()) {
+        const ZipReadResult read = AIRWebUtils::readPackage(strCurrentFile);
+        if (read.ok())
+            return replaceWorkFolder(read.entries);
+    }
+    ZipReadResult read = Zip::read(templateBytes(), AIRWebUtils::packageLimits());
+    if (!read.ok()) {
+        return {tr("The work folder %1 was removed and cannot be made again: %2")
+                    .arg(QDir::toNativeSeparators(workFolder), read.error)};
+    }
+    read.entries += shownPictures();
     return replaceWorkFolder(read.entries);
 }
 

@@ -166,11 +166,14 @@ TEST_F(CommandsTest, APictureOfAFailedSaveGoesWithTheNextOne)
 
 TEST_F(CommandsTest, ASaveThatCannotMakeTheRemovedWorkFolderAgainSaysSoAndKeepsTheChanges)
 {
-    // A server document with no package here, saved as a local copy after its work folder went.
+    // A server document with no package here, saved as a local copy after its work folder went, where a file now
+    // stands in the way of the private folder.
     take(open());
     ManageModel::instance().strDocName = QStringLiteral("Shop");
     ManageModel::instance().strDocId = QStringLiteral("d1");
     ASSERT_TRUE(QDir(path(QStringLiteral("private"))).removeRecursively());
+    QFile blocking(path(QStringLiteral("private")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
 
     commands->initSaveDocument(proceeding());
     EXPECT_EQ(alerts, QStringList{"Save:Save failed"});

@@ -1,14 +1,17 @@
 #include "StorageFixture.h"
 
 #include "base/XmlIO.h"
+#include "model/WFControlModel.h"
 #include "platform/AtomicFile.h"
 #include "platform/Zip.h"
 #include "storage/AIRWebConstants.h"
 #include "support/TestSupport.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -406,12 +409,50 @@ TEST_F(PackageTest, ASaveAfterThePrivateFolderWasRemovedKeepsWhatOnlyTheWorkFold
     }
 }
 
-TEST_F(PackageTest, ASaveFailsWhenTheRemovedWorkFolderCannotBeMadeAgain)
+TEST_F(PackageTest, ASaveAfterTheWorkFolderWentKeepsThePicturesNoPackageHolds)
 {
-    // A server document that has no package here: its pictures were only in the work folder.
-    const OpenResult document = open();
-    ManageModel::instance().strDocId = QStringLiteral("d1");
+    QImage red(4, 3, QImage::Format_ARGB32);
+    red.fill(QColor(200, 0, 0, 128));
+    QByteArray ownBytes;
+    QBuffer buffer(&ownBytes);
+    buffer.open(QIODevice::WriteOnly);
+    red.save(&buffer, "PNG");
+
+    // Where the pictures were only in the work folder: a server document with no package here, and a package
+    // spoilt meanwhile. What the document shows is then all that is left of them.
+    for (const bool serverDocument : {true, false}) {
+        const OpenResult document = open();
+        ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document)));
+        if (serverDocument) {
+            ASSERT_TRUE(QFile::remove(documentPath(QStringLiteral("Plan.wfp"))));
+            open();
+            ManageModel::instance().strDocId = QStringLiteral("d1");
+        } else {
+            QFile spoilt(documentPath(QStringLiteral("Plan.wfp")));
+            ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly));
+            spoilt.write("not a zip");
+        }
+        WFControlModel::instance().storeImage(QStringLiteral("Pictures/drawn.png"), red);
+        WFControlModel::instance().storeImage(QStringLiteral("Pictures/kept.png"), red, ownBytes);
+        ASSERT_TRUE(QDir(path(QStringLiteral("private"))).removeRecursively());
+
+        ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(document))) << serverDocument;
+        const ZipReadResult saved = Zip::readFile(documentPath(QStringLiteral("Plan.wfp")));
+        EXPECT_EQ(saved.data(QStringLiteral("Pictures/kept.png")), ownBytes) << serverDocument;
+        EXPECT_EQ(QImage::fromData(saved.data(QStringLiteral("Pictures/drawn.png"))).convertToFormat(red.format()), red)
+            << serverDocument;
+        EXPECT_TRUE(saved.contains(QStringLiteral("meta.xml"))) << serverDocument;
+        EXPECT_TRUE(open(documentPath(QStringLiteral("Plan.wfp"))).ok()) << serverDocument;
+        ManageModel::instance().strDocId.clear();
+        ASSERT_TRUE(QFile::remove(documentPath(QStringLiteral("Plan.wfp"))));
+    }
+
+    // With a file in the way of the private folder the work folder cannot be made again: the save says so.
+    ASSERT_TRUE(save(QStringLiteral("Plan"), partsOf(open())));
     ASSERT_TRUE(QDir(path(QStringLiteral("private"))).removeRecursively());
-    EXPECT_FALSE(save(QStringLiteral("Plan"), partsOf(document)));
-    EXPECT_FALSE(QFileInfo::exists(documentPath(QStringLiteral("Plan.wfp"))));
+    QFile blocking(path(QStringLiteral("private")));
+    ASSERT_TRUE(blocking.open(QIODevice::WriteOnly));
+    const QByteArray before = bytesOf(documentPath(QStringLiteral("Plan.wfp")));
+    EXPECT_FALSE(save(QStringLiteral("Plan"), {}));
+    EXPECT_EQ(bytesOf(documentPath(QStringLiteral("Plan.wfp"))), before);
 }
