@@ -208,6 +208,43 @@ TEST_F(Windows, PressingAlertButtonsInPreviewLeavesTheDocumentAlone)
     EXPECT_TRUE(element.sameContentAs(stored));
 }
 
+TEST_F(Windows, ABrowserFrameTooSmallForItsPartsLeavesOutThoseThatDoNotFit)
+{
+    const QStringList parts = {u"icoPrev"_qs, u"icoNext"_qs, u"icoStop"_qs, u"icoHome"_qs, u"tiLink"_qs, u"tiSearch"_qs,
+        u"titleDisplay"_qs, u"icoDrag"_qs};
+    const std::pair<QSize, QStringList> cases[] = {{{6, 6}, {}}, {{10, 200}, {}}, {{200, 10}, {}}, {{8, 2000}, {}},
+        {{2000, 8}, {}}, {{12, 100}, {u"titleDisplay"_qs}}, {{40, 40}, {u"titleDisplay"_qs, u"icoDrag"_qs}},
+        {{120, 60},
+            {u"icoPrev"_qs, u"icoNext"_qs, u"icoStop"_qs, u"icoHome"_qs, u"tiSearch"_qs, u"titleDisplay"_qs,
+                u"icoDrag"_qs}},
+        {{500, 400}, parts}};
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        scene.clear();
+        auto* browser = show<WFBrowserWindow>(
+            windowElement(u"Browser Window"_qs, size.width(), size.height(), u"<title>A Web Page</title>"_qs));
+        ASSERT_TRUE(browser && browser->skin());
+        EXPECT_EQ(inkOutsideBounds(browser), 0);
+        EXPECT_EQ(inkPastSketchReach(browser), 0);
+        for (const QString& name : parts) {
+            const QGraphicsItem* part = browser->skin()->part(name);
+            ASSERT_TRUE(part) << qPrintable(name);
+            EXPECT_EQ(part->isVisible(), shown.contains(name)) << qPrintable(name);
+        }
+    }
+    // The grip keeps to the host's say once there is room for it again.
+    auto* browser = show<WFBrowserWindow>(
+        windowElement(u"Browser Window"_qs, 10, 10, u"<title>A Web Page</title>"_qs, u"isDragVisible=\"false\""_qs));
+    ASSERT_TRUE(browser);
+    browser->setHeight(400);
+    browser->setWidth(500);
+    browser->validateNow();
+    EXPECT_FALSE(browser->skin()->part(u"icoDrag"_qs)->isVisible());
+    browser->setWFAdvancedProperty(u"isDragVisible"_qs, u"true"_qs);
+    browser->validateNow();
+    EXPECT_TRUE(browser->skin()->part(u"icoDrag"_qs)->isVisible());
+}
+
 TEST_F(Windows, ABrowserFrameLaysOutItsFieldsAndBands)
 {
     auto* browser = show<WFBrowserWindow>(windowElement(u"Browser Window"_qs, 500, 400,

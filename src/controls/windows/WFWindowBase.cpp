@@ -52,6 +52,9 @@ void WFWindowBase::applyIcon(UIComponent* part, bool visible)
 {
     if (part)
         part->setVisible(visible);
+    // A skin may leave out an icon that its frame has no room for.
+    if (skin())
+        skin()->invalidateDisplayList();
 }
 
 void WFWindowBase::setIsCloseVisible(bool value)

@@ -14,6 +14,9 @@
 
 #include <QPainter>
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 constexpr double kFree = SkinUtil::kFree;
@@ -79,6 +82,38 @@ IconPart* iconPart(UIComponent* holder, const IconPlace& place)
     icon->setSize(place.size.width(), place.size.height());
     icon->setEdges(place.top, place.bottom, place.left, place.right);
     return icon;
+}
+
+/// Where a part stands by its rules, at its preferred size, in a holder of that size.
+QRectF placedIn(QGraphicsItem* part, const QSizeF& holder)
+{
+    const LayoutItem* item = ConstraintLayout::layoutItemOf(part);
+    if (!item)
+        return QRectF(part->pos(), part->boundingRect().size());
+    const Constraints& rules = item->constraints();
+    const auto axis = [](double start, double end, double length, double preferred, double position) {
+        if (!std::isnan(start) && !std::isnan(end))
+            return std::pair(start, length - start - end);
+        if (!std::isnan(start))
+            return std::pair(start, preferred);
+        if (!std::isnan(end))
+            return std::pair(length - end - preferred, preferred);
+        return std::pair(position, preferred);
+    };
+    const auto [x, w] = axis(rules.left, rules.right, holder.width(), item->preferredWidth(), part->x());
+    const auto [y, h] = axis(rules.top, rules.bottom, holder.height(), item->preferredHeight(), part->y());
+    return QRectF(x, y, w, h);
+}
+
+/// Shows a part of a group placed at `holder` only while it lies wholly inside a frame of `frame` size: a frame
+/// too small for it leaves it out rather than showing a piece of it.
+void showWhereItFits(QGraphicsItem* part, const QRectF& holder, const QSizeF& frame)
+{
+    if (!part)
+        return;
+    const QRectF placed = placedIn(part, holder.size()).translated(holder.topLeft());
+    part->setVisible(placed.width() > 0 && placed.height() > 0 && placed.left() >= 0 && placed.top() >= 0
+        && placed.right() <= frame.width() && placed.bottom() <= frame.height());
 }
 
 CustomLabel* oneLineLabel(UIComponent* parent, const QString& align)
@@ -357,11 +392,26 @@ void WFBrowserWindowSkin::updateDisplayList(double width, double height)
             host->scrollBar()->setSize(builtInBarThickness(width), height - bands + 3);
         }
     }
+    const QSizeF frame(width, height);
+    const QRectF whole(QPointF(), frame);
+    const QRectF band = header ? placedIn(header, frame) : whole;
+    for (int i = 0; i < 4; ++i)
+        showWhereItFits(icons[i], band, frame);
+    showWhereItFits(searchBox, band, frame);
     if (link) {
         // Too narrow a frame has no room for the address.
         const double room = width - 120 - 110;
-        link->setVisible(room > 10);
         link->setWidth(std::max(0.0, room));
+        showWhereItFits(link, band, frame);
+        link->setVisible(link->isVisible() && room > 10);
+    }
+    showWhereItFits(title, whole, frame);
+    showWhereItFits(headerPiece, whole, frame);
+    showWhereItFits(footerPiece, whole, frame);
+    // The grip shows as the host says, and only where it fits.
+    if (icons[4] && footer) {
+        showWhereItFits(icons[4], placedIn(footer, frame), frame);
+        icons[4]->setVisible(icons[4]->isVisible() && (!host || host->isDragVisible()));
     }
     const BGValues values = SkinUtil::getBGValues(this);
     tintBorder(border, values);
@@ -374,9 +424,11 @@ void WFBrowserWindowSkin::paint(QPainter* painter, const QStyleOptionGraphicsIte
 {
     const BGValues values = SkinUtil::getBGValues(this);
     const double r = cornerOf(values);
-    SkinPieces::fillBackground(*painter, values, QRectF(0, 0, width(), height()), values.backgroundAlpha);
-    SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), 65), r, r, 0, 0);
-    SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, height() - 23, width(), 23), 0, 0, r, r);
+    const QRectF box(0, 0, width(), height());
+    SkinPieces::fillBackground(*painter, values, box, values.backgroundAlpha);
+    // The bands keep their heights, and a frame lower than both shows what of them lies inside it.
+    SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), 65) & box, r, r, 0, 0);
+    SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, height() - 23, width(), 23) & box, 0, 0, r, r);
 }
 
 void WFBrowserWindowSkin::removeAllItems()

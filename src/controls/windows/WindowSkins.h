@@ -61,7 +61,8 @@ private:
 };
 
 /// "Browser Window": a 65-high header with the title, the navigation icons, the address and search fields, a
-/// 23-high footer band with the drag grip, and the scroll bar slot between them.
+/// 23-high footer band with the drag grip, and the scroll bar slot between them. A frame too small for them leaves
+/// out the parts that do not fit and cuts the bands at its edges.
 class WFBrowserWindowSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
