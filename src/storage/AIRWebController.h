@@ -157,7 +157,7 @@ public:
     /// Whether saving under this name would replace a package other than the open document's own.
     bool nameTakenByOther(const QString& name);
     /// The package path of a document name: one plain file name in the documents folder that the list shows (so
-    /// not hidden behind a leading dot), or nothing.
+    /// not hidden behind a leading dot) and that fits a folder (255 bytes at most), or nothing.
     std::optional<QString> packagePathFor(const QString& name) const;
     void renameLocalFile(const QString& newName);
     /// Deletes a package of the list by file name; the open document's package cannot be deleted.

@@ -129,7 +129,12 @@ std::optional<QString> AIRWebController::packagePathFor(const QString& name) con
     // The list leaves hidden files out, so a package named with a leading dot would vanish from it.
     if (base.isEmpty() || base.trimmed().isEmpty() || base.startsWith(u'.'))
         return std::nullopt;
-    return SafePath::packagePath(session.docsStorageDirectory(), base + u'.' + session.appFileExtension());
+    const QString fileName = base + u'.' + session.appFileExtension();
+    // Longer than a folder takes, it could never be written; refused now, the user is asked for another name.
+    constexpr qsizetype kLongestFileName = 255;
+    if (QFile::encodeName(fileName).size() > kLongestFileName)
+        return std::nullopt;
+    return SafePath::packagePath(session.docsStorageDirectory(), fileName);
 }
 
 bool AIRWebController::nameTakenByOther(const QString& name)

@@ -82,8 +82,9 @@ bool StorageCommands::refuseTakenName(const QString& name, const SaveArgs& args)
     Q_EMIT hideBusy();
     restoreName();
     if (invalid)
-        Q_EMIT userAlert(
-            QStringLiteral("Save"), tr("A document name is one line without / or \\ that does not begin with a dot."));
+        Q_EMIT userAlert(QStringLiteral("Save"),
+            tr("A document name is one line no longer than a file name may be, without / or \\, and does not begin "
+               "with a dot."));
     else
         Q_EMIT userAlert(AlertKeys::FILE_NAME_EXISTS, {});
     saveCallBackArgs = args;
@@ -259,7 +260,8 @@ void StorageCommands::saveDocNameEnteredHandler(const std::optional<QString>& te
             beforeSaveAs.reset();
             if (invalid)
                 Q_EMIT userAlert(QStringLiteral("Save"),
-                    tr("A document name is one line without / or \\ that does not begin with a dot."));
+                    tr("A document name is one line no longer than a file name may be, without / or \\, and does not "
+                       "begin with a dot."));
             else
                 Q_EMIT userAlert(AlertKeys::FILE_NAME_EXISTS, {});
             return;

@@ -94,6 +94,21 @@ TEST_F(CommandsTest, ASaveNeverReplacesAnotherDocumentsPackage)
         bytesOf(QDir(controller->temporaryFolder()).filePath(QStringLiteral("comments.xml"))).contains("<page"));
 }
 
+TEST_F(CommandsTest, ANameLongerThanAFileNameMayBeAsksForAnother)
+{
+    // As typed into the title field of a document never saved: the package's name would pass 255 bytes.
+    take(open());
+    ManageModel::instance().strDocName = QString(252, u'a');
+    titleName = ManageModel::instance().strDocName;
+    commands->initSaveDocument(proceeding());
+    EXPECT_EQ(prompts, 1);
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_NE(alerts.first(), u"Save:Save failed");
+    answer(QStringLiteral("Plan"));
+    EXPECT_EQ(alerts.last(), u"savesuccess");
+    EXPECT_TRUE(QFileInfo::exists(documentPath(QStringLiteral("Plan.wfp"))));
+}
+
 TEST_F(CommandsTest, AFailedSaveAsKeepsTheOnlineIdentity)
 {
     take(open());
