@@ -7,6 +7,7 @@
 #include "model/vocab/WFControlEventConstants.h"
 #include "skinning/ThemePiece.h"
 #include "toolkit/StyleManager.h"
+#include "toolkit/UITextLabel.h"
 
 #include <QImage>
 #include <QPainter>
@@ -243,6 +244,58 @@ TEST_F(DeviceKinds, PhoneScreenTopFollowsTheScaledBarAndATransparentScreenStaysU
     phone->validateNow();
     EXPECT_TRUE(skin->isScreenPainted());
     EXPECT_EQ(phone->xmlData().firstElement(u"advancedproperties").attribute(u"bgTransparent"), u"false");
+}
+
+/// A frame shrunk far below its picture's size keeps a status bar whose items stand apart: the ones that no longer
+/// fit between the others are left out, and all of them come back at the frame's own size.
+TEST_F(DeviceKinds, AShrunkFrameLeavesOutTheStatusBarItemsThatWouldRunIntoEachOther)
+{
+    // Where each shown item of the bar puts ink: an icon's box, the extent of a text's line.
+    const auto shownInk = [](const DeviceStatusBar* bar) {
+        QList<QRectF> boxes;
+        for (QGraphicsItem* child : bar->childItems()) {
+            if (!child->isVisible())
+                continue;
+            QRectF box = child->mapRectToParent(child->boundingRect());
+            if (auto* label = dynamic_cast<UITextLabel*>(child)) {
+                const double wide = std::min(label->textBlock().naturalWidth(), label->width());
+                const bool centred = label->styleText(u"textAlign"_qs) == u"center";
+                box = QRectF(
+                    label->x() + (centred ? (label->width() - wide) / 2 : 0), label->y(), wide, label->height());
+            }
+            boxes.append(box);
+        }
+        return boxes;
+    };
+    const struct {
+        const char* kind;
+        QSizeF size;
+        int shown;
+    } cases[] = {
+        {"iPhone", {282, 510}, 5},
+        {"iPhone", {169, 306}, 4},
+        {"iPhone", {100, 181}, 3},
+        {"iPad", {945, 1260}, 4},
+        {"iPad", {150, 200}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString(QString::fromLatin1(c.kind) + u" at "_qs + QString::number(c.size.width())).toStdString());
+        scene.clear();
+        WFBase* frame = showTemplate(QString::fromLatin1(c.kind));
+        ASSERT_NE(frame, nullptr);
+        resize(frame, c.size.width(), c.size.height(), false);
+        auto* skin = dynamic_cast<WFDeviceFrameSkin*>(frame->skin());
+        ASSERT_NE(skin, nullptr);
+        const DeviceStatusBar* bar = skin->statusBar();
+        const QList<QRectF> ink = shownInk(bar);
+        EXPECT_EQ(ink.size(), c.shown);
+        for (qsizetype i = 0; i < ink.size(); ++i) {
+            EXPECT_GE(ink[i].left(), 0);
+            EXPECT_LE(ink[i].right(), bar->width());
+            for (qsizetype j = i + 1; j < ink.size(); ++j)
+                EXPECT_FALSE(ink[i].intersects(ink[j])) << i << " and " << j;
+        }
+    }
 }
 
 TEST_F(DeviceKinds, TabletFrameStretchesItsPictureAndPaintsTheScreenByTheInsets)

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -137,6 +138,10 @@ void DeviceStatusBar::layOut(double width, const QColor& ground)
 {
     setActualSize(width, dblHeight);
     setFills({{QRectF(0, 0, width, dblHeight), ground}});
+    // On a narrow bar the items would run into each other: one that would touch an item before it in the list, or
+    // stand past the bar's ends, is left out until the bar is wide enough again.
+    constexpr double kGap = 3;
+    QList<QRectF> inked;
     for (const Placed& entry : placed) {
         const QSizeF size = entry.item.size;
         double x = entry.item.x;
@@ -144,14 +149,30 @@ void DeviceStatusBar::layOut(double width, const QColor& ground)
             x = (width - size.width()) / 2;
         else if (x < 0)
             x = width - size.width() + x;
+        QRectF ink;
+        LayoutItem* item = nullptr;
         if (entry.piece) {
             // Icons keep their proportions inside their slot.
             const double side = std::min(size.width(), size.height());
-            place(entry.piece, QRectF(x + (size.width() - side) / 2, (dblHeight - side) / 2, side, side));
+            ink = QRectF(x + (size.width() - side) / 2, (dblHeight - side) / 2, side, side);
+            place(entry.piece, ink);
+            item = entry.piece;
         } else if (entry.label) {
             const double high = entry.label->measuredHeight();
             place(entry.label, QRectF(x, (dblHeight - high) / 2, size.width(), high));
+            const double wide = std::min(entry.label->measuredWidth(), size.width());
+            const double left = std::isnan(entry.item.x) ? x + (size.width() - wide) / 2 : x;
+            ink = QRectF(left, 0, wide, dblHeight);
+            item = entry.label;
         }
+        if (!item)
+            continue;
+        const QRectF room = ink.adjusted(-kGap, 0, kGap, 0);
+        const bool fits = ink.left() >= 0 && ink.right() <= width
+            && std::none_of(inked.cbegin(), inked.cend(), [&](const QRectF& other) { return other.intersects(room); });
+        item->graphicsItem()->setVisible(fits);
+        if (fits)
+            inked.append(ink);
     }
 }
 
