@@ -1,6 +1,7 @@
 #include "ControlFixture.h"
 
 #include "controls/buttons/WFButton.h"
+#include "controls/core/IconPart.h"
 #include "controls/text/TextKinds.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
@@ -188,6 +189,43 @@ TEST_F(TextAndButtons, ButtonStatesFollowThePointerInPreviewOnly)
     button->setWFAdvancedProperty(u"enabled"_qs, u"false"_qs);
     EXPECT_EQ(state(), u"disabled");
     EXPECT_EQ(button->skin()->opacity(), 0.5);
+}
+
+/// The first icon part among the view's descendants: the one its skin shows.
+IconPart* shownIcon(const QGraphicsItem* item)
+{
+    for (QGraphicsItem* child : item->childItems()) {
+        if (auto* icon = dynamic_cast<IconPart*>(child))
+            return icon;
+        if (IconPart* icon = shownIcon(child))
+            return icon;
+    }
+    return nullptr;
+}
+
+/// A pointy button's icon stands past a point on its left, as close to the label as at a flat left end, also after
+/// the direction changes on the shown button.
+TEST_F(TextAndButtons, APointyButtonsIconStandsPastThePointAsCloseToTheLabelInEveryDirection)
+{
+    XmlNode page;
+    XmlNode element = placedTemplate(u"Pointy Button"_qs, page);
+    element.firstElement(u"advancedproperties").setAttribute(u"icon"_qs, u"StarIcon"_qs);
+    auto* view = show<WFButtonBase>(element);
+    ASSERT_NE(view, nullptr);
+    const auto gapToLabel = [&] {
+        const IconPart* icon = shownIcon(view);
+        return icon ? view->labelDisplay()->x() - (icon->x() + icon->width()) : qQNaN();
+    };
+    const double flatEnd = gapToLabel();
+    ASSERT_EQ(shownIcon(view)->x(), 3);
+    for (const char* direction : {"left", "center", "right"}) {
+        view->setWFAdvancedProperty(u"pointDirection"_qs, QString::fromLatin1(direction), u"style"_qs);
+        view->validateNow();
+        EXPECT_DOUBLE_EQ(gapToLabel(), flatEnd) << direction;
+        if (qstrcmp(direction, "left") == 0) {
+            EXPECT_GE(shownIcon(view)->x(), 10) << "clear of the point";
+        }
+    }
 }
 
 TEST_F(TextAndButtons, ASwitchStretchedAnyWayStaysAPillInsideItsBox)

@@ -5,6 +5,8 @@
 #include "skinning/CustomLabel.h"
 #include "skinning/ThemePiece.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isSelectedState(const QString& state)
@@ -198,11 +200,16 @@ void WFPointyButtonSkin::updateDisplayList(double width, double height)
     if (border)
         border->setColorTransform(
             ColorUtil::colorTransform(getStyle(u"borderColor"_qs), styleNumber(u"borderAlpha"_qs)));
+    if (iconPart())
+        placeIcon(iconPart());
 }
 
 void WFPointyButtonSkin::placeIcon(IconPart* part)
 {
-    part->setLeft(3);
+    // 3 from the flat left end; a point on the left takes the room that its wider padding makes, so the icon
+    // stands past it, as close to the label as at the flat end.
+    const auto* host = dynamic_cast<const WFButtonBase*>(hostComponent());
+    part->setLeft(host ? std::max(3, host->paddingLeft - 2) : 3);
 }
 
 // Toggle rows.
