@@ -5,6 +5,7 @@
 #include "controls/text/TextKinds.h"
 #include "model/vocab/WFConstants.h"
 #include "model/vocab/WFControlEventConstants.h"
+#include "skinning/CustomLabel.h"
 
 #include <QCoreApplication>
 #include <QGraphicsSceneMouseEvent>
@@ -224,6 +225,29 @@ TEST_F(TextAndButtons, APointyButtonsIconStandsPastThePointAsCloseToTheLabelInEv
         EXPECT_DOUBLE_EQ(gapToLabel(), flatEnd) << direction;
         if (qstrcmp(direction, "left") == 0) {
             EXPECT_GE(shownIcon(view)->x(), 10) << "clear of the point";
+        }
+    }
+}
+
+/// A check box's or radio button's text keeps a gap to its icon, whatever the icon's size, and still fits the
+/// size that the kind takes for itself.
+TEST_F(TextAndButtons, ACheckBoxOrRadioButtonKeepsItsTextOffItsIcon)
+{
+    for (const QString& kind : {u"CheckBox"_qs, u"RadioButton"_qs}) {
+        for (const QString& size : {u"small"_qs, u"large"_qs}) {
+            scene.clear();
+            XmlNode page;
+            XmlNode element = placedTemplate(kind, page);
+            XmlNode advanced = element.firstElement(u"advancedproperties");
+            advanced.setAttribute(u"icon"_qs, u"StarIcon"_qs);
+            advanced.setAttribute(u"iconSize"_qs, size);
+            auto* view = show<WFButtonBase>(element);
+            ASSERT_NE(view, nullptr);
+            const IconPart* icon = shownIcon(view);
+            ASSERT_NE(icon, nullptr);
+            const CustomLabel* label = view->labelDisplay();
+            EXPECT_GE(label->x() - (icon->x() + icon->width()), 3) << qPrintable(kind + u' ' + size);
+            EXPECT_LE(label->x() + label->textBlock().naturalWidth(), view->width()) << qPrintable(kind + u' ' + size);
         }
     }
 }

@@ -5,7 +5,25 @@
 #include "skinning/CustomLabel.h"
 #include "skinning/SkinUtil.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+/// Moves the label of a check box or radio button off its icon by the gap that the box keeps to what follows it.
+/// The right padding gives up that room, so the natural size stays as it is.
+void keepLabelOffIcon(WFButtonBase& button)
+{
+    constexpr int gap = 5;
+    CustomLabel* label = button.labelDisplay();
+    if (!label || button.iconRoomWidth() == 0)
+        return;
+    label->setLeft(button.paddingLeft + button.iconRoomWidth() + gap);
+    if (!button.isAutoSize())
+        label->setRight(std::max(0, button.paddingRight - gap));
+}
+
+} // namespace
 
 WFCheckBox::WFCheckBox(QGraphicsItem* parent)
     : WFToggleButton(parent)
@@ -16,6 +34,12 @@ WFCheckBox::WFCheckBox(QGraphicsItem* parent)
     paddingBottom = 3;
     isSingleItem = true;
     setButtonBorderName(u"SkinCheckBox"_qs);
+}
+
+void WFCheckBox::placeLabel(double width)
+{
+    WFToggleButton::placeLabel(width);
+    keepLabelOffIcon(*this);
 }
 
 WFRadioButton::WFRadioButton(QGraphicsItem* parent)
@@ -32,6 +56,12 @@ void WFRadioButton::mouseDownHandler()
 {
     setSelected(true);
     invalidateSkinState();
+}
+
+void WFRadioButton::placeLabel(double width)
+{
+    WFToggleButton::placeLabel(width);
+    keepLabelOffIcon(*this);
 }
 
 WFMultilineButton::WFMultilineButton(QGraphicsItem* parent)

@@ -16,6 +16,9 @@ class WFCheckBox : public WFToggleButton {
     Q_OBJECT
 public:
     explicit WFCheckBox(QGraphicsItem* parent = nullptr);
+
+protected:
+    void placeLabel(double width) override;
 };
 
 /// "RadioButton": a press in preview selects it and never clears it.
@@ -26,6 +29,7 @@ public:
 
 protected:
     void mouseDownHandler() override;
+    void placeLabel(double width) override;
 };
 
 /// "Multiline Button": a push button whose label may run over several lines; "kerning" reaches the label.
