@@ -197,4 +197,21 @@ TEST_F(Fields, StepperStepsTheShownValueAndEditModeShowsTheStoredOne)
     }
 }
 
+/// Each state that the panel offers a field draws that field its own way.
+TEST_F(Fields, EachStateOfAFieldLooksItsOwnWay)
+{
+    for (const QString& kind : {u"TextInput"_qs, u"TextArea"_qs, u"SearchBox"_qs}) {
+        QList<QImage> looks;
+        for (const QString& state : {u"up"_qs, u"focused"_qs, u"disabled"_qs}) {
+            scene.clear();
+            WFBase* view = show(parseControl(fieldXml(kind, u"Some text"_qs, u"state=\"%1\""_qs.arg(state))));
+            ASSERT_NE(view, nullptr);
+            const QImage look = rendered(view->sceneBoundingRect());
+            for (const QImage& other : std::as_const(looks))
+                EXPECT_NE(look, other) << qPrintable(kind + u' ' + state);
+            looks.append(look);
+        }
+    }
+}
+
 } // namespace

@@ -103,7 +103,7 @@ void WFFieldSkin::stateChanged(const QString& previous, const QString& current)
 void WFFieldSkin::updateDisplayList(double width, double height)
 {
     WFLabelBaseSkin::updateDisplayList(width, height);
-    if (border && form.border != Border::Own) {
+    if (border) {
         const bool focused = currentState() == u"focused";
         const double color = focused ? double(SkinUtil::colorValue(getStyle(u"selectionColor"_qs))) : 0;
         border->setColorTransform(ColorUtil::colorTransform(color, 1));
@@ -138,7 +138,7 @@ namespace FieldForms {
 
 const WFFieldSkin::Form textInput{};
 const WFFieldSkin::Form password{.centred = true};
-const WFFieldSkin::Form searchBox{.searchIcon = true, .border = WFFieldSkin::Border::Own};
+const WFFieldSkin::Form searchBox{.searchIcon = true};
 const WFFieldSkin::Form textArea{.multiLine = true, .scrollBar = true};
 
 } // namespace FieldForms

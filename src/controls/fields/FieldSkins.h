@@ -16,13 +16,11 @@ class WFTextInput;
 class WFFieldSkin : public WFLabelBaseSkin {
     Q_OBJECT
 public:
-    enum class Border { Black, Focused, Own };
     struct Form {
         bool multiLine = false;
         bool searchIcon = false;
         bool scrollBar = false;
         bool centred = false;
-        Border border = Border::Focused;
     };
 
     explicit WFFieldSkin(const Form& form, QGraphicsItem* parent = nullptr);
@@ -45,7 +43,7 @@ private:
 };
 
 /// The forms of the text field kinds: the text input, the password (its text centred), the search box (the
-/// magnifier, and a border that keeps its own colour) and the text area (several lines and a scroll bar).
+/// magnifier) and the text area (several lines and a scroll bar).
 namespace FieldForms {
 extern const WFFieldSkin::Form textInput;
 extern const WFFieldSkin::Form password;
