@@ -23,8 +23,8 @@ tap #txtDataItem
 key Ctrl+A
 type "Go"
 key Return
-tap 457 645
-tap 205 735
+tap #backgroundColor
+tap 205 685
 tap #btnSearch
 type "Icon"
 tap 545 124

@@ -749,3 +749,58 @@ TEST_F(PanelReactions, UndoingAnIconTheControlHadNoSizeForShowsWhatOpeningShows)
     EXPECT_SAME_CONTENT(other.content(), before) << "the others undo it too";
     EXPECT_TRUE(pictureOfControl() == opened) << "and draw it as after opening";
 }
+
+/// Where the text section offers the alignment bar, each of its three choices draws the control's text in its own
+/// place, and the canvas shows it as opening the saved document does; a kind that always places its text itself is
+/// offered no bar.
+TEST_F(PanelReactions, EachAlignmentTheTextSectionOffersPlacesTheTextItsOwnWay)
+{
+    int offered = 0;
+    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
+        for (const XmlNode& library : category.elements(u"control")) {
+            const QString kind = library.attribute(u"name");
+            if (library.firstElement(u"text").isNull())
+                continue;
+            SCOPED_TRACE(qPrintable(kind));
+            // Wider than its text, so that the text has room to move.
+            XmlNode control = library.deepCopy();
+            control.setAttribute(u"id"_qs, u"c"_qs);
+            XmlNode transform = control.firstElement(u"transform");
+            transform.setAttribute(
+                u"width"_qs, QString::number(std::ceil(transform.attribute(u"width").toDouble() * 2)));
+            transform.setAttribute(u"isAutoSize"_qs, u"false"_qs);
+            XmlNode label = control.firstElement(u"data").firstElement(u"label");
+            if (label && label.text().isEmpty())
+                label.setText(u"Text"_qs);
+            Services run;
+            OpenDocument open(documentWith(writeXmlString(control)));
+            Properties panel;
+            Editor& editor = open.editor();
+            editor.showTransformTool(editor.controlViewsById({u"c"_qs}));
+            panel.setTargets(editor.getSelectedAssets());
+            auto* bar = panel.section(Properties::Slot::Text)->findChild<AppSkinButtonBar*>(u"btnBarTextAlign"_qs);
+            const bool shown = bar && bar->isVisibleTo(panel.section(Properties::Slot::Text));
+            if (kind == u"Button" || kind == u"Pointy Button" || kind == u"Multiline Button") {
+                EXPECT_FALSE(shown) << "a button centres its label whatever the alignment";
+            }
+            if (!shown)
+                continue;
+            ++offered;
+            QList<QImage> pictures;
+            for (int option = 0; option < 3; ++option) {
+                editor.showTransformTool(editor.controlViewsById({u"c"_qs}));
+                panel.setTargets(editor.getSelectedAssets());
+                bar = panel.section(Properties::Slot::Text)->findChild<AppSkinButtonBar*>(u"btnBarTextAlign"_qs);
+                bar->button(option)->click();
+                settle();
+                const Shown now = shownNow();
+                for (const QImage& other : std::as_const(pictures))
+                    EXPECT_FALSE(now.picture == other) << "option " << option << " draws as an earlier one";
+                pictures.append(now.picture);
+                const Shown opened = openedFresh(writeXmlString(now.content));
+                EXPECT_TRUE(opened.picture == now.picture) << "option " << option << ": the canvas differs";
+            }
+        }
+    }
+    EXPECT_GE(offered, 5);
+}
