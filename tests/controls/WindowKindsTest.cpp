@@ -208,6 +208,30 @@ TEST_F(Windows, PressingAlertButtonsInPreviewLeavesTheDocumentAlone)
     EXPECT_TRUE(element.sameContentAs(stored));
 }
 
+TEST_F(Windows, AWindowTooSmallForItsIconsLeavesOutThoseThatDoNotFit)
+{
+    const QString flags = u"isCloseVisible=\"true\" isMaximizeVisible=\"true\" isMinimizeVisible=\"true\" "
+                          "isDragVisible=\"true\""_qs;
+    const QStringList parts = {u"icoClose"_qs, u"icoMaximize"_qs, u"icoMinimize"_qs, u"icoDrag"_qs, u"titleDisplay"_qs};
+    const std::pair<QSize, QStringList> cases[] = {{{6, 6}, {}}, {{12, 100}, {}}, {{200, 10}, {}}, {{8, 2000}, {}},
+        {{2000, 8}, {}}, {{30, 30}, {u"icoClose"_qs, u"icoDrag"_qs}},
+        {{50, 60}, {u"icoClose"_qs, u"icoMaximize"_qs, u"icoMinimize"_qs, u"icoDrag"_qs}}, {{400, 300}, parts}};
+    for (const auto& [size, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        scene.clear();
+        auto* window = show<WFWindow>(
+            windowElement(u"Window"_qs, size.width(), size.height(), u"<title>Settings</title>"_qs, flags));
+        ASSERT_TRUE(window && window->skin());
+        EXPECT_EQ(inkOutsideBounds(window), 0);
+        EXPECT_EQ(inkPastSketchReach(window), 0);
+        for (const QString& name : parts) {
+            const QGraphicsItem* part = window->skin()->part(name);
+            ASSERT_TRUE(part) << qPrintable(name);
+            EXPECT_EQ(part->isVisible(), shown.contains(name)) << qPrintable(name);
+        }
+    }
+}
+
 TEST_F(Windows, ABrowserFrameTooSmallForItsPartsLeavesOutThoseThatDoNotFit)
 {
     const QStringList parts = {u"icoPrev"_qs, u"icoNext"_qs, u"icoStop"_qs, u"icoHome"_qs, u"tiLink"_qs, u"tiSearch"_qs,

@@ -208,11 +208,32 @@ void WFWindowSkin::updateDisplayList(double width, double height)
         headerPiece->setY(hh - 4);
     if (footerPiece)
         footerPiece->setY(height - cb - 2);
+    showWhatFits(width, height);
     const BGValues values = SkinUtil::getBGValues(this);
     tintBorder(border, values);
     tintBorder(headerPiece, values);
     tintBorder(footerPiece, values);
     update();
+}
+
+void WFWindowSkin::showWhatFits(double width, double height)
+{
+    const QSizeF frame(width, height);
+    const QRectF whole(QPointF(), frame);
+    const WFWindowBase* host = windowOf(this);
+    // Each icon shows as the host says, and only where it fits.
+    const bool flagged[] = {!host || host->isCloseVisible(), !host || host->isMaximizeVisible(),
+        !host || host->isMinimizeVisible(), !host || host->isDragVisible()};
+    for (int i = 0; i < 4; ++i) {
+        UIComponent* holder = i < 3 ? header : footer;
+        if (!icons[i] || !holder)
+            continue;
+        showWhereItFits(icons[i], placedIn(holder, frame), frame);
+        icons[i]->setVisible(icons[i]->isVisible() && flagged[i]);
+    }
+    showWhereItFits(title, whole, frame);
+    showWhereItFits(headerPiece, whole, frame);
+    showWhereItFits(footerPiece, whole, frame);
 }
 
 void WFWindowSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -221,9 +242,11 @@ void WFWindowSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWi
     const int hh = host ? host->headerHeight() : 25;
     const BGValues values = SkinUtil::getBGValues(this);
     const double r = cornerOf(values);
-    SkinPieces::fillBackground(*painter, values, QRectF(0, 0, width(), height()), values.backgroundAlpha);
+    const QRectF box(0, 0, width(), height());
+    SkinPieces::fillBackground(*painter, values, box, values.backgroundAlpha);
+    // A frame lower than its header shows what of the band lies inside it.
     if (hh > 1)
-        SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), hh - 1), r, r, 0, 0);
+        SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), hh - 1) & box, r, r, 0, 0);
 }
 
 void WFWindowSkin::removeAllItems()

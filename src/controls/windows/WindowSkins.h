@@ -29,6 +29,9 @@ protected:
     void updateDisplayList(double width, double height) override;
 
 private:
+    /// Leaves out the icons, title and lines that a frame of that size has no room for.
+    void showWhatFits(double width, double height);
+
     QPointer<UIComponent> header;
     QPointer<UIComponent> footer;
     QPointer<UIComponent> scrollbar;
