@@ -2,6 +2,7 @@
 #include "components/CustomDropDown.h"
 #include "components/CustomPanelButton.h"
 #include "controls/media/IconKinds.h"
+#include "model/WFModel.h"
 #include "operations/OperationFixture.h"
 #include "ui/dialogs/DialogList.h"
 #include "ui/dialogs/ImageAssetThumbnailHolder.h"
@@ -113,6 +114,28 @@ TEST_F(IconLibrary, OpensOnTheControlsSizeAndIconAndAppliesThemAsOneUndoableChan
     EXPECT_EQ(int(manager.arrUndoStack().size()), 1);
     manager.undo();
     EXPECT_EQ(advanced.attribute(u"icon"), "HomeIcon");
+}
+
+TEST_F(IconLibrary, OpensScrolledToTheControlsIconWhereverItStandsInTheGrid)
+{
+    // Every icon of the table has a picture, so the control's icon stands far below the first rows.
+    for (const XmlNode& icon : WFModel::instance().xmlIcons.descendants(u"icon"))
+        model.storeIcon(PopupIcons::iconKey(icon.attribute(u"id")),
+            std::make_shared<EmbeddedPicture>(EmbeddedPicture{.naturalSize = {16, 16}, .paint = {}}));
+    WFIcon view;
+    view.setId(QStringLiteral("ic1"));
+    view.setWFAdvancedProperty(QStringLiteral("icon"), QStringLiteral("StarIcon"));
+    view.setWFAdvancedProperty(QStringLiteral("iconSize"), QStringLiteral("medium"));
+    PopupIcons dialog;
+    dialog.setIconControl(&view);
+    dialog.resize(700, 350);
+    dialog.show();
+    ImageAssetThumbnailHolder* grid = dialog.grid();
+    const WFPropertyIcon* star = grid->uiPropertyIcon();
+    ASSERT_NE(star, nullptr);
+    ASSERT_GT(grid->content()->minimumHeight(), 2 * grid->viewport()->height()) << "the grid must need scrolling";
+    const QRect shown(star->mapTo(grid->viewport(), QPoint()), star->size());
+    EXPECT_TRUE(grid->viewport()->rect().contains(shown)) << shown.y() << " in " << grid->viewport()->height();
 }
 
 TEST(IconLibraryKeys, CutOnlyTheThemeFromTheLastUnderscore)

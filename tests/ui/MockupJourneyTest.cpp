@@ -32,6 +32,8 @@ tap 150 500
 tap 160 510
 tap 520 507
 expect "Icon Library"
+# The library opens on the control's own icon, far down "All"; the Browser category holds the home icon.
+tap 100 631
 tap #HomeIcon_sketchtheme
 tap "Select icon"
 tap #btnSearch

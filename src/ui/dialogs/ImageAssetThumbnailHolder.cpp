@@ -164,8 +164,10 @@ WFPropertyIcon* ImageAssetThumbnailHolder::append(WFPropertyIcon* cell, const QS
     connect(cell, &WFPropertyIcon::tapped, this, [this, cell] { cellTapped(cell, false); });
     connect(cell, &WFPropertyIcon::doubleTapped, this, [this, cell] { cellTapped(cell, true); });
     items.append(cell);
-    if (!preselected.isEmpty() && preselected == key)
+    if (!preselected.isEmpty() && preselected == key) {
         choose(cell);
+        revealChosen = true;
+    }
     cell->show();
     layoutCells();
     return cell;
@@ -190,6 +192,8 @@ void ImageAssetThumbnailHolder::toggleThumbnail(const QString& key)
     for (WFPropertyIcon* cell : std::as_const(items)) {
         if (cell->data() == key) {
             choose(cell);
+            revealChosen = true;
+            layoutCells();
             Q_EMIT listItemToggled();
             return;
         }
@@ -200,6 +204,7 @@ void ImageAssetThumbnailHolder::cellTapped(WFPropertyIcon* cell, bool twice)
 {
     if (!listening)
         return;
+    revealChosen = false;
     choose(cell);
     if (twice) {
         Q_EMIT listItemClick();
@@ -221,6 +226,7 @@ void ImageAssetThumbnailHolder::removeAllItems()
 {
     removeEvents();
     choose(nullptr);
+    revealChosen = false;
     for (WFPropertyIcon* cell : std::as_const(items)) {
         cell->release();
         cell->disconnect(this);
@@ -254,6 +260,11 @@ void ImageAssetThumbnailHolder::layoutCells()
     content()->setMinimumHeight(items.isEmpty() ? 0 : kMargin + rows * (intThumbHeight + kMargin));
     for (int i = 0; i < items.size(); ++i)
         items[i]->move(cellPosition(i, gridWidth, intThumbWidth, intThumbHeight));
+    if (revealChosen && chosen) {
+        // The scroll range follows the content only once it has its new height.
+        content()->resize(content()->width(), std::max(content()->minimumHeight(), viewport()->height()));
+        ensureWidgetVisible(chosen, 0, kMargin);
+    }
 }
 
 void ImageAssetThumbnailHolder::resizeEvent(QResizeEvent* event)
@@ -277,6 +288,7 @@ bool ImageAssetThumbnailHolder::eventFilter(QObject* watched, QEvent* event)
         const bool tap = pressedBeside;
         pressedBeside = false;
         if (tap && listening) {
+            revealChosen = false;
             choose(nullptr);
             Q_EMIT listItemToggled();
         }

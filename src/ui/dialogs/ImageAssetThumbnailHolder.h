@@ -86,11 +86,11 @@ public:
     const QList<WFPropertyIcon*>& cells() const { return items; }
 
     /// Appends a cell showing pixels or an icon under `key`; when `preselected` is that key the new cell is
-    /// the chosen one.
+    /// the chosen one, kept in view.
     WFPropertyIcon* addThumbnail(const QImage& pixels, const QString& key = {}, const QString& preselected = {});
     WFPropertyIcon* addThumbnail(EmbeddedPictureRef icon, const QString& key = {}, const QString& preselected = {});
-    /// Chooses the first cell of that key and sends `listItemToggled`; a key no cell holds does nothing. An
-    /// empty key leaves nothing chosen and sends `listItemToggled`.
+    /// Chooses the first cell of that key, scrolls it into view and sends `listItemToggled`; a key no cell
+    /// holds does nothing. An empty key leaves nothing chosen and sends `listItemToggled`.
     void toggleThumbnail(const QString& key);
     /// Gives every cell the current size, its icon stretched to the whole cell.
     void updateSize();
@@ -127,4 +127,6 @@ private:
     QList<WFPropertyIcon*> items;
     bool listening = true;
     bool pressedBeside = false;
+    /// A cell chosen for the user rather than by the user is scrolled into view until the user taps.
+    bool revealChosen = false;
 };
