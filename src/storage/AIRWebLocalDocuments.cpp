@@ -44,7 +44,8 @@ void AIRWebController::ensureList()
     const QDir folder(session.docsStorageDirectory());
     if (!folder.exists())
         return;
-    AIRWebUtils::removeLeftOverTemporaries(folder.path(), kLeftOverAgeSeconds);
+    AIRWebUtils::removeLeftOverTemporaries(
+        folder.path(), ManageModel::instance().arrDocFileExtensions, kLeftOverAgeSeconds);
     for (const QFileInfo& item : folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         if (isDocumentExtension(item.suffix()))
             addFileEntry(item.filePath());

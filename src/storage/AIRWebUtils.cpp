@@ -137,11 +137,19 @@ StorageResult AIRWebUtils::copyConfined(
     return writeFileToDisk(targetFolder, name, file.readAll());
 }
 
-void AIRWebUtils::removeLeftOverTemporaries(const QString& folder, int minimumAgeSeconds)
+void AIRWebUtils::removeLeftOverTemporaries(const QString& folder, const QStringList& extensions, int minimumAgeSeconds)
 {
+    // ".NAME.XXXXXX": a write shortens NAME, its extension first, only where the whole would pass the longest file
+    // name, so a name that long is a package's whatever it ends in.
+    constexpr qsizetype kShortened = 255 - 8 - 3;
+    const auto ofPackage = [&extensions](const QString& fileName) {
+        const QString target = fileName.mid(1, fileName.size() - 8);
+        return extensions.contains(QFileInfo(target).suffix()) || QFile::encodeName(target).size() >= kShortened;
+    };
     const QDateTime before = QDateTime::currentDateTime().addSecs(-minimumAgeSeconds);
     for (const QFileInfo& item : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (!item.isSymLink() && AtomicFile::isTemporaryName(item.fileName()) && item.lastModified() < before)
+        if (!item.isSymLink() && AtomicFile::isTemporaryName(item.fileName()) && ofPackage(item.fileName())
+            && item.lastModified() < before)
             QFile::remove(item.filePath());
     }
 }

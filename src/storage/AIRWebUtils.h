@@ -45,9 +45,11 @@ StorageResult writeFileToDisk(const QString& folder, const QString& name, const 
 StorageResult copyConfined(
     const QString& sourceFolder, const QString& source, const QString& targetFolder, const QString& name);
 
-/// Removes what writes stopped before their rename left in a folder (a process killed there, a device that lost
-/// power): the temporary files older than the age, since a younger one may belong to a write still under way.
-void removeLeftOverTemporaries(const QString& folder, int minimumAgeSeconds);
+/// Removes what writes of packages stopped before their rename left in a folder (a process killed there, a device
+/// that lost power): the temporary files of a name with one of `extensions`, or of a name shortened to fit, older
+/// than the age, since a younger one may belong to a write still under way. A user's own hidden file that only
+/// looks like one (".notes.backup") stays.
+void removeLeftOverTemporaries(const QString& folder, const QStringList& extensions, int minimumAgeSeconds);
 
 /// Deletes a folder and everything in it; links inside are removed, never followed.
 bool removeFolder(const QString& folder);

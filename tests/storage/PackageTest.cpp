@@ -305,16 +305,17 @@ TEST_F(PackageTest, WhatAKilledSaveLeftBesideThePackageGoesAtTheNextListing)
             QDateTime::currentDateTime().addSecs(-60ll * minutesAgo), QFileDevice::FileModificationTime));
     };
     // A write killed between its rename and the naming of its file, long ago and a moment ago; and a hidden
-    // file of the user's own that only looks a little like one.
+    // file of the user's own that only looks a little like one, and one that looks much like one.
     leave(QStringLiteral(".Plan.wfp.a1B2c3"), 10);
     leave(QStringLiteral(".Plan.wfp.Zz9Yy8"), 0);
     leave(QStringLiteral(".notes"), 10);
+    leave(QStringLiteral(".notes.backup"), 10);
 
     AIRWebController fresh;
     fresh.getRecentDocumentsList();
     QStringList left = QDir(documents()).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    EXPECT_EQ(left, (QStringList{".Plan.wfp.Zz9Yy8", ".notes", "Plan.wfp"}));
+    EXPECT_EQ(left, (QStringList{".Plan.wfp.Zz9Yy8", ".notes", ".notes.backup", "Plan.wfp"}));
     EXPECT_EQ(fresh.localDocuments().size(), 1);
     EXPECT_EQ(bytesOf(documentPath(QStringLiteral("Plan.wfp"))), package);
 }
