@@ -5,6 +5,8 @@
 #include "skinning/LabelEditorHook.h"
 #include "skinning/ThemePiece.h"
 
+#include <QPainter>
+
 namespace {
 
 XmlNode windowElement(const QString& kind, double width, double height, const QString& data,
@@ -70,6 +72,53 @@ TEST_F(Windows, OnlyTheFlaggedIconsShow)
     // Only the text "true" shows an icon.
     window->setWFAdvancedProperty(u"isMinimizeVisible"_qs, u"yes"_qs);
     EXPECT_EQ(shown(), QStringList({u"icoClose"_qs}));
+}
+
+/// However low the header, the title and the header's icons stay above its line and inside the window.
+TEST_F(Windows, ALowHeaderKeepsTheTitleAndIconsAboveItsLine)
+{
+    auto* window = show<WFWindow>(windowElement(u"Window"_qs, 200, 120, u"<title>Window title</title>"_qs,
+        u"isCloseVisible=\"true\" isMaximizeVisible=\"true\" isMinimizeVisible=\"true\""_qs));
+    ASSERT_TRUE(window);
+    constexpr int zoom = 4;
+    const auto dark = [&](const QList<QGraphicsItem*>& hidden) {
+        for (QGraphicsItem* item : hidden)
+            item->setVisible(false);
+        QImage image(QSize(200, 40) * zoom, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), QRectF(window->scenePos(), QSizeF(200, 40)));
+        painter.end();
+        for (QGraphicsItem* item : hidden)
+            item->setVisible(true);
+        return image;
+    };
+    const auto inked = [](const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    for (const int header : {15, 18, 20, 25, 40}) {
+        window->setWFAdvancedProperty(u"headerHeight"_qs, header);
+        window->validateNow();
+        QList<QGraphicsItem*> chrome = {window->titleDisplay()};
+        for (const char* part : {"icoClose", "icoMaximize", "icoMinimize"})
+            chrome.append(window->skin()->part(QString::fromLatin1(part)));
+        const QImage all = dark({});
+        const QImage bare = dark(chrome);
+        // Below the window's top border, the first inked row of the bare header in each column is its line; what the
+        // title and the icons ink lies above it and below the top edge, in every column.
+        int lowest = -1;
+        int line = all.height();
+        for (int x = 8 * zoom; x < all.width() - 8 * zoom; ++x) {
+            int top = 3 * zoom;
+            while (top < bare.height() && !inked(bare, x, top))
+                ++top;
+            line = std::min(line, top);
+            for (int y = 0; y < all.height(); ++y) {
+                if (inked(all, x, y) && !inked(bare, x, y))
+                    lowest = std::max(lowest, y);
+            }
+        }
+        EXPECT_GE(lowest, 0) << header;
+        EXPECT_LT(lowest, line) << "header " << header << ": the chrome runs over the line";
+    }
 }
 
 TEST_F(Windows, TheScrollBarComesOnceAndTakesTheCurrentPosition)

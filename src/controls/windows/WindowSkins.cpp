@@ -20,6 +20,8 @@
 namespace {
 
 constexpr double kFree = SkinUtil::kFree;
+/// The header height that the title's and the icons' places are made for.
+constexpr int kDefaultHeader = 25;
 
 struct IconPlace {
     const char* part;
@@ -196,8 +198,21 @@ void WFWindowSkin::updateDisplayList(double width, double height)
     if (footer)
         footer->setHeight(cb);
     // At least 22 high, so a one-line title stands in the middle of the default band; a larger font grows it.
-    if (title)
+    // A header lower than the default moves the title up and shrinks the icons to the room above its line, so
+    // that neither runs over the line.
+    const double shortBy = std::max(0, kDefaultHeader - hh);
+    if (title) {
         title->setHeight(std::max(22.0, title->measuredHeight()));
+        title->setTop(3 - shortBy * 0.6);
+    }
+    const double iconScale = std::clamp((hh - 4) / double(kDefaultHeader - 4), 0.0, 1.0);
+    for (int i = 0; i < 3; ++i) {
+        const IconPlace& place = kWindowIcons[i];
+        if (icons[i]) {
+            icons[i]->setSize(place.size.width() * iconScale, place.size.height() * iconScale);
+            icons[i]->setEdges(place.top * iconScale, place.bottom, place.left, place.right * iconScale);
+        }
+    }
     if (scrollbar) {
         scrollbar->setY(hh);
         scrollbar->setHeight(height);
