@@ -252,6 +252,31 @@ TEST_F(TextAndButtons, ACheckBoxOrRadioButtonKeepsItsTextOffItsIcon)
     }
 }
 
+/// A switch shrunk below the library's size shows its whole word, on or off, beside the knob; at the library's size
+/// the word keeps its size.
+TEST_F(TextAndButtons, AShrunkSwitchShowsItsWholeWord)
+{
+    const QSize sizes[] = {{70, 25}, {42, 25}, {42, 15}, {30, 12}, {120, 40}};
+    for (const QSize& size : sizes) {
+        for (const QString& state : {u"on"_qs, u"off"_qs}) {
+            scene.clear();
+            XmlNode page;
+            XmlNode element = stretchedTemplate(u"ON/OFF Switch"_qs, page, size);
+            element.firstElement(u"advancedproperties").setAttribute(u"state"_qs, state);
+            auto* view = show<WFButtonBase>(element);
+            ASSERT_NE(view, nullptr);
+            const CustomLabel* label = view->labelDisplay();
+            const QString where = QString::number(size.width()) + u'x' + QString::number(size.height()) + u' ' + state;
+            EXPECT_LE(label->textBlock().naturalWidth(), label->width() + 0.5) << qPrintable(where);
+            EXPECT_GE(label->x(), 0) << qPrintable(where);
+            EXPECT_LE(label->x() + label->width(), size.width()) << qPrintable(where);
+            if (size == QSize(70, 25)) {
+                EXPECT_EQ(label->styleNumber(u"fontSize"_qs), 15) << qPrintable(where);
+            }
+        }
+    }
+}
+
 TEST_F(TextAndButtons, ASwitchStretchedAnyWayStaysAPillInsideItsBox)
 {
     const QSize sizes[] = {{70, 25}, {400, 30}, {60, 60}, {30, 400}, {10, 200}};

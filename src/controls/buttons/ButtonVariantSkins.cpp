@@ -6,6 +6,7 @@
 #include "skinning/ThemePiece.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -290,6 +291,19 @@ void WFSwitchSkin::applySwitchRule()
     const QString word = shownOn ? u"ON"_qs : u"OFF"_qs;
     label->setLabel(word, word);
     label->setStyle(u"color"_qs, double(shownOn ? 0xFFFFFF : 0x767A7D));
-    label->setLeft(shownOn ? 3 : 26);
-    label->setRight(shownOn ? 26 : 3);
+    // The knob is as tall as the switch, so a low switch gives its word more of the track. A switch lower or
+    // shorter than the library's gets a smaller word, as high in the track as there and never cut.
+    constexpr double wordSize = 15;
+    const double knob = std::clamp(height() + 1, 0.0, 26.0);
+    label->setLeft(shownOn ? 3 : knob);
+    label->setRight(shownOn ? knob : 3);
+    const double room = width() - 3 - knob;
+    const double shownSize = label->styleNumber(u"fontSize"_qs, wordSize);
+    const double wide = label->textBlock().naturalWidth() * wordSize / std::max(1.0, shownSize);
+    double size = std::min(wordSize, std::floor(height() * 0.6));
+    if (wide * size / wordSize > room && wide > 0)
+        size = std::floor(wordSize * room / wide);
+    size = std::clamp(size, 6.0, wordSize);
+    if (size != shownSize)
+        label->setStyle(u"fontSize"_qs, size);
 }
