@@ -277,6 +277,24 @@ TEST_F(TextAndButtons, AShrunkSwitchShowsItsWholeWord)
     }
 }
 
+/// A multi-line button squeezed below its text's width, but not below the width of the text itself, shows each line
+/// whole and centred rather than breaking its words.
+TEST_F(TextAndButtons, ASqueezedMultilineButtonKeepsItsLinesWholeAndCentred)
+{
+    for (const QSize& size : {QSize(77, 46), QSize(60, 35), QSize(46, 28)}) {
+        scene.clear();
+        XmlNode page;
+        auto* view = show<WFButtonBase>(stretchedTemplate(u"Multiline Button"_qs, page, size));
+        ASSERT_NE(view, nullptr);
+        const CustomLabel* label = view->labelDisplay();
+        const double text = label->textBlock().naturalWidth();
+        ASSERT_LE(text, size.width()) << "the case needs a button as wide as its text";
+        EXPECT_EQ(label->lineCount(), 2) << size.width();
+        EXPECT_GE(label->width(), text) << size.width();
+        EXPECT_NEAR(label->x() + label->width() / 2, size.width() / 2.0, 1) << size.width();
+    }
+}
+
 TEST_F(TextAndButtons, ASwitchStretchedAnyWayStaysAPillInsideItsBox)
 {
     const QSize sizes[] = {{70, 25}, {400, 30}, {60, 60}, {30, 400}, {10, 200}};

@@ -91,6 +91,23 @@ WFPointyButton::WFPointyButton(QGraphicsItem* parent)
     paddingBottom = 6;
 }
 
+void WFMultilineButton::placeLabel(double width)
+{
+    WFButtonBase::placeLabel(width);
+    CustomLabel* label = labelDisplay();
+    if (!label || isAutoSize())
+        return;
+    // A button narrower than its text lends the text its side paddings, so that the text stays centred and whole
+    // as long as the button is as wide as the text.
+    const double text = std::ceil(label->textBlock().naturalWidth());
+    const double room = width - paddingLeft - iconRoomWidth() - paddingRight;
+    if (text <= room)
+        return;
+    const double inset = std::max(0.0, std::floor((width - iconRoomWidth() - text) / 2));
+    label->setLeft(std::min<double>(paddingLeft, inset) + iconRoomWidth());
+    label->setRight(std::min<double>(paddingRight, inset));
+}
+
 void WFPointyButton::setXmlData(const XmlNode& element)
 {
     WFButtonBase::setXmlData(element);

@@ -39,6 +39,9 @@ public:
     explicit WFMultilineButton(QGraphicsItem* parent = nullptr);
     void setWFAdvancedProperty(
         const QString& name, const QVariant& value, const QString& type = u"property"_qs) override;
+
+protected:
+    void placeLabel(double width) override;
 };
 
 /// "Pointy Button": a button with a point to the left or right (style "pointDirection": "left", "right" or
