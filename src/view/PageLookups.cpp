@@ -89,9 +89,8 @@ QRectF Page::getContentRect() const
     for (UIComponent* view : ViewItems::controlChildren(holder))
         grow(QRectF(view->x(), view->y(), view->width(), view->height()));
     QRectF result(std::max(0.0, area.x() - 10), std::max(0.0, area.y() - 10), area.width() + 10, area.height() + 10);
-    if (width() > 0)
-        result.setWidth(std::min(result.width(), width()));
-    if (height() > 0)
-        result.setHeight(std::min(result.height(), height()));
+    // Within the screen as its holders show it, which a screen not shown yet does not measure.
+    result.setWidth(std::min(result.width(), double(model.INT_MAX_PAGE_WIDTH)));
+    result.setHeight(std::min(result.height(), double(model.INT_MAX_PAGE_HEIGHT)));
     return result;
 }

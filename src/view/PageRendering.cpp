@@ -1,5 +1,6 @@
 #include "view/Page.h"
 
+#include "model/WFControlModel.h"
 #include "toolkit/SubtreePicture.h"
 
 #include <QGraphicsEffect>
@@ -126,6 +127,11 @@ void paintTree(QPainter& painter, QGraphicsItem* item, bool isRoot)
 
 void Page::render(QPainter& painter)
 {
+    // A screen that no holder has shown yet measures only its controls; every holder shows it at the largest screen
+    // size, with its background across the whole of it.
+    const WFControlModel& model = WFControlModel::instance();
+    if (width() != model.INT_MAX_PAGE_WIDTH || height() != model.INT_MAX_PAGE_HEIGHT)
+        setSize(model.INT_MAX_PAGE_WIDTH, model.INT_MAX_PAGE_HEIGHT);
     validateNow();
     painter.save();
     painter.setClipRect(QRectF(0, 0, width(), height()), Qt::IntersectClip);

@@ -105,8 +105,8 @@ protected:
         settle();
     }
 
-    /// The first screen's picture as the export dialog's engine adds it to the gallery, markup shown.
-    static QImage exported()
+    /// The screen's picture as the export dialog's engine adds it to the gallery, markup shown.
+    static QImage exported(const QString& screen = u"Home"_qs)
     {
         QTemporaryDir out;
         WFExport engine;
@@ -114,16 +114,15 @@ protected:
         engine.setDestinationFolder(out.path());
         engine.setGalleryFolder(out.filePath(u"gallery"_qs));
         engine.createImage();
-        return QImage(out.filePath(u"gallery/ShopHome.png"_qs), "PNG");
+        return QImage(out.filePath(u"gallery/Shop"_qs + screen + u".png"_qs), "PNG");
     }
 
-    /// Compares the exported picture with the window's pixels of the same part of the screen.
-    void expectExportedAsShown(const QString& what)
+    /// Compares the picture exported of the screen shown with the window's pixels of the same part of it.
+    void expectExportedAsShown(const QString& what, const QImage& picture = exported())
     {
         settle();
         auto* page = dynamic_cast<Page*>(editor().pageView());
         ASSERT_TRUE(page) << qPrintable(what);
-        const QImage picture = exported();
         ASSERT_FALSE(picture.isNull()) << qPrintable(what);
         const QPointF corner = page->getContentRect().topLeft();
         CanvasViewport& v = editor().viewport();
@@ -246,6 +245,20 @@ TEST_F(ExportShowsCanvas, APictureShowsTurnedFadedDisabledGroupedAndMasterContro
         dynamic_cast<Page*>(editor().pageView())->update();
         expectExportedAsShown(QString::fromLatin1(c.what));
     }
+}
+
+TEST_F(ExportShowsCanvas, AScreenNotShownYetIsExportedAsTheCanvasShowsItLater)
+{
+    // The button's border strays past its box, and the screen's colour fills the whole screen.
+    open(uR"(<wfcontent><pages><page id="p1" name="Home"><controls/></page><page id="p2" name="Later"><controls>)"
+         uR"(<control name="Button" id="b"><data><label>Edge</label></data><transform x="40" y="40" width="80" )"
+         uR"(height="30"/></control></controls><style bgFillStyle="Solid" backgroundColor="0x99CCFF" )"
+         uR"(backgroundAlpha="1"/></page></pages><masterComponents/></wfcontent>)"_qs);
+    const QImage beforeShown = exported(u"Later"_qs);
+    editor().changeViewPage(1, std::nullopt, true);
+    editor().setZoomPage(1);
+    editor().clearSelection();
+    expectExportedAsShown(u"a screen exported before it was shown"_qs, beforeShown);
 }
 
 } // namespace
