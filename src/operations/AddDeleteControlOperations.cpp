@@ -17,6 +17,18 @@ const QStringList kControlRoots{QStringLiteral("control"), QStringLiteral("marku
     QStringLiteral("menu"), QStringLiteral("group")};
 const QString kDelIndex = QStringLiteral("delIndex");
 
+/// Gives the control and its members, at any depth, the ids they lack. Members get theirs here rather than from
+/// the views that show them, so that a redo and a collaborator's replay add them under the same ids.
+void giveIds(XmlNode control)
+{
+    if (control.attribute(u"id").isEmpty())
+        control.setAttribute(QStringLiteral("id"), DataHelper::newId());
+    if (const XmlNode members = DataHelper::memberList(control)) {
+        for (const XmlNode& member : members.elements())
+            giveIds(member);
+    }
+}
+
 QJsonValue containerJson(const std::optional<ContainerInsertData>& data)
 {
     return data ? QJsonValue(ContainerInsertPayload::toJson(*data)) : QJsonValue();
@@ -125,8 +137,7 @@ std::optional<DocumentOperation::Finish> AddControlOperation::run()
             arrDelIndex[i] = int(Numbers::parseInt(kept.attribute(kDelIndex), -1));
             kept.removeAttribute(kDelIndex);
         }
-        if (kept.attribute(u"id").isEmpty())
-            kept.setAttribute(QStringLiteral("id"), DataHelper::newId());
+        giveIds(kept);
         // The document gets a copy: later edits of the added control must not reach the text a redo adds again.
         XmlNode element = kept.deepCopy();
         if (scope && element.attribute(u"isMasterComponent") == u"true" && DataHelper::isParentMasterControl(scope)) {

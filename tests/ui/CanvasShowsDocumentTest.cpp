@@ -9,6 +9,7 @@
 #include "components/ColorPickerBox.h"
 #include "components/CustomColorPicker.h"
 #include "components/CustomDropDown.h"
+#include "model/DataHelper.h"
 #include "model/WFModel.h"
 #include "operations/ControlTree.h"
 #include "operations/OperationPayload.h"
@@ -609,6 +610,57 @@ TEST_F(CanvasWalk, AGroupFitsAMemberWhoseTypedLabelGrowsItAndFitsItAgainWhenUndo
     ASSERT_EQ(published.sent.size(), 5);
     EXPECT_EQ(replayedOnACopy(QString::fromStdString(before), {published.sent.first()}), after) << "on a copy";
     EXPECT_EQ(replayedOnACopy(QString::fromStdString(after), {published.sent[1]}), before) << "the undo on a copy";
+}
+
+TEST_F(CanvasWalk, ATemplateAddedFromTheLibraryComesBackWithTheSameMemberIdsOnRedoAndOnACopy)
+{
+    const QString empty = u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/></page></pages>"
+                          u"<masterComponents/></wfcontent>"_qs;
+    XmlNode templated;
+    for (const XmlNode& entry : libraryEntries()) {
+        if (entry.attribute(u"name") == u"About us")
+            templated = entry;
+    }
+    ASSERT_FALSE(templated.isNull());
+    open(empty);
+    settle();
+    KeptPayloads published;
+    OperationServices::instance().publisher = &published;
+    const auto saved = [] { return writeXmlString(content()).toStdString(); };
+    const std::string start = saved();
+    editor().buildControlSource(templated.deepCopy(), {40, 40});
+    settle();
+    ASSERT_EQ(recorded(), 1u) << "the template was not added";
+    const std::string added = saved();
+    const XmlNode group = WFControlModel::instance().getControlXML(editor().getSelectedAssetsID().value(0));
+    ASSERT_GE(DataHelper::memberList(group).elements().size(), 2);
+
+    // A member moved by finger after the template came: its redo must find the member again.
+    const QString member = DataHelper::memberList(group).elements().first().attribute(u"id");
+    scope = group.attribute(u"id");
+    id = edited = member;
+    select();
+    const QPointF from = editedPlace().center();
+    swipe({from, from + QPointF(20, 10), from + QPointF(40, 30)});
+    settle();
+    ASSERT_EQ(recorded(), 2u) << "the member was not moved";
+    const std::string moved = saved();
+
+    for (int round = 1; round <= 2; ++round) {
+        UndoRedoManager::instance().undo();
+        UndoRedoManager::instance().undo();
+        settle();
+        EXPECT_EQ(saved(), start) << "undo " << round;
+        UndoRedoManager::instance().redo();
+        settle();
+        EXPECT_EQ(saved(), added) << "redo of the template " << round;
+        UndoRedoManager::instance().redo();
+        settle();
+        EXPECT_EQ(saved(), moved) << "redo of the move " << round;
+    }
+    OperationServices::instance().publisher = nullptr;
+    ASSERT_GE(published.sent.size(), 2);
+    EXPECT_EQ(replayedOnACopy(empty, {published.sent[0], published.sent[1]}), moved) << "on a copy";
 }
 
 TEST_F(CanvasWalk, AMasterInstanceShowsWhatItsSourceHoldsAfterAnEditInAnotherInstance)
