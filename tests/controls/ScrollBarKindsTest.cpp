@@ -105,6 +105,23 @@ TEST_F(ScrollBars, ABarSqueezedAnyWayKeepsItsArrowsAndItsThumbOnItsTrack)
     }
 }
 
+TEST_F(ScrollBars, ASplitterThinnerThanItsBarOrShorterThanItsGripSqueezesThem)
+{
+    const QSize sizes[] = {{200, 10}, {2000, 8}, {10, 200}, {8, 2000}, {6, 6}, {20, 60}, {60, 20}};
+    for (const char* kind : {"Horizontal Splitter", "Vertical Splitter"}) {
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(testing::Message() << kind << " " << size.width() << "x" << size.height());
+            scene.clear();
+            XmlNode page;
+            WFBase* view = show(stretchedTemplate(QString::fromLatin1(kind), page, size));
+            ASSERT_TRUE(view);
+            ASSERT_EQ(QSizeF(view->width(), view->height()), QSizeF(size));
+            EXPECT_EQ(inkOutsideBounds(view), 0);
+            EXPECT_EQ(inkPastSketchReach(view), 0);
+        }
+    }
+}
+
 TEST_F(ScrollBars, TheStoredPositionIsReadWhenTheThumbArrives)
 {
     const std::pair<QString, double> cases[] = {{u"<advancedproperties position=\"30\"/>"_qs, 30},

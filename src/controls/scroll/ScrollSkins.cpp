@@ -130,12 +130,30 @@ void WFSplitterSkin::updateSkin()
 void WFSplitterSkin::updateDisplayList(double width, double height)
 {
     WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    // A splitter thinner than its bar, or shorter than its grip, squeezes them to fit it.
+    const double across = boolVertical ? width : height;
+    const double along = boolVertical ? height : width;
+    if (bar) {
+        const double thickness = std::min(boolVertical ? bar->measuredWidth() : bar->measuredHeight(), across);
+        // The length follows the anchors whatever the bar is given; a size is set only when it changes, since
+        // setting one asks for another layout pass.
+        const QSizeF size
+            = boolVertical ? QSizeF(thickness, bar->measuredHeight()) : QSizeF(bar->measuredWidth(), thickness);
+        if (bar->explicitWidth() != size.width() || bar->explicitHeight() != size.height())
+            bar->setSize(size.width(), size.height());
+    }
     if (!grip)
         return;
+    const double length = std::min(boolVertical ? grip->measuredHeight() : grip->measuredWidth(), along);
+    const double thickness = std::min(boolVertical ? grip->measuredWidth() : grip->measuredHeight(), across);
+    const double offset = std::min(boolVertical ? 6.0 : 5.0, across - thickness);
+    const QSizeF size = boolVertical ? QSizeF(thickness, length) : QSizeF(length, thickness);
+    if (grip->explicitWidth() != size.width() || grip->explicitHeight() != size.height())
+        grip->setSize(size.width(), size.height());
     if (boolVertical)
-        grip->setPos(6, height / 2 - grip->height() / 2);
+        grip->setPos(offset, height / 2 - length / 2);
     else
-        grip->setPos(width / 2 - grip->width() / 2, 5);
+        grip->setPos(width / 2 - length / 2, offset);
 }
 
 void WFSplitterSkin::removeAllItems()
