@@ -82,13 +82,16 @@ void WFTrackSkin::fitThumbAcross(double thickness)
     if (shape.across <= 0 || !group || !thumbPicture)
         return;
     const double share = std::clamp(thickness / shape.across, 0.0, 1.0);
-    if (shape.thumb.height() > 0) {
+    const bool vertical = shape.thumb.height() > 0;
+    if (vertical)
         group->setX(shape.thumb.x() * share);
-        thumbPicture->setSize(thumbPicture->measuredWidth() * share, thumbPicture->measuredHeight());
-    } else {
+    else
         group->setY(shape.thumb.y() * share);
-        thumbPicture->setSize(thumbPicture->measuredWidth(), thumbPicture->measuredHeight() * share);
-    }
+    // A size is set only when it changes, since setting one asks for another layout pass.
+    const QSizeF size(thumbPicture->measuredWidth() * (vertical ? share : 1),
+        thumbPicture->measuredHeight() * (vertical ? 1 : share));
+    if (thumbPicture->explicitWidth() != size.width() || thumbPicture->explicitHeight() != size.height())
+        thumbPicture->setSize(size.width(), size.height());
 }
 
 void WFTrackSkin::removeAllItems()
