@@ -2,6 +2,7 @@
 
 #include "model/WFControlModel.h"
 #include "toolkit/SubtreePicture.h"
+#include "view/ScopeEditContainer.h"
 
 #include <QGraphicsEffect>
 #include <QPainter>
@@ -108,7 +109,8 @@ void paintAsOnePicture(QPainter& painter, QGraphicsItem* item)
 /// the scene.
 void paintTree(QPainter& painter, QGraphicsItem* item, bool isRoot)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
+    // The veil of a group open for editing belongs to the editing, not to the screen.
+    if (!item->isVisible() || item->opacity() <= 0 || qobject_cast<ScopeEditContainer*>(item->toGraphicsObject()))
         return;
     painter.save();
     // All that places the item in its parent, its rotation included: a turned icon, a label written upwards and a

@@ -7,6 +7,7 @@
 #include "model/WFModel.h"
 #include "toolkit/LayoutManager.h"
 #include "view/Page.h"
+#include "view/WFGroupControl.h"
 
 #include <QBackingStore>
 #include <QPainter>
@@ -259,6 +260,23 @@ TEST_F(ExportShowsCanvas, AScreenNotShownYetIsExportedAsTheCanvasShowsItLater)
     editor().setZoomPage(1);
     editor().clearSelection();
     expectExportedAsShown(u"a screen exported before it was shown"_qs, beforeShown);
+}
+
+TEST_F(ExportShowsCanvas, AScreenIsExportedWithoutTheVeilOfAGroupOpenForEditing)
+{
+    open(uR"(<wfcontent><pages><page id="p1" name="Home"><controls>)"
+         uR"(<control name="Button" id="b"><data><label>Outside</label></data><transform x="40" y="40" width="80" )"
+         uR"(height="30"/></control><control name="Group" id="g" isGroup="true"><transform x="40" y="100" )"
+         uR"(width="120" height="40"/><groupcontrols><control name="Button" id="a"><data><label>Inside</label></data>)"
+         uR"(<transform x="40" y="100" width="120" height="40" xgroup="0" ygroup="0"/></control></groupcontrols>)"
+         uR"(</control></controls></page></pages><masterComponents/></wfcontent>)"_qs);
+    auto* page = dynamic_cast<Page*>(editor().pageView());
+    page->editGroupControl(qobject_cast<WFGroupControl*>(page->getChildByID(u"g"_qs)));
+    settle();
+    const QImage whileOpen = exported();
+    editor().updateScope({});
+    editor().clearSelection();
+    expectExportedAsShown(u"a screen exported while a group was open"_qs, whileOpen);
 }
 
 } // namespace
