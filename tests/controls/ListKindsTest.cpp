@@ -513,4 +513,18 @@ TEST_F(ListKindsTest, TabBarSharesItsWidthFromTheLabels)
     EXPECT_TRUE(qobject_cast<WFToggleButtonBase*>(bar->rowAt(0))->selected());
 }
 
+TEST_F(ListKindsTest, ADropDownListSqueezedAnyWayKeepsItsArrowInsideItsBox)
+{
+    const QSize sizes[] = {{6, 6}, {10, 200}, {12, 100}, {2000, 8}, {24, 24}};
+    for (const QSize& size : sizes) {
+        scene.clear();
+        XmlNode page;
+        WFBase* view = show(stretchedTemplate(u"Dropdown List"_qs, page, size));
+        ASSERT_TRUE(view);
+        ASSERT_EQ(QSizeF(view->width(), view->height()), QSizeF(size));
+        EXPECT_EQ(inkOutsideBounds(view), 0) << size.width() << "x" << size.height();
+        EXPECT_EQ(inkPastSketchReach(view), 0) << size.width() << "x" << size.height();
+    }
+}
+
 } // namespace

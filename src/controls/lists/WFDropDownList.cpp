@@ -17,6 +17,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -124,9 +126,14 @@ void WFDropDownList::drawOpenButton(QPainter& painter, const QRectF& rect, const
 {
     const SketchPen pen(ink);
     pen.drawRoundedRect(painter, rect.adjusted(1, 1, -1, -1), 3);
-    const double cx = rect.right() - 14;
+    // A box too narrow or too low for the arrow 14 from its right edge centres it and shrinks it to fit.
+    const double scale = std::min({1.0, (rect.width() - 4) / 10, (rect.height() - 4) / 6});
+    if (scale <= 0)
+        return;
+    const double cx = std::max(rect.right() - 14, rect.center().x());
     const double cy = rect.center().y();
-    const QPolygonF arrow({QPointF(cx - 5, cy - 2.5), QPointF(cx + 5, cy - 2.5), QPointF(cx, cy + 3.5)});
+    const QPolygonF arrow({QPointF(cx - 5 * scale, cy - 2.5 * scale), QPointF(cx + 5 * scale, cy - 2.5 * scale),
+        QPointF(cx, cy + 3.5 * scale)});
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink);
     painter.drawPolygon(arrow);
