@@ -389,6 +389,7 @@ void DataHelper::delinkCommentControl(const QString& screenId, const QString& co
     }
     if (pages.size() != 1)
         return;
+    QList<DetachedThread> detached;
     for (XmlNode thread : pages.first().elements()) {
         if (thread.attribute(u"id") != controlId)
             continue;
@@ -397,6 +398,36 @@ void DataHelper::delinkCommentControl(const QString& screenId, const QString& co
         if (pending != kInsert && pending != kDelete)
             state.setUpdateStatus(thread, kUpdate);
         thread.removeAttribute(u"id");
+        detached.append({.thread = thread, .action = pending});
+    }
+    if (!detached.isEmpty())
+        detachedThreadsOf(state.xmlComments).insert(screenId + u'/' + controlId, detached);
+}
+
+QHash<QString, QList<DataHelper::DetachedThread>>& DataHelper::detachedThreadsOf(const XmlNode& comments) const
+{
+    if (!(detachedThreads.comments == comments))
+        detachedThreads = DetachedThreads{.comments = comments, .byControl = {}};
+    return detachedThreads.byControl;
+}
+
+void DataHelper::relinkCommentControl(const QString& screenId, const QString& controlId) const
+{
+    WFControlModel& state = model();
+    if (!state.xmlComments)
+        return;
+    const QList<DetachedThread> detached = detachedThreadsOf(state.xmlComments).take(screenId + u'/' + controlId);
+    for (const DetachedThread& entry : detached) {
+        XmlNode thread = entry.thread;
+        // A thread deleted or anchored again since then stays as the user left it.
+        if (!thread.parent() || thread.attribute(kAction) == kDelete || thread.hasAttribute(u"id")
+            || thread.hasAttribute(u"x") || thread.hasAttribute(u"y"))
+            continue;
+        thread.setAttribute(QStringLiteral("id"), controlId);
+        if (entry.action.isEmpty())
+            thread.removeAttribute(kAction);
+        else
+            thread.setAttribute(kAction, entry.action);
     }
 }
 

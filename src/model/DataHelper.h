@@ -114,6 +114,9 @@ public:
     XmlNode getPageComments(const QString& screenId, bool create = true) const;
     void setCommentsAction(const QString& action, const QString& screenId, const QString& controlId = {}) const;
     void delinkCommentControl(const QString& screenId, const QString& controlId) const;
+    /// Gives the threads that the deletion of a control took off it back to the control, with the pending
+    /// marks they had then, unless a thread has since been deleted or anchored elsewhere.
+    void relinkCommentControl(const QString& screenId, const QString& controlId) const;
 
     // Manifest.
     void addManifestEntry(
@@ -153,4 +156,18 @@ private:
         QHash<QString, XmlNode> byKind;
     };
     mutable DefaultsIndex defaultsIndex;
+
+    // Threads that the deletion of a control took off it, with the pending mark each had, by screen id and
+    // control id, so that the control's return (an undo, or a collaborator's undo replayed here) gives them
+    // back. They belong to one comments tree: another document's tree starts without any.
+    struct DetachedThread {
+        XmlNode thread;
+        QString action;
+    };
+    struct DetachedThreads {
+        XmlNode comments;
+        QHash<QString, QList<DetachedThread>> byControl;
+    };
+    mutable DetachedThreads detachedThreads;
+    QHash<QString, QList<DetachedThread>>& detachedThreadsOf(const XmlNode& comments) const;
 };

@@ -172,6 +172,7 @@ std::optional<DocumentOperation::Finish> AddControlOperation::run()
         }
         arrAddedControlsID.append(element.attribute(u"id"));
         helper.setCommentsAction({}, page.attribute(u"id"), element.attribute(u"id"));
+        helper.relinkCommentControl(page.attribute(u"id"), element.attribute(u"id"));
     }
 
     Finish finish;

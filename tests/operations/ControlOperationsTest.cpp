@@ -310,11 +310,49 @@ TEST_F(ControlOperations, ReparentingKeepsCommentThreadsAndDeletingDetachesThem)
     manager.undo();
     EXPECT_EQ(thread.attribute(u"id"), "b2");
 
+    publisher.sent.clear();
     auto remove = std::make_shared<DeleteControlOperation>(0, QStringList{"b2"});
     remove->isUndoable = true;
+    remove->isCollaboration = true;
     remove->doOperation();
     EXPECT_FALSE(thread.hasAttribute(u"id"));
     manager.undo();
     EXPECT_FALSE(control("b2").isNull());
-    EXPECT_FALSE(thread.hasAttribute(u"id")) << "a thread stays a thread of the screen";
+    EXPECT_EQ(thread.attribute(u"id"), "b2") << "the undo gives the thread back to its control";
+    manager.redo();
+    EXPECT_FALSE(thread.hasAttribute(u"id")) << "the redo takes it off again";
+    manager.undo();
+    EXPECT_EQ(thread.attribute(u"id"), "b2");
+}
+
+// The delete, its undo, its redo and its undo again, replayed by a collaborator whose copy has the same threads:
+// each step leaves the collaborator's threads as the author's.
+TEST_F(ControlOperations, ACollaboratorsThreadFollowsTheDeletedControlThroughUndoAndRedo)
+{
+    const QString comments = QStringLiteral(
+        R"(<wfcomments><page id="p1"><comments refID="t" id="b2" popupX="27" popupY="27"/></page></wfcomments>)");
+    open(kDocument, false, comments);
+    auto remove = std::make_shared<DeleteControlOperation>(0, QStringList{"b2"});
+    remove->isUndoable = true;
+    remove->isCollaboration = true;
+    remove->doOperation();
+    manager.undo();
+    manager.redo();
+    manager.undo();
+    const QList<OperationPayload> sent = publisher.sent;
+    ASSERT_EQ(sent.size(), 4);
+
+    Services copy;
+    WFControlModel& theirs = WFControlModel::instance();
+    theirs.setDocument(parseDocument(kDocument), parseDocument(comments), parseDocument(QStringLiteral("<manifest/>")));
+    for (const XmlNode& page : theirs.xmlPages.elements(u"page"))
+        DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
+    theirs.setIsDocumentRendered(true);
+    const XmlNode thread = theirs.xmlComments.firstElement(u"page").firstElement(u"comments");
+    const char* anchors[] = {"", "b2", "", "b2"};
+    for (qsizetype i = 0; i < sent.size(); ++i) {
+        QString error;
+        ASSERT_TRUE(OperationRegistry::replay(sent[i], &error)) << qPrintable(error);
+        EXPECT_EQ(thread.attribute(u"id"), QString::fromLatin1(anchors[i])) << "after replaying " << i + 1;
+    }
 }
