@@ -89,7 +89,26 @@ void EditorOperationCanvas::showScreen(int index, bool force, bool fade)
 void EditorOperationCanvas::select(const QStringList& ids)
 {
     auto* page = dynamic_cast<Page*>(editor.pageView());
-    editor.showTransformTool(page ? page->getChildrenByID(ids) : QList<UIComponent*>());
+    if (!page) {
+        editor.showTransformTool({});
+        return;
+    }
+    // A control inside a group or master instance that is not open for editing cannot be selected by a tap,
+    // and dragging it would edit a scope that is not open: an undo or redo of an edit made inside a scope
+    // since closed selects what holds the control at the open level, as a tap there would.
+    const QString scope = editor.strNestedScopeID();
+    QStringList shown;
+    for (const QString& id : ids) {
+        XmlNode element = ControlTree::findControl(page->dataProvider(), id);
+        for (XmlNode group = ControlTree::enclosingGroup(element); group && group.attribute(u"id") != scope;
+             group = ControlTree::enclosingGroup(element)) {
+            element = group;
+        }
+        const QString picked = element ? element.attribute(u"id") : id;
+        if (!shown.contains(picked))
+            shown.append(picked);
+    }
+    editor.showTransformTool(page->getChildrenByID(shown));
 }
 
 void EditorOperationCanvas::controlsChanged(int screenIndex, const ControlChanges& changes)

@@ -692,3 +692,67 @@ TEST_F(CanvasWalk, AMasterInstanceShowsWhatItsSourceHoldsAfterAnEditInAnotherIns
 }
 
 } // namespace
+
+// A member moved inside a nested group: undone and redone while its groups are open, the member stays selected
+// in them; undone and redone after they were closed, what holds it on the screen is selected, as a tap selects.
+TEST_F(CanvasWalk, UndoOfAnEditInAClosedGroupSelectsWhatHoldsTheMemberAtTheOpenLevel)
+{
+    open(uR"(<wfcontent><pages><page id="p1" name="Home"><controls>
+<control name="Group" id="g" isGroup="true"><transform x="40" y="40" width="200" height="100"/><groupcontrols>
+ <control name="Group" id="h" isGroup="true"><transform x="40" y="40" width="200" height="30" xgroup="0" ygroup="0"/>
+  <groupcontrols>
+   <control name="Button" id="b1"><transform x="40" y="40" width="80" height="30" xgroup="0" ygroup="0" isAutoSize="false"/></control>
+   <control name="Button" id="b2"><transform x="160" y="40" width="80" height="30" xgroup="120" ygroup="0" isAutoSize="false"/></control>
+  </groupcontrols></control>
+ <control name="Button" id="b3"><transform x="40" y="110" width="80" height="30" xgroup="0" ygroup="70" isAutoSize="false"/></control>
+</groupcontrols></control>
+</controls></page></pages><masterComponents/></wfcontent>)"_qs);
+    settle();
+    const auto openBoth = [this] {
+        auto* page = dynamic_cast<Page*>(editor().pageView());
+        auto* outer = qobject_cast<WFGroupControl*>(page->getChildByID(u"g"_qs));
+        ASSERT_TRUE(outer);
+        page->editGroupControl(outer);
+        auto* inner = qobject_cast<WFGroupControl*>(outer->getChildByID(u"h"_qs));
+        ASSERT_TRUE(inner);
+        outer->editGroupControl(inner);
+        settle();
+        ASSERT_EQ(editor().strNestedScopeID(), u"h");
+    };
+    openBoth();
+    id = edited = u"b1"_qs;
+    editor().showTransformTool(editor().controlViewsById({id}));
+    const QPointF from = place().center();
+    swipe({from, from + QPointF(15, 10), from + QPointF(30, 20)});
+    settle();
+    ASSERT_EQ(recorded(), 1u) << "the move was not recorded";
+    const QRectF moved = place();
+    ASSERT_NE(moved.topLeft(), QPointF(40, 40));
+
+    const struct {
+        const char* step;
+        bool closed;
+        const char* selected;
+    } cases[] = {
+        {"undo in the open groups", false, "b1"},
+        {"redo in the open groups", false, "b1"},
+        {"undo after Home", true, "g"},
+        {"redo after Home", true, "g"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        if (c.closed)
+            editor().updateScope({});
+        else if (editor().strNestedScopeID() != u"h")
+            openBoth();
+        settle();
+        if (QByteArray(c.step).startsWith("undo"))
+            UndoRedoManager::instance().undo();
+        else
+            UndoRedoManager::instance().redo();
+        settle();
+        EXPECT_EQ(place().topLeft(), QByteArray(c.step).startsWith("undo") ? QPointF(40, 40) : moved.topLeft());
+        EXPECT_EQ(editor().getSelectedAssetsID(), QStringList{QString::fromLatin1(c.selected)});
+        EXPECT_EQ(editor().strNestedScopeID(), c.closed ? QString() : u"h"_qs);
+    }
+}
