@@ -330,9 +330,13 @@ std::optional<DocumentOperation::Finish> MasterControlDeleteOperation::run()
         }
         return changes;
     });
-    // Nothing records a delete, so the local user's own marks the document changed for the next save.
-    if (isUndoable)
+    // Nothing records a delete, so the local user's own marks the document changed for the next save. It
+    // cannot be undone, and what the history holds from before it may name the source or an instance that is
+    // gone, whose undo would do nothing: the history starts again here.
+    if (isUndoable) {
         WFControlModel::instance().hasDocChanges = true;
+        UndoRedoManager::instance().clearStack();
+    }
     if (OperationCanvas* host = canvas())
         host->mastersChanged();
     Finish finish;

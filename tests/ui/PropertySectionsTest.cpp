@@ -1036,7 +1036,10 @@ TEST_F(PropertySections, AMasterInstanceBreaksApartOrLosesItsSourceForGood)
     host.answer = true;
     master->deleteSourceButton()->click();
     EXPECT_TRUE(DataHelper::instance().getMasterComponentXML(masterId).isNull());
-    EXPECT_EQ(recorded(), count) << "deleting a source is not undoable";
+    // What came before names the source and its instances, so no undo or redo is left that would do nothing.
+    ASSERT_GT(count, 0u);
+    EXPECT_EQ(recorded(), 0u) << "deleting a source cannot be undone, and the history before it goes";
+    EXPECT_TRUE(UndoRedoManager::instance().arrRedoStack().empty());
 }
 
 TEST_F(PropertySections, TheRevisionSectionShowsTheShownScreensCountOfAnOnlineDocument)
