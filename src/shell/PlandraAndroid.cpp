@@ -60,6 +60,10 @@ Base::Base(std::unique_ptr<AIRWebController> storageController, QWidget* parent)
 
 Base::~Base()
 {
+    // A field that has the focus commits when it loses it, and may answer with a notice: let it do so while the
+    // window is still whole, not from inside QWidget's teardown.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     // The editor owns its canvas widget, which the workspace only shows: take it out before the workspace goes.
     if (initDone) {
         if (QWidget* canvas = Editor::instance().widget()) {
