@@ -5,6 +5,7 @@
 #include "base/XmlIO.h"
 #include "components/OverlayLayer.h"
 #include "model/WFControlModel.h"
+#include "operations/UndoRedoManager.h"
 #include "shell/PlandraAndroid.h"
 #include "storage/AIRWebController.h"
 
@@ -101,17 +102,45 @@ QRect shownStrip(QWidget* window)
     return QRect(strip->mapTo(window, QPoint(0, 0)), strip->size()).intersected(window->rect());
 }
 
-/// Writes both forms of a document that did not come back as saved into the working folder, indented, so
+/// Writes both forms of a document that did not come back as it was into the working folder, indented, so
 /// that a line diff shows where they part.
-void keepBoth(const XmlNode& saved, const XmlNode& reopened)
+void keepBoth(const std::pair<QString, XmlNode> (&forms)[2])
 {
-    const std::pair<QString, XmlNode> forms[]
-        = {{QStringLiteral("monkey-saved.xml"), saved}, {QStringLiteral("monkey-reopened.xml"), reopened}};
     for (const auto& [name, content] : forms) {
         QFile file(name);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(writeXml(content, {.indent = true}));
     }
+}
+
+/// Undoes every recorded step, then redoes as many: the document must come back as it was. What was undone
+/// before stays undone. A step that leaves its stack as it was ends the walk, so that a stuck one cannot loop.
+QString undoneAndRedone(Driver& driver)
+{
+    WFControlModel& model = WFControlModel::instance();
+    UndoRedoManager& undo = UndoRedoManager::instance();
+    const XmlNode before = model.xmlContent.deepCopy();
+    const auto walk = [&](const auto& stack, void (UndoRedoManager::*step)(), size_t count) {
+        QString why;
+        for (size_t left = stack.size(); count > 0 && left > 0 && stack.size() == left; --left, --count) {
+            (undo.*step)();
+            if (!driver.waitForRest(&why))
+                return why;
+        }
+        return QString();
+    };
+    const size_t steps = undo.arrUndoStack().size();
+    if (QString why = walk(undo.arrUndoStack(), &UndoRedoManager::undo, steps); !why.isEmpty())
+        return why;
+    if (QString why = walk(undo.arrRedoStack(), &UndoRedoManager::redo, steps); !why.isEmpty())
+        return why;
+    if (model.xmlContent.sameContentAs(before))
+        return {};
+    keepBoth(
+        {{QStringLiteral("monkey-before-undo.xml"), before}, {QStringLiteral("monkey-redone.xml"), model.xmlContent}});
+    return QStringLiteral("undoing the last %1 steps and redoing them gave other content (both kept as "
+                          "monkey-before-undo.xml and monkey-redone.xml)")
+        .arg(steps);
 }
 
 } // namespace
@@ -267,6 +296,8 @@ QString Monkey::check(Driver& driver, QWidget* window)
     }
     if (!model.xmlContent)
         return QStringLiteral("no document could be opened");
+    if (QString why = undoneAndRedone(driver); !why.isEmpty())
+        return why;
     const XmlNode saved = model.xmlContent.deepCopy();
     std::optional<bool> done;
     const QMetaObject::Connection saveWatch = QObject::connect(
@@ -300,7 +331,8 @@ QString Monkey::check(Driver& driver, QWidget* window)
         return QStringLiteral("%1 did not open again: %2")
             .arg(QFileInfo(file).fileName(), opened ? opened->errorText : QString());
     if (!opened->content.sameContentAs(saved)) {
-        keepBoth(saved, opened->content);
+        keepBoth(
+            {{QStringLiteral("monkey-saved.xml"), saved}, {QStringLiteral("monkey-reopened.xml"), opened->content}});
         return QStringLiteral("%1 opened with other content than was saved (both kept as monkey-saved.xml and "
                               "monkey-reopened.xml)")
             .arg(QFileInfo(file).fileName());
