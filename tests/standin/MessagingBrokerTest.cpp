@@ -50,6 +50,15 @@ protected:
         ASSERT_EQ(announced.size(), 2);
     }
 
+    /// Returns once the broker has taken every frame `client` sent so far: a publish it refuses is answered after them.
+    static void settle(MessagingClient& client)
+    {
+        QSignalSpy refused(&client, &MessagingClient::refused);
+        client.publish(documentMessage(
+            QStringLiteral("elsewhere"), QStringLiteral("nobody@example.org"), QStringLiteral("DocOpen")));
+        ASSERT_TRUE(refused.wait(5000));
+    }
+
     /// A client on the streaming channel alone, on the polling channel alone, or on the whole announced set.
     std::unique_ptr<MessagingClient> joined(
         const QString& session, const QList<MessagingClient::Channel>& channels, const QString& subscribedDoc)
@@ -60,16 +69,10 @@ protected:
             QStringLiteral("Mockup"), MessagingFrames::equalsSelector(QStringLiteral("docId"), subscribedDoc));
         client->start();
         EXPECT_TRUE(opened.wait(5000)) << channels.first().id.toStdString() << " " << session.toStdString();
+        // The subscription is sent, not yet taken: on a polling channel another client's publish can reach the
+        // broker first, and would pass this one by.
+        settle(*client);
         return client;
-    }
-
-    /// Returns once the broker has taken every frame `client` sent so far: a publish it refuses is answered after them.
-    static void settle(MessagingClient& client)
-    {
-        QSignalSpy refused(&client, &MessagingClient::refused);
-        client.publish(documentMessage(
-            QStringLiteral("elsewhere"), QStringLiteral("nobody@example.org"), QStringLiteral("DocOpen")));
-        ASSERT_TRUE(refused.wait(5000));
     }
 
     static QStringList actions(const QSignalSpy& heard)
