@@ -95,6 +95,7 @@ public:
     FocusOutWatcher(QWidget* field, std::function<void()> handler, std::function<void()> enterHandler)
         : QObject(field)
         , field(field)
+        , fieldType(field->metaObject())
         , handler(std::move(handler))
         , enterHandler(std::move(enterHandler))
     {
@@ -108,6 +109,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == field) {
+            // A field whose own destructor has already run (only its QWidget part is left) still reports its
+            // focus leaving; nothing that a handler would read of it is there any more.
+            if (field->metaObject() != fieldType)
+                return false;
             if (event->type() == QEvent::FocusOut)
                 run(handler);
             else if (isEnter(event))
@@ -146,6 +151,7 @@ private:
     }
 
     QPointer<QWidget> field;
+    const QMetaObject* fieldType;
     std::function<void()> handler;
     std::function<void()> enterHandler;
     QPointer<QWidget> lastPressReceiver;
