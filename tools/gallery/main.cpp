@@ -112,6 +112,43 @@ void dropViews(Drawing& drawing)
     }
 }
 
+/// Cells in rows of `columns`, each column as wide as its widest drawing (at least `minimumWidth`) and each row as
+/// high as its highest with its caption, and a blank sheet that holds them.
+struct Grid {
+    QList<qreal> widths;
+    QList<qreal> heights;
+    QImage sheet;
+};
+
+Grid layGrid(const QList<Drawing>& drawings, int columns, qreal minimumWidth, qreal zoom)
+{
+    Grid grid{QList<qreal>(columns, 0), QList<qreal>((drawings.size() + columns - 1) / columns, 0), {}};
+    for (int i = 0; i < drawings.size(); ++i) {
+        const QSizeF size = drawings[i].bounds.size() * zoom;
+        grid.widths[i % columns] = std::max({grid.widths[i % columns], size.width(), minimumWidth});
+        grid.heights[i / columns] = std::max(grid.heights[i / columns], size.height() + kLabelHeight);
+    }
+    qreal width = kPad;
+    for (qreal w : grid.widths)
+        width += w + kPad;
+    qreal height = kPad;
+    for (qreal h : grid.heights)
+        height += h + kPad;
+    grid.sheet = QImage(QSize(int(width), int(height)), QImage::Format_ARGB32_Premultiplied);
+    grid.sheet.fill(QColor(0xF3, 0xF4, 0xF5));
+    return grid;
+}
+
+/// A painter on a sheet, smooth, with the captions' font.
+void prepareSheetPainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QFont font(Fonts::kApplication);
+    font.setPixelSize(12);
+    painter.setFont(font);
+}
+
 /// A sheet of the rows in a grid, each cell as large as the largest drawing of its row of the grid.
 void renderSheet(
     const QList<XmlNode>& rows, qreal stretch, qreal zoom, const QString& file, const Setting& setting = {})
@@ -119,27 +156,12 @@ void renderSheet(
     QList<Drawing> drawings;
     for (const XmlNode& row : rows)
         drawings.append(draw(row, stretch, false, setting));
-    QList<qreal> columnWidths(kColumns, 0);
-    QList<qreal> rowHeights((drawings.size() + kColumns - 1) / kColumns, 0);
-    for (int i = 0; i < drawings.size(); ++i) {
-        const QSizeF size = drawings[i].bounds.size() * zoom;
-        columnWidths[i % kColumns] = std::max({columnWidths[i % kColumns], size.width(), 120.0});
-        rowHeights[i / kColumns] = std::max(rowHeights[i / kColumns], size.height() + kLabelHeight);
-    }
-    qreal width = kPad;
-    for (qreal w : columnWidths)
-        width += w + kPad;
-    qreal height = kPad;
-    for (qreal h : rowHeights)
-        height += h + kPad;
-    QImage sheet(QSize(int(width), int(height)), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(0xF3, 0xF4, 0xF5));
+    Grid grid = layGrid(drawings, kColumns, 120, zoom);
+    const QList<qreal>& columnWidths = grid.widths;
+    const QList<qreal>& rowHeights = grid.heights;
+    QImage& sheet = grid.sheet;
     QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font(Fonts::kApplication);
-    font.setPixelSize(12);
-    painter.setFont(font);
+    prepareSheetPainter(painter);
     qreal y = kPad;
     for (int r = 0; r < rowHeights.size(); ++r) {
         qreal x = kPad;
@@ -260,27 +282,12 @@ void renderSettings(const XmlNode& row, const QString& file)
     // An alignment shows only in a box wider than the text.
     for (const auto& [caption, setting] : settings)
         drawings.append(draw(row, setting.name == u"textAlign" ? 1.6 : 1, false, setting));
-    QList<qreal> widths(columns, 0);
-    QList<qreal> heights((drawings.size() + columns - 1) / columns, 0);
-    for (int i = 0; i < drawings.size(); ++i) {
-        const QSizeF size = drawings[i].bounds.size() * zoom;
-        widths[i % columns] = std::max({widths[i % columns], size.width(), 160.0});
-        heights[i / columns] = std::max(heights[i / columns], size.height() + kLabelHeight);
-    }
-    qreal width = kPad;
-    for (qreal w : widths)
-        width += w + kPad;
-    qreal height = kPad;
-    for (qreal h : heights)
-        height += h + kPad;
-    QImage sheet(QSize(int(width), int(height)), QImage::Format_ARGB32_Premultiplied);
-    sheet.fill(QColor(0xF3, 0xF4, 0xF5));
+    Grid grid = layGrid(drawings, columns, 160, zoom);
+    const QList<qreal>& widths = grid.widths;
+    const QList<qreal>& heights = grid.heights;
+    QImage& sheet = grid.sheet;
     QPainter painter(&sheet);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QFont font(Fonts::kApplication);
-    font.setPixelSize(12);
-    painter.setFont(font);
+    prepareSheetPainter(painter);
     qreal y = kPad;
     for (int r = 0; r < heights.size(); ++r) {
         qreal x = kPad;
