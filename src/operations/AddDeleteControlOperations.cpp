@@ -5,6 +5,7 @@
 #include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/CollabConstants.h"
+#include "operations/CommentAnchors.h"
 #include "operations/ControlTree.h"
 
 using namespace ControlTree;
@@ -172,7 +173,7 @@ std::optional<DocumentOperation::Finish> AddControlOperation::run()
         }
         arrAddedControlsID.append(element.attribute(u"id"));
         helper.setCommentsAction({}, page.attribute(u"id"), element.attribute(u"id"));
-        helper.relinkCommentControl(page.attribute(u"id"), element.attribute(u"id"));
+        CommentAnchors::giveBack(page, element);
     }
 
     Finish finish;
@@ -236,16 +237,14 @@ void DeleteControlOperation::writeFields(OperationPayload& payload) const
 
 bool DeleteControlOperation::apply(const Targets& targets, Finish& finish)
 {
-    DataHelper& helper = DataHelper::instance();
     const bool keep = isUndoable;
     if (keep)
         arrControlsData.clear();
-    const QString screenId = targets.page.attribute(u"id");
     for (const Target& target : targets.items) {
         XmlNode element = target.element;
         if (!element.parent())
             continue;
-        helper.delinkCommentControl(screenId, target.id);
+        CommentAnchors::takeOff(targets.page, element);
         Kept kept;
         const XmlNode group = enclosingGroup(element);
         if (group) {

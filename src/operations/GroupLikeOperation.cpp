@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
+#include "operations/CommentAnchors.h"
 #include "operations/ControlTree.h"
 
 using namespace ControlTree;
@@ -73,16 +74,18 @@ XmlNode GroupLikeOperation::listFor(const Targets& targets, XmlNode element, con
     return list;
 }
 
-void GroupLikeOperation::appendTo(XmlNode list, const XmlNode& element, const XmlNode& scope)
+void GroupLikeOperation::appendTo(const Targets& targets, XmlNode list, const XmlNode& element, const XmlNode& scope)
 {
     list.appendChild(element);
+    CommentAnchors::giveBack(targets.page, element);
     if (scope && list == DataHelper::memberList(scope))
         fitGroup(scope);
 }
 
-void GroupLikeOperation::dissolve(const XmlNode& element, Finish& finish)
+void GroupLikeOperation::dissolve(const Targets& targets, const XmlNode& element, Finish& finish)
 {
     const QString id = element.attribute(u"id");
+    CommentAnchors::takeOffAlone(targets.page, element);
     finish.changes.added = dissolveGroup(element);
     finish.changes.removed.append(id);
     finish.selection = QStringList{};

@@ -33,8 +33,10 @@ protected:
     /// the open scope (the element takes offsets from it), else the screen.
     static XmlNode listFor(const Targets& targets, XmlNode element, const QRectF& box, bool allInner,
         const QString& containerId, const XmlNode& scope);
-    /// Appends the element to the list; a scope that took it fits around its members again.
-    static void appendTo(XmlNode list, const XmlNode& element, const XmlNode& scope);
-    /// Dissolves the target into its parent list: its members are added, it is removed and nothing stays selected.
-    static void dissolve(const XmlNode& element, Finish& finish);
+    /// Appends the element to the list; a scope that took it fits around its members again. A group or instance
+    /// that comes back under its id takes back the comment threads that its dissolving took off it.
+    static void appendTo(const Targets& targets, XmlNode list, const XmlNode& element, const XmlNode& scope);
+    /// Dissolves the target into its parent list: its members are added, it is removed (its comment threads
+    /// become threads of the screen) and nothing stays selected.
+    static void dissolve(const Targets& targets, const XmlNode& element, Finish& finish);
 };

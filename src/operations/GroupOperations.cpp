@@ -112,7 +112,7 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
     const XmlNode list = listFor(targets, group, box, allInner, containerId, scope);
     strAddedGroupXml = writeXmlString(group);
     strAddedGroupID = group.attribute(u"id");
-    appendTo(list, group, scope);
+    appendTo(targets, list, group, scope);
     finish.changes.added.append(strAddedGroupID);
     finish.selection = QStringList{strAddedGroupID};
     return true;
@@ -174,7 +174,7 @@ bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
                 .containerID = container.attribute(u"id"), .index = paneIndexOf(group), .isOperation = true};
         emptyPlace = place;
     }
-    dissolve(group, finish);
+    dissolve(targets, group, finish);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "operations/CollabConstants.h"
+#include "operations/CommentAnchors.h"
 #include "operations/ControlTree.h"
 #include "operations/UndoRedoManager.h"
 
@@ -147,7 +148,7 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
     const XmlNode list = listFor(targets, instance, box, inner == found, containerId, scope);
     strAddedMasterSourceXml = writeXmlString(instance);
     strAddedControlID = instance.attribute(u"id");
-    appendTo(list, instance, scope);
+    appendTo(targets, list, instance, scope);
     // The stored source becomes the instance as placed, so that every later instance shows the same.
     helper.updateMasterComponentSource(instance);
     finish.changes.added.append(strAddedControlID);
@@ -207,7 +208,7 @@ bool MasterControlUngroupOperation::apply(const Targets& targets, Finish& finish
     if (instance.attribute(u"isMasterComponent") != u"true" || !DataHelper::memberList(instance))
         return false;
     strExistingControlXml = writeXmlString(instance);
-    dissolve(instance, finish);
+    dissolve(targets, instance, finish);
     return true;
 }
 
@@ -325,6 +326,7 @@ std::optional<DocumentOperation::Finish> MasterControlDeleteOperation::run()
         ControlChanges changes;
         for (const XmlNode& instance : instancesOf(page, strDeletedMasterID)) {
             const QString id = instance.attribute(u"id");
+            CommentAnchors::takeOffAlone(page, instance);
             changes.added.append(dissolveGroup(instance));
             changes.removed.append(id);
         }

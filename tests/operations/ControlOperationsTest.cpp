@@ -1,6 +1,8 @@
 #include "OperationFixture.h"
 
 #include "operations/AddDeleteControlOperations.h"
+#include "operations/GroupOperations.h"
+#include "operations/MasterOperations.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/OperationRegistry.h"
 #include "operations/PropertyOperations.h"
@@ -29,6 +31,7 @@ const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
 </pages><masterComponents/></wfcontent>)");
 
 using Make = std::function<std::shared_ptr<DocumentOperation>()>;
+using namespace Qt::StringLiterals;
 
 } // namespace
 
@@ -354,5 +357,117 @@ TEST_F(ControlOperations, ACollaboratorsThreadFollowsTheDeletedControlThroughUnd
         QString error;
         ASSERT_TRUE(OperationRegistry::replay(sent[i], &error)) << qPrintable(error);
         EXPECT_EQ(thread.attribute(u"id"), QString::fromLatin1(anchors[i])) << "after replaying " << i + 1;
+    }
+}
+
+namespace {
+
+// A group nested in a group, and an instance of master M; every control has a thread, and one thread marks a
+// point of the screen.
+const QString kThreadsDocument = QStringLiteral(R"(<wfcontent><pages><page id="p1" name="Home"><style/><controls>
+ <control name="Group" id="outer" isGroup="true"><transform x="10" y="10" width="200" height="100"/><groupcontrols>
+  <control name="Label" id="a"><transform x="10" y="10" width="50" height="20" xgroup="0" ygroup="0"/></control>
+  <control name="Group" id="inner" isGroup="true"><transform x="100" y="50" width="110" height="60" xgroup="90" ygroup="40"/><groupcontrols>
+   <control name="Label" id="leaf"><transform x="100" y="50" width="110" height="60" xgroup="0" ygroup="0"/></control>
+  </groupcontrols></control>
+ </groupcontrols></control>
+ <control name="Master Component" id="i1" isMasterComponent="true" masterid="M"><data/><style/><transform x="300" y="300" width="100" height="30"/><masterControls>
+  <control name="Button" id="i1b" masterchildid="k1"><transform x="300" y="300" width="100" height="30" xgroup="0" ygroup="0"/></control>
+ </masterControls></control>
+</controls><pagenotes/></page></pages><masterComponents>
+ <control name="Master Component" id="M" isMasterComponent="true"><data/><style/><transform x="0" y="0" width="100" height="30"/><masterControls>
+  <control name="Button" masterchildid="k1"><transform x="0" y="0" width="100" height="30" xgroup="0" ygroup="0"/></control>
+ </masterControls><notes name="Nav"/></control>
+</masterComponents></wfcontent>)");
+
+const QString kThreads = QStringLiteral(R"(<wfcomments><page id="p1">)"
+                                        R"(<comments refID="outer" id="outer" popupX="27" popupY="27"/>)"
+                                        R"(<comments refID="a" id="a" popupX="27" popupY="27"/>)"
+                                        R"(<comments refID="inner" id="inner" popupX="27" popupY="27"/>)"
+                                        R"(<comments refID="leaf" id="leaf" popupX="27" popupY="27"/>)"
+                                        R"(<comments refID="i1" id="i1" popupX="27" popupY="27"/>)"
+                                        R"(<comments refID="i1b" id="i1b" popupX="27" popupY="27"/>)"
+                                        R"(<comments refID="point" x="5" y="5" popupX="27" popupY="27"/>)"
+                                        R"(</page></wfcomments>)");
+
+/// The control each thread of the comments is anchored to, by the thread's `refID`, in order.
+QStringList anchors(const WFControlModel& model)
+{
+    QStringList found;
+    for (const XmlNode& thread : model.xmlComments.firstElement(u"page").elements(u"comments"))
+        found.append(thread.attribute(u"refID") + u'=' + thread.attribute(u"id"));
+    return found;
+}
+
+/// The anchors when the controls named have gone: their threads belong to the screen.
+QStringList anchorsWithout(const QStringList& gone)
+{
+    QStringList expected;
+    for (const QString& id : {u"outer"_s, u"a"_s, u"inner"_s, u"leaf"_s, u"i1"_s, u"i1b"_s})
+        expected.append(id + u'=' + (gone.contains(id) ? QString() : id));
+    expected.append(QStringLiteral("point="));
+    return expected;
+}
+
+} // namespace
+
+// Whatever takes a control off the screen takes its threads off it, and those of every control inside it; what
+// brings the control back gives them back. A collaborator who replays the same steps ends with the same threads.
+TEST_F(ControlOperations, ThreadsLeaveWithEveryControlThatGoesAndComeBackWithIt)
+{
+    struct Case {
+        const char* what;
+        Make make;
+        QStringList gone;
+        bool undoable = true;
+    };
+    const Case cases[] = {
+        {"delete a group with a nested group",
+            [] { return std::make_shared<DeleteControlOperation>(0, QStringList{"outer"}); },
+            {"outer", "a", "inner", "leaf"}},
+        {"delete a member group", [] { return std::make_shared<DeleteControlOperation>(0, QStringList{"inner"}); },
+            {"inner", "leaf"}},
+        {"delete a master instance", [] { return std::make_shared<DeleteControlOperation>(0, QStringList{"i1"}); },
+            {"i1", "i1b"}},
+        {"ungroup", [] { return std::make_shared<UnGroupControlsOperation>(0, "outer"); }, {"outer"}},
+        {"break an instance apart", [] { return std::make_shared<MasterControlUngroupOperation>(0, "i1"); }, {"i1"}},
+        {"delete the master's source", [] { return std::make_shared<MasterControlDeleteOperation>("M"); }, {"i1"},
+            false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(kThreadsDocument, false, kThreads);
+        const QStringList start = anchorsWithout({});
+        ASSERT_EQ(anchors(model), start);
+        auto operation = c.make();
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+        EXPECT_EQ(anchors(model), anchorsWithout(c.gone));
+        QList<QStringList> steps{anchorsWithout(c.gone)};
+        if (c.undoable) {
+            manager.undo();
+            EXPECT_EQ(anchors(model), start) << "the undo gives the threads back";
+            manager.redo();
+            EXPECT_EQ(anchors(model), anchorsWithout(c.gone)) << "the redo takes them off again";
+            manager.undo();
+            EXPECT_EQ(anchors(model), start);
+            steps.append({start, anchorsWithout(c.gone), start});
+        }
+        const QList<OperationPayload> sent = publisher.sent;
+
+        Services copy;
+        WFControlModel& theirs = WFControlModel::instance();
+        theirs.setDocument(
+            parseDocument(kThreadsDocument), parseDocument(kThreads), parseDocument(QStringLiteral("<manifest/>")));
+        for (const XmlNode& page : theirs.xmlPages.elements(u"page"))
+            DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
+        theirs.setIsDocumentRendered(true);
+        ASSERT_EQ(sent.size(), steps.size());
+        for (qsizetype i = 0; i < sent.size(); ++i) {
+            QString error;
+            ASSERT_TRUE(OperationRegistry::replay(sent[i], &error)) << qPrintable(error);
+            EXPECT_EQ(anchors(theirs), steps[i]) << "after replaying " << i + 1;
+        }
     }
 }
