@@ -321,7 +321,9 @@ std::optional<DocumentOperation::Finish> MasterControlDeleteOperation::run()
 {
     if (strDeletedMasterID.isEmpty())
         return std::nullopt;
-    DataHelper::instance().deleteMasterControl(strDeletedMasterID);
+    DataHelper& helper = DataHelper::instance();
+    const bool existed = !helper.getMasterComponentXML(strDeletedMasterID, false).isNull();
+    helper.deleteMasterControl(strDeletedMasterID);
     onEveryScreen([&](const XmlNode& page) {
         ControlChanges changes;
         for (const XmlNode& instance : instancesOf(page, strDeletedMasterID)) {
@@ -334,11 +336,12 @@ std::optional<DocumentOperation::Finish> MasterControlDeleteOperation::run()
     });
     // Nothing records a delete, so the local user's own marks the document changed for the next save. It
     // cannot be undone, and what the history holds from before it may name the source or an instance that is
-    // gone, whose undo would do nothing: the history starts again here.
-    if (isUndoable) {
+    // gone: an undo would do nothing, or bring the source back by undoing the breaking apart of an instance.
+    // So the history starts again here, on the copy that deleted the source and on every copy that replays it.
+    if (isUndoable)
         WFControlModel::instance().hasDocChanges = true;
+    if (isUndoable || existed)
         UndoRedoManager::instance().clearStack();
-    }
     if (OperationCanvas* host = canvas())
         host->mastersChanged();
     Finish finish;

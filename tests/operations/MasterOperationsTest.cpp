@@ -195,6 +195,36 @@ TEST_F(MasterOperations, DeletingAMasterUnlinksItsInstancesEverywhereAndCannotBe
     }
 }
 
+// A collaborator's delete of a source reaches a copy whose history still names it: undoing the breaking apart of an
+// instance would bring the source back, here and, published, on every other copy. The history starts again, as
+// it does on the copy that deleted the source; a delete of a source this copy does not have leaves it alone.
+TEST_F(MasterOperations, APeersDeletedSourceLeavesNoHistoryThatWouldBringItBack)
+{
+    open(kDocument);
+    run(std::make_shared<MasterControlUngroupOperation>(0, "i1"));
+    run(std::make_shared<MoveOperation>(QStringList{"a"}, QList<QPointF>{{20, 20}}, 0));
+    manager.undo();
+    ASSERT_EQ(manager.arrUndoStack().size(), 1u);
+    ASSERT_EQ(manager.arrRedoStack().size(), 1u);
+
+    const OperationPayload unknown{"MasterControlDeleteOperation", {{"strDeletedMasterID", "elsewhere"}}};
+    ASSERT_TRUE(OperationRegistry::replay(unknown));
+    EXPECT_EQ(manager.arrUndoStack().size(), 1u) << "nothing here named that source";
+    EXPECT_EQ(manager.arrRedoStack().size(), 1u);
+
+    publisher.sent.clear();
+    const OperationPayload deleted{"MasterControlDeleteOperation", {{"strDeletedMasterID", "M"}}};
+    ASSERT_TRUE(OperationRegistry::replay(deleted));
+    EXPECT_FALSE(source("M"));
+    EXPECT_FALSE(control("i2"));
+    EXPECT_TRUE(manager.arrUndoStack().empty());
+    EXPECT_TRUE(manager.arrRedoStack().empty());
+    manager.undo();
+    manager.redo();
+    EXPECT_FALSE(source("M")) << "no undo or redo brings the deleted source back";
+    EXPECT_TRUE(publisher.sent.isEmpty());
+}
+
 TEST_F(MasterOperations, RefusalsChangeNothingAndMalformedPayloadsAreDropped)
 {
     open(kDocument);
