@@ -78,6 +78,7 @@ void DocCollabrations::startBlazeDS()
     strConnectedDocId = session.strDocId;
     client = std::make_unique<MessagingClient>(channels, session.strSessionId);
     connect(client.get(), &MessagingClient::messageReceived, this, &DocCollabrations::handleMessage);
+    connect(client.get(), &MessagingClient::refused, this, &DocCollabrations::publishRefused);
     client->subscribe(DESTINATION, MessagingFrames::equalsSelector(QStringLiteral("docId"), strConnectedDocId));
     client->start();
 }
@@ -90,6 +91,16 @@ void DocCollabrations::stopBlazeDS()
     client->stop();
     // The client may be in the middle of delivering a message to us.
     client.release()->deleteLater();
+}
+
+void DocCollabrations::publishRefused(const QString& reason)
+{
+    // The rights are read when the document opens, but its author can take them away while it is open. The
+    // broker then refuses every edit, and this copy would drift away from everyone else's without a word.
+    if (collabHost
+        && (reason == QLatin1String(MessagingFrames::kEditRight)
+            || reason == QLatin1String(MessagingFrames::kReadRight)))
+        collabHost->editRightWithdrawn();
 }
 
 QString DocCollabrations::channelId() const

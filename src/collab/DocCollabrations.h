@@ -26,6 +26,9 @@ public:
     virtual void collabratePreviewAnnotationEraser() = 0;
     /// Publishes the preview's current screen, when the preview is up and an invitation of this user is out.
     virtual void sendPreviewNavigation() = 0;
+    /// The server refused this user's edits of the open document: the right to change it was taken away
+    /// after it was opened.
+    virtual void editRightWithdrawn() = 0;
 };
 
 /// Live collaboration on the open online document, one instance: publishes the user's operations and presence
@@ -90,6 +93,7 @@ private:
     void documentMessage(const QString& action, const QString& sender, const QCborMap& body);
     void previewMessage(const QString& action, const QString& sender, const QCborMap& body);
     void replay(const QString& action, const QCborMap& body);
+    void publishRefused(const QString& reason);
     void showInvitation(const QString& inviter);
     void notify(const QString& key, const QString& sender);
     void clearPending(const QString& sender);

@@ -1,6 +1,9 @@
 #include "shell/CollabBridge.h"
 
 #include "base/ManageModel.h"
+#include "components/UserAlertsController.h"
+#include "editor/Editor.h"
+#include "model/vocab/AlertKeys.h"
 #include "model/WFControlModel.h"
 #include "shell/CreateLayout.h"
 #include "shell/EditorBridge.h"
@@ -8,6 +11,7 @@
 #include "shell/ShellPreview.h"
 #include "storage/AIRWebConstants.h"
 #include "storage/DataController.h"
+#include "storage/DocPermissionEnforcer.h"
 #include "ui/comments/CommentsToolBar.h"
 #include "ui/share/ShareConstants.h"
 
@@ -35,6 +39,17 @@ void ShellCollabHost::collabratePreviewAnnotations(const QCborMap&) { }
 void ShellCollabHost::collabratePreviewAnnotationEraser() { }
 
 void ShellCollabHost::sendPreviewNavigation() { }
+
+void ShellCollabHost::editRightWithdrawn()
+{
+    DocPermissionEnforcer& rights = DocPermissionEnforcer::instance();
+    if (!WFControlModel::instance().isDocOpen || !rights.isEdit)
+        return;
+    rights.isEdit = false;
+    Editor::instance().clearSelection();
+    CreateLayout::instance().enforcePermissions();
+    UserAlertsController::instance().addNewTip(AlertKeys::EDIT_RIGHT_WITHDRAWN);
+}
 
 namespace CollabHooks {
 

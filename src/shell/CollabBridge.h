@@ -17,6 +17,9 @@ public:
     void collabratePreviewAnnotationEraser() override;
     /// Nothing in the application invites others, so the preview never publishes its navigation.
     void sendPreviewNavigation() override;
+    /// The document stays open for viewing only, as it would have opened with the rights it has now, and the
+    /// user is told that the changes since were neither shared nor can be saved.
+    void editRightWithdrawn() override;
 
 private:
     ShellPreview& previews;

@@ -61,6 +61,7 @@ public:
     void collabratePreviewAnnotations(const QCborMap&) override { }
     void collabratePreviewAnnotationEraser() override { }
     void sendPreviewNavigation() override { }
+    void editRightWithdrawn() override { }
 
     QList<std::pair<int, int>> followed;
     int removed = 0;

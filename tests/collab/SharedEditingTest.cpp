@@ -79,6 +79,13 @@ public:
             run(line);
     }
 
+    /// Runs one command that may fail; whether it answered "ok".
+    bool succeeds(const QString& line, int timeoutMs = 60000)
+    {
+        process.write(line.toUtf8() + '\n');
+        return readAnswer(timeoutMs).startsWith(u"ok");
+    }
+
     /// A value of the state report, such as "replayed".
     QString state(const QString& key)
     {
@@ -483,6 +490,34 @@ TEST_F(SharedEditing, TheReceiversPanelFollowsTheOthersEditsOfItsSelection)
     // A selected control that the other user deletes leaves the receiver's selection: the panel shows the screen.
     publishFrom(0, QStringLiteral("tap #btnDelete"));
     receiver.run(QStringLiteral("expect \"Description for screen\""));
+}
+
+/// The owner takes the edit right away while the other user has the document open. That user's next edit is
+/// refused by the server; the document turns view-only there, with a notice, instead of drifting away from the
+/// owner's unseen, and it still follows the owner's edits.
+TEST_F(SharedEditing, AUserWhoseEditRightIsTakenAwayIsToldAndEditsNoMore)
+{
+    ASSERT_NO_FATAL_FAILURE(openEverywhere({.pollOnly = false, .previewFrom = -1, .previewSteps = 0, .viewer = false}));
+    publishFrom(0, QStringLiteral("step AddControlOperation"));
+    Peer& owner = *peers[0];
+    Peer& editor = *peers[1];
+    editor.run(QStringLiteral("shown uiPropertiesToolBar"));
+    ASSERT_EQ(server.control(u"grant?docId=%1&email=%2&read=true&edit=false"_qs.arg(docId, kEditor)), "ok");
+
+    editor.run(QStringLiteral("step MoveOperation"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return editor.succeeds(QStringLiteral("expect \"Edit right withdrawn\"")); }, 10000));
+    EXPECT_FALSE(editor.succeeds(QStringLiteral("shown uiPropertiesToolBar")));
+    const int offered = editor.count(QStringLiteral("offered"));
+    editor.run(QStringLiteral("step DeletePageOperation"));
+    EXPECT_EQ(editor.count(QStringLiteral("offered")), offered);
+    EXPECT_EQ(owner.count(QStringLiteral("replayed")), 0);
+
+    publishFrom(0, QStringLiteral("step RenameFirstScreen"));
+    EXPECT_EQ(editor.document().descendants(u"page").value(0).attribute(u"name"),
+        owner.document().descendants(u"page").value(0).attribute(u"name"));
+    // What the editor can no longer save is dropped without a question.
+    editor.runAll({u"tap #btnFileMenu"_qs, u"tap \"Close\""_qs, u"expect \"Mockups\""_qs});
 }
 
 /// What is sent through the broker and is malformed, unsafe or refused changes no document.

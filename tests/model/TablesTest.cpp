@@ -66,7 +66,8 @@ TEST_F(Tables, EveryAlertKeyInUseHasATitleAndAMessage)
     const QStringList keys = QStringLiteral(
         "autoresizesingle boxnetauthenticate collabclose collabopen commentaddempty commentreplyempty "
         "confirmpasswordempty connectionfailureonlinesave deletefailed deletemastersource deletescreen deletesuccess "
-        "documentdeleted duplicatmastername emailempty emptydocname emptymastername emptypagename eventcurrentscreen "
+        "documentdeleted duplicatmastername editrightwithdrawn emailempty emptydocname emptymastername emptypagename "
+        "eventcurrentscreen "
         "exportboxsuccess exportfailure exportsuccess exportsuccessimage filenameexists imageflickrempty "
         "imageflickrnomatch imageflickrusernotfound imagesizeexceed insertnestedobject invalidemail inviteaccept "
         "invitereject localimportfailed loginempty masterinmaster multipleselectioncontainer newdochead "
@@ -76,7 +77,7 @@ TEST_F(Tables, EveryAlertKeyInUseHasATitleAndAMessage)
         "savesuccess selectdoc serverconstraint serverfailure serversession shareddocdelete shareddocrename sketchmode "
         "tapeditoradd")
                                  .split(' ');
-    EXPECT_EQ(keys.size(), 65);
+    EXPECT_EQ(keys.size(), 66);
     for (const QString& key : keys) {
         EXPECT_NE(model.alertTitle(key), key) << qPrintable(key);
         EXPECT_NE(model.alertMessage(key), key) << qPrintable(key);

@@ -17,6 +17,7 @@ struct AlertKeys {
     static inline const QString DELETE_SUCCESS = QStringLiteral("deletesuccess");
     static inline const QString DOCUMENT_DELETED = QStringLiteral("documentdeleted");
     static inline const QString DUPLICATE_MASTER_NAME = QStringLiteral("duplicatmastername");
+    static inline const QString EDIT_RIGHT_WITHDRAWN = QStringLiteral("editrightwithdrawn");
     static inline const QString EMAIL_EMPTY = QStringLiteral("emailempty");
     static inline const QString EMPTY_DOC_NAME = QStringLiteral("emptydocname");
     static inline const QString EMPTY_MASTER_NAME = QStringLiteral("emptymastername");

@@ -29,6 +29,11 @@ inline constexpr auto kMessage = "message";
 inline constexpr auto kAck = "ack";
 inline constexpr auto kError = "error";
 
+/// Reasons of an "error" frame that the document's rights gave: the session may not change, or not even read,
+/// what it published about.
+inline constexpr auto kEditRight = "edit right";
+inline constexpr auto kReadRight = "read right";
+
 /// The largest frame either end reads: a picture travels inside an operation's message.
 inline constexpr qsizetype kMaxFrameBytes = 32 << 20;
 
