@@ -12,10 +12,10 @@
 namespace BenchProcess {
 
 /// As the application runs: with the heap gathered into huge pages, and offscreen unless a platform is named. Before
-/// the application object is made.
+/// the application object is made. The gathering thread is stopped and joined as the process exits.
 inline void prepare()
 {
-    HugePages::start();
+    static const HugePages::Gatherer hugePages;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }

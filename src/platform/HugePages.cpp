@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -134,8 +136,15 @@ long residentPages()
     return resident;
 }
 
-void gatherWhileRunning()
+void gatherWhileRunning(const std::stop_token& stop)
 {
+    std::mutex mutex;
+    std::condition_variable_any woken;
+    // Waits a quarter of a second, or less when the thread is to stop; false then.
+    const auto rest = [&] {
+        std::unique_lock lock(mutex);
+        return !woken.wait_for(lock, stop, std::chrono::milliseconds(250), [&] { return stop.stop_requested(); });
+    };
     // The huge pages' worth gathered, by address, kept while their stretch stays mapped.
     std::vector<std::uintptr_t> gathered;
     bool gatheredAny = false;
@@ -147,8 +156,7 @@ void gatherWhileRunning()
     std::uintptr_t passedAt = 0;
     long passedResident = 0;
     int quiet = 0;
-    for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    while (rest()) {
         const std::uintptr_t end = heapEnd();
         const bool grew = growing(seen, end);
         seen = end;
@@ -163,7 +171,8 @@ void gatherWhileRunning()
         std::vector<std::uintptr_t> now;
         bool refused = false;
         for (const auto& [from, to] : privateMemory()) {
-            for (std::uintptr_t at = alignUp(from); at + kSize <= to && !growing(end, heapEnd()); at += kSize) {
+            for (std::uintptr_t at = alignUp(from);
+                 at + kSize <= to && !growing(end, heapEnd()) && !stop.stop_requested(); at += kSize) {
                 if (std::binary_search(gathered.begin(), gathered.end(), at)) {
                     now.push_back(at);
                     continue;
@@ -197,11 +206,11 @@ int gather(void* begin, void* end)
     return gathered;
 }
 
-void start()
+Gatherer::Gatherer()
 {
     if (const char* off = std::getenv("PLANDRA_NO_HUGE_PAGES"); (off && *off) || !supported())
         return;
-    std::thread(gatherWhileRunning).detach();
+    thread = std::jthread(gatherWhileRunning);
 }
 
 #else
@@ -211,8 +220,11 @@ int gather(void*, void*)
     return -1;
 }
 
-void start() { }
+Gatherer::Gatherer() = default;
 
 #endif
+
+// The thread's own end asks it to stop and joins it.
+Gatherer::~Gatherer() = default;
 
 } // namespace HugePages

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <thread>
 
 /// A large document keeps its views spread over hundreds of megabytes, and every paint of the canvas reads a little of
 /// every control's on the screen: in pages of 4 KB the processor spends much of a paint finding those pages. The heap
@@ -15,8 +16,19 @@
 /// set.
 namespace HugePages {
 
-/// Starts the thread that gathers the heap and the rest of the private memory; call once, first thing in `main`.
-void start();
+/// The thread that gathers the heap and the rest of the private memory, from its making to its end; make one, first
+/// thing in `main`, so that it ends last. Its end stops the thread and waits for it, so that no pass is under way
+/// while the process exits.
+class Gatherer {
+public:
+    Gatherer();
+    ~Gatherer();
+    Gatherer(const Gatherer&) = delete;
+    Gatherer& operator=(const Gatherer&) = delete;
+
+private:
+    std::jthread thread;
+};
 
 /// Gathers each 2 MB of [`begin`, `end`), aligned to 2 MB, whose pages are all in memory into one huge page;
 /// returns how many were gathered or found gathered already, or -1 where the kernel cannot gather them.

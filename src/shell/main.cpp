@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    HugePages::start();
+    const HugePages::Gatherer hugePages;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plandra"));
     QStringList arguments = QApplication::arguments();

@@ -103,7 +103,7 @@ TEST(HugePages, GathersTheHeapOnceItRests)
         blocks.emplace_back(new char[1000]);
         std::fill_n(blocks.back().get(), 1000, char(i));
     }
-    HugePages::start();
+    const HugePages::Gatherer gatherer;
     QElapsedTimer waited;
     waited.start();
     while (hugeKbOf(0, "[heap]") < long(HugePages::kSize / 1024) && waited.elapsed() < 5000)
