@@ -113,6 +113,19 @@ void keepBoth(const std::pair<QString, XmlNode> (&forms)[2])
     }
 }
 
+/// A copy of the content to compare, with a transform's `isLocked` "false" left out. Undoing a lock writes the
+/// opposite value rather than taking the attribute away, so a control locked and unlocked again reads "false" where
+/// the redo of its adding brings back none; both mean unlocked.
+XmlNode comparable(const XmlNode& content)
+{
+    const XmlNode copy = content.deepCopy();
+    for (XmlNode transform : copy.descendants(u"transform")) {
+        if (transform.attribute(u"isLocked") == u"false")
+            transform.removeAttribute(u"isLocked");
+    }
+    return copy;
+}
+
 /// Undoes every recorded step, then redoes as many: the document must come back as it was. What was undone
 /// before stays undone. A step that leaves its stack as it was ends the walk, so that a stuck one cannot loop.
 QString undoneAndRedone(Driver& driver)
@@ -134,7 +147,7 @@ QString undoneAndRedone(Driver& driver)
         return why;
     if (QString why = walk(undo.arrRedoStack(), &UndoRedoManager::redo, steps); !why.isEmpty())
         return why;
-    if (model.xmlContent.sameContentAs(before))
+    if (comparable(model.xmlContent).sameContentAs(comparable(before)))
         return {};
     keepBoth(
         {{QStringLiteral("monkey-before-undo.xml"), before}, {QStringLiteral("monkey-redone.xml"), model.xmlContent}});
