@@ -79,6 +79,8 @@ void DocCollabrations::startBlazeDS()
     client = std::make_unique<MessagingClient>(channels, session.strSessionId);
     connect(client.get(), &MessagingClient::messageReceived, this, &DocCollabrations::handleMessage);
     connect(client.get(), &MessagingClient::refused, this, &DocCollabrations::publishRefused);
+    connect(client.get(), &MessagingClient::messagesMissed, this, &DocCollabrations::handleMissed);
+    connect(client.get(), &MessagingClient::connectionLost, this, &DocCollabrations::handleConnectionLost);
     client->subscribe(DESTINATION, MessagingFrames::equalsSelector(QStringLiteral("docId"), strConnectedDocId));
     client->start();
 }
@@ -221,6 +223,21 @@ void DocCollabrations::handleMessage(const MessagingMessage& received)
     if (!strPublicUserId.isEmpty() && session.strUserName == strPublicUserId)
         return;
     documentMessage(action.toString(), sender.toString(), body);
+}
+
+void DocCollabrations::handleMissed(const MessagingMessage& next)
+{
+    const QString sender = textOf(next.body, "userId");
+    const ManageModel& session = ManageModel::instance();
+    if (sender.isEmpty() || sender == session.strUserName || textOf(next.body, "docId") != strConnectedDocId)
+        return;
+    notify(AlertKeys::COLLAB_MISSED, sender);
+}
+
+void DocCollabrations::handleConnectionLost()
+{
+    if (boolLiveUpdate)
+        UserAlertsController::instance().addNewTip(AlertKeys::COLLAB_LOST);
 }
 
 void DocCollabrations::documentMessage(const QString& action, const QString& sender, const QCborMap& body)

@@ -79,6 +79,10 @@ public:
 
     /// Handles one delivered message; the consumer's handler.
     void handleMessage(const MessagingMessage& message);
+    /// Tells the user that messages of another user were lost before `next`: the two copies may differ now.
+    void handleMissed(const MessagingMessage& next);
+    /// Tells the user, while others have the document open, that the connection broke.
+    void handleConnectionLost();
 
 Q_SIGNALS:
     /// A received operation was replayed on the open document.

@@ -5,6 +5,7 @@
 #include "components/CustomAlert.h"
 #include "components/CustomPanelButton.h"
 #include "components/OverlayLayer.h"
+#include "components/UserAlertsController.h"
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/GroupOperations.h"
 #include "operations/ImageOperations.h"
@@ -227,6 +228,33 @@ TEST_F(Collaboration, FollowsPreviewCommandsOfTheAcceptedInviterOnly)
     EXPECT_EQ(host.removed, 1);
     EXPECT_FALSE(collab.inviteAccepted);
     collab.setHost(nullptr);
+}
+
+// The messaging client says when the connection broke and when a peer's messages were lost on the way: either way
+// the two copies may differ, and the user is told.
+TEST_F(Collaboration, TellsOfALostConnectionAndOfAPeersChangesThatDidNotArrive)
+{
+    QWidget window;
+    window.resize(800, 600);
+    AppStage::instance().setLayer(new OverlayLayer(&window));
+    UserAlertsController& alerts = UserAlertsController::instance();
+    collab.handleConnectionLost();
+    EXPECT_EQ(alerts.toast(), nullptr) << "alone with the document, nobody's changes go astray";
+    collab.handleMessage(fromPeer(QStringLiteral("DocOpen")));
+    alerts.forceClose();
+    collab.handleConnectionLost();
+    ASSERT_NE(alerts.toast(), nullptr);
+    EXPECT_EQ(alerts.toast()->title(), u"Connection lost");
+    alerts.forceClose();
+
+    collab.handleMissed(fromPeer(QStringLiteral("MoveOperation"), u"D1"_qs, u"me@example.org"_qs));
+    collab.handleMissed(fromPeer(QStringLiteral("MoveOperation"), u"D2"_qs));
+    EXPECT_EQ(alerts.toast(), nullptr) << "only another user's messages of this document count";
+    collab.handleMissed(fromPeer(QStringLiteral("MoveOperation")));
+    ASSERT_NE(alerts.toast(), nullptr);
+    EXPECT_EQ(alerts.toast()->title(), u"Changes missed");
+    EXPECT_TRUE(alerts.toast()->message().startsWith(u"'peer@example.org' made changes that did not reach you"));
+    alerts.forceClose();
 }
 
 #ifdef PLANDRA_HAVE_STANDIN

@@ -64,7 +64,8 @@ TEST_F(Tables, EveryAlertKeyInUseHasATitleAndAMessage)
 {
     // Written out here rather than taken from the table, so a row that goes missing is noticed.
     const QStringList keys = QStringLiteral(
-        "autoresizesingle boxnetauthenticate collabclose collabopen commentaddempty commentreplyempty "
+        "autoresizesingle boxnetauthenticate collabclose collablost collabmissed collabopen commentaddempty "
+        "commentreplyempty "
         "confirmpasswordempty connectionfailureonlinesave deletefailed deletemastersource deletescreen deletesuccess "
         "documentdeleted duplicatmastername editrightwithdrawn emailempty emptydocname emptymastername emptypagename "
         "eventcurrentscreen "
@@ -77,7 +78,7 @@ TEST_F(Tables, EveryAlertKeyInUseHasATitleAndAMessage)
         "savesuccess selectdoc serverconstraint serverfailure serversession shareddocdelete shareddocrename sketchmode "
         "tapeditoradd")
                                  .split(' ');
-    EXPECT_EQ(keys.size(), 66);
+    EXPECT_EQ(keys.size(), 68);
     for (const QString& key : keys) {
         EXPECT_NE(model.alertTitle(key), key) << qPrintable(key);
         EXPECT_NE(model.alertMessage(key), key) << qPrintable(key);
@@ -128,7 +129,8 @@ TEST_F(Tables, EveryKeyTheCodeCanShowHasATitleAndAMessageRow)
 TEST_F(Tables, AlertTextsKeepTheFormsCallersBuildOn)
 {
     // Callers put a user's id in front of these, or a service name after them.
-    for (const char* key : {"collabopen", "collabclose", "inviteaccept", "invitereject", "remoteinvite"})
+    for (const char* key :
+        {"collabopen", "collabclose", "collabmissed", "inviteaccept", "invitereject", "remoteinvite"})
         EXPECT_TRUE(model.alertMessage(key).startsWith(' ')) << key;
     for (const char* key : {"exportboxsuccess", "boxnetauthenticate"})
         EXPECT_TRUE(model.alertMessage(key).endsWith(' ')) << key;

@@ -7,6 +7,8 @@
 #include "platform/Zip.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,51 @@ QByteArray package()
                           {QStringLiteral("META-INF/manifest.xml"), QByteArrayLiteral("<manifest/>")}})
         .bytes;
 }
+
+/// Passes TCP connections on to the broker's streaming channel. `freeze` leaves the connections it holds open but
+/// passes nothing more over them either way, as a network that is gone does; new connections pass again.
+class FreezingProxy final : public QObject {
+public:
+    explicit FreezingProxy(const QUrl& target)
+        : target(target)
+    {
+        server.listen(QHostAddress::LocalHost);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* near = server.nextPendingConnection())
+                pass(near);
+        });
+    }
+
+    MessagingClient::Channel channel() const
+    {
+        QUrl address = target;
+        address.setPort(server.serverPort());
+        return {QStringLiteral("stream"), address.toString()};
+    }
+
+    void freeze() { frozen = links.size(); }
+
+private:
+    void pass(QTcpSocket* near)
+    {
+        auto* far = new QTcpSocket(near);
+        const int index = int(links.size());
+        links.append(near);
+        const auto forward = [this, index](QTcpSocket* from, QTcpSocket* to) {
+            const QByteArray bytes = from->readAll();
+            if (index >= frozen)
+                to->write(bytes);
+        };
+        connect(near, &QTcpSocket::readyRead, this, [=] { forward(near, far); });
+        connect(far, &QTcpSocket::readyRead, this, [=] { forward(far, near); });
+        far->connectToHost(target.host(), quint16(target.port()));
+    }
+
+    QUrl target;
+    QTcpServer server;
+    QList<QTcpSocket*> links;
+    qsizetype frozen = 0;
+};
 
 class MessagingBroker : public ::testing::Test {
 protected:
@@ -236,6 +283,78 @@ TEST_F(MessagingBroker, ForgetsAClientThatStaysAwayPastTheGracePeriod)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !editorHeard.isEmpty(); }, 5000));
     QTest::qWait(200);
     EXPECT_EQ(actions(editorHeard), QStringList{u"GroupOperation"_s});
+}
+
+// A stream that dies without closing takes what is sent into it, both ways, without a word. The client notices
+// by its heartbeat, connects again, and each side learns from the numbers of what follows that it missed some.
+TEST_F(MessagingBroker, NoticesAStreamThatDiesWithoutClosingAndTellsBothSidesWhatTheyMissed)
+{
+    const int heartbeat = std::exchange(StreamChannelLink::heartbeatMs, 50);
+    FreezingProxy proxy{QUrl(announced.at(0).uri)};
+    auto owning = joined(ownerSession, {proxy.channel()}, docId);
+    auto editor = joined(editorSession, {announced.at(1)}, docId);
+    QSignalSpy ownerHeard(owning.get(), &MessagingClient::messageReceived);
+    QSignalSpy ownerMissed(owning.get(), &MessagingClient::messagesMissed);
+    QSignalSpy editorHeard(editor.get(), &MessagingClient::messageReceived);
+    QSignalSpy editorMissed(editor.get(), &MessagingClient::messagesMissed);
+    QSignalSpy lost(owning.get(), &MessagingClient::connectionLost);
+    QSignalSpy ownerBack(owning.get(), &MessagingClient::channelOpened);
+    const auto send = [this](MessagingClient& client, const QString& user, const QString& action) {
+        client.publish(documentMessage(docId, user, action));
+    };
+    send(*owning, u"owner@example.org"_s, u"MoveOperation"_s);
+    send(*editor, u"editor@example.org"_s, u"ScaleOperation"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorHeard.size() == 1 && ownerHeard.size() == 1; }, 5000));
+
+    proxy.freeze();
+    send(*owning, u"owner@example.org"_s, u"LostOperation"_s);
+    send(*editor, u"editor@example.org"_s, u"LostOperation"_s);
+    settle(*editor);
+    ASSERT_TRUE(lost.wait(5000)) << "the client notices that its stream is dead";
+    ASSERT_TRUE(ownerBack.wait(5000));
+    settle(*owning);
+
+    send(*owning, u"owner@example.org"_s, u"GroupOperation"_s);
+    send(*editor, u"editor@example.org"_s, u"LockControlOperation"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorHeard.size() == 2 && ownerHeard.size() == 2; }, 5000));
+    EXPECT_EQ(actions(ownerHeard), (QStringList{u"ScaleOperation"_s, u"LockControlOperation"_s}));
+    EXPECT_EQ(actions(editorHeard), (QStringList{u"MoveOperation"_s, u"GroupOperation"_s}));
+    ASSERT_EQ(ownerMissed.size(), 1);
+    EXPECT_EQ(actions(ownerMissed), QStringList{u"LockControlOperation"_s}) << "the first that came after the gap";
+    ASSERT_EQ(editorMissed.size(), 1);
+    EXPECT_EQ(actions(editorMissed), QStringList{u"GroupOperation"_s});
+    StreamChannelLink::heartbeatMs = heartbeat;
+}
+
+// A client away for longer than its queue is long finds the latest messages kept for it, and hears of the rest.
+TEST_F(MessagingBroker, KeepsTheLatestMessagesForAClientAwayTooLongAndItHearsOfTheOthers)
+{
+    auto owning = joined(ownerSession, {announced.at(1)}, docId);
+    auto editor = joined(editorSession, {announced.at(0)}, docId);
+    QSignalSpy editorHeard(editor.get(), &MessagingClient::messageReceived);
+    QSignalSpy editorMissed(editor.get(), &MessagingClient::messagesMissed);
+    QSignalSpy editorBack(editor.get(), &MessagingClient::channelOpened);
+    owning->publish(documentMessage(docId, u"owner@example.org"_s, u"First"_s));
+    ASSERT_TRUE(editorHeard.wait(5000));
+
+    ASSERT_EQ(server.control(QStringLiteral("messaging?stream=off&break=true")), "ok");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isConnected(); }, 5000));
+    constexpr int kAway = 1030;
+    for (int i = 1; i <= kAway; ++i) {
+        owning->publish(documentMessage(docId, u"owner@example.org"_s, QString::number(i)));
+        // The polling channel holds only so many frames on their way.
+        if (i % 200 == 0)
+            settle(*owning);
+    }
+    settle(*owning);
+    ASSERT_EQ(server.control(QStringLiteral("messaging?stream=on")), "ok");
+    ASSERT_TRUE(editorBack.wait(5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorHeard.size() == 1 + 1024; }, 10000));
+    const QStringList heard = actions(editorHeard);
+    EXPECT_EQ(heard.at(1), QString::number(kAway - 1023)) << "the oldest went";
+    EXPECT_EQ(heard.last(), QString::number(kAway));
+    ASSERT_EQ(editorMissed.size(), 1);
+    EXPECT_EQ(actions(editorMissed), QStringList{QString::number(kAway - 1023)});
 }
 
 } // namespace

@@ -277,10 +277,15 @@ void MessageBroker::deliver(const Client& sender, const QCborMap& messageFrame, 
         if (client.id == sender.id || client.destination != destination
             || headers.value(client.headerName) != client.headerValue)
             continue;
-        if (client.socket && !client.resuming)
+        if (client.socket && !client.resuming) {
             client.socket->sendBinaryMessage(bytes);
-        else if (client.queue.size() < kMaxQueue)
-            client.queue.append(messageFrame);
+            continue;
+        }
+        // Past the bound the oldest go, so that what the client gets last is the latest: the numbers of the
+        // messages it is handed tell it what it missed.
+        if (client.queue.size() >= kMaxQueue)
+            client.queue.removeFirst();
+        client.queue.append(messageFrame);
     }
 }
 

@@ -12,6 +12,7 @@ struct AlertKeys {
     static inline const QString COMMENT_ADD_EMPTY = QStringLiteral("commentaddempty");
     static inline const QString COMMENT_REPLY_EMPTY = QStringLiteral("commentreplyempty");
     static inline const QString CONFIRM_PASSWORD_EMPTY = QStringLiteral("confirmpasswordempty");
+    static inline const QString COLLAB_LOST = QStringLiteral("collablost");
     static inline const QString CONNECTION_FAILURE_ONLINE_SAVE = QStringLiteral("connectionfailureonlinesave");
     static inline const QString DELETE_FAILED = QStringLiteral("deletefailed");
     static inline const QString DELETE_SUCCESS = QStringLiteral("deletesuccess");
@@ -58,6 +59,7 @@ struct AlertKeys {
     // Notifications whose message begins with a blank: the caller puts the other user's id, in single quotes,
     // before it.
     static inline const QString COLLAB_CLOSE = QStringLiteral("collabclose");
+    static inline const QString COLLAB_MISSED = QStringLiteral("collabmissed");
     static inline const QString COLLAB_OPEN = QStringLiteral("collabopen");
     static inline const QString INVITE_ACCEPT = QStringLiteral("inviteaccept");
     static inline const QString INVITE_REJECT = QStringLiteral("invitereject");

@@ -29,6 +29,8 @@ QCborMap connectFrame()
 
 } // namespace
 
+int StreamChannelLink::heartbeatMs = 5000;
+
 StreamChannelLink::StreamChannelLink(QUrl address, QObject* parent)
     : MessagingChannelLink(parent)
     , address(std::move(address))
@@ -36,6 +38,7 @@ StreamChannelLink::StreamChannelLink(QUrl address, QObject* parent)
     handshake.setSingleShot(true);
     handshake.setInterval(kHandshakeMs);
     connect(&handshake, &QTimer::timeout, this, &StreamChannelLink::fail);
+    connect(&heartbeat, &QTimer::timeout, this, &StreamChannelLink::beat);
 }
 
 StreamChannelLink::~StreamChannelLink()
@@ -52,6 +55,7 @@ void StreamChannelLink::open(const QCborMap& givenIdentity)
     QWebSocket* raw = socket.get();
     connect(raw, &QWebSocket::connected, this, [this] { send(connectFrame()); });
     connect(raw, &QWebSocket::binaryMessageReceived, this, &StreamChannelLink::received);
+    connect(raw, &QWebSocket::pong, this, [this] { awaitingPong = false; });
     connect(raw, &QWebSocket::disconnected, this, &StreamChannelLink::fail);
     connect(raw, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &StreamChannelLink::fail);
     handshake.start();
@@ -61,7 +65,10 @@ void StreamChannelLink::open(const QCborMap& givenIdentity)
 void StreamChannelLink::close()
 {
     handshake.stop();
+    heartbeat.stop();
     isOpen = false;
+    awaitingPong = false;
+    pendingAtPing = 0;
     if (!socket)
         return;
     QWebSocket* raw = socket.release();
@@ -90,6 +97,7 @@ void StreamChannelLink::received(const QByteArray& bytes)
         if (op == QLatin1String(MessagingFrames::kAck)) {
             handshake.stop();
             isOpen = true;
+            heartbeat.start(heartbeatMs);
             Q_EMIT opened();
         } else {
             fail();
@@ -97,6 +105,23 @@ void StreamChannelLink::received(const QByteArray& bytes)
         return;
     }
     Q_EMIT frameReceived(*frame);
+}
+
+void StreamChannelLink::beat()
+{
+    if (!socket)
+        return;
+    // A large frame on its way out delays the answer; only a link that moves nothing is taken for dead.
+    const qint64 pending = socket->bytesToWrite();
+    if (awaitingPong && (pending == 0 || pending == pendingAtPing)) {
+        fail();
+        return;
+    }
+    pendingAtPing = pending;
+    if (awaitingPong)
+        return;
+    awaitingPong = true;
+    socket->ping();
 }
 
 void StreamChannelLink::fail()

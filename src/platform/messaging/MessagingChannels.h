@@ -31,7 +31,9 @@ Q_SIGNALS:
     void failed();
 };
 
-/// Streams frames both ways over one WebSocket, one binary message per frame.
+/// Streams frames both ways over one WebSocket, one binary message per frame. A connection that dies without
+/// closing (a network gone, a broker that stopped answering) takes what is sent into it without a word, so the
+/// link pings the broker every `heartbeatMs` and fails when a ping is still unanswered at the next one.
 class StreamChannelLink final : public MessagingChannelLink {
     Q_OBJECT
 
@@ -43,15 +45,21 @@ public:
     void close() override;
     void send(QCborMap frame) override;
 
+    static int heartbeatMs;
+
 private:
     void received(const QByteArray& bytes);
+    void beat();
     void fail();
 
     QUrl address;
     QCborMap identity;
     std::unique_ptr<QWebSocket> socket;
     QTimer handshake;
+    QTimer heartbeat;
     bool isOpen = false;
+    bool awaitingPong = false;
+    qint64 pendingAtPing = 0;
 };
 
 /// Posts every frame to the broker over HTTP, one request at a time so that the order holds, and asks for

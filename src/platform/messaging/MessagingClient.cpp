@@ -6,8 +6,24 @@
 
 namespace {
 
-/// Messages kept while no channel is open; older ones go first.
+/// Messages kept while no channel is open; older ones go first, and their receivers hear of the gap.
 constexpr qsizetype kMaxWaiting = 256;
+
+const QString kSender = QStringLiteral("sender");
+const QString kSeq = QStringLiteral("seq");
+
+/// Messages are numbered apart for each destination and set of headers: a subscriber sees only those that its
+/// selector passes, and a gap among them must mean that some were lost.
+QString sequenceOf(const MessagingMessage& message)
+{
+    QStringList headers;
+    for (auto it = message.headers.cbegin(); it != message.headers.cend(); ++it) {
+        if (it.key() != kSender && it.key() != kSeq)
+            headers.append(it.key() + u'=' + it.value());
+    }
+    headers.sort();
+    return message.destination + u'\n' + headers.join(u'\n');
+}
 
 QCborMap opFrame(const char* op)
 {
@@ -73,6 +89,14 @@ void MessagingClient::publish(const MessagingMessage& message)
 {
     if (!running)
         return;
+    MessagingMessage stamped = message;
+    stamped.headers.insert(kSender, client);
+    stamped.headers.insert(kSeq, QString::number(++published[sequenceOf(message)]));
+    send(stamped);
+}
+
+void MessagingClient::send(const MessagingMessage& message)
+{
     if (!connected) {
         if (waiting.size() >= kMaxWaiting)
             waiting.removeFirst();
@@ -138,6 +162,8 @@ void MessagingClient::channelFailed()
         retryMs = firstRetryMs;
     retry.start(retryMs);
     retryMs = std::min(retryMs * 2, maxRetryMs);
+    if (wasConnected)
+        Q_EMIT connectionLost();
 }
 
 void MessagingClient::opened()
@@ -148,7 +174,7 @@ void MessagingClient::opened()
         sendSubscription();
     const QList<MessagingMessage> queued = std::exchange(waiting, {});
     for (const MessagingMessage& message : queued)
-        publish(message);
+        send(message);
     Q_EMIT channelOpened(channels.at(current).id);
 }
 
@@ -161,8 +187,29 @@ void MessagingClient::received(const QCborMap& frame)
     }
     if (op != QLatin1String(MessagingFrames::kMessage))
         return;
-    if (const std::optional<MessagingMessage> message = MessagingFrames::messageOf(frame))
+    const std::optional<MessagingMessage> message = MessagingFrames::messageOf(frame);
+    if (message && inSequence(*message))
         Q_EMIT messageReceived(*message);
+}
+
+bool MessagingClient::inSequence(const MessagingMessage& message)
+{
+    const QString sender = message.headers.value(kSender);
+    bool numeric = false;
+    const qint64 seq = message.headers.value(kSeq).toLongLong(&numeric);
+    // A client that numbers nothing is taken as it comes; one first heard now may have spoken before we listened.
+    if (sender.isEmpty() || !numeric || seq < 1)
+        return true;
+    const QString key = sender + u'\n' + sequenceOf(message);
+    const auto last = heard.constFind(key);
+    if (last != heard.cend()) {
+        if (seq <= *last)
+            return false;
+        if (seq > *last + 1)
+            Q_EMIT messagesMissed(message);
+    }
+    heard.insert(key, seq);
+    return true;
 }
 
 void MessagingClient::sendSubscription()

@@ -2,6 +2,7 @@
 
 #include "platform/messaging/MessagingFrames.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -15,6 +16,11 @@ class MessagingChannelLink;
 /// further one polls over HTTP. It tries them in order, moves to the next when one fails, and starts again
 /// from the first after a growing pause once all have failed or a working one broke. The subscription and the
 /// session are sent again on every channel it opens; messages published meanwhile wait, up to a bound.
+///
+/// Every message it publishes carries the headers `sender` (its client id) and `seq` (1, 2, 3 ... in the order
+/// published, apart for each destination and set of other headers), so that a receiver knows when messages of another
+/// client were lost on the way (a bound passed, a connection that died without closing) and takes a message that comes
+/// twice once.
 class MessagingClient final : public QObject {
     Q_OBJECT
 
@@ -53,6 +59,12 @@ Q_SIGNALS:
     void channelOpened(const QString& channelId);
     /// The broker refused a frame: a publish it does not allow, or a subscription to what the session may not read.
     void refused(const QString& reason);
+    /// The channel in use broke: what was sent or meant for this client meanwhile may be lost. The client
+    /// connects again by itself.
+    void connectionLost();
+    /// Messages of another client were lost before `next`, the first of its messages to arrive after them;
+    /// `messageReceived` follows for `next`.
+    void messagesMissed(const MessagingMessage& next);
 
 private:
     void openChannel(int index);
@@ -60,6 +72,9 @@ private:
     void opened();
     void received(const QCborMap& frame);
     void sendSubscription();
+    void send(const MessagingMessage& message);
+    /// False for a message that came before; emits `messagesMissed` when some of its sender's did not.
+    bool inSequence(const MessagingMessage& message);
 
     QList<Channel> channels;
     QString session;
@@ -73,4 +88,8 @@ private:
     QString destination;
     QString selector;
     QList<MessagingMessage> waiting;
+    /// The last `seq` given, for each destination and set of headers.
+    QHash<QString, qint64> published;
+    /// The last `seq` heard, for each other client, destination and set of headers.
+    QHash<QString, qint64> heard;
 };
