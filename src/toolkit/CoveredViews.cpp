@@ -206,6 +206,10 @@ public:
     QRectF reach() const { return all; }
     /// The indices, front to back, of the views whose bounds may meet one of `rects`, and maybe a few more.
     void meeting(const std::vector<QRectF>& rects, std::vector<int>& found) const;
+    /// Whether some view's bounds overlap another's. A view that overlaps none can neither be covered nor cover
+    /// one: a grid of controls side by side has nothing for the pass to find.
+    bool anyOverlap() const { return overlaps > 0; }
+    bool overlapsAnother(int index) const { return overlapsOf[size_t(index)] > 0; }
 
 private:
     using Cells = std::pair<QPoint, QPoint>;
@@ -214,6 +218,9 @@ private:
     static quint64 key(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
     void place(int index);
     void unplace(int index);
+    /// Counts the overlaps of the view at `index` with those placed, by `step` (1 when it is placed, -1 when it
+    /// is taken out).
+    void countOverlaps(int index, int step);
 
     quint64 order = 0;
     quint64 changes = 0;
@@ -224,6 +231,11 @@ private:
     std::unordered_map<quint64, std::vector<int>> grid;
     /// Views too large for the grid, or too far away for it.
     std::vector<int> everywhere;
+    /// How many placed views each view's bounds overlap, and how many such pairs there are.
+    std::vector<char> placed;
+    std::vector<int> overlapsOf;
+    qint64 overlaps = 0;
+    std::vector<int> nearby;
 };
 
 std::optional<StackViews::Cells> StackViews::cellsOf(const QRectF& bounds)
@@ -237,8 +249,40 @@ std::optional<StackViews::Cells> StackViews::cellsOf(const QRectF& bounds)
     return Cells(from, to);
 }
 
+void StackViews::countOverlaps(int index, int step)
+{
+    const QRectF& bounds = list[size_t(index)].bounds;
+    nearby.clear();
+    const std::optional<Cells> cells = cellsOf(bounds);
+    if (!cells) {
+        nearby.resize(list.size());
+        std::iota(nearby.begin(), nearby.end(), 0);
+    } else {
+        for (int x = cells->first.x(); x <= cells->second.x(); ++x) {
+            for (int y = cells->first.y(); y <= cells->second.y(); ++y) {
+                const auto cell = grid.find(key(x, y));
+                if (cell != grid.end())
+                    nearby.insert(nearby.end(), cell->second.begin(), cell->second.end());
+            }
+        }
+        nearby.insert(nearby.end(), everywhere.begin(), everywhere.end());
+        std::sort(nearby.begin(), nearby.end());
+        nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+    }
+    for (const int other : nearby) {
+        // Only those placed count: a view is counted against the others as it is placed, and after it is taken out.
+        if (other == index || !placed[size_t(other)] || !bounds.intersects(list[size_t(other)].bounds))
+            continue;
+        overlapsOf[size_t(index)] += step;
+        overlapsOf[size_t(other)] += step;
+        overlaps += step;
+    }
+}
+
 void StackViews::place(int index)
 {
+    countOverlaps(index, 1);
+    placed[size_t(index)] = 1;
     const std::optional<Cells> cells = cellsOf(list[size_t(index)].bounds);
     if (!cells) {
         everywhere.push_back(index);
@@ -251,14 +295,16 @@ void StackViews::place(int index)
 
 void StackViews::unplace(int index)
 {
+    placed[size_t(index)] = 0;
     const std::optional<Cells> cells = cellsOf(list[size_t(index)].bounds);
     if (!cells) {
         std::erase(everywhere, index);
-        return;
+    } else {
+        for (int x = cells->first.x(); x <= cells->second.x(); ++x)
+            for (int y = cells->first.y(); y <= cells->second.y(); ++y)
+                std::erase(grid[key(x, y)], index);
     }
-    for (int x = cells->first.x(); x <= cells->second.x(); ++x)
-        for (int y = cells->first.y(); y <= cells->second.y(); ++y)
-            std::erase(grid[key(x, y)], index);
+    countOverlaps(index, -1);
 }
 
 void StackViews::update(const UIComponent& stack, const StackLog& log)
@@ -296,6 +342,7 @@ void StackViews::rebuild(const UIComponent& stack)
     indexOf.clear();
     grid.clear();
     everywhere.clear();
+    overlaps = 0;
     const QList<QGraphicsItem*> children = stack.childItems();
     for (auto it = children.crbegin(); it != children.crend(); ++it) {
         const QGraphicsItem* view = *it;
@@ -317,6 +364,8 @@ void StackViews::rebuild(const UIComponent& stack)
             indexOf.emplace(view, int(list.size()) - 1);
         }
     }
+    placed.assign(list.size(), 0);
+    overlapsOf.assign(list.size(), 0);
     for (int i = 0; i < int(list.size()); ++i)
         place(i);
 }
@@ -368,7 +417,7 @@ void CoveredViews::passStack(const UIComponent* stack, const QTransform& stackTo
     if (stackToDevice.type() > QTransform::TxScale)
         return;
     const StackViews* views = stackViews(stack);
-    if (!views || !views->inOrder() || views->views().empty())
+    if (!views || !views->inOrder() || !views->anyOverlap())
         return;
     const QRectF reach = stackToDevice.mapRect(views->reach());
     if (!inPixels(reach)
@@ -395,6 +444,8 @@ void CoveredViews::passStack(const UIComponent* stack, const QTransform& stackTo
     views->meeting(paint, meeting);
     // Front to back: each view is tested against what the views above it cover, then adds what it covers.
     for (const int index : meeting) {
+        if (!views->overlapsAnother(index))
+            continue;
         const StackViews::View& kept = views->views()[size_t(index)];
         const QRectF bounds = stackToDevice.mapRect(kept.bounds);
         if (!inPixels(bounds))

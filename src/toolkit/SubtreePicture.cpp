@@ -95,6 +95,14 @@ std::optional<QRectF> SubtreePicture::opaqueArea() const
 {
     if (measured.isNull() || measured.isDetached())
         return std::nullopt;
+    if (!opaque) {
+        // The picture holds device pixels, the place and the transform count in the painter's own: on a surface of
+        // dense pixels, a point is several of the picture's pixels.
+        const QRect pixels = opaqueMiddle(measured);
+        const double ratio = measured.devicePixelRatio();
+        const QRectF placed(QPointF(pixels.topLeft()) / ratio + measuredAt, QSizeF(pixels.size()) / ratio);
+        opaque = pixels.isEmpty() ? QRectF() : measuredDevice.inverted().mapRect(placed);
+    }
     return opaque;
 }
 
@@ -153,13 +161,11 @@ void SubtreePicture::draw(QPainter* painter)
     const QPointF snapped(std::floor(exact.x() + 0.5), std::floor(exact.y() + 0.5));
     const QPointF placedAt = snapped == exact ? QPointF(at) : toDevice.inverted().map(snapped);
     if (picture.cacheKey() != measured.cacheKey()) {
-        // The picture holds device pixels, `at` and the transform count in the painter's own: on a surface of
-        // dense pixels, a point is several of the picture's pixels.
-        const QRect pixels = opaqueMiddle(picture);
-        const double ratio = picture.devicePixelRatio();
-        const QRectF placed(QPointF(pixels.topLeft()) / ratio + placedAt, QSizeF(pixels.size()) / ratio);
-        opaque = pixels.isEmpty() ? QRectF() : device.inverted().mapRect(placed);
+        // Measured only when the covering pass asks: most pictures cover nothing.
         measured = picture;
+        measuredAt = placedAt;
+        measuredDevice = device;
+        opaque.reset();
     }
     // A tall picture is copied a band of its rows at a time, so that a paint showing only a column of it (the strip
     // that a pan brings into view) copies that column at once rather than through the engine's thread pool.

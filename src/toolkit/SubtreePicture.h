@@ -4,11 +4,11 @@
 #include <QPixmapCache>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <optional>
 
 class QGraphicsItem;
-class QTransform;
 
 /// Draws its item and the item's children from one picture in device pixels. Where the surface's edge cuts
 /// through the item, the scene would cut its picture too and draw it again at every step of a pan; there the
@@ -53,8 +53,12 @@ private:
     QPointF madeFraction;
     /// Whether the pass below can draw the item, known until anything below changes.
     std::optional<bool> ownPass;
-    /// The picture that `opaque` was measured in. The scene drops its own pictures from the cache as soon as
-    /// anything below changes, well before it reports the change; while the cache shares this one, it holds.
+    /// The picture that `opaque` is measured in, where it was placed and with what transform. The scene drops its
+    /// own pictures from the cache as soon as anything below changes, well before it reports the change; while the
+    /// cache shares this one, it holds.
     QPixmap measured;
-    QRectF opaque;
+    QPointF measuredAt;
+    QTransform measuredDevice;
+    /// Measured the first time it is asked for.
+    mutable std::optional<QRectF> opaque;
 };

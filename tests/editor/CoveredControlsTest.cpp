@@ -217,4 +217,57 @@ TEST_P(CoveredControls, DrawsAControlCutByTheEdgeAsSharpOnASurfaceOfDensePixels)
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, CoveredControls, ::testing::Values(1, 2));
 
+// Two buttons side by side and a large one beside them: nothing overlaps until a move puts one under another.
+constexpr PlacedControl kSideBySide[] = {
+    {"b0", "Button", {40, 40, 100, 40}},
+    {"b1", "Button", {160, 40, 100, 40}},
+    {"big", "Button", {300, 40, 240, 160}},
+};
+
+class ControlsSideBySide : public DocumentEditing {
+protected:
+    ControlsSideBySide()
+        : DocumentEditing(screenOf(kSideBySide))
+    {
+    }
+    ~ControlsSideBySide() override { CoveredViews::setEnabled(true); }
+
+    QImage canvas(bool covering)
+    {
+        CoveredViews::setEnabled(covering);
+        const QImage image = surface()->grab().toImage();
+        CoveredViews::setEnabled(true);
+        return image;
+    }
+};
+
+// Controls that overlap no other can neither be covered nor cover one, and the pass leaves them alone; a move
+// that stacks one under another, or takes it out again, must be seen at once.
+TEST_P(ControlsSideBySide, FindsAControlCoveredOnlyWhileAMoveLeavesItUnderAnother)
+{
+    const auto moved = [](const char* id, QPointF to) {
+        return [id, to] { run<MoveOperation>(QStringList{QString::fromLatin1(id)}, QList<QPointF>{to}, 0); };
+    };
+    const auto undone = [] { UndoRedoManager::instance().undo(); };
+    const std::tuple<const char*, std::function<void()>, int> steps[] = {
+        {"side by side", [] {}, 0},
+        {"moved under the large one", moved("b0", {340, 80}), 1},
+        {"moved beside it again", moved("b0", {40, 120}), 0},
+        {"undone", undone, 1},
+        {"the large one moved away", moved("big", {40, 300}), 0},
+        {"undone", undone, 1},
+    };
+    for (const auto& [what, step, covered] : steps) {
+        step();
+        settle();
+        // The first paint makes the pictures that tell what is opaque.
+        canvas(true);
+        const QImage passed = canvas(true);
+        EXPECT_EQ(CoveredViews::lastCoveredCount(), covered) << what;
+        EXPECT_TRUE(samePixels(passed, canvas(false))) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, ControlsSideBySide, ::testing::Values(1));
+
 } // namespace
