@@ -448,6 +448,38 @@ TEST_F(CanvasWalk, AGroupOfTwoLibraryKindsShowsItsMembersAsSavedAfterEveryEdit)
     walkEdits(u"a group of a Button and a Stamp"_qs);
 }
 
+TEST_F(CanvasWalk, ABorderOpacityChosenInThePanelFadesATextFieldsBorderOnTheCanvas)
+{
+    // The darkest pixel the canvas shows along the middle of the control's top edge: its border's ink.
+    const auto darkest = [this] {
+        const QRectF box = place();
+        const QRectF edge(box.left() + box.width() / 4, box.top() - 2, box.width() / 2, 5);
+        const QImage image = shown(pixelsOf(edge)).convertToFormat(QImage::Format_ARGB32);
+        int found = 255;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                found = std::min(found, qGray(image.pixel(x, y)));
+        }
+        return found;
+    };
+    for (const XmlNode& entry : libraryEntries()) {
+        const QString kind = entry.attribute(u"name");
+        if (kind != u"TextInput" && kind != u"TextArea" && kind != u"Password" && kind != u"SearchBox")
+            continue;
+        SCOPED_TRACE(qPrintable(kind));
+        openWith(entry);
+        EXPECT_LT(darkest(), 40);
+        select();
+        auto* border = section<BorderProperties>(Properties::Slot::Border);
+        ASSERT_TRUE(border && border->isOpen());
+        border->opacitySlider()->setValue(border->opacitySlider()->maximum() / 2);
+        ASSERT_EQ(element().firstElement(u"style").attribute(u"borderAlpha"), u"0.5"_qs);
+        settle();
+        EXPECT_GT(darkest(), 100);
+        EXPECT_EQ(shownUnlikeSaved(pixelsOf(place()).adjusted(-8, -8, 8, 8)), 0);
+    }
+}
+
 TEST_F(CanvasWalk, UndoingAGroupsResizeGivesBackTheDocumentBeforeItExactlyHereAndOnACopy)
 {
     // Buttons of odd sizes, so that scaling them back by the inverse percentage would not round back.

@@ -106,7 +106,11 @@ void WFFieldSkin::updateDisplayList(double width, double height)
     if (border) {
         const bool focused = currentState() == u"focused";
         const double color = focused ? double(SkinUtil::colorValue(getStyle(u"selectionColor"_qs))) : 0;
-        border->setColorTransform(ColorUtil::colorTransform(color, 1));
+        // The colour is the field's own, but the border opacity that the panel offers is the control's.
+        quint32 borderColor = 0;
+        double borderAlpha = 1;
+        SkinUtil::getBorderValues(this, borderColor, borderAlpha);
+        border->setColorTransform(ColorUtil::colorTransform(color, borderAlpha));
     }
     if (scrollbar) {
         bool holds = false;
