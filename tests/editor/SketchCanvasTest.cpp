@@ -27,6 +27,17 @@ protected:
     /// One stroke through the canvas points, a move every 8 ms at a steady hand's speed, then the verdict.
     void draw(const QList<QPointF>& stroke)
     {
+        press(stroke);
+        clock.advance(8);
+        send(QEvent::MouseButtonRelease, stroke.last());
+        clock.advance(MouseGesture::kStrokeWindow);
+        // Dismiss what ink is left, as the next press on the background would.
+        send(QEvent::MouseButtonPress, {780, 580});
+        send(QEvent::MouseButtonRelease, {780, 580});
+    }
+    /// The finger down and along the stroke, not yet lifted.
+    void press(const QList<QPointF>& stroke)
+    {
         send(QEvent::MouseButtonPress, stroke.first());
         for (qsizetype i = 1; i < stroke.size(); ++i) {
             const QLineF line(stroke[i - 1], stroke[i]);
@@ -36,12 +47,6 @@ protected:
                 send(QEvent::MouseMove, line.pointAt(double(step) / steps));
             }
         }
-        clock.advance(8);
-        send(QEvent::MouseButtonRelease, stroke.last());
-        clock.advance(MouseGesture::kStrokeWindow);
-        // Dismiss what ink is left, as the next press on the background would.
-        send(QEvent::MouseButtonPress, {780, 580});
-        send(QEvent::MouseButtonRelease, {780, 580});
     }
     /// A small square clockwise from its top-left corner at the canvas point, sized for the scale factor.
     QList<QPointF> square(const QPointF& at)
@@ -96,6 +101,25 @@ TEST_P(SketchCanvas, ThePressesOnlyDrawUntilSketchModeEnds)
     editor().setXmlSelectedControl(buttonElement(u"picked"_qs, 0, 0, 80, 30));
     QTest::mouseClick(surface(), Qt::LeftButton, {}, pixelOf(QPointF(100, 60)));
     EXPECT_EQ(added().size(), 1) << "taps add again once sketch mode is off";
+}
+
+TEST_P(SketchCanvas, TheInkShowsWhileTheStrokeIsDrawnAndGoesWhenNothingMatches)
+{
+    editor().setSketchMode(true);
+    const auto inkAt = [this](const QPoint& at) {
+        const QImage drawn = editor().canvas()->grab().toImage();
+        return qGray(drawn.pixel(editor().canvas()->viewport()->mapTo(editor().canvas(), at))) < 100;
+    };
+    // A zigzag that no template takes, drawn on empty screen space.
+    const QList<QPointF> stroke{{100, 100}, {300, 120}, {100, 140}, {300, 160}, {100, 180}};
+    press(stroke);
+    EXPECT_TRUE(inkAt(QPoint(200, 110))) << "the ink follows the finger";
+    clock.advance(8);
+    send(QEvent::MouseButtonRelease, stroke.last());
+    EXPECT_TRUE(inkAt(QPoint(200, 110))) << "the ink stays until the verdict";
+    clock.advance(MouseGesture::kStrokeWindow);
+    EXPECT_TRUE(added().isEmpty());
+    EXPECT_FALSE(inkAt(QPoint(200, 110))) << "no match erases the ink";
 }
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, SketchCanvas, ::testing::Values(1, 2));

@@ -14,6 +14,9 @@ SketchInkLayer::SketchInkLayer(QWidget* parent)
         setGeometry(parent->rect());
         parent->installEventFilter(this);
     }
+    // Sketch mode starts on a canvas that is already shown, where a new child stays hidden until told.
+    show();
+    raise();
 }
 
 bool SketchInkLayer::eventFilter(QObject* watched, QEvent* event)
