@@ -17,8 +17,9 @@ class UIComponent;
 /// the pixels come out the same: an opaque pixel drawn over any other gives itself. Only what is known to be
 /// opaque counts: a picture's own fully opaque rectangle (`SubtreePicture::opaqueArea`), drawn at full opacity
 /// without rotation, less a device pixel all round. Views in another stack, a container's say, are never passed
-/// over because of views outside it. A small paint draws every view it meets: finding the covered ones would cost
-/// more than it saves.
+/// over because of views outside it. A view whose bounds overlap no other's can neither be covered nor cover one, and
+/// is left out: over a grid of controls side by side the pass does nothing. A small paint draws every view it meets:
+/// finding the covered ones would cost more than it saves.
 class CoveredViews final {
 public:
     /// Works out the covered views for a paint of `exposed`, in the view's viewport coordinates.
