@@ -45,20 +45,27 @@ void PopupCreateMaster::create()
 {
     const QString name = nameField->text();
     if (name.isEmpty()) {
-        Q_EMIT userAlert(AlertKeys::EMPTY_MASTER_NAME, {});
+        refuse(AlertKeys::EMPTY_MASTER_NAME);
         return;
     }
     const XmlNode masters = WFControlModel::instance().xmlMasterComponents;
     if (!masters.isNull()) {
         for (const XmlNode& master : masters.elements()) {
             if (master.attribute(u"id") == name) {
-                Q_EMIT userAlert(AlertKeys::DUPLICATE_MASTER_NAME, {});
+                refuse(AlertKeys::DUPLICATE_MASTER_NAME);
                 return;
             }
         }
     }
     Q_EMIT createMaster(name);
     Q_EMIT closed();
+}
+
+void PopupCreateMaster::refuse(const QString& alertKey)
+{
+    Q_EMIT userAlert(alertKey, {});
+    // The press on "Create" took the keyboard; the user types the name again next.
+    nameField->setFocus();
 }
 
 void PopupCreateMaster::closePopup()

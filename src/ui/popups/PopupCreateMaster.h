@@ -32,6 +32,7 @@ protected:
 
 private:
     void create();
+    void refuse(const QString& alertKey);
 
     QLabel* prompt = nullptr;
     NameField* nameField = nullptr;
