@@ -117,4 +117,5 @@ void SlideAssetsLoader::fail()
     if (reply)
         reply->disconnect(this);
     WFControlModel::instance().setIsAssetsLoaded(true);
+    Q_EMIT assetLoadFailed(picturePath);
 }

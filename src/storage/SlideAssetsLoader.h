@@ -15,7 +15,7 @@ class QNetworkReply;
 
 /// Loads one picture of the open document: from the work folder when the file is there (or the server
 /// cannot be reached), else from the server, keeping the received bytes in the work folder. A load that
-/// fails reports nothing but still lets the document learn that its pictures are all in.
+/// fails says so and still lets the document learn that its pictures are all in.
 class SlideAssetsLoader final : public QObject {
     Q_OBJECT
 
@@ -37,6 +37,8 @@ public:
 Q_SIGNALS:
     /// `type` "image", the picture and the path as given.
     void assetLoadComplete(const AssetLoadResult& result);
+    /// The load ended without a picture; the document has counted it as ended already.
+    void assetLoadFailed(const QString& path);
 
 private:
     void loadLocal(const QString& file);

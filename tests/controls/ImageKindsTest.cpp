@@ -346,7 +346,11 @@ TEST_F(ImageKinds, AFailedLoadSaysImageNotFoundAndIsReportedOnce)
         ASSERT_NE(view, nullptr);
         QSignalSpy failed(view, &WFImageBase::imageLoadFailed);
         view->setWFAdvancedProperty(u"path"_qs, path);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 1; }, 5000)) << qPrintable(path);
+        const std::shared_ptr<AssetLoadState> load = WFControlModel::instance().arrLoadAssetsQueue.value(path);
+        ASSERT_TRUE(load);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return load->ended; }, 5000)) << qPrintable(path);
+        // The control hears of the failure as the load ends, not some time after.
+        ASSERT_EQ(failed.size(), 1) << qPrintable(path);
         view->validateNow();
         EXPECT_TRUE(view->isImageMissing());
         auto* skin = qobject_cast<WFImageSkin*>(view->skin());

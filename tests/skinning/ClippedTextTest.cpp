@@ -9,31 +9,42 @@
 
 namespace {
 
-/// The lowest row of the picture with a pixel darker than its white ground, -1 for none.
-int lowestInk(const QImage& image)
+/// The smallest rectangle that holds every pixel of the picture darker than its white ground; right and bottom
+/// are -1 when there is none.
+QRect inkOf(const QImage& image)
 {
-    for (int y = image.height() - 1; y >= 0; --y) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (qGray(row[x]) < 200)
-                return y;
+                ink |= QRect(x, y, 1, 1);
         }
     }
-    return -1;
+    return ink;
 }
 
-/// The rightmost column of the picture with a pixel darker than its white ground, -1 for none.
-int rightmostInk(const QImage& image)
+/// A label in 16 pixel text of the colour, showing the text whole (unless `oneLine`) within its size.
+CustomLabel* labelOf(const QString& text, QSizeF size, const QString& colour, bool oneLine, UIComponent* holder = nullptr)
 {
-    int rightmost = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = rightmost + 1; x < image.width(); ++x) {
-            if (qGray(row[x]) < 200)
-                rightmost = x;
-        }
-    }
-    return rightmost;
+    auto* label = new CustomLabel(holder);
+    label->setStyle(u"fontSize"_qs, 16);
+    label->setStyle(u"color"_qs, colour);
+    label->setSize(size.width(), size.height());
+    if (oneLine)
+        label->setMaxDisplayedLines(1);
+    label->setLabel(text, text, {});
+    return label;
+}
+
+/// The scene drawn on white at its own scale, from its top left.
+QImage rendered(UIScene& scene, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+    return image;
 }
 
 } // namespace
@@ -46,29 +57,17 @@ TEST(ClippedText, StaysWithinAPartThatClipsWhatItHolds)
     UIScene scene;
     auto* holder = new UIComponent;
     holder->setSize(60, 30);
-    auto* label = new CustomLabel(holder);
-    label->setStyle(u"fontSize"_qs, 16);
-    label->setStyle(u"color"_qs, u"0x000000"_qs);
-    label->setSize(120, 30);
-    label->setMaxDisplayedLines(1);
-    label->setLabel(u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"_qs, u"MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM"_qs, {});
+    CustomLabel* label = labelOf(QString(40, u'M'), {120, 30}, u"0x000000"_qs, true, holder);
     scene.addItem(holder);
     holder->validateNow();
     ASSERT_GT(label->textLineWidth(), label->width()) << "the text must be wider than its label";
 
-    const auto rendered = [&scene] {
-        QImage image(200, 30, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
-        return image;
-    };
-    const int cutAtLabel = rightmostInk(rendered());
+    const int cutAtLabel = inkOf(rendered(scene, {200, 30})).right();
     EXPECT_GT(cutAtLabel, 100);
     EXPECT_LE(cutAtLabel, 121);
 
     holder->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-    const int cutAtHolder = rightmostInk(rendered());
+    const int cutAtHolder = inkOf(rendered(scene, {200, 30})).right();
     EXPECT_GT(cutAtHolder, 40);
     EXPECT_LE(cutAtHolder, 61);
 }
@@ -79,12 +78,7 @@ TEST(ClippedText, LeavesThePainterUncutAndItsPenAsItWas)
 {
     Services services;
     UIScene scene;
-    auto* label = new CustomLabel;
-    label->setStyle(u"fontSize"_qs, 16);
-    label->setStyle(u"color"_qs, u"0x0000FF"_qs);
-    label->setSize(60, 30);
-    label->setMaxDisplayedLines(1);
-    label->setLabel(u"MMMMMMMMMMMMMMMMMMMM"_qs, u"MMMMMMMMMMMMMMMMMMMM"_qs, {});
+    CustomLabel* label = labelOf(QString(20, u'M'), {60, 30}, u"0x0000FF"_qs, true);
     scene.addItem(label);
     label->validateNow();
     ASSERT_GT(label->textLineWidth(), label->width()) << "the text must be wider than its label";
@@ -95,12 +89,12 @@ TEST(ClippedText, LeavesThePainterUncutAndItsPenAsItWas)
     const QPen pen(Qt::red);
     painter.setPen(pen);
     label->paint(&painter, nullptr, nullptr);
-    EXPECT_LE(rightmostInk(image), 61);
+    EXPECT_LE(inkOf(image).right(), 61);
     EXPECT_FALSE(painter.hasClipping());
     EXPECT_EQ(painter.pen(), pen);
     painter.fillRect(QRect(150, 0, 10, 30), Qt::black);
     painter.end();
-    EXPECT_EQ(rightmostInk(image), 159);
+    EXPECT_EQ(inkOf(image).right(), 159);
 }
 
 // Lines wrapped past a label's height end where its bounds end, on every surface: the canvas keeps only what lies
@@ -109,21 +103,13 @@ TEST(ClippedText, WrappedLinesEndWhereTheLabelsBoundsEnd)
 {
     Services services;
     UIScene scene;
-    auto* label = new CustomLabel;
-    label->setStyle(u"fontSize"_qs, 16);
-    label->setStyle(u"color"_qs, u"0x000000"_qs);
-    label->setSize(120, 20);
-    label->setLabel(u"one two three four five six seven eight nine ten eleven twelve"_qs,
-        u"one two three four five six seven eight nine ten eleven twelve"_qs, {});
+    CustomLabel* label = labelOf(
+        u"one two three four five six seven eight nine ten eleven twelve"_qs, {120, 20}, u"0x000000"_qs, false);
     scene.addItem(label);
     label->validateNow();
     ASSERT_GT(label->lineCount(), 2) << "the text must wrap past the label's height";
 
-    QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
-    painter.end();
-    EXPECT_GT(lowestInk(image), 10);
-    EXPECT_LT(lowestInk(image), int(label->boundingRect().bottom()) + 1);
+    const int lowest = inkOf(rendered(scene, {200, 120})).bottom();
+    EXPECT_GT(lowest, 10);
+    EXPECT_LT(lowest, int(label->boundingRect().bottom()) + 1);
 }

@@ -35,12 +35,16 @@ TEST_F(PicturesTest, LoadsWorkFolderPicturesByContentAndFailsTheRest)
         auto state = std::make_shared<AssetLoadState>();
         SlideAssetsLoader loader(state);
         QSignalSpy loaded(&loader, &SlideAssetsLoader::assetLoadComplete);
+        QSignalSpy failed(&loader, &SlideAssetsLoader::assetLoadFailed);
         loader.loadAsset(QLatin1String(picture), {}, QStringLiteral("image"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !loader.assetLoadStatus.isEmpty(); }, 5000)) << picture;
         EXPECT_EQ(loader.assetLoadStatus, QLatin1String(status)) << picture;
         EXPECT_TRUE(state->ended) << picture;
         const bool success = QLatin1String(status) == u"Success";
         ASSERT_EQ(loaded.size(), success ? 1 : 0) << picture;
+        ASSERT_EQ(failed.size(), success ? 0 : 1) << picture;
+        if (!success)
+            EXPECT_EQ(failed.first().first().toString(), QLatin1String(picture));
         if (success) {
             const AssetLoadResult result = loaded.first().first().value<AssetLoadResult>();
             EXPECT_EQ(result.path, QLatin1String(picture));

@@ -1,5 +1,6 @@
 #include "editor/DocumentFixture.h"
 #include "ui/AdvancedEdits.h"
+#include "ui/PictureDifference.h"
 #include "ui/ShellStandIn.h"
 
 #include "base/XmlIO.h"
@@ -40,47 +41,6 @@ QPointingDevice* touchScreen()
 {
     static QPointingDevice* const device = QTest::createTouchDevice();
     return device;
-}
-
-/// The library's entries, controls and composites, in the order the library lists them.
-QList<XmlNode> libraryEntries()
-{
-    QList<XmlNode> entries;
-    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& entry : category.elements())
-            entries.append(entry);
-    }
-    return entries;
-}
-
-/// How many pixels of two pictures of one size differ by more than anti-aliasing does, and where.
-struct Difference {
-    int count = 0;
-    QRect around;
-};
-
-Difference differenceOf(const QImage& a, const QImage& b)
-{
-    // A stroke drawn whole where it was drawn from a cached picture may blend its edge a few steps apart.
-    constexpr int kAntialiasing = 48;
-    Difference found;
-    if (a.size() != b.size())
-        return {a.width() * a.height(), a.rect()};
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int column = 0; column < x.width(); ++column) {
-            const int largest = std::max({std::abs(qRed(p[column]) - qRed(q[column])),
-                std::abs(qGreen(p[column]) - qGreen(q[column])), std::abs(qBlue(p[column]) - qBlue(q[column]))});
-            if (largest > kAntialiasing) {
-                ++found.count;
-                found.around |= QRect(column, row, 1, 1);
-            }
-        }
-    }
-    return found;
 }
 
 /// Keeps what the operations publish, as if someone else had the document open.
@@ -151,12 +111,30 @@ protected:
 
     static Editor& editor() { return Editor::instance(); }
     static XmlNode content() { return WFControlModel::instance().xmlContent; }
+    static std::string saved() { return writeXmlString(content()).toStdString(); }
     QWidget* surface() { return editor().canvas()->viewport(); }
     static void settle()
     {
         for (int i = 0; i < 3; ++i) {
             LayoutManager::validateNow();
             QCoreApplication::processEvents();
+        }
+    }
+
+    /// `states` are the document as saved before the last edits and after each of them. Twice, undoes them all
+    /// back to the first state and redoes them one by one, each giving its state again.
+    static void expectUndoAndRedoRetrace(const std::vector<std::string>& states)
+    {
+        for (int round = 1; round <= 2; ++round) {
+            for (size_t edit = 1; edit < states.size(); ++edit)
+                UndoRedoManager::instance().undo();
+            settle();
+            EXPECT_EQ(saved(), states.front()) << "undo " << round;
+            for (size_t edit = 1; edit < states.size(); ++edit) {
+                UndoRedoManager::instance().redo();
+                settle();
+                EXPECT_EQ(saved(), states[edit]) << "redo of edit " << edit << ", round " << round;
+            }
         }
     }
 
@@ -543,7 +521,6 @@ TEST_F(CanvasWalk, UndoingAGroupsResizeGivesBackTheDocumentBeforeItExactlyHereAn
         settle();
         KeptPayloads published;
         OperationServices::instance().publisher = &published;
-        const auto saved = [] { return writeXmlString(content()).toStdString(); };
         const std::string before = saved();
         const QRectF was = place();
         select();
@@ -606,7 +583,6 @@ TEST_F(CanvasWalk, AGroupFitsAMemberWhoseTypedLabelGrowsItAndFitsItAgainWhenUndo
     settle();
     KeptPayloads published;
     OperationServices::instance().publisher = &published;
-    const auto saved = [] { return writeXmlString(content()).toStdString(); };
     const auto members = [] {
         return ControlTree::rectOf(WFControlModel::instance().getControlXML(u"a"_qs))
             | ControlTree::rectOf(WFControlModel::instance().getControlXML(u"b"_qs));
@@ -630,14 +606,7 @@ TEST_F(CanvasWalk, AGroupFitsAMemberWhoseTypedLabelGrowsItAndFitsItAgainWhenUndo
     EXPECT_GT(frame().width(), 200) << "the member did not grow past the group";
     EXPECT_EQ(frame(), members()) << "the group does not fit its grown member";
 
-    for (int round = 1; round <= 2; ++round) {
-        UndoRedoManager::instance().undo();
-        settle();
-        EXPECT_EQ(saved(), before) << "undo " << round;
-        UndoRedoManager::instance().redo();
-        settle();
-        EXPECT_EQ(saved(), after) << "redo " << round;
-    }
+    expectUndoAndRedoRetrace({before, after});
     OperationServices::instance().publisher = nullptr;
     ASSERT_EQ(published.sent.size(), 5);
     EXPECT_EQ(replayedOnACopy(QString::fromStdString(before), {published.sent.first()}), after) << "on a copy";
@@ -658,7 +627,6 @@ TEST_F(CanvasWalk, ATemplateAddedFromTheLibraryComesBackWithTheSameMemberIdsOnRe
     settle();
     KeptPayloads published;
     OperationServices::instance().publisher = &published;
-    const auto saved = [] { return writeXmlString(content()).toStdString(); };
     const std::string start = saved();
     editor().buildControlSource(templated.deepCopy(), {40, 40});
     settle();
@@ -678,18 +646,7 @@ TEST_F(CanvasWalk, ATemplateAddedFromTheLibraryComesBackWithTheSameMemberIdsOnRe
     ASSERT_EQ(recorded(), 2u) << "the member was not moved";
     const std::string moved = saved();
 
-    for (int round = 1; round <= 2; ++round) {
-        UndoRedoManager::instance().undo();
-        UndoRedoManager::instance().undo();
-        settle();
-        EXPECT_EQ(saved(), start) << "undo " << round;
-        UndoRedoManager::instance().redo();
-        settle();
-        EXPECT_EQ(saved(), added) << "redo of the template " << round;
-        UndoRedoManager::instance().redo();
-        settle();
-        EXPECT_EQ(saved(), moved) << "redo of the move " << round;
-    }
+    expectUndoAndRedoRetrace({start, added, moved});
     OperationServices::instance().publisher = nullptr;
     ASSERT_GE(published.sent.size(), 2);
     EXPECT_EQ(replayedOnACopy(empty, {published.sent[0], published.sent[1]}), moved) << "on a copy";

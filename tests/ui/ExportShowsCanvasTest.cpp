@@ -1,10 +1,10 @@
 #include "editor/DocumentFixture.h"
+#include "ui/PictureDifference.h"
 #include "ui/ShellStandIn.h"
 
 #include "base/ManageModel.h"
 #include "base/XmlIO.h"
 #include "export/WFExport.h"
-#include "model/WFModel.h"
 #include "toolkit/LayoutManager.h"
 #include "view/Page.h"
 #include "view/WFGroupControl.h"
@@ -13,50 +13,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include <algorithm>
 
 namespace {
-
-/// The library's entries, controls and composites, in the order the library lists them.
-QList<XmlNode> libraryEntries()
-{
-    QList<XmlNode> entries;
-    for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& entry : category.elements())
-            entries.append(entry);
-    }
-    return entries;
-}
-
-/// How many pixels of two pictures differ by more than anti-aliasing does, and where.
-struct Difference {
-    int count = 0;
-    QRect around;
-};
-
-Difference differenceOf(const QImage& a, const QImage& b)
-{
-    // A stroke drawn whole where it was drawn from a cached picture may blend its edge a few steps apart.
-    constexpr int kAntialiasing = 48;
-    if (a.size() != b.size())
-        return {a.width() * a.height(), a.rect()};
-    Difference found;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    for (int row = 0; row < x.height(); ++row) {
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row);
-            const QRgb q = y.pixel(column, row);
-            const int largest = std::max(
-                {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-            if (largest > kAntialiasing) {
-                ++found.count;
-                found.around |= QRect(column, row, 1, 1);
-            }
-        }
-    }
-    return found;
-}
 
 /// A screen opened in the editor and shown at zoom 1, unselected, against the picture that an export of pictures
 /// to the gallery makes of it: the export must show what the canvas shows.

@@ -67,20 +67,11 @@ Drawing draw(const XmlNode& row, qreal stretch, bool disabled = false, const Set
         // Text and colour settings stand in the control's own elements, as a document stores them.
         if (setting.type == u"text" || setting.type == u"colour") {
             const QString holder = setting.type == u"text" ? QStringLiteral("text") : QStringLiteral("style");
-            XmlNode styles = element.firstElement(holder);
-            if (!styles) {
-                styles = XmlNode::element(holder);
-                element.appendChild(styles);
-            }
-            styles.setAttribute(setting.name, setting.value);
+            element.firstOrAppendElement(holder).setAttribute(setting.name, setting.value);
         }
         if (disabled) {
-            XmlNode properties = element.firstElement(u"advancedproperties");
-            if (!properties) {
-                properties = XmlNode::element(QStringLiteral("advancedproperties"));
-                element.appendChild(properties);
-            }
-            properties.setAttribute(QStringLiteral("enabled"), QStringLiteral("false"));
+            element.firstOrAppendElement(QStringLiteral("advancedproperties"))
+                .setAttribute(QStringLiteral("enabled"), QStringLiteral("false"));
         }
         XmlNode page = XmlNode::element(QStringLiteral("page"));
         XmlNode controls = XmlNode::element(QStringLiteral("controls"));

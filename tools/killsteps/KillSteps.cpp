@@ -98,6 +98,16 @@ template <typename Function> Function* next(const char* name)
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
+/// The step of every open that may write, then the real open, after the folder descriptor of the `at` forms.
+/// Only the variadic wrappers themselves can read the mode, so they pass it on.
+template <typename Real, typename... Folder>
+int countedOpen(Real* real, const char* path, int flags, mode_t mode, Folder... folder)
+{
+    if (writes(flags))
+        step("open", path);
+    return real(folder..., path, flags, mode);
+}
+
 } // namespace
 
 extern "C" {
@@ -108,10 +118,8 @@ int open(const char* path, int flags, ...)
     va_start(arguments, flags);
     const auto mode = mode_t(va_arg(arguments, int));
     va_end(arguments);
-    if (writes(flags))
-        step("open", path);
     static auto* const real = next<int(const char*, int, ...)>("open");
-    return real(path, flags, mode);
+    return countedOpen(real, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...)
@@ -120,10 +128,8 @@ int open64(const char* path, int flags, ...)
     va_start(arguments, flags);
     const auto mode = mode_t(va_arg(arguments, int));
     va_end(arguments);
-    if (writes(flags))
-        step("open", path);
     static auto* const real = next<int(const char*, int, ...)>("open64");
-    return real(path, flags, mode);
+    return countedOpen(real, path, flags, mode);
 }
 
 int openat(int folder, const char* path, int flags, ...)
@@ -132,10 +138,8 @@ int openat(int folder, const char* path, int flags, ...)
     va_start(arguments, flags);
     const auto mode = mode_t(va_arg(arguments, int));
     va_end(arguments);
-    if (writes(flags))
-        step("open", path);
     static auto* const real = next<int(int, const char*, int, ...)>("openat");
-    return real(folder, path, flags, mode);
+    return countedOpen(real, path, flags, mode, folder);
 }
 
 int openat64(int folder, const char* path, int flags, ...)
@@ -144,10 +148,8 @@ int openat64(int folder, const char* path, int flags, ...)
     va_start(arguments, flags);
     const auto mode = mode_t(va_arg(arguments, int));
     va_end(arguments);
-    if (writes(flags))
-        step("open", path);
     static auto* const real = next<int(int, const char*, int, ...)>("openat64");
-    return real(folder, path, flags, mode);
+    return countedOpen(real, path, flags, mode, folder);
 }
 
 ssize_t write(int fd, const void* data, size_t size)

@@ -5,16 +5,12 @@
 #include "model/WFControlModel.h"
 #include "storage/SlideAssetsLoader.h"
 
-namespace {
-
-constexpr int kFailureWatchMs = 40;
-
-} // namespace
+#include <QTimer>
 
 ImageLoads::ImageLoads()
 {
-    failureWatch.setInterval(kFailureWatchMs);
-    connect(&failureWatch, &QTimer::timeout, this, &ImageLoads::watchFailures);
+    connect(&WFControlModel::instance(), &WFControlModel::assetLoadComplete, this,
+        &ImageLoads::settleQueuedElsewhere);
 }
 
 ImageLoads::~ImageLoads() = default;
@@ -25,13 +21,12 @@ void ImageLoads::request(const QString& path)
     const auto known = loads.constFind(path);
     // A load counts only while the document's queue still holds it; closing the document empties the queue.
     if (known != loads.cend() && model.arrLoadAssetsQueue.value(path) == known->state) {
-        if (known->state->ended && known->failureReported && !model.isImageStored(path))
+        if (known->state->ended && known->reported && !model.isImageStored(path))
             QTimer::singleShot(0, this, [this, path] { Q_EMIT failed(path); });
         return;
     }
     if (model.arrLoadAssetsQueue.contains(path) && known == loads.cend()) {
         // Another part of the application fetches it; its picture reaches the store.
-        failureWatch.start();
         loads.insert(path, {.state = model.arrLoadAssetsQueue.value(path), .loader = nullptr});
         return;
     }
@@ -39,45 +34,48 @@ void ImageLoads::request(const QString& path)
     auto* loader = new SlideAssetsLoader(state, this);
     loads.insert(path, {.state = state, .loader = loader});
     model.queueAssetLoad(path, state);
-    connect(loader, &SlideAssetsLoader::assetLoadComplete, this, [this](const AssetLoadResult& result) {
-        if (result.type != WFConstants::STR_ASSET_TYPE_IMAGE)
-            return;
-        if (auto settled = loads.find(result.path); settled != loads.end())
-            settled->failureReported = true;
-        WFControlModel& store = WFControlModel::instance();
-        if (!store.isImageStored(result.path))
-            store.storeImage(result.path, result.bitmap);
-        Q_EMIT loaded(result.path, result.bitmap);
-        store.setIsAssetsLoaded(true);
-    });
-    failureWatch.start();
+    connect(loader, &SlideAssetsLoader::assetLoadComplete, this, &ImageLoads::arrived);
+    connect(loader, &SlideAssetsLoader::assetLoadFailed, this, &ImageLoads::ended);
     loader->loadAsset(path, ManageModel::instance().strDocId, WFConstants::STR_ASSET_TYPE_IMAGE);
 }
 
-void ImageLoads::watchFailures()
+void ImageLoads::arrived(const AssetLoadResult& result)
 {
-    bool waiting = false;
-    QStringList ended;
-    QStringList arrived;
+    if (result.type != WFConstants::STR_ASSET_TYPE_IMAGE)
+        return;
+    if (auto settled = loads.find(result.path); settled != loads.end())
+        settled->reported = true;
+    WFControlModel& store = WFControlModel::instance();
+    if (!store.isImageStored(result.path))
+        store.storeImage(result.path, result.bitmap);
+    Q_EMIT loaded(result.path, result.bitmap);
+    store.setIsAssetsLoaded(true);
+}
+
+void ImageLoads::ended(const QString& path)
+{
+    if (auto settled = loads.find(path); settled != loads.end())
+        settled->reported = true;
+    // Someone else may have stored the picture while this load failed.
+    const WFControlModel& store = WFControlModel::instance();
+    if (store.isImageStored(path))
+        Q_EMIT loaded(path, store.arrAllImages.value(path).bmpd);
+    else
+        Q_EMIT failed(path);
+}
+
+void ImageLoads::settleQueuedElsewhere()
+{
+    QStringList arrivedPaths;
+    QStringList endedPaths;
     for (auto it = loads.begin(); it != loads.end(); ++it) {
-        if (!it->state || it->failureReported)
+        if (it->loader || !it->state || !it->state->ended || it->reported)
             continue;
-        if (!it->state->ended) {
-            waiting = true;
-            continue;
-        }
-        if (WFControlModel::instance().isImageStored(it.key())) {
-            it->failureReported = true;
-            arrived.append(it.key());
-            continue;
-        }
-        it->failureReported = true;
-        ended.append(it.key());
+        it->reported = true;
+        (WFControlModel::instance().isImageStored(it.key()) ? arrivedPaths : endedPaths).append(it.key());
     }
-    if (!waiting)
-        failureWatch.stop();
-    for (const QString& path : std::as_const(arrived))
+    for (const QString& path : std::as_const(arrivedPaths))
         Q_EMIT loaded(path, WFControlModel::instance().arrAllImages.value(path).bmpd);
-    for (const QString& path : std::as_const(ended))
+    for (const QString& path : std::as_const(endedPaths))
         Q_EMIT failed(path);
 }

@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <memory>
 
@@ -37,11 +36,12 @@ private:
     struct Load {
         std::shared_ptr<AssetLoadState> state;
         QPointer<SlideAssetsLoader> loader;
-        bool failureReported = false;
+        bool reported = false;
     };
-    /// The loader tells of success only; a load that ended without it failed.
-    void watchFailures();
+    void arrived(const AssetLoadResult& result);
+    void ended(const QString& path);
+    /// Loads that another part of the application queued end unseen; the document says when all have.
+    void settleQueuedElsewhere();
 
     QHash<QString, Load> loads;
-    QTimer failureWatch;
 };
