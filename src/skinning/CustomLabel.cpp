@@ -11,6 +11,8 @@ CustomLabel::CustomLabel(QGraphicsItem* parent)
 {
     setHasContents(true);
     setTouchable(false);
+    // Its host's text styles and its alignment.
+    reserveStyles(8);
     // Room for the overhanging glyphs of the handwriting face.
     setPaintMargin(4);
 }

@@ -131,8 +131,10 @@ quint32 reconcile(const QString& name, const XmlNode& holder, quint32 themeDefau
     const QString stored = holder.attribute(name);
     if (stored.isEmpty())
         return themeDefault;
-    if (SkinUtil::isColorValid(stored)) {
-        const quint32 value = SkinUtil::colorValue(stored);
+    // Read as `SkinUtil::isColorValid` and `SkinUtil::colorValue` read a text, without wrapping it in a variant twice:
+    // four colours a control as a screen is built.
+    if (Numbers::isNumeric(QStringView(stored).trimmed())) {
+        const quint32 value = SkinUtil::colorValue(Numbers::parse(stored, qQNaN()));
         if (!themes.contains(value))
             return value;
     }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace FontTable {
 
@@ -37,14 +39,34 @@ void setAlias(const QString& family, const QString& installed)
 
 QFont font(const QString& family, double pixelSize, bool bold, bool italic)
 {
-    QFont made(resolveFamily(family));
+    const QString installed = resolveFamily(family);
     const double size = std::isfinite(pixelSize) ? pixelSize : 12;
-    made.setPixelSize(std::max(1, int(std::floor(size + 0.5))));
-    made.setBold(bold);
-    made.setItalic(italic);
-    made.setHintingPreference(QFont::PreferNoHinting);
-    made.setStyleStrategy(QFont::PreferAntialias);
-    return made;
+    const int pixels = std::max(1, int(std::floor(size + 0.5)));
+    // A font made afresh finds its face in the font database again at its first layout, about 3,000 instructions a
+    // text; copies of one made before share the face it found. A screen's texts come in a few fonts.
+    struct Key {
+        QString family;
+        int pixels;
+        bool bold;
+        bool italic;
+        bool operator==(const Key&) const = default;
+    };
+    thread_local std::vector<std::pair<Key, QFont>> made;
+    const Key key{installed, pixels, bold, italic};
+    for (const auto& [known, font] : made) {
+        if (known == key)
+            return font;
+    }
+    QFont font(installed);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    if (made.size() >= 32)
+        made.erase(made.begin());
+    made.emplace_back(key, font);
+    return font;
 }
 
 } // namespace FontTable

@@ -34,8 +34,7 @@ const QStringList& classChain(const QMetaObject* meta)
 UIComponent::UIComponent(QGraphicsItem* parent)
     : QGraphicsObject(parent)
 {
-    setFlag(ItemHasNoContents, true);
-    setFlag(ItemSendsGeometryChanges, true);
+    setFlags(flags() | ItemHasNoContents | ItemSendsGeometryChanges);
     setAcceptedMouseButtons(Qt::NoButton);
     invalidateProperties();
     invalidateSize();
@@ -243,17 +242,27 @@ QVariant UIComponent::declaredStyle(const QString& name) const
     return styles.style(QStringLiteral("global"), name);
 }
 
+namespace {
+
+/// A component's own style of that name. The lengths first: most names of a control's thirty-odd styles differ in
+/// length, and comparing those costs only the lengths.
+template <typename Styles> auto findOwnStyle(Styles& styles, QStringView name)
+{
+    return std::find_if(styles.begin(), styles.end(),
+        [name](const auto& entry) { return entry.first.size() == name.size() && QStringView(entry.first) == name; });
+}
+
+} // namespace
+
 const QVariant* UIComponent::ownStyle(QStringView name) const
 {
-    const auto found
-        = std::find_if(ownStyles.begin(), ownStyles.end(), [name](const auto& entry) { return entry.first == name; });
+    const auto found = findOwnStyle(ownStyles, name);
     return found == ownStyles.end() ? nullptr : &found->second;
 }
 
 void UIComponent::setStyle(const QString& name, const QVariant& value)
 {
-    const auto own
-        = std::find_if(ownStyles.begin(), ownStyles.end(), [&name](const auto& entry) { return entry.first == name; });
+    const auto own = findOwnStyle(ownStyles, name);
     if (!value.isValid()) {
         if (own == ownStyles.end())
             return;

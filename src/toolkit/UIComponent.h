@@ -158,6 +158,8 @@ protected:
     /// A style of this component changed, here or on a parent it inherits from.
     virtual void styleChanged(const QString& name);
     void setMeasuredSize(double width, double height);
+    /// Room for this many styles of its own, for a component that takes many as it is built.
+    void reserveStyles(size_t count) { ownStyles.reserve(count); }
     /// Components that draw clear this; the others are skipped when the scene is painted.
     void setHasContents(bool value);
     /// How far drawing may reach outside the rectangle (strokes, wobble).

@@ -16,6 +16,7 @@
 #include <QCursor>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -143,12 +144,30 @@ void WFBase::setXmlData(const XmlNode& value)
         xmlAdvancedProperties.clear();
         return;
     }
-    setData(element.elements(kData));
-    xmlTransform = element.elements(kTransform);
-    xmlStyles = element.elements(kStyle);
-    xmlNotes = element.elements(kNotes);
-    xmlTextStyle = element.elements(kText);
-    xmlAdvancedProperties = element.elements(kAdvanced);
+    // The element and the theme give a control of a screen twenty to thirty styles of its own, which the list would
+    // otherwise reach by growing five times.
+    reserveStyles(32);
+    // The element's parts in one pass over its children; the data is given before the others are taken.
+    QList<XmlNode> data, transform, styles, notes, texts, advanced;
+    const std::pair<const QString*, QList<XmlNode>*> parts[] = {{&kData, &data}, {&kTransform, &transform},
+        {&kStyle, &styles}, {&kNotes, &notes}, {&kText, &texts}, {&kAdvanced, &advanced}};
+    for (const XmlNode& child : element.children()) {
+        if (!child.isElement())
+            continue;
+        const QString name = child.name();
+        for (const auto& [part, list] : parts) {
+            if (name == *part) {
+                list->append(child);
+                break;
+            }
+        }
+    }
+    setData(data);
+    xmlTransform = std::move(transform);
+    xmlStyles = std::move(styles);
+    xmlNotes = std::move(notes);
+    xmlTextStyle = std::move(texts);
+    xmlAdvancedProperties = std::move(advanced);
 
     // The stored size is what the control last sized itself to. The natural size measured before may belong to
     // another size (a text input keeps the height it is given), so the next layout pass measures it again.

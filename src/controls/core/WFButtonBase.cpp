@@ -166,7 +166,9 @@ void WFButtonBase::styleChanged(const QString& name)
     WFBase::styleChanged(name);
     if (labelPart)
         SkinUtil::setTextStyle(name, getStyle(name), labelPart);
-    if (SkinUtil::isThemeStyleChange(name)) {
+    // Before the skin has its content there is no border to draw again, and the base has invalidated the size and
+    // the display list already: a view being built hears thirty-odd styles that way.
+    if (contentPart && SkinUtil::isThemeStyleChange(name)) {
         drawBorder();
         invalidateSize();
         invalidateDisplayList();
