@@ -43,12 +43,12 @@ TEST_F(PicturesTest, LoadsWorkFolderPicturesByContentAndFailsTheRest)
         const bool success = QLatin1String(status) == u"Success";
         ASSERT_EQ(loaded.size(), success ? 1 : 0) << picture;
         ASSERT_EQ(failed.size(), success ? 0 : 1) << picture;
-        if (!success)
-            EXPECT_EQ(failed.first().first().toString(), QLatin1String(picture));
         if (success) {
             const AssetLoadResult result = loaded.first().first().value<AssetLoadResult>();
             EXPECT_EQ(result.path, QLatin1String(picture));
             EXPECT_EQ(result.bitmap.size(), QSize(3, 2));
+        } else {
+            EXPECT_EQ(failed.first().first().toString(), QLatin1String(picture));
         }
     }
     EXPECT_FALSE(
