@@ -44,7 +44,9 @@ void SketchInkLayer::lineTo(const QPointF& position)
 {
     const QRectF before = inkBounds();
     ink.lineTo(position);
-    update(before.united(inkBounds()).toAlignedRect());
+    // At a fractional pixel ratio the smoothed edge of the stroke reaches a device pixel past its bounds, and a
+    // repaint that stops short of it leaves a seam of the ink as it was.
+    update(before.united(inkBounds()).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void SketchInkLayer::clear()
