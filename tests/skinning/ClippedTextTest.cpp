@@ -25,7 +25,8 @@ QRect inkOf(const QImage& image)
 }
 
 /// A label in 16 pixel text of the colour, showing the text whole (unless `oneLine`) within its size.
-CustomLabel* labelOf(const QString& text, QSizeF size, const QString& colour, bool oneLine, UIComponent* holder = nullptr)
+CustomLabel* labelOf(
+    const QString& text, QSizeF size, const QString& colour, bool oneLine, UIComponent* holder = nullptr)
 {
     auto* label = new CustomLabel(holder);
     label->setStyle(u"fontSize"_qs, 16);

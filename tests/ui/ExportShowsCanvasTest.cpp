@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-
 namespace {
 
 /// A screen opened in the editor and shown at zoom 1, unselected, against the picture that an export of pictures

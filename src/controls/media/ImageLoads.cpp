@@ -9,8 +9,7 @@
 
 ImageLoads::ImageLoads()
 {
-    connect(&WFControlModel::instance(), &WFControlModel::assetLoadComplete, this,
-        &ImageLoads::settleQueuedElsewhere);
+    connect(&WFControlModel::instance(), &WFControlModel::assetLoadComplete, this, &ImageLoads::settleQueuedElsewhere);
 }
 
 ImageLoads::~ImageLoads() = default;
