@@ -1,16 +1,21 @@
 #include "skinning/IconLibraryPictures.h"
 
+#include "skinning/DrawnGlyphs.h"
 #include "skinning/IconTable.h"
 #include "skinning/PictureRegistry.h"
 
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
-/// One icon of the icon library and the compiled-in glyph that draws it.
+/// One icon of the icon library and the compiled-in glyph that draws it, or our own drawing where the icon set
+/// has no glyph for it.
 struct LibraryIcon {
     const char* id;
-    const char* glyph;
+    const char* glyph = nullptr;
+    void (*draw)(QPainter&, const QRectF&, const QColor&) = nullptr;
 };
 
 // Ids that mean the same share a glyph; nothing else does. The build reads the glyph names.
@@ -101,7 +106,7 @@ constexpr LibraryIcon kLibraryIcons[] = {
     {.id = "BatteryIcon", .glyph = "battery-full"},
     {.id = "WirelessIcon", .glyph = "wifi"},
     {.id = "CellBarsIcon", .glyph = "reception-4"},
-    {.id = "ThreeGIcon", .glyph = "badge-3d"},
+    {.id = "ThreeGIcon", .draw = &DrawnGlyphs::paintThreeGBadge},
     {.id = "CellPhoneIcon", .glyph = "phone"},
     {.id = "PhoneDialIcon", .glyph = "telephone-fill"},
     {.id = "PhoneHangUpIcon", .glyph = "telephone-x-fill"},
@@ -248,12 +253,16 @@ namespace IconLibraryPictures {
 void registerAll(PictureRegistry& registry)
 {
     for (const LibraryIcon& icon : kLibraryIcons) {
-        const QString glyph = QString::fromLatin1(icon.glyph);
-        registry.add(QString::fromLatin1(icon.id) + QStringLiteral("_sketchtheme"),
-            {.naturalSize = {24, 24},
-                .paint = [glyph](QPainter& painter,
-                             const QRectF& target) { IconTable::paintGlyph(painter, target, glyph, Qt::black); },
-                .surface = {}});
+        Picture picture{.naturalSize = {24, 24}, .paint = {}, .surface = {}};
+        if (icon.draw) {
+            picture.paint
+                = [draw = icon.draw](QPainter& painter, const QRectF& target) { draw(painter, target, Qt::black); };
+        } else {
+            picture.paint = [glyph = QString::fromLatin1(icon.glyph)](QPainter& painter, const QRectF& target) {
+                IconTable::paintGlyph(painter, target, glyph, Qt::black);
+            };
+        }
+        registry.add(QString::fromLatin1(icon.id) + QStringLiteral("_sketchtheme"), std::move(picture));
     }
 }
 
