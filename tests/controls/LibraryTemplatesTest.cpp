@@ -1,5 +1,8 @@
 #include "ControlFixture.h"
 
+#include "skinning/IconLibraryPictures.h"
+#include "skinning/PictureRegistry.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -45,6 +48,37 @@ TEST_F(LibraryTemplates, BuildDrawAndLeavePreviewUnchanged)
         delete view;
     }
     EXPECT_GE(built, 11);
+}
+
+/// Kinds stretched far out of their proportions, or squeezed smaller than their parts, keep their ink within the
+/// reach of a sketched stroke past their box and within the bounds they paint in.
+TEST_F(LibraryTemplates, KindsAtExtremeSizesDrawWithinTheirBox)
+{
+    // The icons that skins show (a player's buttons) draw only with the icon library's pictures.
+    IconLibraryPictures::registerAll(PictureRegistry::instance());
+    const char* kinds[] = {"Table/DataGrid", "Cover Flow", "Video Player", "Webcam", "Volume Slider",
+        "Button Bar/Tab Bar", "FieldSet", "Captcha", "Formatting toolbar", "Gauge", "Horizontal Slider",
+        "Vertical Slider", "Horizontal Scrollbar", "Vertical Scrollbar", "Horizontal Splitter", "Vertical Splitter",
+        "Stamp", "Browser Window", "Tool tip", "Map"};
+    const QSize sizes[] = {{6, 6}, {10, 200}, {200, 10}, {2000, 8}, {8, 2000}, {24, 24}, {40, 40}};
+    for (const char* kind : kinds) {
+        for (const QSize& size : sizes) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2x%3")
+                             .arg(QLatin1String(kind))
+                             .arg(size.width())
+                             .arg(size.height())
+                             .toStdString());
+            XmlNode page;
+            WFBase* view = show(stretchedTemplate(QString::fromLatin1(kind), page, size));
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(QSizeF(view->width(), view->height()), QSizeF(size));
+            EXPECT_EQ(inkPastSketchReach(view), 0);
+            EXPECT_EQ(inkOutsideBounds(view), 0);
+            scene.removeItem(view);
+            view->removeAllItems();
+            delete view;
+        }
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,13 +96,19 @@ protected:
         }
         if (tabs.isEmpty())
             return;
-        total += gap() * double(tabs.size() - 1);
+        const double gaps = gap() * double(tabs.size() - 1);
+        total += gaps;
         const double share = std::floor((width - total) / double(tabs.size()));
+        // A tab is at least 25 wide, unless the bar is too narrow for all of them so: then they share it out.
+        const double least = std::clamp((width - gaps) / double(tabs.size()), 0.0, 25.0);
         double x = 0;
         for (int i = 0; i < tabs.size(); ++i) {
             UIComponent* tab = tabs.at(i);
             const bool last = i == tabs.size() - 1;
-            const double w = last ? std::max(25.0, width - x) : std::max(25.0, tab->preferredWidth() + share);
+            // Each tab leaves the ones after it at least their least width.
+            const double rest = double(tabs.size() - 1 - i) * (least + gap());
+            const double w = last ? std::max(least, width - x)
+                                  : std::clamp(tab->preferredWidth() + share, least, std::max(least, width - x - rest));
             tab->setActualSize(w, height);
             tab->setPos(x, 0);
             x += w + gap();

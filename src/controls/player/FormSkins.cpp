@@ -69,10 +69,25 @@ void WFCaptchaSkin::updateSkin()
 void WFCaptchaSkin::updateDisplayList(double width, double height)
 {
     WFSimpleControlBaseSkin::updateDisplayList(width, height);
-    if (next)
+    // The answer row shows only in a captcha with room for it.
+    const bool row = width >= 70 + 5 + 5 && height >= 40 + 23;
+    if (next) {
         next->setX(width - 70 - 5);
-    if (answer)
+        next->setVisible(row);
+    }
+    if (answer) {
         answer->setWidth(std::max(0.0, width - 70 - 5 - 5 - 5));
+        answer->setVisible(row && answer->width() > 0);
+    }
+    if (picture) {
+        // A captcha smaller than its picture cuts the picture at its own edges, 5 inside the captcha's.
+        const QSizeF room(std::max(0.0, width - 10), std::max(0.0, height - 10));
+        const double pictureHeight = std::min(picture->measuredHeight(), room.height());
+        if (picture->explicitHeight() != pictureHeight)
+            picture->setHeight(pictureHeight);
+        picture->setFlag(QGraphicsItem::ItemClipsChildrenToShape,
+            picture->measuredWidth() > room.width() || picture->measuredHeight() > room.height());
+    }
 }
 
 // Progress bar.

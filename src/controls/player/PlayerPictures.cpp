@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -136,7 +137,8 @@ void gaugeDial(QPainter& painter, const QRectF& rect)
     QPainterPath zone;
     for (int v = 80; v <= 100; ++v)
         v == 80 ? zone.moveTo(at(v, 0.84)) : zone.lineTo(at(v, 0.84));
-    SketchPen red(QColor(0xD0, 0x30, 0x30), std::max(2.0, rx * 0.08));
+    // The zone is as thick as the narrower radius allows, so that a dial stretched flat keeps it on its face.
+    SketchPen red(QColor(0xD0, 0x30, 0x30), std::max(2.0, std::min(rx, ry) * 0.08));
     red.setWobble(0);
     red.drawPath(painter, zone);
     for (int v = 0; v <= 100; v += 5) {

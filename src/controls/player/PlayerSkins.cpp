@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "controls/core/IconPart.h"
 #include "controls/core/SkinPieces.h"
+#include "controls/core/SlotScrollBar.h"
 #include "controls/media/ImagePart.h"
 #include "controls/player/PlayerKinds.h"
 #include "skinning/ColorUtil.h"
@@ -10,6 +11,9 @@
 #include "skinning/ThemePiece.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -29,6 +33,9 @@ struct IconPlace {
     QSizeF size;
     double bottom, left, right;
 };
+
+/// The narrowest side picture of a cover flow: the width of its sketched strokes, and a little room between.
+constexpr double kLeastSide = 6;
 
 // The player's controls along the bottom edge.
 const IconPlace kPlayerIcons[] = {
@@ -83,7 +90,27 @@ void WFFramedMediaSkin::updateSkin()
 void WFFramedMediaSkin::updateDisplayList(double width, double height)
 {
     WFSimpleControlBaseSkin::updateDisplayList(width, height);
+    showIconsThatFit(width, height);
     update();
+}
+
+void WFFramedMediaSkin::showIconsThatFit(double width, double height)
+{
+    // A player too small for an icon leaves it out, and one too narrow for all three keeps those to the left.
+    const QRectF box(0, 0, width, height);
+    QList<QRectF> shown;
+    for (int i = 0; i < 3; ++i) {
+        if (!icons[i])
+            continue;
+        const IconPlace& place = kPlayerIcons[i];
+        const double x = std::isnan(place.left) ? width - place.right - place.size.width() : place.left;
+        const QRectF at(QPointF(x, height - place.bottom - place.size.height()), place.size);
+        const bool fits = box.contains(at)
+            && std::none_of(shown.begin(), shown.end(), [&](const QRectF& other) { return other.intersects(at); });
+        icons[i]->setVisible(fits);
+        if (fits)
+            shown.append(at);
+    }
 }
 
 void WFFramedMediaSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -158,6 +185,23 @@ void WFVolumeSliderSkin::updateSkin()
     invalidateDisplayList();
 }
 
+void WFVolumeSliderSkin::updateDisplayList(double width, double height)
+{
+    const double side = std::min({16.0, width, height});
+    if (speaker && (speaker->width() != side || speaker->height() != side))
+        speaker->setSize(side, side);
+    const bool room = thumb && width >= 18 + thumb->measuredWidth();
+    for (ThemePiece* piece : {track, thumb}) {
+        if (!piece)
+            continue;
+        piece->setVisible(room);
+        const double across = std::min(piece->measuredHeight(), height);
+        if (piece->explicitHeight() != across)
+            piece->setSize(piece->measuredWidth(), across);
+    }
+    WFSimpleControlBaseSkin::updateDisplayList(width, height);
+}
+
 void WFVolumeSliderSkin::removeAllItems()
 {
     WFSimpleControlBaseSkin::removeAllItems();
@@ -189,7 +233,10 @@ void GaugeNeedle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(QColor(0x33, 0x33, 0x33), 8, Qt::SolidLine, Qt::RoundCap));
+    // The needle reaches 3/8 of the dial out from its middle, so a stroke of a quarter of the dial's side at most
+    // keeps it on a dial squeezed thinner than 32.
+    const double thickness = std::min({8.0, width() / 4, height() / 4});
+    painter->setPen(QPen(QColor(0x33, 0x33, 0x33), thickness, Qt::SolidLine, Qt::RoundCap));
     painter->drawLine(needle);
     painter->restore();
 }
@@ -273,13 +320,17 @@ void WFCoverFlowSkin::updateDisplayList(double width, double height)
         bar->setX(0.15 * width);
         bar->setWidth(0.7 * width);
         if (hasBar) {
-            if (auto* inside = dynamic_cast<UIComponent*>(bar->childAt(0)))
-                inside->setWidth(0.7 * width);
+            if (auto* inside = dynamic_cast<UIComponent*>(bar->childAt(0))) {
+                // A cover flow lower than the bar squeezes it rather than letting it stand out over its top.
+                const double across = builtInBarThickness(height);
+                if (inside->width() != 0.7 * width || inside->height() != across)
+                    inside->setSize(0.7 * width, across);
+            }
         }
     }
     WFSimpleControlBaseSkin::updateDisplayList(width, height);
-    const double h = hasBar ? height - 20 : height;
-    const double side = width < 340 ? (width - 20) / 2 : 164;
+    const double h = hasBar ? std::max(0.0, height - 20) : height;
+    const double side = width < 340 ? std::max(0.0, (width - 20) / 2) : 164;
     ThemePiece* left = piece(0);
     ThemePiece* right = piece(1);
     ThemePiece* frame = piece(2);
@@ -287,6 +338,9 @@ void WFCoverFlowSkin::updateDisplayList(double width, double height)
         fit(left, QRectF(0, 0, side, h));
         fit(right, QRectF(width - side, 0, side, h));
         fit(frame, QRectF(side, 0, std::max(0.0, width - 2 * side), h));
+        // Sides too thin for their strokes are left out rather than drawn past the control.
+        left->setVisible(side >= kLeastSide);
+        right->setVisible(side >= kLeastSide);
     }
     if (picture) {
         picture->setVisible(host && !host->source().isNull());
@@ -332,7 +386,8 @@ void WFToolBarSkin::updateDisplayList(double width, double height)
         fit(border, QRectF(0, 0, width, height));
     if (toolbar) {
         const double pictureWidth = std::max(0.0, width - 10);
-        const double pictureHeight = toolbar->measuredHeight();
+        // A toolbar lower than its picture squeezes the picture to its height.
+        const double pictureHeight = std::min(toolbar->measuredHeight(), std::max(0.0, height - 2));
         fit(toolbar,
             QRectF(std::floor((width - pictureWidth - 4) / 2), std::floor((height - pictureHeight - 2) / 2),
                 pictureWidth, pictureHeight));

@@ -14,7 +14,7 @@ class ThemePiece;
 /// again, so the selection tint and the markers above them stay.
 
 /// "Video Player" and "Webcam": an opaque rounded background in `backgroundColor` under the frame picture; the
-/// player adds play, volume and full-screen icons along the bottom.
+/// player adds play, volume and full-screen icons along the bottom, where they fit.
 class WFFramedMediaSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
@@ -30,6 +30,8 @@ protected:
     void updateDisplayList(double width, double height) override;
 
 private:
+    void showIconsThatFit(double width, double height);
+
     QString strFrame;
     bool boolControls;
     ThemePiece* frame = nullptr;
@@ -61,7 +63,9 @@ private:
     QPointer<IconPart> icons[3];
 };
 
-/// "Volume Slider": the speaker at the left, the track from 18 to the right edge and the thumb at its start.
+/// "Volume Slider": the speaker at the left, the track from 18 to the right edge and the thumb at its start. A
+/// slider lower than its pictures squeezes them to its height; one too narrow for the thumb beside the speaker
+/// shows the speaker alone, as large as fits.
 class WFVolumeSliderSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
@@ -72,6 +76,7 @@ public:
 
 protected:
     void createChildren() override;
+    void updateDisplayList(double width, double height) override;
 
 private:
     QPointer<IconPart> speaker;
@@ -79,7 +84,8 @@ private:
     ThemePiece* thumb = nullptr;
 };
 
-/// The gauge's `pointer` part: the needle that the host draws, one straight line 8 thick.
+/// The gauge's `pointer` part: the needle that the host draws, one straight line 8 thick, or a quarter of the
+/// side of a dial thinner than 32.
 class GaugeNeedle : public UIComponent {
     Q_OBJECT
 public:

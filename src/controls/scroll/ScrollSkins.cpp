@@ -74,6 +74,24 @@ void WFTrackSkin::updateDisplayList(double width, double height)
     WFScrollBarBaseSkin::updateDisplayList(width, height);
     // A vertical thumb has its length set and takes its thickness from its piece, a horizontal one the other way.
     fitThumbAcross(shape.thumb.height() > 0 ? width : height);
+    fitThumbWithin(width, height);
+}
+
+void WFTrackSkin::fitThumbWithin(double width, double height)
+{
+    // A slider's thumb has both sides set; one squeezed smaller than it takes a thumb as small as itself, which
+    // the host then keeps on the track.
+    UIComponent* group = thumb();
+    if (shape.thumb.width() <= 0 || shape.thumb.height() <= 0 || !group || !thumbPicture)
+        return;
+    const QSizeF size(std::min(shape.thumb.width(), width), std::min(shape.thumb.height(), height));
+    // A size is set only when it changes, since setting one asks for another layout pass.
+    if (group->width() != size.width() || group->height() != size.height())
+        group->setSize(size.width(), size.height());
+    const QSizeF picture(
+        std::min(thumbPicture->measuredWidth(), size.width()), std::min(thumbPicture->measuredHeight(), size.height()));
+    if (thumbPicture->explicitWidth() != picture.width() || thumbPicture->explicitHeight() != picture.height())
+        thumbPicture->setSize(picture.width(), picture.height());
 }
 
 void WFTrackSkin::fitThumbAcross(double thickness)

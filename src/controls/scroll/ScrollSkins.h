@@ -34,6 +34,7 @@ protected:
 
 private:
     void fitThumbAcross(double thickness);
+    void fitThumbWithin(double width, double height);
 
     Geometry shape;
     ThemePiece* track = nullptr;

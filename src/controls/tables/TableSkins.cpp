@@ -124,9 +124,11 @@ void WFDataGridSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
 {
     const BGValues values = SkinUtil::getBGValues(this);
     const double corner = std::max(0.0, Numbers::finite(values.cornerRadius, 0));
-    SkinPieces::fillBackground(*painter, values, QRectF(0, 0, width(), height()), 1);
+    const QRectF box(0, 0, width(), height());
+    SkinPieces::fillBackground(*painter, values, box, 1);
+    // A table lower than its header shows what of the band lies inside it.
     if (const double band = bandHeight(); band > 0)
-        SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), band), corner, corner, 0, 0);
+        SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 0, width(), band) & box, corner, corner, 0, 0);
 }
 
 // Picker.

@@ -197,8 +197,12 @@ void WFFieldSetSkin::updateDisplayList(double width, double height)
         const double room = std::max(0.0, width - 15);
         const double wanted = legend->text().isEmpty() ? 0 : std::min(room, legend->textLineWidth() + 10);
         legend->setSize(std::max(0.0, wanted - 10), std::max(14.0, legend->measuredHeight()));
+        // A field set lower than its title leaves the title out rather than showing it past its bottom.
+        const bool fits = legend->y() + legend->height() <= height;
+        legend->setVisible(fits);
         if (patch) {
             patch->setSize(wanted, legend->height());
+            patch->setVisible(fits);
             patch->update();
         }
     }
