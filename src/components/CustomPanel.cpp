@@ -104,20 +104,17 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         PictureRegistry::instance().paint(kGripPicture, painter, QRectF(QPointF(inset(), inset()), gripPictureSize()));
     }
-    void mousePressEvent(QMouseEvent*) override
+    void mousePressEvent(QMouseEvent* event) override
     {
+        // The corner keeps its distance from the finger from the press on, so that the first move counts too.
         resizing = true;
-        offsetKnown = false;
+        offset = pointerOf(event) - QPoint(panel->width(), panel->height());
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
         if (!resizing)
             return;
-        const QPoint pointer = panel->mapFromGlobal(event->globalPosition().toPoint());
-        if (!offsetKnown) {
-            offset = pointer - QPoint(panel->width(), panel->height());
-            offsetKnown = true;
-        }
+        const QPoint pointer = pointerOf(event);
         // A side at or below its minimum keeps its last size rather than snapping to the minimum.
         QSize size = panel->size();
         if (pointer.x() - offset.x() > panel->minResizeWidth())
@@ -136,10 +133,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override { resizing = false; }
 
 private:
+    QPoint pointerOf(const QMouseEvent* event) const { return panel->mapFromGlobal(event->globalPosition().toPoint()); }
+
     CustomPanel* panel;
     QPoint offset;
     bool resizing = false;
-    bool offsetKnown = false;
 };
 
 CustomPanel::CustomPanel(QWidget* parent)

@@ -70,11 +70,15 @@ TEST_F(CustomPanelTest, GripResizesButNeverBelowTheMinimum)
 {
     panel->setResizeable(true);
     const QPoint corner = panel->geometry().bottomRight() - QPoint(8, 8);
-    drag(corner,
-        {corner + QPoint(1, 1), corner + QPoint(51, 21), corner + QPoint(-200, -30), corner + QPoint(-300, -200)});
-    // The first move fixes the offset; then 450 x 320, a width below 300 with a height of 269, then both
-    // below their minimums, which leaves the last size above them.
-    EXPECT_EQ(panel->size(), QSize(450, 269));
+    // The corner follows the finger from the press: a single move counts whole.
+    drag(corner, {corner + QPoint(60, 25)});
+    EXPECT_EQ(panel->size(), QSize(460, 325));
+
+    const QPoint grown = panel->geometry().bottomRight() - QPoint(8, 8);
+    drag(grown, {grown + QPoint(-10, -5), grown + QPoint(-210, -55), grown + QPoint(-300, -200)});
+    // 450 x 320, then a width below 300 with a height of 270, then both below their minimums, which leaves
+    // the last size above them.
+    EXPECT_EQ(panel->size(), QSize(450, 270));
 
     panel->setResizeable(false);
     const QSize fixed = panel->size();
