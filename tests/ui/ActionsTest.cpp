@@ -61,7 +61,7 @@ TEST_F(EventsSection, ShowsOneRowPerListItemAndOneForAnyOtherControl)
     EXPECT_EQ(events->sectionHeight(), 0);
 }
 
-TEST_F(EventsSection, SummarisesEachKindAndDropsLinksToMissingScreens)
+TEST_F(EventsSection, SummarisesEachKind)
 {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u"<label messageAlert=\"m\" messageAlertTitle=\"t\">x</label>", u"Alert message"},
@@ -73,14 +73,30 @@ TEST_F(EventsSection, SummarisesEachKindAndDropsLinksToMissingScreens)
     };
     for (const auto& [item, summary] : cases)
         EXPECT_EQ(ActionRowItem::actionSummary(parseControl(QString::fromUtf16(item))), QString::fromUtf16(summary));
+}
 
+// Deleting the screen that a row leads to leaves the link alone, so that undoing the deletion gives the
+// document back as it was; meanwhile the row says that it links, without a name.
+TEST_F(EventsSection, KeepsALinkToADeletedScreenForTheUndoToBringBack)
+{
     XmlNode second = items(u"bar"_qs).elements().at(1);
-    second.setAttribute(u"navigateTo"_qs, u"nowhere"_qs);
-    const size_t before = recorded();
+    second.setAttribute(u"pagePopup"_qs, u"details"_qs);
     select(u"bar"_qs);
-    EXPECT_FALSE(items(u"bar"_qs).elements().at(1).hasAttribute(u"navigateTo"));
-    EXPECT_FALSE(events->row(1)->hasShownAction());
-    EXPECT_EQ(recorded(), before) << "the automatic removal is not recorded";
+    ASSERT_EQ(events->row(1)->summary(), u"Popup <Details>");
+    const QString before = writeXmlString(WFControlModel::instance().xmlPages);
+
+    editor().deletePage(1, true, true);
+    ASSERT_TRUE(DataHelper::instance().getPageByID(u"details"_qs).isEmpty());
+    select(u"bar"_qs);
+    EXPECT_EQ(items(u"bar"_qs).elements().at(1).attribute(u"pagePopup"), u"details");
+    EXPECT_TRUE(events->row(1)->hasShownAction());
+    EXPECT_EQ(events->row(1)->summary(), u"Popup");
+    EXPECT_TRUE(events->row(1)->deleteButton()->isVisibleTo(events->row(1)));
+
+    UndoRedoManager::instance().undo();
+    EXPECT_EQ(writeXmlString(WFControlModel::instance().xmlPages), before);
+    ASSERT_TRUE(events->row(1));
+    EXPECT_EQ(events->row(1)->summary(), u"Popup <Details>");
 }
 
 TEST_F(EventsSection, SavesTheChosenKindOnTheRowsItemAndDeleteTakesItBack)

@@ -38,15 +38,15 @@ bool screenExists(const QString& id)
 
 /// Puts the item in place of the single target's data item through an action change, and lets the panel
 /// show it.
-void changeAction(const XmlNode& item, int index, bool isList, bool recorded)
+void changeAction(const XmlNode& item, int index, bool isList)
 {
     Properties* panel = Properties::instance();
     if (!panel || panel->arrTargetsID.isEmpty())
         return;
     auto change = std::make_shared<ActionChangeOperation>(
         WFControlModel::instance().intCurrPageNum, panel->arrTargetsID.first(), item, isList ? index : -1);
-    change->isUndoable = recorded;
-    change->isCollaboration = recorded;
+    change->isUndoable = true;
+    change->isCollaboration = true;
     change->doOperation();
     if (change->xmlExisting)
         panel->updateActions(change->xmlChange, isList ? index : 0);
@@ -81,7 +81,7 @@ ActionRowItem::ActionRowItem(QWidget* parent)
     btnDelete->resize(button, button);
     connect(btnAdd, &AppSkinButton::clicked, this, [this] { Q_EMIT addClicked(intIndex); });
     connect(btnDelete, &AppSkinButton::clicked, this, [this] {
-        removeAction(true);
+        removeAction();
         Q_EMIT deleteClicked(intIndex);
     });
     setFixedHeight(button);
@@ -125,34 +125,24 @@ void ActionRowItem::refresh()
         shownAction = false;
         lblEvent->clear();
     } else {
-        const QString kind = ActionUtil::getActionType({item}).data;
-        bool missingScreen = false;
-        if (kind == u"navigateTo" || kind == u"pagePopup") {
-            missingScreen = !screenExists(item.attribute(kind));
-            shownAction = !missingScreen;
-        } else {
-            shownAction = !kind.isEmpty();
-        }
+        // A link to a screen that is gone is kept: removing it unrecorded would lose it for good when the
+        // screen's deletion is undone, and would part this copy of the document from the others'.
+        shownAction = !ActionUtil::getActionType({item}).data.isEmpty();
         lblEvent->setText(shownAction ? actionSummary(item) : QString());
         lblEvent->setToolTip(BWDisplayUtils::plainToolTip(lblEvent->text()));
-        if (missingScreen) {
-            layoutParts();
-            removeAction(false);
-            return;
-        }
     }
     btnAdd->setIconName(shownAction ? QStringLiteral("event_edit_button") : QStringLiteral("event_add_button"));
     btnDelete->setVisible(shownAction);
     layoutParts();
 }
 
-void ActionRowItem::removeAction(bool recorded)
+void ActionRowItem::removeAction()
 {
     if (!item)
         return;
     const XmlNode cleaned = item.deepCopy();
     ActionUtil::deleteAllActions({cleaned});
-    changeAction(cleaned, intIndex, boolList, recorded);
+    changeAction(cleaned, intIndex, boolList);
 }
 
 void ActionRowItem::removeAllItems()
@@ -301,6 +291,8 @@ void ActionProperties::followDocument()
     for (int i = 0; i < rows.size() && i < live.size(); ++i) {
         if (!rows[i]->dataProvider() || !rows[i]->dataProvider().sameContentAs(live[i]))
             panel->updateActions(live[i], i);
+        else
+            rows[i]->refresh(); // a screen it leads to may have gone or come back
     }
 }
 

@@ -11,8 +11,8 @@ class AppSkinButton;
 class QLabel;
 
 /// One row of the Events section: a data item's text, a summary of its action, and the add/edit and delete
-/// buttons. An action that leads to a screen that no longer exists is removed from the document when the row
-/// shows it, unrecorded.
+/// buttons. An action that leads to a screen that no longer exists stays, its summary without the screen's
+/// name, so that undoing the screen's deletion brings the link back.
 class ActionRowItem final : public QWidget, public RemovableView {
     Q_OBJECT
 
@@ -32,6 +32,8 @@ public:
     bool hasShownAction() const { return shownAction; }
     AppSkinButton* addButton() const { return btnAdd; }
     AppSkinButton* deleteButton() const { return btnDelete; }
+    /// Shows the item again, as the screens it may lead to now stand.
+    void refresh();
 
     /// The summary of an item's action: "Alert message", "Link <address>", "Popup <screen>" ...; empty for none.
     static QString actionSummary(const XmlNode& item);
@@ -44,8 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void refresh();
-    void removeAction(bool recorded);
+    void removeAction();
     void layoutParts();
 
     XmlNode item;
