@@ -19,7 +19,10 @@ UIComponent* componentOf(const QGraphicsItem* item)
 
 void dropPictures(QGraphicsItem* item)
 {
-    item->setCacheMode(QGraphicsItem::NoCache);
+    // Setting no cache again still looks the item's cache data up and drops it: a few hundred instructions for each
+    // part of every control a screen builds, most of which never had a picture.
+    if (item->cacheMode() != QGraphicsItem::NoCache)
+        item->setCacheMode(QGraphicsItem::NoCache);
     for (QGraphicsItem* child : item->childItems())
         dropPictures(child);
 }
