@@ -187,7 +187,9 @@ QList<UIComponent*> Editor::controlViews() const
     if (!layer)
         return views;
     for (QGraphicsItem* child : layer->childItems()) {
-        auto* view = dynamic_cast<UIComponent*>(child);
+        // Through the meta-object: a cast from the item searches its class hierarchy, at each of a screen's controls.
+        QGraphicsObject* object = child->toGraphicsObject();
+        auto* view = object ? qobject_cast<UIComponent*>(object) : nullptr;
         if (view && elementOf(view) && view->isVisible())
             views.append(view);
     }

@@ -1,6 +1,7 @@
 #include "view/Page.h"
 
 #include "base/GUID.h"
+#include "base/InterfaceCast.h"
 #include "controls/core/ControlAbilities.h"
 #include "controls/core/ControlFactory.h"
 #include "controls/core/WFBase.h"
@@ -146,7 +147,7 @@ void Page::wireEditEvents(UIComponent* view)
     if (boolPopupPage || !PageHosting::instance().isEditPermission())
         return;
     const XmlNode element = ViewItems::elementOf(view);
-    if (dynamic_cast<IImageControl*>(view)) {
+    if (interfaceCast<IImageControl>(view)) {
         view->addEventListener(WFControlEventConstants::EVENT_DOUBLE_CLICK, this, [view](UIEvent&) {
             if (PageHost* shell = host()) {
                 if (dynamic_cast<IImageControl*>(view)->showsIcon())
@@ -171,7 +172,7 @@ void Page::wireEditEvents(UIComponent* view)
 
 void Page::listenForInnerComponents(UIComponent* view)
 {
-    if (!dynamic_cast<IContainerControl*>(view))
+    if (!interfaceCast<IContainerControl>(view))
         return;
     view->addEventListener(WFControlEventConstants::EVENT_ADD_INNER_COMPONENT, this, [this](UIEvent& event) {
         event.stopPropagation();
