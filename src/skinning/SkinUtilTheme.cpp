@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -131,10 +132,10 @@ quint32 reconcile(const QString& name, const XmlNode& holder, quint32 themeDefau
     const QString stored = holder.attribute(name);
     if (stored.isEmpty())
         return themeDefault;
-    // Read as `SkinUtil::isColorValid` and `SkinUtil::colorValue` read a text, without wrapping it in a variant twice:
-    // four colours a control as a screen is built.
-    if (Numbers::isNumeric(QStringView(stored).trimmed())) {
-        const quint32 value = SkinUtil::colorValue(Numbers::parse(stored, qQNaN()));
+    // Read as `SkinUtil::isColorValid` and `SkinUtil::colorValue` read a text, but once: four colours a control as a
+    // screen is built.
+    if (const double number = Numbers::parse(stored, qQNaN()); !std::isnan(number)) {
+        const quint32 value = SkinUtil::colorValue(number);
         if (!themes.contains(value))
             return value;
     }

@@ -39,11 +39,19 @@ QList<XmlNode> actionItems(const XmlNode& element)
     return items;
 }
 
+/// The number that a text reads as, or NaN when it reads as none; testing the text first and then parsing it would
+/// read it twice.
+double numberOrNaN(QStringView text)
+{
+    return Numbers::parse(text, qQNaN());
+}
+
 QVariant styleFormOf(const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    return Numbers::isNumeric(text.trimmed()) ? QVariant(Numbers::parse(text.trimmed())) : QVariant(text);
+    const double number = numberOrNaN(text);
+    if (!std::isnan(number))
+        return number;
+    return QStringView(text).trimmed().isEmpty() ? QVariant(0.0) : QVariant(text);
 }
 
 void writeAttribute(const QList<XmlNode>& holders, const QString& name, const QString& value)
@@ -124,10 +132,10 @@ QString WFBase::valueText(const QVariant& value)
 
 QString WFBase::textColorForm(const QVariant& value)
 {
-    const QString text = valueText(value).trimmed();
-    if (text.isEmpty() || !Numbers::isNumeric(text))
+    const double number = numberOrNaN(valueText(value));
+    if (std::isnan(number))
         return u"0x0"_qs;
-    return Numbers::formatColorHex(SkinUtil::colorValue(text));
+    return Numbers::formatColorHex(SkinUtil::colorValue(number));
 }
 
 // Binding.
@@ -201,10 +209,10 @@ void WFBase::applyAdvancedPropertyAtBinding(const QString& name, const QString& 
         value = true;
     else if (text == u"false")
         value = false;
-    else if (text.trimmed().isEmpty() || !Numbers::isNumeric(text.trimmed()))
+    else if (const double number = numberOrNaN(text); std::isnan(number))
         value = text;
     else
-        value = Numbers::parse(text.trimmed());
+        value = number;
     if (!acceptAdvancedProperty(name, value))
         setStyle(name, styleFormOf(text));
 }
