@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -71,11 +72,21 @@ void DocCollabrations::startBlazeDS()
     const ManageModel& session = ManageModel::instance();
     if (session.arrChannels.isEmpty())
         return;
+    // The same user signed in again after the server ended the session: the connection carries on, so that what
+    // the broker refused meanwhile reaches the others once, numbered as it was first.
+    const bool resumes
+        = client && sessionRefused && strConnectedDocId == session.strDocId && strConnectedUser == session.strUserName;
+    sessionRefused = false;
+    if (resumes) {
+        client->resume(session.strSessionId);
+        return;
+    }
     stopBlazeDS();
     QList<MessagingClient::Channel> channels;
     for (const MessagingChannel& channel : session.arrChannels)
         channels.append({channel.channelId, channel.channelURI});
     strConnectedDocId = session.strDocId;
+    strConnectedUser = session.strUserName;
     client = std::make_unique<MessagingClient>(channels, session.strSessionId);
     connect(client.get(), &MessagingClient::messageReceived, this, &DocCollabrations::handleMessage);
     connect(client.get(), &MessagingClient::refused, this, &DocCollabrations::publishRefused);
@@ -97,11 +108,18 @@ void DocCollabrations::stopBlazeDS()
 
 void DocCollabrations::publishRefused(const QString& reason)
 {
+    if (!collabHost)
+        return;
+    // A session that times out while the document is open gets every later frame refused; the user hears it
+    // at once, and what they do until they sign in again waits in the client rather than being lost to the others.
+    if (reason == QLatin1String(MessagingFrames::kSession)) {
+        if (!std::exchange(sessionRefused, true))
+            collabHost->sessionEnded();
+        return;
+    }
     // The rights are read when the document opens, but its author can take them away while it is open. The
     // broker then refuses every edit, and this copy would drift away from everyone else's without a word.
-    if (collabHost
-        && (reason == QLatin1String(MessagingFrames::kEditRight)
-            || reason == QLatin1String(MessagingFrames::kReadRight)))
+    if (reason == QLatin1String(MessagingFrames::kEditRight) || reason == QLatin1String(MessagingFrames::kReadRight))
         collabHost->editRightWithdrawn();
 }
 
@@ -166,6 +184,8 @@ void DocCollabrations::sendDocClose()
 void DocCollabrations::forget()
 {
     strConnectedDocId.clear();
+    strConnectedUser.clear();
+    sessionRefused = false;
     ManageModel::instance().arrOnlineUsers.clear();
     boolLiveUpdate = false;
     inviteAccepted = false;

@@ -29,6 +29,8 @@ public:
     /// The server refused this user's edits of the open document: the right to change it was taken away
     /// after it was opened.
     virtual void editRightWithdrawn() = 0;
+    /// The server no longer knows the session that the connection speaks for.
+    virtual void sessionEnded() = 0;
 };
 
 /// Live collaboration on the open online document, one instance: publishes the user's operations and presence
@@ -37,6 +39,8 @@ public:
 ///
 /// The connection belongs to the document it was opened for. After its own "DocClose" it disconnects and
 /// forgets presence, `boolLiveUpdate` and the accepted invitation, so nothing of one document reaches the next.
+/// Once the server has refused the session, what the user publishes waits until the same user signs in again
+/// with the same document open; the connection then carries on under the new session.
 class DocCollabrations final : public QObject, public OperationPublisher {
     Q_OBJECT
 
@@ -106,6 +110,9 @@ private:
 
     std::unique_ptr<MessagingClient> client;
     QString strConnectedDocId;
+    /// The account the connection was opened for.
+    QString strConnectedUser;
+    bool sessionRefused = false;
     /// The user whose preview invitation was accepted: preview commands are obeyed from no one else.
     QString strInviter;
     CollabHost* collabHost = nullptr;

@@ -51,6 +51,11 @@ void ShellCollabHost::editRightWithdrawn()
     UserAlertsController::instance().addNewTip(AlertKeys::EDIT_RIGHT_WITHDRAWN);
 }
 
+void ShellCollabHost::sessionEnded()
+{
+    CreateLayout::instance().sessionEnded();
+}
+
 namespace CollabHooks {
 
 namespace {

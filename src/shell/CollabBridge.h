@@ -20,6 +20,8 @@ public:
     /// The document stays open for viewing only, as it would have opened with the rights it has now, and the
     /// user is told that the changes since were neither shared nor can be saved.
     void editRightWithdrawn() override;
+    /// The notice of a session that timed out, with its Login.
+    void sessionEnded() override;
 
 private:
     ShellPreview& previews;

@@ -597,6 +597,13 @@ bool CreateLayout::checkValidateResponse(const QString& type, const QString& mes
     return notice.has_value();
 }
 
+void CreateLayout::sessionEnded()
+{
+    ValidateLogin::instance().isLoggedIn = false;
+    UserAlertsController::instance().addNewTip(
+        AlertKeys::SERVER_SESSION, {}, {{.label = tr("Login"), .func = [this] { reLogin(); }}});
+}
+
 void CreateLayout::reLogin()
 {
     ManageModel& session = ManageModel::instance();

@@ -94,6 +94,9 @@ public:
     void showUserAlert(const QString& type, const QString& message) override;
     /// Maps a failed server reply to its notification and closes the dialog; true when one was shown.
     bool checkValidateResponse(const QString& type, const QString& message) override;
+    /// The server ended the session by itself, outside any request: the account counts as signed out and the
+    /// notice of a time-out offers its Login, leaving open what the user has open.
+    void sessionEnded();
     void showShare(const QString& docId, const QString& docName) override;
     /// Opens the name entry over the whole stage; the callback gets the typed text, or none for Cancel.
     void showNameEditor(const QString& title, const QString& text, const QString& subtitle, bool cancellable,

@@ -63,6 +63,7 @@ public:
     void collabratePreviewAnnotationEraser() override { }
     void sendPreviewNavigation() override { }
     void editRightWithdrawn() override { }
+    void sessionEnded() override { }
 
     QList<std::pair<int, int>> followed;
     int removed = 0;

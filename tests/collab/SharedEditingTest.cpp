@@ -97,8 +97,8 @@ public:
     }
     int count(const QString& key) { return state(key).toInt(); }
 
-    /// The open document as its content.xml, without what only the sender's next save needs: the marks of
-    /// the screens that have changes to send.
+    /// The open document as its content.xml, without what only the sender's saves need: the marks of the
+    /// screens that have changes to send, and who saved a screen when.
     XmlNode document()
     {
         const QString file = home + u"/content.xml";
@@ -107,8 +107,10 @@ public:
         if (!in.open(QIODevice::ReadOnly))
             return {};
         XmlNode root = parseXml(in.readAll(), {.keepWhitespace = false}).root;
-        for (XmlNode page : root.descendants(u"page"))
-            page.removeAttribute(u"action");
+        for (XmlNode page : root.descendants(u"page")) {
+            for (const char16_t* mark : {u"action", u"user", u"modifiedtime"})
+                page.removeAttribute(mark);
+        }
         return root;
     }
 
@@ -286,6 +288,8 @@ protected:
             EXPECT_EQ(peer.count(QStringLiteral("offered")), offered[i]) << qPrintable(peer.name);
         }
     }
+
+    void editAcrossAnEndedSession(bool pollOnly);
 
     MessagingMessage operation(const QString& userId, const QString& action, const QCborMap& data) const
     {
@@ -518,6 +522,48 @@ TEST_F(SharedEditing, AUserWhoseEditRightIsTakenAwayIsToldAndEditsNoMore)
         owner.document().descendants(u"page").value(0).attribute(u"name"));
     // What the editor can no longer save is dropped without a question.
     editor.runAll({u"tap #btnFileMenu"_qs, u"tap \"Close\""_qs, u"expect \"Mockups\""_qs});
+}
+
+/// The server ends the owner's session while the document is open. The owner is told at once and offered the
+/// sign-in; the edit that found the session gone and the one made after it reach the other user once the owner
+/// has signed in again, each once, and so does what follows.
+void SharedEditing::editAcrossAnEndedSession(bool pollOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        openEverywhere({.pollOnly = pollOnly, .previewFrom = -1, .previewSteps = 0, .viewer = false}));
+    publishFrom(0, QStringLiteral("step AddControlOperation"));
+    Peer& owner = *peers[0];
+    Peer& editor = *peers[1];
+    ASSERT_EQ(server.control(u"expire?email=%1"_qs.arg(kOwner)), "ok");
+
+    owner.run(QStringLiteral("step MoveOperation"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return owner.succeeds(QStringLiteral("expect \"Session ended\"")); }, 10000));
+    // The edit clears the selection, which slides the notice away; the refused save brings it back.
+    owner.run(QStringLiteral("step RenameFirstScreen"));
+    EXPECT_EQ(editor.count(QStringLiteral("replayed")), 1);
+    owner.runAll({u"tap #btnFileMenu"_qs, u"tap \"Save\""_qs, u"expect \"Session ended\""_qs, u"tap \"Login\""_qs,
+        u"tap #txtUserName"_qs, u"type \""_qs + kOwner + u'"', u"tap #txtPassword"_qs, u"type \""_qs + kPassword + u'"',
+        u"tap #btnSignIn"_qs, u"await-channel"_qs});
+    editor.run(QStringLiteral("await 3 20000"));
+    // What went out again and had reached the editor before would come ahead of this and be counted.
+    owner.run(QStringLiteral("step ScaleOperation"));
+    editor.run(QStringLiteral("await 4 20000"));
+    EXPECT_EQ(editor.count(QStringLiteral("replayed")), 4);
+    const XmlNode expected = owner.document();
+    const XmlNode found = editor.document();
+    EXPECT_TRUE(found.sameContentAs(expected)) << qPrintable(writeXmlString(found)) << "\n"
+                                               << qPrintable(writeXmlString(expected));
+    EXPECT_EQ(owner.state(QStringLiteral("open")), docId);
+}
+
+TEST_F(SharedEditing, EditsMadeAfterTheSessionEndedReachTheOthersOnceSignedInAgain)
+{
+    editAcrossAnEndedSession(false);
+}
+
+TEST_F(SharedEditing, EditsMadeAfterTheSessionEndedReachTheOthersOverThePollingChannelToo)
+{
+    editAcrossAnEndedSession(true);
 }
 
 /// What is sent through the broker and is malformed, unsafe or refused changes no document.

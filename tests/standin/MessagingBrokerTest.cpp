@@ -260,6 +260,37 @@ TEST_F(MessagingBroker, HandsAClientBackWhatPassedItWhileItsStreamWasBrokenOnceA
     EXPECT_EQ(actions(ownerHeard), QStringList{u"ResizeOperation"_s});
 }
 
+/// The server ends the owner's session. What the broker refused from then on, and what it may not yet have taken
+/// before, goes out again once the owner has signed in anew: the editor hears every message once, in order.
+TEST_F(MessagingBroker, SendsWhatAnEndedSessionRefusedOnceTheClientResumesUnderTheNextSession)
+{
+    const QString ownerEmail = QStringLiteral("owner@example.org");
+    for (const MessagingClient::Channel& channel : announced) {
+        SCOPED_TRACE(channel.id.toStdString());
+        auto owning = joined(ownerSession, {channel}, docId);
+        auto editor = joined(editorSession, {channel}, docId);
+        QSignalSpy heard(editor.get(), &MessagingClient::messageReceived);
+        QSignalSpy refused(owning.get(), &MessagingClient::refused);
+        owning->publish(documentMessage(docId, ownerEmail, QStringLiteral("MoveOperation")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() == 1; }, 5000));
+
+        ASSERT_EQ(server.control(u"expire?email="_s + ownerEmail), "ok");
+        owning->publish(documentMessage(docId, ownerEmail, QStringLiteral("DeleteOperation")));
+        ASSERT_TRUE(refused.wait(5000));
+        EXPECT_EQ(refused.first().at(0).toString(), u"session"_s);
+        owning->publish(documentMessage(docId, ownerEmail, QStringLiteral("GroupOperation")));
+        EXPECT_EQ(heard.size(), 1);
+
+        ownerSession = owner.signIn(ownerEmail, QStringLiteral("secret pass")).text("/*/authKey");
+        ASSERT_FALSE(ownerSession.isEmpty());
+        owning->resume(ownerSession);
+        owning->publish(documentMessage(docId, ownerEmail, QStringLiteral("ResizeOperation")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= 4; }, 5000));
+        EXPECT_EQ(actions(heard),
+            (QStringList{u"MoveOperation"_s, u"DeleteOperation"_s, u"GroupOperation"_s, u"ResizeOperation"_s}));
+    }
+}
+
 TEST_F(MessagingBroker, ForgetsAClientThatStaysAwayPastTheGracePeriod)
 {
     ASSERT_EQ(server.control(QStringLiteral("messaging?grace=150")), "ok");

@@ -53,9 +53,12 @@ void StreamChannelLink::open(const QCborMap& givenIdentity)
     socket = std::make_unique<QWebSocket>();
     socket->setMaxAllowedIncomingMessageSize(quint64(MessagingFrames::kMaxFrameBytes));
     QWebSocket* raw = socket.get();
-    connect(raw, &QWebSocket::connected, this, [this] { send(connectFrame()); });
+    connect(raw, &QWebSocket::connected, this, [this] { write(connectFrame()); });
     connect(raw, &QWebSocket::binaryMessageReceived, this, &StreamChannelLink::received);
-    connect(raw, &QWebSocket::pong, this, [this] { awaitingPong = false; });
+    connect(raw, &QWebSocket::pong, this, [this] {
+        awaitingPong = false;
+        Q_EMIT settled(sentAtPing);
+    });
     connect(raw, &QWebSocket::disconnected, this, &StreamChannelLink::fail);
     connect(raw, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &StreamChannelLink::fail);
     handshake.start();
@@ -69,6 +72,8 @@ void StreamChannelLink::close()
     isOpen = false;
     awaitingPong = false;
     pendingAtPing = 0;
+    sent = 0;
+    sentAtPing = 0;
     if (!socket)
         return;
     QWebSocket* raw = socket.release();
@@ -81,7 +86,15 @@ void StreamChannelLink::close()
     raw->deleteLater();
 }
 
-void StreamChannelLink::send(QCborMap frame)
+qint64 StreamChannelLink::send(QCborMap frame)
+{
+    if (!isOpen)
+        return 0;
+    write(frame);
+    return ++sent;
+}
+
+void StreamChannelLink::write(const QCborMap& frame)
 {
     if (socket && socket->state() == QAbstractSocket::ConnectedState)
         socket->sendBinaryMessage(MessagingFrames::encode(withIdentity(frame, identity)));
@@ -121,6 +134,7 @@ void StreamChannelLink::beat()
     if (awaitingPong)
         return;
     awaitingPong = true;
+    sentAtPing = sent;
     socket->ping();
 }
 
@@ -141,8 +155,8 @@ PollChannelLink::PollChannelLink(QUrl address, QObject* parent)
     network.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     connect(&poller, &QTimer::timeout, this, [this] {
         // One poll at a time is enough: a poll already waiting in the queue fetches everything.
-        for (const QCborMap& frame : std::as_const(outgoing)) {
-            if (MessagingFrames::op(frame) == QLatin1String(MessagingFrames::kPoll))
+        for (const Outgoing& waiting : std::as_const(outgoing)) {
+            if (MessagingFrames::op(waiting.frame) == QLatin1String(MessagingFrames::kPoll))
                 return;
         }
         QCborMap poll;
@@ -161,6 +175,7 @@ void PollChannelLink::open(const QCborMap& givenIdentity)
     close();
     identity = givenIdentity;
     isClosed = false;
+    sent = 0;
     post(connectFrame());
 }
 
@@ -179,19 +194,21 @@ void PollChannelLink::close()
     }
 }
 
-void PollChannelLink::send(QCborMap frame)
+qint64 PollChannelLink::send(QCborMap frame)
 {
-    if (isOpen)
-        post(frame);
+    if (!isOpen)
+        return 0;
+    post(frame, ++sent);
+    return sent;
 }
 
-void PollChannelLink::post(const QCborMap& frame)
+void PollChannelLink::post(const QCborMap& frame, qint64 number)
 {
     if (outgoing.size() >= kMaxOutgoing) {
         fail();
         return;
     }
-    outgoing.append(withIdentity(frame, identity));
+    outgoing.append({withIdentity(frame, identity), number});
     next();
 }
 
@@ -199,17 +216,18 @@ void PollChannelLink::next()
 {
     if (inFlight || outgoing.isEmpty() || isClosed)
         return;
-    const QCborMap frame = outgoing.takeFirst();
-    const bool isConnect = MessagingFrames::op(frame) == QLatin1String(MessagingFrames::kConnect);
+    const Outgoing sending = outgoing.takeFirst();
+    const bool isConnect = MessagingFrames::op(sending.frame) == QLatin1String(MessagingFrames::kConnect);
     QNetworkRequest request(address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/cbor"));
     request.setTransferTimeout(kRequestTimeoutMs);
-    QNetworkReply* reply = network.post(request, MessagingFrames::encode(frame));
+    QNetworkReply* reply = network.post(request, MessagingFrames::encode(sending.frame));
     inFlight = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, isConnect] { answered(reply, isConnect); });
+    connect(reply, &QNetworkReply::finished, this,
+        [this, reply, isConnect, number = sending.number] { answered(reply, isConnect, number); });
 }
 
-void PollChannelLink::answered(QNetworkReply* reply, bool isConnect)
+void PollChannelLink::answered(QNetworkReply* reply, bool isConnect, qint64 number)
 {
     reply->deleteLater();
     if (reply != inFlight)
@@ -242,6 +260,11 @@ void PollChannelLink::answered(QNetworkReply* reply, bool isConnect)
         }
     } else {
         Q_EMIT frameReceived(*frame);
+        if (isClosed)
+            return;
+    }
+    if (number > 0) {
+        Q_EMIT settled(number);
         if (isClosed)
             return;
     }

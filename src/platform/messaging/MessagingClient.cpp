@@ -70,6 +70,8 @@ void MessagingClient::stop()
     destination.clear();
     selector.clear();
     waiting.clear();
+    unsettled.clear();
+    sessionRefused = false;
     if (link) {
         link->disconnect(this);
         link->close();
@@ -95,15 +97,54 @@ void MessagingClient::publish(const MessagingMessage& message)
     send(stamped);
 }
 
+void MessagingClient::resume(const QString& newSession)
+{
+    if (!running)
+        return;
+    session = newSession;
+    holdUnsettled();
+    sessionRefused = false;
+    retry.stop();
+    retryMs = firstRetryMs;
+    openChannel(0);
+}
+
 void MessagingClient::send(const MessagingMessage& message)
 {
-    if (!connected) {
-        if (waiting.size() >= kMaxWaiting)
-            waiting.removeFirst();
-        waiting.append(message);
+    if (!connected || sessionRefused) {
+        hold(message);
         return;
     }
-    link->send(MessagingFrames::messageFrame(QString::fromLatin1(MessagingFrames::kPublish), message));
+    const qint64 frame
+        = link->send(MessagingFrames::messageFrame(QString::fromLatin1(MessagingFrames::kPublish), message));
+    unsettled.append({frame, message});
+}
+
+void MessagingClient::holdUnsettled()
+{
+    QList<MessagingMessage> again;
+    for (const Unsettled& sent : std::as_const(unsettled))
+        again.append(sent.message);
+    unsettled.clear();
+    waiting = again + waiting;
+    if (waiting.size() > kMaxWaiting)
+        waiting.remove(0, waiting.size() - kMaxWaiting);
+}
+
+void MessagingClient::hold(const MessagingMessage& message)
+{
+    if (waiting.size() >= kMaxWaiting)
+        waiting.removeFirst();
+    waiting.append(message);
+}
+
+void MessagingClient::settle(qint64 frames)
+{
+    // After a refused session the broker still answers, but what it settles then it refused.
+    if (sessionRefused)
+        return;
+    while (!unsettled.isEmpty() && unsettled.first().frame <= frames)
+        unsettled.removeFirst();
 }
 
 QString MessagingClient::channelId() const
@@ -121,6 +162,12 @@ void MessagingClient::openChannel(int index)
         link.release()->deleteLater();
     }
     connected = false;
+    // What the broker refused for the session goes out again on the next channel; the rest of what was sent on
+    // the channel left behind has gone its way.
+    if (sessionRefused)
+        holdUnsettled();
+    else
+        unsettled.clear();
     current = index;
     const Channel& channel = channels.at(index);
     const QUrl address(channel.uri, QUrl::StrictMode);
@@ -131,6 +178,7 @@ void MessagingClient::openChannel(int index)
         link = std::make_unique<PollChannelLink>(address);
     connect(link.get(), &MessagingChannelLink::opened, this, &MessagingClient::opened);
     connect(link.get(), &MessagingChannelLink::frameReceived, this, &MessagingClient::received);
+    connect(link.get(), &MessagingChannelLink::settled, this, &MessagingClient::settle);
     // A channel may fail inside `open`; the next one is then tried from the event loop, not from within.
     MessagingChannelLink* opening = link.get();
     connect(opening, &MessagingChannelLink::failed, this, [this, opening] {
@@ -182,7 +230,10 @@ void MessagingClient::received(const QCborMap& frame)
 {
     const QString op = MessagingFrames::op(frame);
     if (op == QLatin1String(MessagingFrames::kError)) {
-        Q_EMIT refused(frame.value(QStringLiteral("reason")).toString());
+        const QString reason = frame.value(QStringLiteral("reason")).toString();
+        if (reason == QLatin1String(MessagingFrames::kSession))
+            sessionRefused = true;
+        Q_EMIT refused(reason);
         return;
     }
     if (op != QLatin1String(MessagingFrames::kMessage))

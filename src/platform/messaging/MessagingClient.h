@@ -21,6 +21,11 @@ class MessagingChannelLink;
 /// published, apart for each destination and set of other headers), so that a receiver knows when messages of another
 /// client were lost on the way (a bound passed, a connection that died without closing) and takes a message that comes
 /// twice once.
+///
+/// Once the broker refuses a frame because it no longer knows the session, every later frame is refused too: the
+/// client keeps what it publishes from then on, and every message the broker has not yet been seen to take, until
+/// `resume` gives it the next session. Those messages then go out again under their first numbers, so that the
+/// ones that did get through are dropped by their receivers.
 class MessagingClient final : public QObject {
     Q_OBJECT
 
@@ -37,6 +42,9 @@ public:
     void start();
     /// Closes the channel and forgets the subscription and what waits to be sent.
     void stop();
+    /// Connects again under a new session of the same account, keeping the client id and the numbering, and
+    /// sends again what the broker refused for the old session or was not seen to take.
+    void resume(const QString& newSession);
 
     /// One subscription per client: a later call replaces the earlier one.
     void subscribe(const QString& destination, const QString& selector);
@@ -73,6 +81,10 @@ private:
     void received(const QCborMap& frame);
     void sendSubscription();
     void send(const MessagingMessage& message);
+    void hold(const MessagingMessage& message);
+    /// Puts what was sent but not settled before what waits, in the order it was published.
+    void holdUnsettled();
+    void settle(qint64 frames);
     /// False for a message that came before; emits `messagesMissed` when some of its sender's did not.
     bool inSequence(const MessagingMessage& message);
 
@@ -88,6 +100,14 @@ private:
     QString destination;
     QString selector;
     QList<MessagingMessage> waiting;
+    /// Published on the open channel, with the frame's number there, and not yet settled by the broker.
+    struct Unsettled {
+        qint64 frame = 0;
+        MessagingMessage message;
+    };
+    QList<Unsettled> unsettled;
+    /// The broker refused a frame for the session; nothing more is sent until `resume`.
+    bool sessionRefused = false;
     /// The last `seq` given, for each destination and set of headers.
     QHash<QString, qint64> published;
     /// The last `seq` heard, for each other client, destination and set of headers.

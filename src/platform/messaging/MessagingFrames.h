@@ -29,10 +29,11 @@ inline constexpr auto kMessage = "message";
 inline constexpr auto kAck = "ack";
 inline constexpr auto kError = "error";
 
-/// Reasons of an "error" frame that the document's rights gave: the session may not change, or not even read,
-/// what it published about.
+/// Reasons of an "error" frame: the session may not change, or not even read, what it published about; the
+/// server no longer knows the session.
 inline constexpr auto kEditRight = "edit right";
 inline constexpr auto kReadRight = "read right";
+inline constexpr auto kSession = "session";
 
 /// The largest frame either end reads: a picture travels inside an operation's message.
 inline constexpr qsizetype kMaxFrameBytes = 32 << 20;
