@@ -143,6 +143,9 @@ QString undoneAndRedone(Driver& driver)
         return QString();
     };
     const size_t steps = undo.arrUndoStack().size();
+    QStringList names;
+    for (const UndoRedoManager::OperationPtr& operation : undo.arrUndoStack())
+        names.append(operation->name());
     if (QString why = walk(undo.arrUndoStack(), &UndoRedoManager::undo, steps); !why.isEmpty())
         return why;
     if (QString why = walk(undo.arrRedoStack(), &UndoRedoManager::redo, steps); !why.isEmpty())
@@ -151,9 +154,10 @@ QString undoneAndRedone(Driver& driver)
         return {};
     keepBoth(
         {{QStringLiteral("monkey-before-undo.xml"), before}, {QStringLiteral("monkey-redone.xml"), model.xmlContent}});
-    return QStringLiteral("undoing the last %1 steps and redoing them gave other content (both kept as "
+    return QStringLiteral("undoing the last %1 steps (%2) and redoing them gave other content (both kept as "
                           "monkey-before-undo.xml and monkey-redone.xml)")
-        .arg(steps);
+        .arg(steps)
+        .arg(names.join(u", "));
 }
 
 } // namespace
