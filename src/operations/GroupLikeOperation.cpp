@@ -6,6 +6,10 @@
 #include "operations/CommentAnchors.h"
 #include "operations/ControlTree.h"
 
+#include <QJsonObject>
+
+#include <algorithm>
+
 using namespace ControlTree;
 
 GroupLikeOperation::GroupLikeOperation(int intPageNumber, QStringList arrControlsID, QString strNestedControlID)
@@ -23,6 +27,58 @@ QString GroupLikeOperation::scopeField(PayloadReader& reader)
 QJsonValue GroupLikeOperation::scopeValue() const
 {
     return strNestedControlID.isEmpty() ? QJsonValue() : QJsonValue(strNestedControlID);
+}
+
+int GroupLikeOperation::groupIndexField(PayloadReader& reader)
+{
+    const QString key = QStringLiteral("intGroupIndex");
+    return reader.has(key) ? reader.integer(key, -1) : -1;
+}
+
+QList<GroupLikeOperation::MemberIndex> GroupLikeOperation::memberIndexesField(PayloadReader& reader)
+{
+    const QString key = QStringLiteral("arrMemberIndexes");
+    QList<MemberIndex> indexes;
+    if (!reader.has(key))
+        return indexes;
+    for (const QJsonValue& value : reader.array(key)) {
+        const QJsonObject record = value.toObject();
+        const QString id = record.value(u"id").toString();
+        if (id.isEmpty()) {
+            reader.fail(QStringLiteral("arrMemberIndexes holds a record without an id"));
+            return {};
+        }
+        indexes.append({.id = id, .index = reader.integerValue(record.value(u"index"), key, 0)});
+    }
+    return indexes;
+}
+
+QJsonArray GroupLikeOperation::memberIndexesValue(const QList<MemberIndex>& indexes)
+{
+    QJsonArray array;
+    for (const MemberIndex& place : indexes)
+        array.append(QJsonObject{{QStringLiteral("id"), place.id}, {QStringLiteral("index"), place.index}});
+    return array;
+}
+
+QList<GroupLikeOperation::Standing> GroupLikeOperation::standingOf(const Targets& targets)
+{
+    QList<Standing> standing;
+    for (const Target& target : targets.items)
+        standing.append(
+            {.list = target.element.parent(), .place = {.id = target.id, .index = positionOf(target.element)}});
+    return standing;
+}
+
+QList<GroupLikeOperation::MemberIndex> GroupLikeOperation::placesIn(
+    const QList<Standing>& standing, const XmlNode& list)
+{
+    QList<MemberIndex> places;
+    for (const Standing& member : standing) {
+        if (member.list == list)
+            places.append(member.place);
+    }
+    return places;
 }
 
 XmlNode GroupLikeOperation::parseGroupLike(const QString& text, QStringView membersNode)
@@ -74,19 +130,34 @@ XmlNode GroupLikeOperation::listFor(const Targets& targets, XmlNode element, con
     return list;
 }
 
-void GroupLikeOperation::appendTo(const Targets& targets, XmlNode list, const XmlNode& element, const XmlNode& scope)
+void GroupLikeOperation::placeIn(
+    const Targets& targets, XmlNode list, const XmlNode& element, const XmlNode& scope, int index)
 {
-    list.appendChild(element);
+    insertAt(list, element, index);
     CommentAnchors::giveBack(targets.page, element);
     if (scope && list == DataHelper::memberList(scope))
         fitGroup(scope);
 }
 
-void GroupLikeOperation::dissolve(const Targets& targets, const XmlNode& element, Finish& finish)
+void GroupLikeOperation::dissolve(
+    const Targets& targets, const XmlNode& element, const QList<MemberIndex>& places, Finish& finish)
 {
     const QString id = element.attribute(u"id");
+    const XmlNode list = element.parent();
     CommentAnchors::takeOffAlone(targets.page, element);
     finish.changes.added = dissolveGroup(element);
+    // Each member goes back where it stood: in rising order, everything before its place is then as it was.
+    QList<MemberIndex> rising = places;
+    std::stable_sort(rising.begin(), rising.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+    for (const MemberIndex& place : rising) {
+        if (!finish.changes.added.contains(place.id))
+            continue;
+        const QList<XmlNode> siblings = controlChildren(list);
+        const auto member = std::find_if(siblings.begin(), siblings.end(),
+            [&](const XmlNode& sibling) { return sibling.attribute(u"id") == place.id; });
+        if (member != siblings.end())
+            insertAt(list, *member, place.index);
+    }
     finish.changes.removed.append(id);
     finish.selection = QStringList{};
 }

@@ -2,15 +2,26 @@
 
 #include "operations/DocumentOperation.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QRectF>
 
 /// The base of the operations that wrap controls of one screen into a group or a master instance, and of those
 /// that dissolve one. They work inside the open scope (`strNestedControlID`), carry it in their payloads, and
 /// place a new group or instance where its members stood.
+///
+/// Each undoes the other without changing the stacking: a wrapping keeps where its members stood among the
+/// controls that the group joins (`MemberIndex`), and its undo dissolves the group with them back there; a
+/// dissolving keeps where the group stood, and its undo wraps the members again at that place.
 class GroupLikeOperation : public ControlOperation {
 public:
     QString strNestedControlID;
+
+    /// Where a member stood among the controls of the list that its group went into, before it was wrapped.
+    struct MemberIndex {
+        QString id;
+        int index = -1;
+    };
 
     /// A group or master element as the canvas or a payload hands it over: a control with its members under
     /// `membersNode`; null for anything else.
@@ -23,6 +34,20 @@ protected:
     static QString scopeField(PayloadReader& reader);
     /// The scope as a payload carries it: absent when empty.
     QJsonValue scopeValue() const;
+    /// The place among its siblings where a group goes that an undo gives back; -1 (on top) when absent.
+    static int groupIndexField(PayloadReader& reader);
+    /// The members' places of a dissolving that undoes a wrapping; empty when absent.
+    static QList<MemberIndex> memberIndexesField(PayloadReader& reader);
+    static QJsonArray memberIndexesValue(const QList<MemberIndex>& indexes);
+
+    /// Where each target stands in its list, taken before any of them moves.
+    struct Standing {
+        XmlNode list;
+        MemberIndex place;
+    };
+    static QList<Standing> standingOf(const Targets& targets);
+    /// The places of the members that stood in the list.
+    static QList<MemberIndex> placesIn(const QList<Standing>& standing, const XmlNode& list);
 
     /// Whether the element is a nested control of a container.
     static bool isInner(const XmlNode& element);
@@ -33,10 +58,12 @@ protected:
     /// the open scope (the element takes offsets from it), else the screen.
     static XmlNode listFor(const Targets& targets, XmlNode element, const QRectF& box, bool allInner,
         const QString& containerId, const XmlNode& scope);
-    /// Appends the element to the list; a scope that took it fits around its members again. A group or instance
-    /// that comes back under its id takes back the comment threads that its dissolving took off it.
-    static void appendTo(const Targets& targets, XmlNode list, const XmlNode& element, const XmlNode& scope);
-    /// Dissolves the target into its parent list: its members are added, it is removed (its comment threads
-    /// become threads of the screen) and nothing stays selected.
-    static void dissolve(const Targets& targets, const XmlNode& element, Finish& finish);
+    /// Puts the element into the list at the index among its controls (-1 on top); a scope that took it fits
+    /// around its members again. A group or instance that comes back under its id takes back the comment threads
+    /// that its dissolving took off it.
+    static void placeIn(const Targets& targets, XmlNode list, const XmlNode& element, const XmlNode& scope, int index);
+    /// Dissolves the target into its parent list: its members are added at its place, or at the places given
+    /// for them, it is removed (its comment threads become threads of the screen) and nothing stays selected.
+    static void dissolve(
+        const Targets& targets, const XmlNode& element, const QList<MemberIndex>& places, Finish& finish);
 };

@@ -33,9 +33,11 @@ void writeOffsets(const XmlNode& group)
 
 } // namespace
 
-GroupControlsOperation::GroupControlsOperation(int intPageNumber, QString strCreateGroupXml, QString strNestedControlID)
+GroupControlsOperation::GroupControlsOperation(
+    int intPageNumber, QString strCreateGroupXml, QString strNestedControlID, int intGroupIndex)
     : GroupLikeOperation(intPageNumber, {}, std::move(strNestedControlID))
     , strCreateGroupXml(std::move(strCreateGroupXml))
+    , intGroupIndex(intGroupIndex)
 {
 }
 
@@ -44,9 +46,10 @@ std::shared_ptr<DocumentOperation> GroupControlsOperation::fromPayload(PayloadRe
     const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
     const QString group = reader.text(QStringLiteral("strCreateGroupXml"));
     const QString scope = scopeField(reader);
+    const int index = groupIndexField(reader);
     if (!parseGroup(group))
         reader.fail(QStringLiteral("strCreateGroupXml is not a group"));
-    return std::make_shared<GroupControlsOperation>(page, group, scope);
+    return std::make_shared<GroupControlsOperation>(page, group, scope, index);
 }
 
 QString GroupControlsOperation::name() const
@@ -58,6 +61,8 @@ void GroupControlsOperation::writeFields(OperationPayload& payload) const
 {
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
         {QStringLiteral("strCreateGroupXml"), strAddedGroupXml}, {QStringLiteral("strNestedControlID"), scopeValue()}};
+    if (intGroupIndex >= 0)
+        payload.fields.insert(QStringLiteral("intGroupIndex"), intGroupIndex);
 }
 
 QStringList GroupControlsOperation::targetIds() const
@@ -73,6 +78,7 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
 {
     strAddedGroupXml.clear();
     strAddedGroupID.clear();
+    arrAddedMemberIndexes.clear();
     XmlNode group = parseGroup(strCreateGroupXml);
     if (!group)
         return false;
@@ -84,6 +90,7 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
         group.setAttribute(QStringLiteral("id"), DataHelper::newId());
 
     const QList<XmlNode> members = controlChildren(group.firstElement(u"groupcontrols"));
+    const QList<Standing> standing = standingOf(targets);
     int inner = 0;
     QString containerId;
     QRectF box;
@@ -112,7 +119,8 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
     const XmlNode list = listFor(targets, group, box, allInner, containerId, scope);
     strAddedGroupXml = writeXmlString(group);
     strAddedGroupID = group.attribute(u"id");
-    appendTo(targets, list, group, scope);
+    arrAddedMemberIndexes = placesIn(standing, list);
+    placeIn(targets, list, group, scope, intGroupIndex);
     finish.changes.added.append(strAddedGroupID);
     finish.selection = QStringList{strAddedGroupID};
     return true;
@@ -121,7 +129,7 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
 void GroupControlsOperation::undo()
 {
     isUndoable = false;
-    runPublished<UnGroupControlsOperation>(intPageNumber, strAddedGroupID, strNestedControlID);
+    runPublished<UnGroupControlsOperation>(intPageNumber, strAddedGroupID, strNestedControlID, arrAddedMemberIndexes);
 }
 
 void GroupControlsOperation::redo()
@@ -132,9 +140,10 @@ void GroupControlsOperation::redo()
 }
 
 UnGroupControlsOperation::UnGroupControlsOperation(
-    int intPageNumber, QString strGroupControlID, QString strNestedControlID)
+    int intPageNumber, QString strGroupControlID, QString strNestedControlID, QList<MemberIndex> arrMemberIndexes)
     : GroupLikeOperation(intPageNumber, {strGroupControlID}, std::move(strNestedControlID))
     , strGroupControlID(std::move(strGroupControlID))
+    , arrMemberIndexes(std::move(arrMemberIndexes))
 {
 }
 
@@ -143,7 +152,7 @@ std::shared_ptr<DocumentOperation> UnGroupControlsOperation::fromPayload(Payload
     const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
     const QString id = reader.text(QStringLiteral("strGroupControlID"));
     const QString scope = scopeField(reader);
-    return std::make_shared<UnGroupControlsOperation>(page, id, scope);
+    return std::make_shared<UnGroupControlsOperation>(page, id, scope, memberIndexesField(reader));
 }
 
 QString UnGroupControlsOperation::name() const
@@ -155,6 +164,8 @@ void UnGroupControlsOperation::writeFields(OperationPayload& payload) const
 {
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
         {QStringLiteral("strGroupControlID"), strGroupControlID}, {QStringLiteral("strNestedControlID"), scopeValue()}};
+    if (!arrMemberIndexes.isEmpty())
+        payload.fields.insert(QStringLiteral("arrMemberIndexes"), memberIndexesValue(arrMemberIndexes));
 }
 
 bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
@@ -164,9 +175,10 @@ bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
     if (!isGroupLike(group) || !DataHelper::memberList(group))
         return false;
     strExistingGroupXml = writeXmlString(group);
+    intExistingIndex = positionOf(group);
     emptyPlace.reset();
     if (controlChildren(DataHelper::memberList(group)).isEmpty()) {
-        EmptyPlace place{.position = positionOf(group), .scope = {}, .container = std::nullopt};
+        EmptyPlace place{.scope = {}, .container = std::nullopt};
         if (const XmlNode outer = enclosingGroup(group))
             place.scope = outer.attribute(u"id");
         else if (const XmlNode container = enclosingContainer(group))
@@ -174,7 +186,7 @@ bool UnGroupControlsOperation::apply(const Targets& targets, Finish& finish)
                 .containerID = container.attribute(u"id"), .index = paneIndexOf(group), .isOperation = true};
         emptyPlace = place;
     }
-    dissolve(targets, group, finish);
+    dissolve(targets, group, arrMemberIndexes, finish);
     return true;
 }
 
@@ -185,12 +197,12 @@ void UnGroupControlsOperation::undo()
         XmlNode group = parseGroup(strExistingGroupXml);
         if (!group)
             return;
-        group.setAttribute(QStringLiteral("delIndex"), QString::number(emptyPlace->position));
+        group.setAttribute(QStringLiteral("delIndex"), QString::number(intExistingIndex));
         runPublished<AddControlOperation>(
             intPageNumber, QList<XmlNode>{group}, emptyPlace->container, emptyPlace->scope);
         return;
     }
-    runPublished<GroupControlsOperation>(intPageNumber, strExistingGroupXml, strNestedControlID);
+    runPublished<GroupControlsOperation>(intPageNumber, strExistingGroupXml, strNestedControlID, intExistingIndex);
 }
 
 void UnGroupControlsOperation::redo()

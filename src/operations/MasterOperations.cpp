@@ -47,9 +47,10 @@ template <class Change> void onEveryScreen(Change change)
 } // namespace
 
 MasterControlAddOperation::MasterControlAddOperation(
-    int intPageNumber, QString strMasterSourceXml, QString strNestedControlID)
+    int intPageNumber, QString strMasterSourceXml, QString strNestedControlID, int intGroupIndex)
     : GroupLikeOperation(intPageNumber, {}, std::move(strNestedControlID))
     , strMasterSourceXml(std::move(strMasterSourceXml))
+    , intGroupIndex(intGroupIndex)
 {
 }
 
@@ -58,9 +59,10 @@ std::shared_ptr<DocumentOperation> MasterControlAddOperation::fromPayload(Payloa
     const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
     const QString master = reader.text(QStringLiteral("strMasterSourceXml"));
     const QString scope = scopeField(reader);
+    const int index = groupIndexField(reader);
     if (!parseMaster(master))
         reader.fail(QStringLiteral("strMasterSourceXml is not a master"));
-    return std::make_shared<MasterControlAddOperation>(page, master, scope);
+    return std::make_shared<MasterControlAddOperation>(page, master, scope, index);
 }
 
 QString MasterControlAddOperation::name() const
@@ -73,6 +75,8 @@ void MasterControlAddOperation::writeFields(OperationPayload& payload) const
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber},
         {QStringLiteral("strMasterSourceXml"), strAddedMasterSourceXml},
         {QStringLiteral("strNestedControlID"), scopeValue()}};
+    if (intGroupIndex >= 0)
+        payload.fields.insert(QStringLiteral("intGroupIndex"), intGroupIndex);
 }
 
 QStringList MasterControlAddOperation::targetIds() const
@@ -88,6 +92,7 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
 {
     strAddedMasterSourceXml.clear();
     strAddedControlID.clear();
+    arrAddedMemberIndexes.clear();
     XmlNode source = parseMaster(strMasterSourceXml);
     if (!source)
         return false;
@@ -105,6 +110,7 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
 
     // Members that are not on the screen would stand in the source without ever having been seen there.
     XmlNode sourceMembers = source.firstElement(u"masterControls");
+    const QList<Standing> standing = standingOf(targets);
     int inner = 0;
     int found = 0;
     QString containerId;
@@ -148,7 +154,8 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
     const XmlNode list = listFor(targets, instance, box, inner == found, containerId, scope);
     strAddedMasterSourceXml = writeXmlString(instance);
     strAddedControlID = instance.attribute(u"id");
-    appendTo(targets, list, instance, scope);
+    arrAddedMemberIndexes = placesIn(standing, list);
+    placeIn(targets, list, instance, scope, intGroupIndex);
     // The stored source becomes the instance as placed, so that every later instance shows the same.
     helper.updateMasterComponentSource(instance);
     finish.changes.added.append(strAddedControlID);
@@ -161,7 +168,8 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
 void MasterControlAddOperation::undo()
 {
     isUndoable = false;
-    runPublished<MasterControlUngroupOperation>(intPageNumber, strAddedControlID, strNestedControlID);
+    runPublished<MasterControlUngroupOperation>(
+        intPageNumber, strAddedControlID, strNestedControlID, arrAddedMemberIndexes);
 }
 
 void MasterControlAddOperation::redo()
@@ -176,9 +184,10 @@ void MasterControlAddOperation::redo()
 }
 
 MasterControlUngroupOperation::MasterControlUngroupOperation(
-    int intPageNumber, QString strControlID, QString strNestedControlID)
+    int intPageNumber, QString strControlID, QString strNestedControlID, QList<MemberIndex> arrMemberIndexes)
     : GroupLikeOperation(intPageNumber, {strControlID}, std::move(strNestedControlID))
     , strControlID(std::move(strControlID))
+    , arrMemberIndexes(std::move(arrMemberIndexes))
 {
 }
 
@@ -187,7 +196,7 @@ std::shared_ptr<DocumentOperation> MasterControlUngroupOperation::fromPayload(Pa
     const int page = reader.integer(QStringLiteral("intPageNumber"), 0);
     const QString id = reader.text(QStringLiteral("strControlID"));
     const QString scope = scopeField(reader);
-    return std::make_shared<MasterControlUngroupOperation>(page, id, scope);
+    return std::make_shared<MasterControlUngroupOperation>(page, id, scope, memberIndexesField(reader));
 }
 
 QString MasterControlUngroupOperation::name() const
@@ -199,6 +208,8 @@ void MasterControlUngroupOperation::writeFields(OperationPayload& payload) const
 {
     payload.fields = {{QStringLiteral("intPageNumber"), intPageNumber}, {QStringLiteral("strControlID"), strControlID},
         {QStringLiteral("strNestedControlID"), scopeValue()}};
+    if (!arrMemberIndexes.isEmpty())
+        payload.fields.insert(QStringLiteral("arrMemberIndexes"), memberIndexesValue(arrMemberIndexes));
 }
 
 bool MasterControlUngroupOperation::apply(const Targets& targets, Finish& finish)
@@ -208,14 +219,15 @@ bool MasterControlUngroupOperation::apply(const Targets& targets, Finish& finish
     if (instance.attribute(u"isMasterComponent") != u"true" || !DataHelper::memberList(instance))
         return false;
     strExistingControlXml = writeXmlString(instance);
-    dissolve(targets, instance, finish);
+    intExistingIndex = positionOf(instance);
+    dissolve(targets, instance, arrMemberIndexes, finish);
     return true;
 }
 
 void MasterControlUngroupOperation::undo()
 {
     isUndoable = false;
-    runPublished<MasterControlAddOperation>(intPageNumber, strExistingControlXml, strNestedControlID);
+    runPublished<MasterControlAddOperation>(intPageNumber, strExistingControlXml, strNestedControlID, intExistingIndex);
 }
 
 void MasterControlUngroupOperation::redo()

@@ -5,19 +5,24 @@
 /// Turns controls of one screen into a new master: the source is stored under `masterComponents` and an
 /// instance takes the controls' place, with their ids. Given an instance element instead of a new source
 /// (redo, the undo of a break-apart, replays) it stores that content under the instance's `masterid` and
-/// re-creates the instance with its id. Undo breaks the instance apart; the source stays.
+/// re-creates the instance with its id, at `intGroupIndex` among its siblings when an undo gives back an instance
+/// that stood there. Undo breaks the instance apart, with the controls back where they stood; the source stays.
 class MasterControlAddOperation final : public GroupLikeOperation {
 public:
-    MasterControlAddOperation(int intPageNumber, QString strMasterSourceXml, QString strNestedControlID = {});
+    MasterControlAddOperation(
+        int intPageNumber, QString strMasterSourceXml, QString strNestedControlID = {}, int intGroupIndex = -1);
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
     QString name() const override;
     void undo() override;
     void redo() override;
 
     QString strMasterSourceXml;
+    int intGroupIndex;
     /// The instance as it was placed, and its id.
     QString strAddedMasterSourceXml;
     QString strAddedControlID;
+    /// Where its controls stood among those that the instance joined.
+    QList<MemberIndex> arrAddedMemberIndexes;
 
 private:
     bool apply(const Targets& targets, Finish& finish) override;
@@ -25,18 +30,23 @@ private:
     QStringList targetIds() const override;
 };
 
-/// Breaks one master instance apart into plain controls at its place; the source and the other instances
-/// stay. Undo makes it an instance again.
+/// Breaks one master instance apart into plain controls at its place, or at the places of `arrMemberIndexes`
+/// when it undoes the instance's making; the source and the other instances stay. Undo makes it an instance
+/// again where it stood.
 class MasterControlUngroupOperation final : public GroupLikeOperation {
 public:
-    MasterControlUngroupOperation(int intPageNumber, QString strControlID, QString strNestedControlID = {});
+    MasterControlUngroupOperation(int intPageNumber, QString strControlID, QString strNestedControlID = {},
+        QList<MemberIndex> arrMemberIndexes = {});
     static std::shared_ptr<DocumentOperation> fromPayload(PayloadReader& reader);
     QString name() const override;
     void undo() override;
     void redo() override;
 
     QString strControlID;
+    QList<MemberIndex> arrMemberIndexes;
     QString strExistingControlXml;
+    /// Where the instance stood among its siblings.
+    int intExistingIndex = -1;
 
 private:
     bool apply(const Targets& targets, Finish& finish) override;

@@ -50,8 +50,8 @@ TEST_P(EditCommands, GroupingSelectsTheNewGroupAndUngroupingItSelectsNothing)
 
     UndoRedoManager::instance().undo();
     UndoRedoManager::instance().undo();
-    // Undoing the group dissolves it in its place, so its members end on top rather than where they were.
-    EXPECT_EQ(topIds(), (QStringList{u"c"_qs, u"g"_qs, u"a"_qs, u"b"_qs}));
+    // Undoing the group puts its members back where they stood, under the others.
+    EXPECT_EQ(topIds(), (QStringList{u"a"_qs, u"b"_qs, u"c"_qs, u"g"_qs}));
     for (const QString& id : {u"a"_qs, u"b"_qs})
         EXPECT_TRUE(control(id).sameContentAs(ControlTree::findControl(before.descendants(u"page").first(), id)));
 }

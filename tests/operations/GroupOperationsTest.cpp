@@ -3,6 +3,7 @@
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/ControlTree.h"
 #include "operations/GroupOperations.h"
+#include "operations/MasterOperations.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/OperationRegistry.h"
 
@@ -28,6 +29,37 @@ const QString kDocument = QStringLiteral(R"(<wfcontent><pages>
  <control name="Rule" id="c"><transform x="20" y="80" width="0" height="10"/></control>
 </controls></page>
 </pages><masterComponents/></wfcontent>)");
+
+// The controls to wrap and the group and instance to dissolve stand between others, so that where an undo puts
+// them back shows.
+const QString kStacked = QStringLiteral(R"(<wfcontent><pages>
+<page id="p1" name="Home"><style/><controls>
+ <control name="Button" id="x"><transform x="0" y="0" width="20" height="20"/></control>
+ <control name="Button" id="a"><transform x="10" y="10" width="50" height="20"/></control>
+ <control name="Group" id="g" isGroup="true"><transform x="200" y="200" width="50" height="20"/><groupcontrols>
+  <control name="Label" id="m"><transform x="200" y="200" width="50" height="20" xgroup="0" ygroup="0"/></control>
+ </groupcontrols></control>
+ <control name="Master Component" id="i" isMasterComponent="true" masterid="M"><data><label/></data><style/><transform x="300" y="300" width="100" height="30"/><masterControls>
+  <control name="Button" id="ib" masterchildid="k1"><transform x="300" y="300" width="100" height="30" xgroup="0" ygroup="0"/></control>
+ </masterControls></control>
+ <control name="Button" id="b"><transform x="100" y="40" width="30" height="30"/></control>
+ <control name="Button" id="z"><transform x="500" y="0" width="20" height="20"/></control>
+</controls></page>
+</pages><masterComponents>
+ <control name="Master Component" id="M" isMasterComponent="true"><data><label/></data><style/><transform x="0" y="0" width="100" height="30"/><masterControls>
+  <control name="Button" masterchildid="k1"><transform x="0" y="0" width="100" height="30" xgroup="0" ygroup="0"/></control>
+ </masterControls><notes name="Nav"/></control>
+</masterComponents></wfcontent>)");
+
+/// The ids of the first screen's top-level controls, bottom first.
+QString stackingOf(const XmlNode& content)
+{
+    QStringList ids;
+    const XmlNode page = content.firstElement(u"pages").firstElement(u"page");
+    for (const XmlNode& control : ControlTree::controlChildren(ControlTree::controlsOf(page)))
+        ids.append(control.attribute(u"id"));
+    return ids.join(u' ');
+}
 
 /// The group element the canvas hands over: copies of the members, in order.
 QString groupOf(const XmlNode& page, const QStringList& ids)
@@ -108,6 +140,46 @@ TEST_F(GroupOperations, ApplyUndoRedoAndReplayGiveExactDocuments)
     }
 }
 
+TEST_F(GroupOperations, UndoingAWrappingOrADissolvingGivesBackTheStackingHereAndAtAPeer)
+{
+    using Make = std::function<std::shared_ptr<DocumentOperation>(GroupOperations&)>;
+    const std::pair<const char*, Make> cases[] = {
+        {"group two controls with others between them",
+            [](GroupOperations& t) {
+                return std::make_shared<GroupControlsOperation>(0, groupOf(t.page(), {"a", "b"}));
+            }},
+        {"ungroup a group that others cover",
+            [](GroupOperations&) { return std::make_shared<UnGroupControlsOperation>(0, "g"); }},
+        {"make a master of two controls with others between them",
+            [](GroupOperations& t) {
+                const QList<XmlNode> members{t.control("a"), t.control("b")};
+                return std::make_shared<MasterControlAddOperation>(
+                    0, writeXmlString(t.helper.createMasterComponentXML(members, "Bar")));
+            }},
+        {"break apart an instance that others cover",
+            [](GroupOperations&) { return std::make_shared<MasterControlUngroupOperation>(0, "i"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        open(kStacked);
+        const QString before = stackingOf(content());
+        std::shared_ptr<DocumentOperation> operation = make(*this);
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+        operation.reset();
+        const QString after = stackingOf(content());
+        manager.undo();
+        EXPECT_EQ(stackingOf(content()), before);
+        ASSERT_EQ(publisher.sent.size(), 2);
+        EXPECT_EQ(stackingOf(replayOnCopy(kStacked, publisher.sent)), before) << "a peer follows the undo";
+        manager.redo();
+        EXPECT_EQ(stackingOf(content()), after);
+        manager.undo();
+        EXPECT_EQ(stackingOf(content()), before);
+    }
+}
+
 TEST_F(GroupOperations, UngroupingDropsMasterKeysOutsideMasterContent)
 {
     open(kDocument);
@@ -136,6 +208,11 @@ TEST_F(GroupOperations, NothingToDoMeansNoEffectAndMalformedPayloadsAreDropped)
         SCOPED_TRACE(qPrintable(group));
         EXPECT_FALSE(OperationRegistry::replay(
             {"GroupControlsOperation", {{"intPageNumber", 0}, {"strCreateGroupXml", group}}}));
+    }
+    for (const QJsonValue& places : {QJsonValue(QJsonArray{QJsonObject{{"index", 1}}}),
+             QJsonValue(QJsonArray{QJsonObject{{"id", "m1"}, {"index", -3}}}), QJsonValue("m1")}) {
+        EXPECT_FALSE(OperationRegistry::replay({"UnGroupControlsOperation",
+            {{"intPageNumber", 0}, {"strGroupControlID", "g1"}, {"arrMemberIndexes", places}}}));
     }
     EXPECT_SAME_XML(content(), before);
 }

@@ -85,10 +85,10 @@ inline XmlNode parseDocument(const QString& text)
     return result.root;
 }
 
-/// Opens the document in a second, fresh application, replays the payload there and gives its content; `inspect`
-/// may look at the copy's model before it goes.
-inline XmlNode replayOnCopy(
-    const QString& document, const OperationPayload& payload, const std::function<void(WFControlModel&)>& inspect = {})
+/// Opens the document in a second, fresh application, replays the payloads there in turn, as a peer who follows
+/// them does, and gives its content; `inspect` may look at the copy's model before it goes.
+inline XmlNode replayOnCopy(const QString& document, const QList<OperationPayload>& payloads,
+    const std::function<void(WFControlModel&)>& inspect = {})
 {
     Services copy;
     WFControlModel& model = WFControlModel::instance();
@@ -97,11 +97,19 @@ inline XmlNode replayOnCopy(
     for (const XmlNode& page : model.xmlPages.elements(u"page"))
         DataHelper::instance().addPage(ScreenViewPtr(new FakeScreen(page)));
     model.setIsDocumentRendered(true);
-    QString error;
-    EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+    for (const OperationPayload& payload : payloads) {
+        QString error;
+        EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
+    }
     if (inspect)
         inspect(model);
     return model.xmlContent.deepCopy();
+}
+
+inline XmlNode replayOnCopy(
+    const QString& document, const OperationPayload& payload, const std::function<void(WFControlModel&)>& inspect = {})
+{
+    return replayOnCopy(document, QList<OperationPayload>{payload}, inspect);
 }
 
 /// A fresh application with one rendered document, a fake canvas and a fake publisher.

@@ -426,6 +426,55 @@ TEST_F(CanvasWalk, AGroupOfTwoLibraryKindsShowsItsMembersAsSavedAfterEveryEdit)
     walkEdits(u"a group of a Button and a Stamp"_qs);
 }
 
+TEST_F(CanvasWalk, UndoingAGroupingOrAnUngroupingStacksTheControlsAsBeforeOnTheCanvas)
+{
+    // Opaque canvases that overlap, bottom to top. Grouping the bottom and the top one puts the middle one under
+    // both until the grouping is undone; a fourth then covers the group while it is ungrouped and that is undone.
+    open(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/></page></pages>"
+         u"<masterComponents/></wfcontent>"_qs);
+    const QList<XmlNode> entries = libraryEntries();
+    const auto canvas = std::find_if(
+        entries.begin(), entries.end(), [](const XmlNode& entry) { return entry.attribute(u"name") == u"Canvas"; });
+    ASSERT_NE(canvas, entries.end());
+    QStringList ids;
+    for (const QPointF at : {QPointF(40, 40), QPointF(100, 80), QPointF(160, 120)}) {
+        editor().buildControlSource(canvas->deepCopy(), at);
+        ids += editor().getSelectedAssetsID();
+    }
+    ASSERT_EQ(ids.size(), 3);
+    open(writeXmlString(content()));
+    const std::string apart = saved();
+    QRectF area;
+    for (const QString& control : ids)
+        area |= ControlTree::rectOf(WFControlModel::instance().getControlXML(control));
+    area |= area.translated(60, 40);
+    const QRect pixels = pixelsOf(area.adjusted(-10, -10, 10, 10));
+    const auto expectShown = [&](const char* when) {
+        settle();
+        EXPECT_EQ(shownUnlikeSaved(pixels), 0) << when;
+    };
+
+    editor().showTransformTool(editor().controlViewsById({ids[0], ids[2]}));
+    editor().doGroup();
+    const QString group = editor().getSelectedAssetsID().value(0);
+    ASSERT_EQ(WFControlModel::instance().getControlXML(group).attribute(u"isGroup"), u"true");
+    expectShown("grouped");
+    UndoRedoManager::instance().undo();
+    expectShown("grouping undone");
+    EXPECT_EQ(saved(), apart);
+    UndoRedoManager::instance().redo();
+    expectShown("grouped again");
+
+    editor().buildControlSource(canvas->deepCopy(), {220, 160});
+    const std::string grouped = saved();
+    editor().showTransformTool(editor().controlViewsById({group}));
+    editor().doUnGroup();
+    expectShown("ungrouped");
+    UndoRedoManager::instance().undo();
+    expectShown("ungrouping undone");
+    EXPECT_EQ(saved(), grouped);
+}
+
 TEST_F(CanvasWalk, ABorderOpacityChosenInThePanelFadesATextFieldsBorderOnTheCanvas)
 {
     // The darkest pixel the canvas shows along the middle of the control's top edge: its border's ink.
