@@ -129,10 +129,13 @@ QStringList KeptTransform::putBack(XmlNode page, const QList<KeptTransform>& tra
 
 QJsonObject ReparentRecord::toJson() const
 {
-    return {{QStringLiteral("arrTargetsID"), Payload::texts(arrTargetsID)},
+    QJsonObject record{{QStringLiteral("arrTargetsID"), Payload::texts(arrTargetsID)},
         {QStringLiteral("arrTargetBoundsAfterMove"), pointsJson(arrTargetBoundsAfterMove)},
         {QStringLiteral("parentControlID"), parentControlID},
         {QStringLiteral("strNestedControlID"), strNestedControlID}};
+    if (intChildIndex >= 0)
+        record.insert(QStringLiteral("intChildIndex"), intChildIndex);
+    return record;
 }
 
 std::optional<ReparentRecord> ReparentRecord::read(PayloadReader& reader, const QString& key)
@@ -146,6 +149,8 @@ std::optional<ReparentRecord> ReparentRecord::read(PayloadReader& reader, const 
     record.arrTargetBoundsAfterMove = readPoints(reader, object.value(u"arrTargetBoundsAfterMove").toArray(), key);
     record.parentControlID = object.value(u"parentControlID").toString();
     record.strNestedControlID = object.value(u"strNestedControlID").toString();
+    if (object.contains(u"intChildIndex"))
+        record.intChildIndex = reader.integerValue(object.value(u"intChildIndex"), key);
     if (record.arrTargetsID.size() != 1 || record.arrTargetBoundsAfterMove.size() != 1)
         reader.fail(key + QStringLiteral(" does not name one control and one position"));
     return record;
@@ -253,7 +258,8 @@ bool MoveOperation::reparent(const Targets& targets, Finish& finish)
     ReparentRecord previous{.arrTargetsID = objInsertData->arrTargetsID,
         .arrTargetBoundsAfterMove = {rectOf(element).topLeft()},
         .parentControlID = {},
-        .strNestedControlID = {}};
+        .strNestedControlID = {},
+        .intChildIndex = positionOf(element)};
     const XmlNode oldGroup = enclosingGroup(element);
     if (WFControlModel::isParentContainer(element))
         previous.parentControlID = element.attribute(u"parentID");
@@ -274,7 +280,7 @@ bool MoveOperation::reparent(const Targets& targets, Finish& finish)
     if (isGroupLike(element))
         placeMembers(element);
 
-    insertAt(list, element, -1);
+    insertAt(list, element, objInsertData->intChildIndex);
     if (oldGroup) {
         fitGroup(oldGroup);
         finish.changes.changed.append(oldGroup.attribute(u"id"));

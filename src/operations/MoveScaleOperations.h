@@ -9,12 +9,14 @@
 #include <optional>
 
 /// Where a re-parenting move takes one control: into a container, into a group or master instance, or
-/// (with neither) onto the screen, at a position in the new parent's coordinates.
+/// (with neither) onto the screen, at a position in the new parent's coordinates, on top of the new parent's
+/// children or, when an undo takes it back where it stood, at `intChildIndex` among them.
 struct ReparentRecord {
     QStringList arrTargetsID;
     QList<QPointF> arrTargetBoundsAfterMove;
     QString parentControlID;
     QString strNestedControlID;
+    int intChildIndex = -1;
 
     QJsonObject toJson() const;
     static std::optional<ReparentRecord> read(PayloadReader& reader, const QString& key);

@@ -242,6 +242,7 @@ void moveIntoTheGroup()
             .parentControlID = {},
             .strNestedControlID = "g1"});
     move->isUndoable = true;
+    move->isCollaboration = true;
     move->doOperation();
 }
 
@@ -257,8 +258,15 @@ TEST_F(ControlOperations, ReparentingIntoAGroupAndBackKeepsTheControl)
     EXPECT_EQ(control("b2").parent().name(), "controls");
     EXPECT_EQ(attr("b2", "x"), "100");
     EXPECT_EQ(attr("g1", "height"), "70");
-    // Back on the screen, a re-parented control stands on top of the others.
-    EXPECT_EQ(control("b2").parent().elements().last().attribute(u"id"), "b2");
+    // Back on the screen, a re-parented control stands where it stood, under the group, here and at a peer.
+    EXPECT_EQ(ControlTree::positionOf(control("b2")), 1);
+    ASSERT_EQ(publisher.sent.size(), 2);
+    const XmlNode peer = replayOnCopy(kDocument, publisher.sent);
+    EXPECT_EQ(
+        ControlTree::positionOf(ControlTree::findControl(peer.firstElement(u"pages").firstElement(u"page"), "b2")), 1);
+    manager.redo();
+    EXPECT_EQ(control("b2").parent().name(), "groupcontrols");
+    EXPECT_EQ(control("b2").parent().elements().last().attribute(u"id"), "b2") << "a drop puts it on top";
 }
 
 TEST_F(ControlOperations, RedoOfAnAddGivesTheControlAsItWasAdded)
