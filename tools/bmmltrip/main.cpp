@@ -1,8 +1,9 @@
-// plandra-bmml-trip PATH [--shots FOLDER]: takes every BMML file under PATH (or the one file PATH) through the
-// running application: the File menu's Import, Save, an Export as zipped BMML, and the Import of that export.
-// It reports per file what the export lost or changed of each control's BMML properties, and what the second
+// plandra-bmml-trip PATH [--shots FOLDER] [--keep FOLDER]: takes every BMML file under PATH (or the one file PATH)
+// through the running application: the File menu's Import, Save, an Export as zipped BMML, and the Import of that
+// export. It reports per file what the export lost or changed of each control's BMML properties, and what the second
 // import shows differently from the first; last, how often each such change was seen. With --shots it also
-// keeps a picture of the window after each first import.
+// keeps a picture of the window after each first import; with --keep, each export unpacked, one folder per file,
+// so that a second trip over that folder shows what another round would change again.
 //
 // The whole folder of PATH is copied into a documents folder of its own first, so that the pictures and symbol
 // libraries that the files name by relative paths are found as their authors laid them out.
@@ -472,8 +473,21 @@ XmlNode readBmml(const QString& path)
     return parseXml(file.readAll(), {.keepWhitespace = false}).root;
 }
 
+bool copyTree(const QString& from, const QString& to)
+{
+    QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
 /// True when the file came through the whole trip.
-bool trip(Application& app, const QString& path, const QString& shown, const QString& exports, const QString& shots)
+bool trip(Application& app, const QString& path, const QString& shown, const QString& exports, const QString& shots,
+    const QString& keep)
 {
     say(shown);
     QStringList lines;
@@ -490,6 +504,9 @@ bool trip(Application& app, const QString& path, const QString& shown, const QSt
         say(QStringLiteral("  error: the export wrote %1 BMML files").arg(written.size()));
         return false;
     }
+    const QString kept = QDir(keep).filePath(QString(shown).replace(u'/', u'_').remove(QStringLiteral(".bmml")));
+    if (!keep.isEmpty() && !(QDir(kept).removeRecursively() && copyTree(exports, kept)))
+        say(QStringLiteral("  error: the export could not be kept in ") + kept);
     const XmlNode mockup = readBmml(written.first());
     checkIds(mockup, lines);
     compareBmmlLists(readBmml(path).firstElement(BmmlNames::CONTROLS), mockup.firstElement(BmmlNames::CONTROLS), lines);
@@ -504,18 +521,6 @@ bool trip(Application& app, const QString& path, const QString& shown, const QSt
             .arg(lines.isEmpty() ? QStringLiteral("nothing changed") : QStringLiteral("%1 changes").arg(lines.size())));
     for (const QString& line : std::as_const(lines))
         say(line);
-    return true;
-}
-
-bool copyTree(const QString& from, const QString& to)
-{
-    QDirIterator files(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(file));
-        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(file, target))
-            return false;
-    }
     return true;
 }
 
@@ -536,14 +541,19 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Plandra"));
 
     QStringList arguments = QApplication::arguments().mid(1);
-    QString shots;
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--shots")); at >= 0 && at + 1 < arguments.size()) {
-        shots = QFileInfo(arguments.at(at + 1)).absoluteFilePath();
+    auto folderOption = [&arguments](QStringView option) {
+        const qsizetype at = arguments.indexOf(option.toString());
+        if (at < 0 || at + 1 >= arguments.size())
+            return QString();
+        const QString folder = QFileInfo(arguments.at(at + 1)).absoluteFilePath();
         arguments.remove(at, 2);
-        QDir().mkpath(shots);
-    }
+        QDir().mkpath(folder);
+        return folder;
+    };
+    const QString shots = folderOption(u"--shots");
+    const QString keep = folderOption(u"--keep");
     if (arguments.size() != 1 || !QFileInfo::exists(arguments.first())) {
-        std::fputs("usage: plandra-bmml-trip PATH [--shots FOLDER]\n", stderr);
+        std::fputs("usage: plandra-bmml-trip PATH [--shots FOLDER] [--keep FOLDER]\n", stderr);
         return 2;
     }
     const QFileInfo given(arguments.first());
@@ -574,7 +584,7 @@ int main(int argc, char** argv)
     for (const QString& file : std::as_const(files)) {
         QDir(exports).removeRecursively();
         QDir().mkpath(exports);
-        if (!trip(app, file, QDir(copy).relativeFilePath(file), exports, shots))
+        if (!trip(app, file, QDir(copy).relativeFilePath(file), exports, shots, keep))
             ++failed;
     }
 
