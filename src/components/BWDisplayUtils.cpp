@@ -2,8 +2,8 @@
 
 #include "components/AppSkin.h"
 #include "components/CustomPanelButton.h"
+#include "model/DataHelper.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QImage>
@@ -171,13 +171,7 @@ QList<XmlNode> BWDisplayUtils::cloneArray(const QList<XmlNode>& elements)
 
 QByteArray BWDisplayUtils::encodeBitmap(const QImage& bitmap)
 {
-    if (bitmap.isNull())
-        return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bitmap.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 100);
-    return bytes;
+    return DataHelper::encodeJpeg(bitmap);
 }
 
 QByteArray BWDisplayUtils::encodePNGBitmap(const QImage& bitmap)

@@ -173,7 +173,7 @@ void WFExport::createPDF()
             .purpose = pagesNoteText(page, u"purpose", true),
             .status = pagesNoteText(page, u"status", false),
             .description = pagesNoteText(page, u"description", true),
-            .jpeg = std::async(std::launch::async, DataHelper::encodePageBitmap, std::move(picture.bmpd))};
+            .jpeg = std::async(std::launch::async, DataHelper::encodeJpeg, std::move(picture.bmpd))};
         waiting.push_back(std::move(screen));
         if (waiting.size() > kPicturesInFlight)
             addOldest();

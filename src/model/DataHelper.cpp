@@ -242,20 +242,29 @@ PageBitmap DataHelper::getPageBitmap(int index, bool encode, bool showMarkup) co
     result.width = width;
     result.height = height;
     if (encode)
-        result.baImage = encodePageBitmap(bitmap);
+        result.baImage = encodeJpeg(bitmap);
     else
         result.bmpd = bitmap;
     return result;
 }
 
-QByteArray DataHelper::encodePageBitmap(const QImage& bitmap)
+QByteArray DataHelper::encodeJpeg(const QImage& bitmap)
 {
+    if (bitmap.isNull())
+        return {};
+    QImage opaque = bitmap.convertToFormat(QImage::Format_RGB32);
+    if (bitmap.hasAlphaChannel()) {
+        // JPEG keeps no alpha: dropped, it would show whatever colour the transparent pixels happen to hold.
+        opaque.fill(Qt::white);
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, bitmap);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(100);
-    writer.write(bitmap.convertToFormat(QImage::Format_RGB32));
+    writer.write(opaque);
     return bytes;
 }
 

@@ -58,8 +58,9 @@ public:
     /// A copy of the background that new screens take, or null.
     XmlNode getBGApplyToAllXML() const;
     PageBitmap getPageBitmap(int index, bool encode = false, bool showMarkup = true) const;
-    /// The JPEG that an encoded screen picture carries. Touches nothing but the image, so it may run on any thread.
-    static QByteArray encodePageBitmap(const QImage& bitmap);
+    /// The JPEG of quality 100 that screen pictures and document pictures are kept as; empty for no image. What is
+    /// transparent is laid over white. Touches nothing but the image, so it may run on any thread.
+    static QByteArray encodeJpeg(const QImage& bitmap);
     /// Stamps the document-details record of an online document with the time; null without a record.
     static XmlNode getDocInfoXML(const XmlNode& docInfo, qint64 time);
 

@@ -1,9 +1,9 @@
 #include "storage/DocumentPackage.h"
 
 #include "base/XmlIO.h"
+#include "model/DataHelper.h"
 #include "model/WFControlModel.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 
 namespace {
@@ -73,14 +73,9 @@ QByteArray DocumentPackage::serialise(const PackagePart& part)
             bytes += writeXml(node);
         return bytes;
     }
-    if (!part.bitmap.isNull()) {
-        // Document pictures are stored as JPEG whatever their name says.
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        part.bitmap.save(&buffer, "JPEG", 100);
-        return bytes;
-    }
+    // Document pictures are stored as JPEG whatever their name says.
+    if (!part.bitmap.isNull())
+        return DataHelper::encodeJpeg(part.bitmap);
     return part.bytes;
 }
 

@@ -1,4 +1,5 @@
 #include "DriveJourney.h"
+#include "PictureDifference.h"
 
 #include "base/XmlIO.h"
 
@@ -82,6 +83,53 @@ TEST_F(ImportJourney, AnImportedImageTakesAPictureFromThePictureDialog)
     const QString path = image.firstElement(u"advancedproperties").attribute(u"path");
     EXPECT_TRUE(path.startsWith(u"Pictures/_TQBK_")) << qPrintable(path);
     EXPECT_EQ(entries.value(path), photo);
+}
+
+// A picture that is transparent where it hides a colour: the screen shows it over white, and the document saved
+// and opened again must show it so too, though JPEG keeps no transparency.
+constexpr auto kSeeThroughScript = R"(tap "Import"
+tap "Plandra wireframes"
+tap "SeeThrough.bmml"
+expect "SeeThrough"
+shot imported.png
+tap #btnFileMenu
+tap "Save"
+expect "File saved successfully"
+tap #btnFileMenu
+tap "Close"
+tap "SeeThrough.wfp"
+tap "Open"
+expect "SeeThrough"
+shot reopened.png
+)";
+
+TEST_F(ImportJourney, ATransparentPictureLooksTheSameWhenTheDocumentIsOpenedAgain)
+{
+    const QDir documents(home.filePath(QStringLiteral("Documents/Plandra wireframes")));
+    ASSERT_TRUE(documents.mkpath(QStringLiteral(".")));
+    QImage hidden(120, 80, QImage::Format_ARGB32);
+    hidden.fill(QColor(220, 30, 30, 0));
+    QFile picture(documents.filePath(QStringLiteral("see-through.png")));
+    const QByteArray png = TestSupport::encodedPicture(hidden, "PNG");
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly) && picture.write(png) == png.size());
+    picture.close();
+    QFile bmml(documents.filePath(QStringLiteral("SeeThrough.bmml")));
+    ASSERT_TRUE(bmml.open(QIODevice::WriteOnly));
+    bmml.write(R"(<mockup version="1.0" skin="sketch"><controls>
+        <control controlID="1" controlTypeID="com.vezizuza.mockups::Image" x="100" y="100" w="240" h="160" zOrder="0">
+        <controlProperties><src>./see-through.png</src></controlProperties></control></controls></mockup>)");
+    bmml.close();
+
+    EXPECT_TRUE(DriveJourney::run(home, kSeeThroughScript));
+
+    // The canvas, between the bars and left of the library.
+    const QRect canvas(0, 44, 1180, 712);
+    const QImage imported = QImage(home.filePath(QStringLiteral("imported.png"))).copy(canvas);
+    const QImage reopened = QImage(home.filePath(QStringLiteral("reopened.png"))).copy(canvas);
+    ASSERT_FALSE(imported.isNull());
+    const Difference difference = differenceOf(imported, reopened);
+    EXPECT_EQ(difference.count, 0) << "around " << difference.around.x() << "," << difference.around.y() << " "
+                                   << difference.around.width() << "x" << difference.around.height();
 }
 
 } // namespace
