@@ -31,14 +31,15 @@ inline XmlNode parseControl(const QString& text)
     return result.root;
 }
 
-/// A copy of the library's first template of the kind, standing in a page of its own that `page` holds, with
-/// that id or else the kind's name and "1"; null, and a failure, where the library has none.
+/// A copy of the library's first template of the kind, a control or an annotation ("markup"), standing in a page of its
+/// own that `page` holds, with that id or else the kind's name and "1"; null, and a failure, where the library has
+/// none.
 inline XmlNode placedTemplate(const QString& kind, XmlNode& page, const QString& id = {})
 {
     page = parseControl(u"<page><controls/></page>"_qs);
     for (const XmlNode& category : WFModel::instance().xmlComponents.elements()) {
-        for (const XmlNode& control : category.elements(u"control")) {
-            if (control.attribute(u"name") != kind)
+        for (const XmlNode& control : category.elements()) {
+            if ((control.name() != u"control" && control.name() != u"markup") || control.attribute(u"name") != kind)
                 continue;
             XmlNode copy = control.deepCopy();
             copy.setAttribute(u"id"_qs, id.isEmpty() ? kind + u"1"_qs : id);
