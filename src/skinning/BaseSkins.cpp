@@ -91,6 +91,8 @@ void WFButtonBaseSkin::createChildren()
     contentGroup->setTouchable(false);
     declarePart(u"content"_qs, contentGroup);
     label = new CustomLabel(this);
+    // However far a squeezed control's paddings push its text out, the text shows only within the control.
+    label->setCutAtParent(true);
     declarePart(u"labelDisplay"_qs, label);
 }
 
@@ -106,6 +108,7 @@ void WFLabelBaseSkin::createChildren()
 {
     WFBaseSkin::createChildren();
     label = new CustomLabel(this);
+    label->setCutAtParent(true);
     declarePart(u"labelDisplay"_qs, label);
 }
 

@@ -144,23 +144,6 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     const QRectF bounds = boundingRect();
     const bool overflows = block.size().width() > width() + 0.5;
     const bool spills = top < bounds.top() || top + block.size().height() > bounds.bottom() + 0.5;
-    // Unclipped before, the clip is simply switched off again: a fraction of saving and restoring the whole state.
-    const bool cuts = overflows || spills;
-    const bool clippedBefore = painter->hasClipping();
-    if (cuts) {
-        if (clippedBefore)
-            painter->save();
-        QRectF clip = bounds;
-        if (overflows) {
-            clip.setLeft(0);
-            clip.setRight(width());
-        }
-        if (spills) {
-            clip.setTop(0);
-            clip.setBottom(height());
-        }
-        painter->setClipRect(clip, Qt::IntersectClip);
-    }
     // Without a wrapping width the lines are aligned inside the part here.
     double left = 0;
     if (std::isnan(block.widthLimit()) && !overflows) {
@@ -168,9 +151,47 @@ void CustomLabel::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         const double spare = width() - block.size().width();
         left = align & Qt::AlignHCenter ? std::floor(spare / 2) : align & Qt::AlignRight ? spare : 0;
     }
+    QRectF clip = bounds;
+    if (overflows) {
+        clip.setLeft(0);
+        clip.setRight(width());
+    }
+    if (spills) {
+        clip.setTop(0);
+        clip.setBottom(height());
+    }
+    const QRectF room = parentRoom();
+    const QRectF drawn = QRectF(QPointF(left, top), block.size()) & clip;
+    const bool outgrows = !drawn.isEmpty() && !room.contains(drawn);
+    if (outgrows)
+        clip &= room;
+    // Unclipped before, the clip is simply switched off again: a fraction of saving and restoring the whole state.
+    const bool cuts = overflows || spills || outgrows;
+    const bool clippedBefore = painter->hasClipping();
+    if (cuts) {
+        if (clippedBefore)
+            painter->save();
+        painter->setClipRect(clip, Qt::IntersectClip);
+    }
     block.draw(painter, QPointF(left, top));
     if (cuts && clippedBefore)
         painter->restore();
     else if (cuts)
         painter->setClipping(false);
+}
+
+void CustomLabel::setCutAtParent(bool value)
+{
+    if (cutAtParent == value)
+        return;
+    cutAtParent = value;
+    update();
+}
+
+QRectF CustomLabel::parentRoom() const
+{
+    const auto* parent = cutAtParent ? dynamic_cast<const UIComponent*>(parentItem()) : nullptr;
+    if (!parent)
+        return boundingRect();
+    return mapRectFromParent(QRectF(0, 0, parent->width(), parent->height()));
 }

@@ -37,6 +37,9 @@ public:
 
     const TextBlock& textBlock() const { return block; }
 
+    /// Draws nothing past the box of the part that holds it (a control's skin), however far its own box reaches.
+    void setCutAtParent(bool value);
+
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 Q_SIGNALS:
@@ -52,6 +55,8 @@ protected:
 private:
     TextFormat formatFromStyles() const;
     double wrapLimit(double width) const;
+    /// Where the text may show: the holding part's box with `cutAtParent`, else the whole of its own bounds.
+    QRectF parentRoom() const;
 
     TextBlock block;
     QString strActualText;
@@ -59,4 +64,5 @@ private:
     VerticalAlign vAlign = VerticalAlign::Top;
     double laidOutWidth = qQNaN();
     bool formatInvalid = true;
+    bool cutAtParent = false;
 };
