@@ -106,7 +106,15 @@ void WFCheckBoxSkin::updateDisplayList(double width, double height)
 {
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the button skin would tint the box in the border colour.
     WFButtonBaseSkin::updateDisplayList(width, height);
-    const UIComponent* box = content();
+    UIComponent* box = content();
+    // A control squeezed smaller than its box leaves the box and its mark out rather than show them past its
+    // edges; a pixel of rounding from the centring still counts as fitting.
+    const bool boxFits
+        = box && box->x() + box->width() <= width + 1 && box->y() >= -1 && box->y() + box->height() <= height + 1;
+    if (box)
+        box->setVisible(boxFits);
+    if (mark && !boxFits)
+        mark->hide();
     if (mark && box) {
         const QSizeF size(mark->measuredWidth(), mark->measuredHeight());
         mark->setPos(box->x() + (box->width() - size.width()) / 2, box->y() + (box->height() - size.height()) / 2);
