@@ -190,8 +190,6 @@ void CustomLabel::setCutAtParent(bool value)
 
 QRectF CustomLabel::parentRoom() const
 {
-    const auto* parent = cutAtParent ? dynamic_cast<const UIComponent*>(parentItem()) : nullptr;
-    if (!parent)
-        return boundingRect();
-    return mapRectFromParent(QRectF(0, 0, parent->width(), parent->height()));
+    const QRectF holder = cutAtParent ? holderBox() : QRectF();
+    return holder.isNull() ? boundingRect() : holder;
 }

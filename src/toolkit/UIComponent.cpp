@@ -490,6 +490,12 @@ QPainterPath UIComponent::shape() const
 
 void UIComponent::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) { }
 
+QRectF UIComponent::holderBox() const
+{
+    const auto* holder = dynamic_cast<const UIComponent*>(parentItem());
+    return holder ? mapRectFromParent(QRectF(0, 0, holder->width(), holder->height())) : QRectF();
+}
+
 namespace {
 
 /// The components between being told that their visibility is about to change and that it has. Items that

@@ -149,6 +149,9 @@ public:
     QPainterPath shape() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    /// The box of the component that holds this one, in this one's coordinates; null without such a holder.
+    QRectF holderBox() const;
+
 protected:
     virtual void commitProperties() { }
     /// Sets the measured size; the base measures the children by their constraints.

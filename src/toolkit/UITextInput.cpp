@@ -152,6 +152,24 @@ void UITextInput::keepCursorInView()
     editor->setX(std::clamp(shift, room - 1 - full, 0.0));
 }
 
+void UITextInput::setCutAtParent(bool value)
+{
+    if (value == cutAtParent)
+        return;
+    cutAtParent = value;
+    update();
+}
+
+QPainterPath UITextInput::shape() const
+{
+    const QRectF holder = cutAtParent && boolSingleLine ? holderBox() : QRectF();
+    if (holder.isNull())
+        return UIComponent::shape();
+    QPainterPath path;
+    path.addRect(QRectF(0, 0, width(), height()) & holder);
+    return path;
+}
+
 void UITextInput::setSingleLine(bool value)
 {
     if (value == boolSingleLine)

@@ -18,6 +18,8 @@ public:
     void setText(const QString& text);
     bool isSingleLine() const { return boolSingleLine; }
     void setSingleLine(bool value);
+    /// A single-line input is cut at its own box and, with this, also at the box of the part that holds it.
+    void setCutAtParent(bool value);
     bool isEditable() const { return boolEditable; }
     void setEditable(bool value);
 
@@ -27,6 +29,7 @@ public:
     bool hasInputFocus() const;
 
     QString shownText() const override { return text(); }
+    QPainterPath shape() const override;
 
 Q_SIGNALS:
     void textEdited(const QString& text);
@@ -47,6 +50,7 @@ private:
     EditableText* editor;
     bool boolSingleLine = true;
     bool boolEditable = true;
+    bool cutAtParent = false;
     bool formatInvalid = true;
     bool refreshing = false;
 };

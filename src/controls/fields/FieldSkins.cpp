@@ -54,6 +54,8 @@ void WFFieldSkin::createChildren()
     }
     field = new UITextInput(this);
     field->setSingleLine(!form.multiLine);
+    // A squeezed field shows its text only within the control, however far its own height reaches.
+    field->setCutAtParent(true);
     field->setStyle(u"fontFamily"_qs, u"segoeprUnembedded"_qs);
     if (form.multiLine) {
         field->setLeft(2);
@@ -103,6 +105,11 @@ void WFFieldSkin::stateChanged(const QString& previous, const QString& current)
 void WFFieldSkin::updateDisplayList(double width, double height)
 {
     WFLabelBaseSkin::updateDisplayList(width, height);
+    // A search box squeezed smaller than its magnifier leaves the magnifier out rather than show it past its
+    // edges; a pixel of rounding from the centring still counts as fitting.
+    if (icon)
+        icon->setVisible(
+            icon->x() + icon->width() <= width + 1 && icon->y() >= -1 && icon->y() + icon->height() <= height + 1);
     if (border) {
         const bool focused = currentState() == u"focused";
         const double color = focused ? double(SkinUtil::colorValue(getStyle(u"selectionColor"_qs))) : 0;
