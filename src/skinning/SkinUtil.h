@@ -89,6 +89,10 @@ public:
     /// Opacity 0.5 in a state whose name contains "disable", else 1.
     static void setDisableAlpha(QGraphicsItem* target, const QString& state);
     static void disableMouse(UIComponent* target, bool enable = false);
+    /// Shows the part only where it lies within its holder's box of that size, give or take a pixel of
+    /// rounding: a control squeezed smaller than the part leaves it out rather than show it past its edges.
+    /// Returns whether it fits.
+    static bool showWhereItFits(UIComponent* part, double width, double height);
 
     // Backgrounds.
     /// The theme's values, then (with the flag) the target's styles of the same names, set or not.

@@ -126,6 +126,16 @@ void SkinUtil::setDisableAlpha(QGraphicsItem* target, const QString& state)
         target->setOpacity(state.toLower().contains(u"disable") ? 0.5 : 1);
 }
 
+bool SkinUtil::showWhereItFits(UIComponent* part, double width, double height)
+{
+    if (!part)
+        return false;
+    const bool fits = part->x() >= -1 && part->x() + part->width() <= width + 1 && part->y() >= -1
+        && part->y() + part->height() <= height + 1;
+    part->setVisible(fits);
+    return fits;
+}
+
 void SkinUtil::disableMouse(UIComponent* target, bool enable)
 {
     if (target)

@@ -3,6 +3,7 @@
 #include "controls/core/WFButtonBase.h"
 #include "skinning/ColorUtil.h"
 #include "skinning/CustomLabel.h"
+#include "skinning/SkinUtil.h"
 #include "skinning/ThemePiece.h"
 
 #include <algorithm>
@@ -107,12 +108,7 @@ void WFCheckBoxSkin::updateDisplayList(double width, double height)
     // NOLINTNEXTLINE(bugprone-parent-virtual-call): the button skin would tint the box in the border colour.
     WFButtonBaseSkin::updateDisplayList(width, height);
     UIComponent* box = content();
-    // A control squeezed smaller than its box leaves the box and its mark out rather than show them past its
-    // edges; a pixel of rounding from the centring still counts as fitting.
-    const bool boxFits
-        = box && box->x() + box->width() <= width + 1 && box->y() >= -1 && box->y() + box->height() <= height + 1;
-    if (box)
-        box->setVisible(boxFits);
+    const bool boxFits = SkinUtil::showWhereItFits(box, width, height);
     if (mark && !boxFits)
         mark->hide();
     if (mark && box) {

@@ -105,11 +105,8 @@ void WFFieldSkin::stateChanged(const QString& previous, const QString& current)
 void WFFieldSkin::updateDisplayList(double width, double height)
 {
     WFLabelBaseSkin::updateDisplayList(width, height);
-    // A search box squeezed smaller than its magnifier leaves the magnifier out rather than show it past its
-    // edges; a pixel of rounding from the centring still counts as fitting.
     if (icon)
-        icon->setVisible(
-            icon->x() + icon->width() <= width + 1 && icon->y() >= -1 && icon->y() + icon->height() <= height + 1);
+        SkinUtil::showWhereItFits(icon, width, height);
     if (border) {
         const bool focused = currentState() == u"focused";
         const double color = focused ? double(SkinUtil::colorValue(getStyle(u"selectionColor"_qs))) : 0;
@@ -212,7 +209,9 @@ void WFNumericStepperSkin::updateDisplayList(double width, double height)
     for (WFButton* button : {increment.data(), decrement.data()}) {
         if (button && button->height() != height / 2)
             button->setHeight(height / 2);
+        SkinUtil::showWhereItFits(button, width, height);
     }
+    SkinUtil::showWhereItFits(field, width, height);
     update();
 }
 
