@@ -231,6 +231,15 @@ void WFDeviceFrameSkin::updateSkin()
     invalidateDisplayList();
 }
 
+void WFDeviceFrameSkin::showBar(bool shown, double width, double height)
+{
+    // A frame squeezed lower than its status bar leaves the bar out rather than show it past its edges.
+    if (shown)
+        SkinUtil::showWhereItFits(bar, width, height);
+    else
+        bar->hide();
+}
+
 void WFDeviceFrameSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
     if (screenPainted && screen.isValid())
@@ -267,11 +276,11 @@ void WFIPhoneSkin::updateDisplayList(double width, double height)
     const double sy = fh / geometry.native.height();
 
     place(bands, QRectF(0, 0, width, height));
-    bar->setVisible(host->topBar());
     const QPointF barAt(fx + geometry.barLeft * sx, fy + geometry.barTop * sy);
     bar->setPos(barAt);
     const BGValues values = SkinUtil::getBGValues(this);
     bar->layOut(fw - (geometry.barLeft + geometry.barRight) * sx, ColorUtil::toQColor(values.selectionColor));
+    showBar(host->topBar(), width, height);
 
     const int top = host->topBar() ? cut(barAt.y() + bar->barHeight()) : cut(barAt.y());
     const QString pattern = host->pattern();
@@ -345,10 +354,10 @@ void WFIPadSkin::updateDisplayList(double width, double height)
     const double screenBottom = landscape ? 89 : 117;
     const QPointF barAt(barLeft * sx, (landscape ? 89 : 118) * sy);
 
-    bar->setVisible(host->topBar());
     bar->setPos(barAt);
     const BGValues values = SkinUtil::getBGValues(this);
     bar->layOut(width - barLeft * sx - barRight * sx, ColorUtil::toQColor(values.selectionColor));
+    showBar(host->topBar(), width, height);
 
     const int left = cut(screenLeft * sx);
     const int top = cut(host->topBar() ? barAt.y() + bar->barHeight() : barAt.y());

@@ -72,6 +72,8 @@ public:
 
 protected:
     WFDeviceFrameSkin(const QString& pictureName, QGraphicsItem* parent);
+    /// Shows the laid-out status bar when asked and where it fits in a box of that size; hides it otherwise.
+    void showBar(bool shown, double width, double height);
 
     QPointer<DeviceStatusBar> bar;
     QRectF screen;
