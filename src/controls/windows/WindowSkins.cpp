@@ -14,6 +14,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -330,9 +331,12 @@ void WFAlertBoxSkin::updateDisplayList(double width, double height)
         two->setPos(width / 2 + 3, y);
         one->setPos(width / 2 - one->width() - 3, y);
     }
+    // Squeezed smaller than its buttons, the alert leaves them out rather than show them past its edges.
     for (WFButton* button : {one, two}) {
-        if (button)
-            button->setVisible(!button->label().isEmpty());
+        if (button && button->label().isEmpty())
+            button->hide();
+        else if (button)
+            SkinUtil::showWhereItFits(button, width, height);
     }
     const BGValues values = SkinUtil::getBGValues(this);
     tintBorder(border, values);
@@ -348,8 +352,10 @@ void WFAlertBoxSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, Q
     const double r = cornerOf(values);
     // The alert is opaque whatever its background alpha says.
     SkinPieces::fillBackground(*painter, values, QRectF(0, 0, width(), height()), 1);
-    if (hh > 2)
-        SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 1, width(), hh - 2), r, r, 0, 0);
+    // An alert lower than its header shows the band only down to its own bottom.
+    const double band = std::min(double(hh), height());
+    if (band > 2)
+        SkinUtil::drawHeaderBG(*painter, this, &values, QRectF(0, 1, width(), band - 2), r, r, 0, 0);
 }
 
 void WFAlertBoxSkin::removeAllItems()
