@@ -18,6 +18,7 @@
 #include "ui/browser/DocumentListItemRender.h"
 #include "ui/browser/FooterDocList.h"
 #include "ui/ShellCommands.h"
+#include "ui/Units.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -32,11 +33,6 @@ namespace {
 constexpr QRgb kListBorder = 0xE1E1E1;
 const QString kRecent = QStringLiteral("openRecentDocs");
 const QString kOnline = QStringLiteral("openOnlineDocs");
-
-int units(int value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 QLabel* barLabel(const QString& text, const QString& style, QWidget* parent)
 {

@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "components/AppStage.h"
 #include "components/OverlayLayer.h"
+#include "ui/Units.h"
 
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -14,11 +15,6 @@ namespace {
 constexpr QRgb kDarkBlue = Constants::COLOR_APP_DARK_BLUE;
 constexpr QRgb kFrameBlue = 0x2B69BC;
 constexpr QRgb kTitleShadow = 0x1545A8;
-
-int units(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 /// A word of the open list.
 class DropDownRowButton final : public QAbstractButton {

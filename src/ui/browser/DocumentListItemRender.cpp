@@ -5,6 +5,7 @@
 #include "components/AppSkin.h"
 #include "components/BWDisplayUtils.h"
 #include "components/BWStyleFactory.h"
+#include "ui/Units.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -17,11 +18,6 @@ namespace {
 constexpr QRgb kRowColour = 0xDFE1E3;
 constexpr QRgb kSelectedColour = 0x383838;
 constexpr QRgb kPressedColour = 0x989BA3;
-
-int units(int value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 /// The Open area: the open picture and the word "Open", tappable over its whole box.
 class OpenArea final : public QAbstractButton {

@@ -5,6 +5,7 @@
 #include "components/AppSkinContainer.h"
 #include "components/BWDisplayUtils.h"
 #include "components/MockupUtils.h"
+#include "ui/Units.h"
 
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
@@ -19,11 +20,6 @@ constexpr QRgb kFrameBorder = 0xE1E1E1;
 constexpr QRgb kRowColour = 0xDFE1E3;
 constexpr QRgb kPressedColour = 0x989BA3;
 constexpr QRgb kSelectedColour = 0x383838;
-
-int units(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 QString localPath(const QString& path)
 {

@@ -6,15 +6,11 @@
 #include "model/WFModel.h"
 #include "storage/AIRWebController.h"
 #include "ui/browser/DocListCommands.h"
+#include "ui/Units.h"
 
 #include <QPainter>
 
 namespace {
-
-int units(int value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 void run(const std::function<void()>& command)
 {

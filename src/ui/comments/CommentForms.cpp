@@ -12,6 +12,7 @@
 #include "ui/comments/CommentOperations.h"
 #include "ui/comments/CommentsShell.h"
 #include "ui/comments/CommentsToolBar.h"
+#include "ui/Units.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -21,11 +22,6 @@
 #include <cmath>
 
 namespace {
-
-int units(qreal value)
-{
-    return int(std::lround(AppSkin::units(value)));
-}
 
 QPushButton* makeButton(const QString& caption, int width, const QString& name, QWidget* parent)
 {

@@ -9,6 +9,7 @@
 #include "storage/DocPermissionEnforcer.h"
 #include "storage/ValidateLogin.h"
 #include "ui/comments/CommentsToolBar.h"
+#include "ui/Units.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,11 +19,6 @@
 #include <cmath>
 
 namespace {
-
-int units(qreal value)
-{
-    return int(std::lround(AppSkin::units(value)));
-}
 
 QLabel* makeLabel(QWidget* parent, Qt::Alignment align)
 {

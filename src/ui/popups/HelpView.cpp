@@ -4,6 +4,7 @@
 #include "components/BWDisplayUtils.h"
 #include "components/CustomPanelButton.h"
 #include "platform/Folders.h"
+#include "ui/Units.h"
 
 #include <QDir>
 #include <QGraphicsDropShadowEffect>
@@ -20,11 +21,6 @@
 namespace {
 
 constexpr int kSlideMs = 300;
-
-int units(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 /// One help picture, as large as its box allows without changing its shape, centred in it; blank when it could
 /// not be read. The pictures are taken in landscape, and stretching them over a portrait screen would squeeze them.

@@ -13,17 +13,13 @@
 #include "ui/preview/PopupActions.h"
 #include "ui/props/Properties.h"
 #include "ui/ShellCommands.h"
+#include "ui/Units.h"
 
 #include <QLabel>
 
 #include <cmath>
 
 namespace {
-
-int units(qreal value)
-{
-    return int(std::lround(AppSkin::units(value)));
-}
 
 QString screenName(const QString& id)
 {

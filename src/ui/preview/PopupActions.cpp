@@ -10,6 +10,7 @@
 #include "model/WFControlModel.h"
 #include "operations/ActionOperations.h"
 #include "ui/props/Properties.h"
+#include "ui/Units.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,11 +23,6 @@
 #include <cmath>
 
 namespace {
-
-int units(qreal value)
-{
-    return int(std::lround(AppSkin::units(value)));
-}
 
 const QString kNavigate = QStringLiteral("navigateTo");
 const QString kPopup = QStringLiteral("pagePopup");

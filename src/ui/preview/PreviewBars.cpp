@@ -10,6 +10,7 @@
 #include "model/WFControlModel.h"
 #include "ui/comments/CommentsToolBar.h"
 #include "ui/comments/PopupRowList.h"
+#include "ui/Units.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -18,11 +19,6 @@
 #include <cmath>
 
 namespace {
-
-int units(qreal value)
-{
-    return int(std::lround(AppSkin::units(value)));
-}
 
 AppSkinButton* iconButton(const QString& picture, const QString& name, const QString& accessible, QWidget* parent)
 {

@@ -9,6 +9,7 @@
 #include "ui/share/ShareDocument.h"
 #include "ui/share/ShareOptions.h"
 #include "ui/ShellCommands.h"
+#include "ui/Units.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -16,11 +17,6 @@
 #include <QPainter>
 
 namespace {
-
-int units(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 QLabel* barLabel(QWidget* parent, const QString& name, Qt::Alignment alignment)
 {

@@ -7,20 +7,12 @@
 #include "components/CustomPanelButton.h"
 #include "ui/share/ShareConstants.h"
 #include "ui/share/ShareServer.h"
+#include "ui/Units.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-
-namespace {
-
-int units(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
-
-} // namespace
 
 MailForm::MailForm(QWidget* parent)
     : QWidget(parent)

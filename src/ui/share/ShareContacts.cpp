@@ -12,6 +12,7 @@
 #include "components/MockupUtils.h"
 #include "ui/share/ShareConstants.h"
 #include "ui/share/ShareServer.h"
+#include "ui/Units.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -23,11 +24,6 @@
 #include <QUrl>
 
 namespace {
-
-int units(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 QColor themeColour(quint32 rgb)
 {

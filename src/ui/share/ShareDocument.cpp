@@ -13,6 +13,7 @@
 #include "components/SearchBox.h"
 #include "ui/share/ShareConstants.h"
 #include "ui/share/ShareContacts.h"
+#include "ui/Units.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -20,11 +21,6 @@
 #include <QScrollBar>
 
 namespace {
-
-int units(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 QColor themeColour(quint32 rgb)
 {

@@ -10,6 +10,7 @@
 #include "platform/SystemBrowser.h"
 #include "ui/share/MailForm.h"
 #include "ui/share/ShareConstants.h"
+#include "ui/Units.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,11 +23,6 @@
 namespace {
 
 constexpr int kSlideMs = 500;
-
-int units(qreal value)
-{
-    return static_cast<int>(AppSkin::units(value));
-}
 
 AppSkinButton* linkButton(const QString& text, const QString& icon, const QString& name, QWidget* parent)
 {

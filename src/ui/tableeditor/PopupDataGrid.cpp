@@ -14,6 +14,7 @@
 #include "model/WFControlModel.h"
 #include "operations/TextDataOperations.h"
 #include "ui/tableeditor/DataGridCells.h"
+#include "ui/Units.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -119,11 +120,6 @@ constexpr ModeForm kModes[] = {
     {PopupDataGrid::Mode::DeleteColumn, "prop_data_deletecolumn", "btnDeleteColumn", "Delete column", "Delete",
         "Delete column at position:"},
 };
-
-int units(double value)
-{
-    return int(std::lround(AppSkin::units(value)));
-}
 
 } // namespace
 
