@@ -13,6 +13,7 @@
 #include "model/WFModel.h"
 #include "storage/AIRWebController.h"
 #include "storage/DocumentListController.h"
+#include "ui/BarLabel.h"
 #include "ui/browser/DocListCommands.h"
 #include "ui/browser/DoclistDropDown.h"
 #include "ui/browser/DocumentListItemRender.h"
@@ -22,7 +23,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QUrl>
@@ -33,21 +33,6 @@ namespace {
 constexpr QRgb kListBorder = 0xE1E1E1;
 const QString kRecent = QStringLiteral("openRecentDocs");
 const QString kOnline = QStringLiteral("openOnlineDocs");
-
-QLabel* barLabel(const QString& text, const QString& style, QWidget* parent)
-{
-    QLabel* label = BWDisplayUtils::createLabel(text, style, 0, 0);
-    label->setParent(parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setOffset(1.4, 1.4);
-    shadow->setBlurRadius(2);
-    shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.4));
-    label->setGraphicsEffect(shadow);
-    return label;
-}
 
 void tip(const QString& key)
 {
@@ -194,9 +179,9 @@ void DocListView::buildListBox()
 
 void DocListView::buildTopBar()
 {
-    welcome = barLabel(QString(), QStringLiteral("titleContent"), this);
+    welcome = createBarLabel(QStringLiteral("titleContent"), this);
     welcome->setObjectName(QStringLiteral("lblWelcome"));
-    count = barLabel(QString(), BWStyleFactory::STYLE_WHITE_CONTENT, this);
+    count = createBarLabel(BWStyleFactory::STYLE_WHITE_CONTENT, this);
     count->setObjectName(QStringLiteral("lblCount"));
 
     const int b = Constants::INT_DOCLISTMENU_HEIGHT - Constants::INT_PAD_10;

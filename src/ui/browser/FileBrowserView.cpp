@@ -5,10 +5,10 @@
 #include "components/AppSkinContainer.h"
 #include "components/BWDisplayUtils.h"
 #include "components/MockupUtils.h"
+#include "ui/BarLabel.h"
 #include "ui/Units.h"
 
 #include <QFileInfo>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,17 +86,8 @@ FileBrowserView::FileBrowserView(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("FileBrowserView"));
-    titleLabel = BWDisplayUtils::createLabel(QString(), QStringLiteral("titleContent"), 0, 0);
-    titleLabel->setParent(this);
+    titleLabel = createBarLabel(QStringLiteral("titleContent"), this);
     titleLabel->setObjectName(QStringLiteral("lblFolder"));
-    QPalette palette = titleLabel->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    titleLabel->setPalette(palette);
-    auto* shadow = new QGraphicsDropShadowEffect(titleLabel);
-    shadow->setOffset(1.4, 1.4);
-    shadow->setBlurRadius(2);
-    shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.4));
-    titleLabel->setGraphicsEffect(shadow);
 
     btnBack = MockupUtils::createPropEditIconButton(
         AppSkin::picture(QStringLiteral("back_icon")), this, units(60), units(40), QStringLiteral("btnBack"));

@@ -6,13 +6,13 @@
 #include "components/CustomPanelButton.h"
 #include "components/MockupUtils.h"
 #include "components/UserAlertsController.h"
+#include "ui/BarLabel.h"
 #include "ui/share/ShareDocument.h"
 #include "ui/share/ShareOptions.h"
 #include "ui/ShellCommands.h"
 #include "ui/Units.h"
 
 #include <QApplication>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 
@@ -20,18 +20,9 @@ namespace {
 
 QLabel* barLabel(QWidget* parent, const QString& name, Qt::Alignment alignment)
 {
-    QLabel* label = BWDisplayUtils::createLabel(QString(), QStringLiteral("titleContent"), 0, 0);
-    label->setParent(parent);
+    QLabel* label = createBarLabel(QStringLiteral("titleContent"), parent);
     label->setObjectName(name);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setOffset(1.4, 1.4);
-    shadow->setBlurRadius(2);
-    shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.4));
-    label->setGraphicsEffect(shadow);
     return label;
 }
 
