@@ -270,17 +270,9 @@ void Properties::assignTargets(const QList<UIComponent*>& views)
     if (isTargetChanged)
         clear();
 
-    arrTargets.clear();
+    forgetTargets();
     for (UIComponent* view : views)
         arrTargets.append(view);
-    dataProvider.clear();
-    arrXmlData.clear();
-    arrXmlTransform.clear();
-    arrXmlTextStyle.clear();
-    arrXmlStyles.clear();
-    arrXmlAdvanced.clear();
-    arrTargetsID.clear();
-    arrControlNames.clear();
 
     isTargetPage = views.size() == 1 && isScreen(views.first());
     if (!views.isEmpty() && !isTargetPage) {
@@ -342,9 +334,8 @@ void Properties::computeFlags()
     hasLabels = !helper.getDefaultProperty(arrControlNames.first(), QStringLiteral("editData")).isEmpty();
 }
 
-void Properties::clear()
+void Properties::forgetTargets()
 {
-    isListControl = hasLabels = hasAction = false;
     arrTargets.clear();
     dataProvider.clear();
     arrXmlData.clear();
@@ -354,6 +345,12 @@ void Properties::clear()
     arrXmlAdvanced.clear();
     arrTargetsID.clear();
     arrControlNames.clear();
+}
+
+void Properties::clear()
+{
+    isListControl = hasLabels = hasAction = false;
+    forgetTargets();
     for (const auto& [slot, section] : sections) {
         if (slot != Slot::Notes)
             section->clear();

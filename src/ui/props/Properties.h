@@ -114,6 +114,8 @@ private:
     void noteShownText();
     static void putBack(QWidget* field, const QString& typed, int cursor);
     void assignTargets(const QList<UIComponent*>& views);
+    /// Drops the targets, their ids and their XML slices; the sections keep what they show.
+    void forgetTargets();
     bool isUnchanged(const QList<UIComponent*>& views) const;
     void collect(const XmlNode& element);
     void computeFlags();
