@@ -4,33 +4,9 @@
 #include "base/XmlIO.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
-
-#include <QPainter>
+#include "support/FakeScreen.h"
 
 #include <gtest/gtest.h>
-
-/// A screen view that shows nothing but keeps its `page` element, as the document state needs.
-class FakeScreen final : public ScreenView {
-public:
-    explicit FakeScreen(XmlNode page, int* released = nullptr)
-        : page(std::move(page))
-        , released(released)
-    {
-    }
-    XmlNode dataProvider() const override { return page; }
-    void showHideMarkupComponents(bool, bool) override { }
-    QRectF getContentRect() const override { return content; }
-    void render(QPainter& painter) override { painter.fillRect(content, Qt::black); }
-    void removeAllItems() override
-    {
-        if (released)
-            ++*released;
-    }
-
-    XmlNode page;
-    QRectF content{10, 10, 20, 20};
-    int* released;
-};
 
 inline XmlNode parse(const QString& text)
 {

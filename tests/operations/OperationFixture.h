@@ -9,29 +9,12 @@
 #include "operations/OperationPayload.h"
 #include "operations/OperationRegistry.h"
 #include "operations/UndoRedoManager.h"
-
-#include <QPainter>
+#include "support/FakeScreen.h"
 
 #include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
-
-/// A screen view that only keeps its `page` element.
-class FakeScreen final : public ScreenView {
-public:
-    explicit FakeScreen(XmlNode page)
-        : page(std::move(page))
-    {
-    }
-    XmlNode dataProvider() const override { return page; }
-    void showHideMarkupComponents(bool, bool) override { }
-    QRectF getContentRect() const override { return {}; }
-    void render(QPainter&) override { }
-    void removeAllItems() override { }
-
-    XmlNode page;
-};
 
 /// The canvas as the operations see it: remembers what it was asked.
 class FakeCanvas final : public OperationCanvas {
