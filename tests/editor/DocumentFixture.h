@@ -77,6 +77,15 @@ inline void openRendered(const QString& content)
     model.setIsDocumentRendered(true);
 }
 
+/// Lays out and delivers what was posted, a few rounds, until what an edit set off has come to rest.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        LayoutManager::validateNow();
+        QCoreApplication::processEvents();
+    }
+}
+
 /// A rendered document of one screen shown by the canvas at the scale factor of the test's parameter, whose
 /// edits go through the operations.
 class DocumentEditing : public ControlFixture, public ::testing::WithParamInterface<int> {
@@ -130,14 +139,6 @@ protected:
         return Editor::instance().canvas()->uiScene()->componentById(QString::fromLatin1(id));
     }
 
-    /// Lays out and delivers what was posted, a few rounds, until what an edit set off has come to rest.
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            LayoutManager::validateNow();
-            QCoreApplication::processEvents();
-        }
-    }
     /// Runs an operation as the user's own edit: applied, and recorded for undo.
     template <class Op, class... Args> static void run(Args&&... args)
     {

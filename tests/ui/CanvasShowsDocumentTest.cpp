@@ -69,10 +69,7 @@ std::string replayedOnACopy(const QString& document, const QList<OperationPayloa
     for (const OperationPayload& payload : payloads) {
         QString error;
         EXPECT_TRUE(OperationRegistry::replay(payload, &error)) << qPrintable(error);
-        for (int i = 0; i < 3; ++i) {
-            LayoutManager::validateNow();
-            QCoreApplication::processEvents();
-        }
+        settle();
     }
     const std::string saved = writeXmlString(model.xmlContent).toStdString();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -113,13 +110,6 @@ protected:
     static XmlNode content() { return WFControlModel::instance().xmlContent; }
     static std::string saved() { return writeXmlString(content()).toStdString(); }
     QWidget* surface() { return editor().canvas()->viewport(); }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            LayoutManager::validateNow();
-            QCoreApplication::processEvents();
-        }
-    }
 
     /// `states` are the document as saved before the last edits and after each of them. Twice, undoes them all
     /// back to the first state and redoes them one by one, each giving its state again.

@@ -41,13 +41,6 @@ protected:
 
     static Editor& editor() { return Editor::instance(); }
     QWidget* surface() { return editor().canvas()->viewport(); }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            LayoutManager::validateNow();
-            QCoreApplication::processEvents();
-        }
-    }
 
     /// Closes the document shown, if any, and shows the first screen of the one given at zoom 1.
     void open(const QString& saved)

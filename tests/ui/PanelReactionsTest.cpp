@@ -61,14 +61,6 @@ XmlNode controlIn(const XmlNode& content, const QString& id = u"c"_qs)
     return {};
 }
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        LayoutManager::validateNow();
-        QCoreApplication::processEvents();
-    }
-}
-
 /// The editor with one rendered document, as the application shows it once a document is open; within the
 /// application of the caller's `Services`.
 class OpenDocument {
