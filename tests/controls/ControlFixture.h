@@ -24,6 +24,17 @@
 #include <functional>
 #include <memory>
 
+/// Registers the application's fonts and installs the shipped themes, actions and control kinds, as the
+/// application does before it opens a document.
+inline void installShippedKinds()
+{
+    Fonts::registerApplicationFonts();
+    WFControlModel& model = WFControlModel::instance();
+    model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
+    model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
+    ControlCatalogue::install();
+}
+
 inline XmlNode parseControl(const QString& text)
 {
     const XmlParseResult result = parseXml(text, {.keepWhitespace = false});
@@ -81,14 +92,7 @@ inline XmlNode stretchedTemplate(const QString& kind, XmlNode& page, const QSize
 /// views in.
 class ControlFixture : public ::testing::Test {
 protected:
-    ControlFixture()
-    {
-        Fonts::registerApplicationFonts();
-        WFControlModel& model = WFControlModel::instance();
-        model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
-        model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
-        ControlCatalogue::install();
-    }
+    ControlFixture() { installShippedKinds(); }
 
     /// The component library's templates whose kind has a view: controls and annotations ("markup" elements);
     /// composites and masters are built by the screen view.

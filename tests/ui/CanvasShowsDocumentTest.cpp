@@ -57,11 +57,8 @@ public:
 std::string replayedOnACopy(const QString& document, const QList<OperationPayload>& payloads)
 {
     Services copy;
-    Fonts::registerApplicationFonts();
+    installShippedKinds();
     WFControlModel& model = WFControlModel::instance();
-    model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
-    model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
-    ControlCatalogue::install();
     allowLargestScreens();
     openRendered(document);
     Editor::instance().widget()->resize(800, 600);

@@ -67,11 +67,7 @@ class OpenDocument {
 public:
     explicit OpenDocument(const QString& document)
     {
-        Fonts::registerApplicationFonts();
-        WFControlModel& model = WFControlModel::instance();
-        model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
-        model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
-        ControlCatalogue::install();
+        installShippedKinds();
         allowLargestScreens();
         openRendered(document);
         editor().setHost(&host);

@@ -2,6 +2,7 @@
 
 #include "base/Services.h"
 #include "base/XmlIO.h"
+#include "controls/ControlFixture.h"
 #include "controls/core/ControlFactory.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
@@ -62,11 +63,7 @@ class ViewFixture : public ::testing::Test {
 protected:
     ViewFixture()
     {
-        Fonts::registerApplicationFonts();
-        WFControlModel& model = WFControlModel::instance();
-        model.xmlThemes = WFModel::getXML(WFModel::tableData(u"themes.xml"_qs));
-        model.xmlActions = WFModel::getXML(WFModel::tableData(u"actions.xml"_qs));
-        ControlCatalogue::install();
+        installShippedKinds();
         PageHosting::instance().install(&host);
     }
 
