@@ -46,7 +46,7 @@ public:
 ///
 /// Other parts read and write the fields directly; only the user id and the private storage folder have
 /// setters, because they refuse or replace what they are given. Nothing here is stored.
-class ManageModel : public QObject {
+class ManageModel final : public QObject {
     Q_OBJECT
 
 public:

@@ -15,7 +15,7 @@ struct OpenResult;
 /// closing of the window, with the unsaved-changes prompt that guards every way away from a changed
 /// document. Storage unpacks and packs; this turns an opened package into the document model and the
 /// editing workspace, and a save request into storage's save.
-class DocumentCommands : public QObject {
+class DocumentCommands final : public QObject {
     Q_OBJECT
 
 public:

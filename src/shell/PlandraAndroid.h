@@ -18,7 +18,7 @@ class SplashView;
 /// The application window, the root of everything shown: it shows the loading label until the first full
 /// screen, fixes the process-wide settings once the event loop runs (`initApp`), and hands over to the
 /// screen controller.
-class Base : public QWidget {
+class Base final : public QWidget {
     Q_OBJECT
 
 public:

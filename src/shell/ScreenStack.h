@@ -15,7 +15,7 @@ enum class ScreenKind { DocList, SignIn, Register, Share, Help, FileBrowser, Pre
 ///
 /// A screen is made by the factory registered for its kind; a screen that is also a `RemovableView` runs its
 /// clean-up when it is removed.
-class ScreenStack : public QObject {
+class ScreenStack final : public QObject {
     Q_OBJECT
 
 public:

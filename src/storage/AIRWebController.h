@@ -96,7 +96,7 @@ public:
 /// Results leave as signals. Opening unpacks and parses a package completely before the old work folder is
 /// replaced; saving writes the parts into the work folder and then the package atomically, so an
 /// interrupted or failed save leaves the old package whole.
-class AIRWebController : public QObject {
+class AIRWebController final : public QObject {
     Q_OBJECT
 
 public:

@@ -12,7 +12,7 @@ class Driver;
 
 /// Takes the addresses the application would hand to the system browser or mail program, so that a random
 /// run never leaves the application.
-class AddressSink : public QObject {
+class AddressSink final : public QObject {
     Q_OBJECT
 
 public:

@@ -6,7 +6,7 @@
 #include <optional>
 
 /// The arrow from the comments panel to its anchor, drawn over the preview and transparent to touches.
-class ArrowLayer : public QWidget {
+class ArrowLayer final : public QWidget {
 public:
     explicit ArrowLayer(QWidget* parent)
         : QWidget(parent)

@@ -12,7 +12,7 @@ class QPushButton;
 /// The identity form of the comments panel: asks a reviewer without a commenting identity for a user name and
 /// an e-mail id. A valid pair becomes the toolbar's identity and `commentsUserNameUpdated` follows; Cancel
 /// asks the panel to close.
-class CommentsLogin : public QWidget, public RemovableView {
+class CommentsLogin final : public QWidget, public RemovableView {
     Q_OBJECT
 
 public:
@@ -41,7 +41,7 @@ private:
 
 /// The new-thread form: the title and first message of a thread. A complete Submit fills the thread and
 /// stores it with `AddCommentOperation` on the panel's screen; an empty one raises a notice and closes.
-class NewComment : public QWidget, public RemovableView {
+class NewComment final : public QWidget, public RemovableView {
     Q_OBJECT
 
 public:
@@ -76,7 +76,7 @@ private:
 
 /// The reply field under a thread: POST hands a new entry to the panel with `addReplyComment`; an empty
 /// reply raises a notice and closes the panel.
-class CommentReply : public QWidget, public RemovableView {
+class CommentReply final : public QWidget, public RemovableView {
     Q_OBJECT
 
 public:

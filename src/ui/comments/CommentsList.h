@@ -14,7 +14,7 @@ class QVBoxLayout;
 
 /// One entry of a thread in the comments panel: author, age, message and, for those allowed, a delete button
 /// whose tap sends `deleteReplyComment` with the entry.
-class CommentItem : public QWidget, public RemovableView {
+class CommentItem final : public QWidget, public RemovableView {
     Q_OBJECT
 
 public:
@@ -53,7 +53,7 @@ private:
 };
 
 /// The entries of one thread, stacked and scrolled; entries marked "delete" are left out.
-class CommentsList : public QScrollArea, public RemovableView {
+class CommentsList final : public QScrollArea, public RemovableView {
     Q_OBJECT
 
 public:

@@ -30,7 +30,7 @@ CommentsShell* shell()
 }
 
 /// The transparent strip over the header that takes presses for moving the panel.
-class HeaderStrip : public QWidget {
+class HeaderStrip final : public QWidget {
 public:
     using QWidget::QWidget;
 };

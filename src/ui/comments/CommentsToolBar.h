@@ -20,7 +20,7 @@ class PressWatch;
 /// It also holds what the comment views share: the commenting identity that signs threads and entries, the
 /// screen view and preview over which the comments panel opens, and the shown screen's threads (those not
 /// marked "delete"), which the comment markers look up. The position counts the listed threads.
-class CommentsToolBar : public QWidget {
+class CommentsToolBar final : public QWidget {
     Q_OBJECT
 
 public:

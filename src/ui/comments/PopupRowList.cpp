@@ -25,7 +25,7 @@ int rowHeight()
 }
 
 /// Holds the list and paints its shadow around it.
-class RowListFrame : public QWidget {
+class RowListFrame final : public QWidget {
 public:
     explicit RowListFrame(QWidget* parent)
         : QWidget(parent)

@@ -11,7 +11,7 @@ class PressWatch;
 /// The pop-up list of a toolbar toggle: rows of text in the window's overlay layer, non-modal, with at most six
 /// rows shown and the rest scrolling. A tap on a row emits `rowChosen`; a press outside closes the list, unless
 /// it lands on the toggle, whose own tap then closes it once. Closing forces the toggle off.
-class PopupRowList : public QObject {
+class PopupRowList final : public QObject {
     Q_OBJECT
 
 public:

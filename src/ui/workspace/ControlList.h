@@ -14,7 +14,7 @@ class QStandardItemModel;
 ///
 /// "All" shows every row of every category, "Master" the document's master components in document order;
 /// other categories show their own rows. Rows other than masters are sorted by name, ignoring case.
-class ControlList : public QWidget {
+class ControlList final : public QWidget {
     Q_OBJECT
 
 public:

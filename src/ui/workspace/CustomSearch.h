@@ -14,7 +14,7 @@ class QStandardItemModel;
 /// kind from the matching rows of the component library.
 ///
 /// Every change of the text filters again, so that erasing it always brings every kind back.
-class CustomSearch : public WorkspacePopup {
+class CustomSearch final : public WorkspacePopup {
     Q_OBJECT
 
 public:

@@ -13,7 +13,7 @@ class QLineEdit;
 /// The bar across the top of the editing workspace: File menu, Undo and Redo, the document's name (renamed
 /// in place by its owner), sketch mode, the component search, the View menu and Preview. It holds the open
 /// document's name and opens the three pop-ups that hang below it.
-class MainMenu : public QWidget {
+class MainMenu final : public QWidget {
     Q_OBJECT
 
 public:

@@ -25,7 +25,7 @@ enum class FileCommand;
 ///
 /// Side panels slide in and out over 300 ms; without the edit right every request to show one hides it. The
 /// canvas, the gesture help, the edit toolbar and the properties panel come from the layers that build them.
-class NormalView : public QWidget, public FullScreenView {
+class NormalView final : public QWidget, public FullScreenView {
     Q_OBJECT
 
 public:

@@ -20,7 +20,7 @@ class WorkspaceCanvas;
 /// Rows follow the document only through `updateDataProvider`; the highlighted row follows the canvas through
 /// `setSelectedIndex`. Delete and rename keep the screen's id from the moment they start and do nothing when
 /// a collaborator removed that screen meanwhile.
-class PageList : public QWidget {
+class PageList final : public QWidget {
     Q_OBJECT
 
 public:

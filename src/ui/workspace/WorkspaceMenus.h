@@ -12,7 +12,7 @@ enum class FileCommand { New, Save, SaveAs, SaveOnline, Share, PurgeRevisions, I
 
 /// The File menu: one labelled row per document command that the open document and the user's rights allow.
 /// A press first announces `listClosed`, then `command`.
-class FileMenu : public WorkspacePopup {
+class FileMenu final : public WorkspacePopup {
     Q_OBJECT
 
 public:
@@ -41,7 +41,7 @@ private:
 
 /// The View menu: toggles that show or hide the parts of the workspace and the canvas's aids. Each row reads
 /// its state when the menu is built; a tap flips it, acts and closes the menu.
-class MainMenuViewHide : public WorkspacePopup {
+class MainMenuViewHide final : public WorkspacePopup {
     Q_OBJECT
 
 public:
