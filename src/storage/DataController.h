@@ -47,6 +47,8 @@ class ServerNetwork final {
 public:
     static ServerNetwork& instance() { return Services::current().get<ServerNetwork>(); }
     ~ServerNetwork();
+    ServerNetwork(const ServerNetwork&) = delete;
+    ServerNetwork& operator=(const ServerNetwork&) = delete;
 
     QNetworkAccessManager& manager();
     /// How long a request may go without any transfer before it counts as failed.
