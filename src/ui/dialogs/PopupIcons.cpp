@@ -68,7 +68,7 @@ PopupIcons::PopupIcons(QWidget* parent)
     ddlSize->setRowCount(int(std::size(kSizes)));
     QVariantList sizes;
     for (const Size& size : kSizes)
-        sizes.append(QVariantMap{{QStringLiteral("label"), tr(size.label)}});
+        sizes.append(tr(size.label));
     ddlSize->setDataProvider(sizes);
     ddlSize->setSelectedIndex(kMediumRow);
 
