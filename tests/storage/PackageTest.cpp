@@ -23,13 +23,6 @@
 
 namespace {
 
-/// An unoptimised build, and one under the sanitizers, runs several times slower: its bounds of time are longer.
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-constexpr int kSlowBuildFactor = 5;
-#else
-constexpr int kSlowBuildFactor = 1;
-#endif
-
 /// Runs a checking tool when the machine has it; nothing to check otherwise.
 void expectToolAccepts(const QString& tool, const QStringList& arguments)
 {
@@ -205,7 +198,7 @@ TEST_F(PackageTest, AScreenOfAHundredThousandAttributesIsRefusedAtOnceAndSaysWhe
     QElapsedTimer clock;
     clock.start();
     const OpenResult result = open(file);
-    EXPECT_LT(clock.elapsed(), 2000 * kSlowBuildFactor);
+    EXPECT_LT(clock.elapsed(), 2000 * TestSupport::kSlowBuildFactor);
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(result.msg, AIRWebConstants::STR_PACKAGE_MALFORMED);
     EXPECT_EQ(result.errorText, u"content.xml, line 2: An element has more than 8192 attributes");

@@ -9,6 +9,13 @@ class QImage;
 /// Helpers every test executable shares.
 namespace TestSupport {
 
+/// An unoptimised build, and one under the sanitizers, runs several times slower: its bounds of time are longer.
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+inline constexpr int kSlowBuildFactor = 5;
+#else
+inline constexpr int kSlowBuildFactor = 1;
+#endif
+
 /// A file below tests/data.
 QString dataPath(const QString& relative);
 

@@ -2,13 +2,6 @@
 
 namespace {
 
-/// An unoptimised build, and one under the sanitizers, runs several times slower: its bounds of time are longer.
-#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
-constexpr int kSlowBuildFactor = 5;
-#else
-constexpr int kSlowBuildFactor = 1;
-#endif
-
 using DocumentsJourney = DriveJourneyTest;
 
 // Runs the real application through the driver: the documents folder holds two packages; the journey renames
@@ -63,7 +56,7 @@ TEST_F(DocumentsJourney, APackageOfAHundredThousandAttributesIsRefusedWithANotic
     const QStringList answers = output.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(answers.size(), 2) << output.toStdString();
     EXPECT_TRUE(answers[1].startsWith(u"ok ")) << output.toStdString();
-    EXPECT_LT(answers[1].mid(3).toInt(), 2000 * kSlowBuildFactor) << output.toStdString();
+    EXPECT_LT(answers[1].mid(3).toInt(), 2000 * TestSupport::kSlowBuildFactor) << output.toStdString();
 }
 
 } // namespace
