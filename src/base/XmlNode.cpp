@@ -446,7 +446,7 @@ bool XmlNode::sameContentAs(const XmlNode& other) const
         if (a.d->type != b.d->type || a.d->name != b.d->name || a.d->value != b.d->value
             || a.d->attributes != b.d->attributes || a.d->children.size() != b.d->children.size())
             return false;
-        for (int i = 0; i < a.d->children.size(); ++i)
+        for (qsizetype i = 0; i < a.d->children.size(); ++i)
             stack.append({a.d->children[i], b.d->children[i]});
     }
     return true;

@@ -266,7 +266,7 @@ QString DocumentChangeSet::literal(const QString& text)
         return u'\'' + text + u'\'';
     QStringList parts;
     const QStringList pieces = text.split(quote);
-    for (int i = 0; i < pieces.size(); ++i) {
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0)
             parts.append(QStringLiteral("'\"'"));
         if (!pieces[i].isEmpty())
@@ -329,7 +329,7 @@ void addCopyRecord(XmlNode& copyList, const XmlNode& entry)
     }
     const QString path = entry.attribute(u"path");
     const QString common = entry.attribute(u"common");
-    const int lastSlash = common.lastIndexOf(u'/');
+    const qsizetype lastSlash = common.lastIndexOf(u'/');
     XmlNode file = XmlNode::element(QStringLiteral("file"));
     file.setAttribute(QStringLiteral("relativePath"), QStringLiteral("Pictures"));
     file.setAttribute(QStringLiteral("fileName"), path.section(u'/', 1, 1));

@@ -231,7 +231,7 @@ void PdfWriter::multiLineCell(double x, double y, double width, double lineHeigh
         }
         // A single word wider than the cell is broken where it reaches the edge.
         while (d->widthOf(font, size, line) > width && line.size() > 1) {
-            int fits = line.size() - 1;
+            qsizetype fits = line.size() - 1;
             while (fits > 1 && d->widthOf(font, size, line.left(fits)) > width)
                 --fits;
             lines << line.left(fits);
