@@ -332,6 +332,16 @@ TEST_F(PanelReactions, EveryEditorOfEveryKindUndoesExactlyAndReplaysTheSame)
 
 namespace {
 
+/// What the scene of the view shows of the place, on a ground of the colour.
+QImage pictureOfPlace(const UIComponent& view, const QRectF& place, const QColor& ground)
+{
+    QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(ground);
+    QPainter painter(&picture);
+    view.scene()->render(&painter, QRectF(QPointF(0, 0), place.size()), place);
+    return picture;
+}
+
 /// The control "c" as the canvas draws it, without the selection frame.
 QImage pictureOfControl()
 {
@@ -343,11 +353,7 @@ QImage pictureOfControl()
         return {};
     // The control's own box, whatever its children reach out to.
     const QRectF place = view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).adjusted(-4, -4, 4, 4);
-    QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    view->scene()->render(&painter, QRectF(QPointF(0, 0), place.size()), place);
-    return picture;
+    return pictureOfPlace(*view, place, Qt::white);
 }
 
 } // namespace
@@ -540,12 +546,7 @@ QImage pictureOfScreen()
     const UIComponent* screen = editor.pageView();
     if (!screen || !screen->scene())
         return {};
-    const QRectF place(screen->scenePos(), QSizeF(400, 300));
-    QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
-    screen->scene()->render(&painter, QRectF(QPointF(0, 0), place.size()), place);
-    return picture;
+    return pictureOfPlace(*screen, QRectF(screen->scenePos(), QSizeF(400, 300)), Qt::black);
 }
 
 } // namespace
