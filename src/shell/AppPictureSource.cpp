@@ -36,7 +36,7 @@ AppPictureSource::AppPictureSource()
 
 AppPictureSource::~AppPictureSource()
 {
-    delete network;
+    delete network.data();
 }
 
 EmbeddedPictureRef AppPictureSource::findEmbeddedPicture(const QString& name) const
