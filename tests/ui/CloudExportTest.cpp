@@ -21,6 +21,10 @@
 
 namespace {
 
+// The stand-in answers at once; a loaded host may still take seconds to export and upload, and a wait ends as soon
+// as its condition holds.
+constexpr int kWaitMs = 30000;
+
 /// A document of one screen with a button, the export dialog over it, and the cloud stand-in configured.
 class CloudExport : public ControlFixture, public CloudStandinFixture {
 protected:
@@ -42,10 +46,10 @@ protected:
         hop.setBrowser([](const QUrl&) { return true; });
         QSignalSpy login(&hop, &CloudHop::loginComplete);
         hop.init(settings.boxNetKey, settings.dropBoxKey, settings.dropBoxSecret);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !requestLog().isEmpty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !requestLog().isEmpty(); }, kWaitMs));
         control(QStringLiteral("authorize"));
         hop.applicationActivated();
-        ASSERT_TRUE(login.wait(10000));
+        ASSERT_TRUE(login.wait(kWaitMs));
         ASSERT_EQ(login.last().at(0).toString(), ManageConstants::STR_SUCCESS);
     }
 
@@ -60,7 +64,7 @@ protected:
     bool waitForListing() const
     {
         return QTest::qWaitFor(
-            [this] { return !pane()->findChild<QLabel*>(QStringLiteral("lblLoading"))->isVisibleTo(pane()); }, 10000);
+            [this] { return !pane()->findChild<QLabel*>(QStringLiteral("lblLoading"))->isVisibleTo(pane()); }, kWaitMs);
     }
     QWidget* backButton() const { return pane()->findChild<QWidget*>(QStringLiteral("btnBack")); }
     QWidget* authenticateButton() const { return pane()->findChild<QWidget*>(QStringLiteral("btnAuthenticate")); }
@@ -93,7 +97,7 @@ TEST_F(CloudExport, ExportBeforeTheSignInAsksForItAndSwitchingBackStartsANewSign
     ASSERT_TRUE(writeConfig(config.filePath(QStringLiteral("config.xml"))));
     BrowserStandIn browser;
     chooseDestination(u"Box.net"_qs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.opened.size() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.opened.size() == 1; }, kWaitMs));
     EXPECT_TRUE(authenticateButton()->isVisibleTo(pane()));
     dialog->exportDocument();
     EXPECT_EQ(shell.alerts, QStringList{u"boxnetauthenticate"_qs});
@@ -101,7 +105,7 @@ TEST_F(CloudExport, ExportBeforeTheSignInAsksForItAndSwitchingBackStartsANewSign
 
     chooseDestination(u"My Documents"_qs);
     chooseDestination(u"Box.net"_qs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.opened.size() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.opened.size() == 2; }, kWaitMs));
     EXPECT_NE(browser.opened.at(0), browser.opened.at(1)) << "a new client asks for a new ticket";
 }
 
@@ -126,7 +130,7 @@ TEST_F(CloudExport, BrowsesTheFoldersAndUploadsTheExportIntoTheOneShown)
 
     QSignalSpy finished(dialog, &PopupExport::exportFinished);
     dialog->exportDocument();
-    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_TRUE(finished.wait(kWaitMs));
     EXPECT_TRUE(finished.first().at(0).toBool());
     EXPECT_EQ(
         shell.busyMessages, (QStringList{u"Exporting files for Box.net..."_qs, u"Uploading files to Box.net..."_qs}));
