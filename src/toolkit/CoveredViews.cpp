@@ -216,6 +216,10 @@ private:
     void rebuild(const UIComponent& stack);
     static std::optional<Cells> cellsOf(const QRectF& bounds);
     static quint64 key(int x, int y) { return (quint64(quint32(x)) << 32) | quint32(y); }
+    /// Adds to `into` the views filed under `cells`.
+    void addFiled(const Cells& cells, std::vector<int>& into) const;
+    /// Adds the views filed everywhere to `into`, and leaves each view in it once, in order.
+    void finishCandidates(std::vector<int>& into) const;
     void place(int index);
     void unplace(int index);
     /// Counts the overlaps of the view at `index` with those placed, by `step` (1 when it is placed, -1 when it
@@ -249,6 +253,24 @@ std::optional<StackViews::Cells> StackViews::cellsOf(const QRectF& bounds)
     return Cells(from, to);
 }
 
+void StackViews::addFiled(const Cells& cells, std::vector<int>& into) const
+{
+    for (int x = cells.first.x(); x <= cells.second.x(); ++x) {
+        for (int y = cells.first.y(); y <= cells.second.y(); ++y) {
+            const auto cell = grid.find(key(x, y));
+            if (cell != grid.end())
+                into.insert(into.end(), cell->second.begin(), cell->second.end());
+        }
+    }
+}
+
+void StackViews::finishCandidates(std::vector<int>& into) const
+{
+    into.insert(into.end(), everywhere.begin(), everywhere.end());
+    std::sort(into.begin(), into.end());
+    into.erase(std::unique(into.begin(), into.end()), into.end());
+}
+
 void StackViews::countOverlaps(int index, int step)
 {
     const QRectF& bounds = list[size_t(index)].bounds;
@@ -258,16 +280,8 @@ void StackViews::countOverlaps(int index, int step)
         nearby.resize(list.size());
         std::iota(nearby.begin(), nearby.end(), 0);
     } else {
-        for (int x = cells->first.x(); x <= cells->second.x(); ++x) {
-            for (int y = cells->first.y(); y <= cells->second.y(); ++y) {
-                const auto cell = grid.find(key(x, y));
-                if (cell != grid.end())
-                    nearby.insert(nearby.end(), cell->second.begin(), cell->second.end());
-            }
-        }
-        nearby.insert(nearby.end(), everywhere.begin(), everywhere.end());
-        std::sort(nearby.begin(), nearby.end());
-        nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+        addFiled(*cells, nearby);
+        finishCandidates(nearby);
     }
     for (const int other : nearby) {
         // Only those placed count: a view is counted against the others as it is placed, and after it is taken out.
@@ -381,17 +395,9 @@ void StackViews::meeting(const std::vector<QRectF>& rects, std::vector<int>& fou
             std::iota(found.begin(), found.end(), 0);
             return;
         }
-        for (int x = cells->first.x(); x <= cells->second.x(); ++x) {
-            for (int y = cells->first.y(); y <= cells->second.y(); ++y) {
-                const auto cell = grid.find(key(x, y));
-                if (cell != grid.end())
-                    found.insert(found.end(), cell->second.begin(), cell->second.end());
-            }
-        }
+        addFiled(*cells, found);
     }
-    found.insert(found.end(), everywhere.begin(), everywhere.end());
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
+    finishCandidates(found);
 }
 
 StackViews* stackViews(const UIComponent* stack)

@@ -32,15 +32,14 @@ constexpr PlacedControl kStackedControls[] = {
     {"c8", "Button", {250, 200, 150, 80}},
 };
 
-/// A screen whose controls lie several deep: a paint passes over those that opaque ones above cover whole, and
-/// must give the very pixels that drawing all of them gives, whatever changed since the last paint.
-class CoveredControls : public DocumentEditing {
+/// A screen open in the editor whose canvas is taken with the covering pass on or off.
+class CoveringCanvas : public DocumentEditing {
 protected:
-    CoveredControls()
-        : DocumentEditing(screenOf(kStackedControls))
+    explicit CoveringCanvas(std::span<const PlacedControl> controls)
+        : DocumentEditing(screenOf(controls))
     {
     }
-    ~CoveredControls() override { CoveredViews::setEnabled(true); }
+    ~CoveringCanvas() override { CoveredViews::setEnabled(true); }
 
     QImage canvas(bool covering)
     {
@@ -49,6 +48,17 @@ protected:
         CoveredViews::setEnabled(true);
         return image;
     }
+};
+
+/// A screen whose controls lie several deep: a paint passes over those that opaque ones above cover whole, and
+/// must give the very pixels that drawing all of them gives, whatever changed since the last paint.
+class CoveredControls : public CoveringCanvas {
+protected:
+    CoveredControls()
+        : CoveringCanvas(kStackedControls)
+    {
+    }
+
     static void layer(const char* id, const char* how, const char* index)
     {
         run<LayerChangeOperation>(0, QStringList{QString::fromLatin1(id)},
@@ -224,20 +234,11 @@ constexpr PlacedControl kSideBySide[] = {
     {"big", "Button", {300, 40, 240, 160}},
 };
 
-class ControlsSideBySide : public DocumentEditing {
+class ControlsSideBySide : public CoveringCanvas {
 protected:
     ControlsSideBySide()
-        : DocumentEditing(screenOf(kSideBySide))
+        : CoveringCanvas(kSideBySide)
     {
-    }
-    ~ControlsSideBySide() override { CoveredViews::setEnabled(true); }
-
-    QImage canvas(bool covering)
-    {
-        CoveredViews::setEnabled(covering);
-        const QImage image = surface()->grab().toImage();
-        CoveredViews::setEnabled(true);
-        return image;
     }
 };
 
