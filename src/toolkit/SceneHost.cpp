@@ -1,11 +1,13 @@
 #include "toolkit/SceneHost.h"
 
 #include "toolkit/CoveredViews.h"
+#include "toolkit/PictureSurfaces.h"
 #include "toolkit/UIScene.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QScrollBar>
@@ -102,6 +104,53 @@ std::optional<QImage> windowPixels(QGraphicsView& view, QPointF& at)
     pixels.setDevicePixelRatio(ratio);
     at = QPointF(area.topLeft()) / ratio - origin;
     return pixels;
+}
+
+/// Holds back the window's repaints while it lives and asks for one afterwards where one was held: the scene hands
+/// what it gathered to the window at once, which would paint the window again from inside a paint of it.
+class HeldRepaints final : public QObject {
+public:
+    explicit HeldRepaints(QWidget* windowIn)
+        : window(windowIn)
+    {
+        window->installEventFilter(this);
+    }
+    ~HeldRepaints() override
+    {
+        window->removeEventFilter(this);
+        if (held)
+            QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+    HeldRepaints(const HeldRepaints&) = delete;
+    HeldRepaints& operator=(const HeldRepaints&) = delete;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window || event->type() != QEvent::UpdateRequest)
+            return false;
+        held = true;
+        return true;
+    }
+
+private:
+    QWidget* window;
+    bool held = false;
+};
+
+/// Has the scene tell its items' pictures now what changed below them. It tells them in a call that it queues to
+/// itself, which reaches the event loop ahead of the window's paint but not ahead of a paint asked for at once (a
+/// grab, a render). False where the scene cannot be asked: its pictures are then only those it keeps itself.
+bool tellChanges(QGraphicsScene& scene, QWidget* window)
+{
+    static const QMetaMethod tell = [] {
+        const QMetaObject& meta = QGraphicsScene::staticMetaObject;
+        const int index = meta.indexOfMethod("_q_processDirtyItems()");
+        return index < 0 ? QMetaMethod() : meta.method(index);
+    }();
+    if (!tell.isValid())
+        return false;
+    const HeldRepaints held(window);
+    return tell.invoke(&scene, Qt::DirectConnection);
 }
 
 /// The same where the viewport starts on a whole device pixel and covers whole ones, and so the pixels are those of
@@ -277,8 +326,56 @@ void SceneHost::endPinch()
 
 void SceneHost::paintScene(QPaintEvent* event)
 {
+    watchWindow();
+    // In a repaint of the window, the scene has told the pictures of every change below them, and tells them of
+    // the next: the pictures that the paint's own pass makes serve until then. Any other paint (a grab, a render)
+    // may come before the scene tells of a change, and draws the pictures that the scene keeps itself; so does a
+    // paint at a fractional pixel ratio, where a part at a fraction of a device pixel came out a device column
+    // apart from the scene's own picture of it.
+    const double ratio = viewport()->devicePixelRatioF();
+    std::optional<PictureSurfaces> surfaces;
+    if (changesTold && ratio == std::round(ratio))
+        surfaces.emplace();
     const CoveredViews covered(*this, event->region());
     QGraphicsView::paintEvent(event);
+}
+
+void SceneHost::watchWindow()
+{
+    QWidget* shownIn = isWindow() ? nullptr : window();
+    if (shownIn == watchedWindow)
+        return;
+    if (watchedWindow)
+        watchedWindow->removeEventFilter(this);
+    watchedWindow = shownIn;
+    if (watchedWindow)
+        watchedWindow->installEventFilter(this);
+}
+
+bool SceneHost::tellChangesBeforeRepaint()
+{
+    return !changesTold && scene() && viewport()->isVisible() && tellChanges(*scene(), window());
+}
+
+bool SceneHost::event(QEvent* event)
+{
+    if (event->type() != QEvent::UpdateRequest || !isWindow() || !tellChangesBeforeRepaint())
+        return QGraphicsView::event(event);
+    changesTold = true;
+    const bool handled = QGraphicsView::event(event);
+    changesTold = false;
+    return handled;
+}
+
+bool SceneHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != watchedWindow || event->type() != QEvent::UpdateRequest || !tellChangesBeforeRepaint())
+        return QGraphicsView::eventFilter(watched, event);
+    // The repaint itself, the scene's changes told.
+    changesTold = true;
+    QCoreApplication::sendEvent(watched, event);
+    changesTold = false;
+    return true;
 }
 
 void SceneHost::paintEvent(QPaintEvent* event)

@@ -3,6 +3,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPixmap>
+#include <QPointer>
 #include <QPointF>
 #include <QTimer>
 
@@ -59,6 +60,7 @@ protected:
     /// Whether two fingers moved together move the view.
     virtual bool mayPan() const { return true; }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
@@ -74,6 +76,12 @@ private:
     bool followFingers(const QTouchEvent& touch);
     void liftFingers();
     void paintScene(QPaintEvent* event);
+    /// Watches the window that shows the view for its repaints: before each, the scene tells its items' pictures
+    /// what changed below them (`changesTold` while the repaint lasts).
+    void watchWindow();
+    /// Whether the scene was asked, and told its pictures what changed, ahead of a repaint of the window.
+    bool tellChangesBeforeRepaint();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     double zoomFactor = 1;
     double minZoom = 0.1;
@@ -95,4 +103,6 @@ private:
     };
     std::optional<Fingers> fingers;
     QTimer wheelPinchEnd;
+    QPointer<QWidget> watchedWindow;
+    bool changesTold = false;
 };

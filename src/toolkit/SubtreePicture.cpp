@@ -2,13 +2,17 @@
 
 #include "toolkit/CoveredViews.h"
 #include "toolkit/PaintBands.h"
+#include "toolkit/PictureSurfaces.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -119,8 +123,9 @@ void SubtreePicture::draw(QPainter* painter)
     const QTransform device = painter->worldTransform();
     const QRectF bounds = device.mapRect(sourceBoundingRect(Qt::LogicalCoordinates));
     const QPaintDevice* surface = painter->device();
-    if (device.type() > QTransform::TxScale || bounds.width() > surface->width() || bounds.height() > surface->height()
-        || !fitsInPixels(bounds) || drawsDirectly()) {
+    const QRect surfaceRect(0, 0, surface->width(), surface->height());
+    if (device.type() > QTransform::TxScale || bounds.width() > surfaceRect.width()
+        || bounds.height() > surfaceRect.height() || !fitsInPixels(bounds) || drawsDirectly()) {
         drop();
         drawSource(painter);
         return;
@@ -129,21 +134,20 @@ void SubtreePicture::draw(QPainter* painter)
     const QPointF fraction = QPointF(device.dx(), device.dy()) - QPointF(pixels.topLeft());
     QPixmap picture;
     QPoint at = pixels.topLeft();
-    if (!QPixmapCache::find(key, &picture) || device.m11() != madeScale.x() || device.m22() != madeScale.y()
+    // The scene's own picture holds the item at its own opacity, which the painter would apply once more; a faded
+    // item fades as one from a picture of its own.
+    const bool wholeOnSurface = surfaceRect.contains(pixels) && item->opacity() >= 1;
+    if (wholeOnSurface && (!PictureSurfaces::isActive())) {
+        // Outside a repaint of the window, the scene may not yet have told of a change below: the scene's own
+        // picture serves, which it keeps exactly as long as nothing below changes. In a repaint the pass below
+        // makes the picture, at a fraction of the cost: the scene's each begin a painter and a raster engine.
+        picture = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);
+    } else if (!QPixmapCache::find(key, &picture) || device.m11() != madeScale.x() || device.m22() != madeScale.y()
         || !samePlace(fraction, madeFraction)
         || devicePixels(pixels.size(), surface->devicePixelRatio()) != picture.size()) {
-        drop();
-        // The scene's own picture holds the item at its own opacity, which the painter would apply once more; a
-        // faded item fades as one from a picture of its own.
-        if (QRect(0, 0, surface->width(), surface->height()).contains(pixels) && item->opacity() >= 1) {
-            // Whole on the surface, the scene's own picture serves, which it keeps exactly as long as nothing
-            // below changes.
-            picture = sourcePixmap(Qt::DeviceCoordinates, &at, QGraphicsEffect::NoPad);
-        } else {
-            picture = make(painter, device, pixels);
-            madeScale = QPointF(device.m11(), device.m22());
-            madeFraction = fraction;
-        }
+        picture = make(painter, device, pixels);
+        madeScale = QPointF(device.m11(), device.m22());
+        madeFraction = fraction;
     }
     if (picture.isNull())
         return;
@@ -221,14 +225,12 @@ QPixmap SubtreePicture::make(const QPainter* painter, const QTransform& device, 
         return {};
     // As many pixels as the surface gives the control: on a surface of dense pixels, several a point.
     const double ratio = painter->device()->devicePixelRatio();
-    QPixmap picture(devicePixels(pixels.size(), ratio));
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    {
-        QPainter into(&picture);
-        into.setRenderHints(painter->renderHints());
-        paintTree(item, into, device * QTransform::fromTranslate(-pixels.left(), -pixels.top()), 1);
-    }
+    Pass pass;
+    pass.shift = QTransform::fromTranslate(-pixels.left(), -pixels.top());
+    pass.view = viewTransform(*item, *painter);
+    const QTransform placed = device * pass.shift;
+    QPixmap picture = PictureSurfaces::draw(devicePixels(pixels.size(), ratio), ratio, painter->renderHints(),
+        [&](QPainter& into) { paintTree(item, into, placed, 1, pass); });
     key = QPixmapCache::insert(picture);
     return picture;
 }
@@ -249,12 +251,35 @@ bool SubtreePicture::stacksBehind(const QGraphicsItem* child)
         || (child->zValue() < 0 && parent && (parent->flags() & QGraphicsItem::ItemNegativeZStacksBehindParent));
 }
 
-void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTransform& transform, double opacity)
+QTransform SubtreePicture::Pass::transformOf(
+    const QGraphicsItem& child, const QGraphicsItem& parent, const QTransform& parentTransform) const
 {
+    return view ? child.deviceTransform(*view) * shift : child.itemTransform(&parent) * parentTransform;
+}
+
+std::optional<QTransform> SubtreePicture::viewTransform(const QGraphicsItem& at, const QPainter& painter)
+{
+    if (!at.scene())
+        return std::nullopt;
+    const QList<QGraphicsView*> views = at.scene()->views();
+    for (const QGraphicsView* view : views) {
+        if (view->viewport() == painter.device())
+            return view->viewportTransform();
+    }
+    return std::nullopt;
+}
+
+void SubtreePicture::paintTree(
+    QGraphicsItem* at, QPainter& painter, const QTransform& transform, double opacity, Pass& pass)
+{
+    QStyleOptionGraphicsItem& option = pass.option;
     const QList<QGraphicsItem*> children = at->childItems();
     const double passedOn = (at->flags() & QGraphicsItem::ItemDoesntPropagateOpacityToChildren) ? 1 : opacity;
-    painter.save();
-    if (at->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+    // Each item's own drawing is saved and restored around it, as the scene does; beyond that only a clip of the
+    // children is the walk's to set back. A save costs more than most of a small control's drawing.
+    const bool clipsChildren = at->flags() & QGraphicsItem::ItemClipsChildrenToShape;
+    if (clipsChildren) {
+        painter.save();
         painter.setWorldTransform(transform);
         painter.setClipPath(at->shape(), Qt::IntersectClip);
     }
@@ -262,7 +287,7 @@ void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTran
         const double own = (child->flags() & QGraphicsItem::ItemIgnoresParentOpacity) ? child->opacity()
                                                                                       : passedOn * child->opacity();
         if (child->isVisible() && own > 0.001)
-            paintTree(child, painter, child->itemTransform(at) * transform, own);
+            paintTree(child, painter, pass.transformOf(*child, *at, transform), own, pass);
     };
     for (QGraphicsItem* child : children) {
         if (stacksBehind(child))
@@ -274,7 +299,6 @@ void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTran
         painter.setOpacity(opacity);
         if (at->flags() & QGraphicsItem::ItemClipsToShape)
             painter.setClipPath(at->shape(), Qt::IntersectClip);
-        QStyleOptionGraphicsItem option;
         option.state = at->isEnabled() ? QStyle::State_Enabled : QStyle::State_None;
         option.exposedRect = at->boundingRect();
         option.rect = option.exposedRect.toRect();
@@ -285,5 +309,6 @@ void SubtreePicture::paintTree(QGraphicsItem* at, QPainter& painter, const QTran
         if (!stacksBehind(child))
             paintChild(child);
     }
-    painter.restore();
+    if (clipsChildren)
+        painter.restore();
 }

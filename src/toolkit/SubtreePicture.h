@@ -4,18 +4,19 @@
 #include <QPixmapCache>
 #include <QPointF>
 #include <QRectF>
+#include <QStyleOptionGraphicsItem>
 #include <QTransform>
 
 #include <optional>
 
 class QGraphicsItem;
 
-/// Draws its item and the item's children from one picture in device pixels. Where the surface's edge cuts
-/// through the item, the scene would cut its picture too and draw it again at every step of a pan; there the
-/// picture is made by a pass of its own over the item and its children, whole, and serves until anything below
-/// changes (the scene says so), the zoom changes or the item moves by a fraction of a pixel. Elsewhere the
-/// scene's picture serves. An item larger than the surface, or one with an effect of its own below, is drawn
-/// directly.
+/// Draws its item and the item's children from one picture in device pixels. In a paint of a shown view
+/// (`PictureSurfaces`), and wherever the surface's edge cuts through the item (the scene would cut its picture too
+/// and draw it again at every step of a pan), the picture is made by a pass of its own over the item and its
+/// children, whole, and serves until anything below changes (the scene says so), the zoom changes or the item moves
+/// by a fraction of a pixel. Elsewhere the scene's picture serves. An item larger than the surface, or one with an
+/// effect of its own below, is drawn directly.
 class SubtreePicture final : public QGraphicsEffect {
 public:
     explicit SubtreePicture(QGraphicsItem* itemIn);
@@ -43,9 +44,26 @@ private:
     /// Whether the pass below can draw everything under `at` as the scene would: no effect of its own below.
     static bool drawnByOwnPass(const QGraphicsItem* at);
     static bool stacksBehind(const QGraphicsItem* child);
+    /// What a pass over an item and the items below it shares.
+    struct Pass {
+        /// Filled again for each item.
+        QStyleOptionGraphicsItem option;
+        /// The transform of the view being painted, from the scene to its pixels, where the painter paints one.
+        std::optional<QTransform> view;
+        /// From the view's pixels to the picture's.
+        QTransform shift;
+
+        /// Where `child` of `parent`, placed by `parentTransform`, is drawn. Below a view, as the scene places its
+        /// items: the child's place in the scene, then the view's; the pixels of text placed at a fraction of one
+        /// follow its last bits.
+        QTransform transformOf(
+            const QGraphicsItem& child, const QGraphicsItem& parent, const QTransform& parentTransform) const;
+    };
+    static std::optional<QTransform> viewTransform(const QGraphicsItem& at, const QPainter& painter);
     /// Draws `at` and what is below it in stacking order, as the scene draws them. The opacity is the item's own
     /// relative to the picture's, which the scene applies when it draws the picture.
-    static void paintTree(QGraphicsItem* at, QPainter& painter, const QTransform& transform, double opacity);
+    static void paintTree(
+        QGraphicsItem* at, QPainter& painter, const QTransform& transform, double opacity, Pass& pass);
 
     QGraphicsItem* item;
     QPixmapCache::Key key;

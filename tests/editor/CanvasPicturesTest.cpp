@@ -7,6 +7,8 @@
 
 #include <QGraphicsScene>
 
+#include <optional>
+
 namespace {
 
 constexpr PlacedControl kControlsOfKinds[] = {
@@ -102,7 +104,11 @@ TEST_P(CanvasPictures, ControlsLookAsDrawnDirectlyAfterEveryKindOfEdit)
     for (const auto& [what, edit] : edits) {
         edit();
         settle();
+        // The window's repaints draw the pictures that the canvas's own pass makes; a grab draws the scene's.
+        const std::optional<QImage> window = editor().canvas()->shownPixels();
         const QImage shown = canvas();
+        ASSERT_TRUE(window) << what;
+        EXPECT_EQ(window->convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32)) << what;
         EXPECT_LE(largestDifference(shown, drawnDirectly()), 1) << what;
     }
 }
