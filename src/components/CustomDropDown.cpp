@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringListModel>
-#include <QTimer>
 
 #include <cmath>
 
@@ -174,21 +173,9 @@ void CustomDropDown::openList()
     layer->addPopup(popup, OverlayLayer::Modality::NonModal);
     if (uiList->currentIndex().isValid())
         uiList->scrollTo(uiList->currentIndex(), QAbstractItemView::PositionAtCenter);
-    layerConnections[0] = connect(layer, &OverlayLayer::pressOutside, this, [this](QWidget* pressedPopup) {
-        if (pressedPopup == uiPopup)
-            pressedOutside();
-    });
+    layerConnections[0] = layer->closeOnPressOutside(
+        popup, this, [this] { return btn->isDown(); }, [this] { setOpen(false); });
     layerConnections[1] = connect(layer, &OverlayLayer::layerResized, this, [this] { setOpen(false); });
-}
-
-void CustomDropDown::pressedOutside()
-{
-    // The press is delivered after the layer reports it; a press on this drop-down's own button is left to
-    // the button, whose tap then closes the list once.
-    QTimer::singleShot(0, this, [this] {
-        if (!btn->isDown())
-            setOpen(false);
-    });
 }
 
 void CustomDropDown::placeList()

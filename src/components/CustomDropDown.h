@@ -79,7 +79,6 @@ private:
     void closeList();
     void placeList();
     void rowTapped(int index);
-    void pressedOutside();
 
     QString strPrompt;
     bool boolOpen = false;

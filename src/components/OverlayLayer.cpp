@@ -296,6 +296,24 @@ void OverlayLayer::centre(QWidget* popup) const
     popup->move((width() - popup->width()) / 2, (height() - popup->height()) / 2);
 }
 
+QMetaObject::Connection OverlayLayer::closeOnPressOutside(
+    QWidget* popup, QObject* context, std::function<bool()> claimed, std::function<void()> close)
+{
+    // The layer reports a press before the widget under the finger sees it, so whose press it was is known
+    // only once the press has been delivered.
+    return connect(this, &OverlayLayer::pressOutside, context,
+        [popup = QPointer<QWidget>(popup), context, claimed = std::move(claimed), close = std::move(close)](
+            QWidget* pressed) {
+            if (!popup || pressed != popup)
+                return;
+            claimed();
+            QTimer::singleShot(0, context, [claimed, close] {
+                if (!claimed())
+                    close();
+            });
+        });
+}
+
 const OverlayLayer::Entry* OverlayLayer::find(const QWidget* popup) const
 {
     if (!popup)

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class OverlayBlocker;
 class OverlayPassThrough;
 class OverlayUncover;
@@ -52,6 +54,13 @@ public:
 
     /// Centres `popup` in the layer without changing its size.
     void centre(QWidget* popup) const;
+
+    /// Calls `close` after a press outside the non-modal `popup`, unless `claimed` answers that the press went to a
+    /// widget that deals with the popup itself, such as its own toggle, whose tap then closes it once. `claimed` is
+    /// asked as the press lands, so that it can forget earlier presses, and again once the press has reached the
+    /// widget under the finger. The rule holds until the connection is broken or `context` is gone.
+    QMetaObject::Connection closeOnPressOutside(
+        QWidget* popup, QObject* context, std::function<bool()> claimed, std::function<void()> close);
 
 Q_SIGNALS:
     /// A press landed in the window outside the non-modal `popup` (and was not blocked by a modal above it).

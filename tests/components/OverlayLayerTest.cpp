@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -95,6 +96,37 @@ TEST_F(LayerFixture, NonModalPopupLetsInputThroughAndHearsOfPressesOutside)
     tapAt({390, 290});
     ASSERT_EQ(outside.count(), 2);
     EXPECT_EQ(outside.at(0).at(0).value<QWidget*>(), popup);
+}
+
+TEST_F(LayerFixture, APressOutsideClosesAPopupUnlessWhatItLandedOnClaimsIt)
+{
+    // The button below plays the popup's toggle: it claims the presses it takes.
+    bool togglePressed = false;
+    QObject::connect(below, &QPushButton::pressed, [&togglePressed] { togglePressed = true; });
+    QWidget* popup = popupButton({150, 100, 100, 40})->parentWidget();
+    layer->addPopup(popup, OverlayLayer::Modality::NonModal);
+    auto context = std::make_unique<QObject>();
+    int closes = 0;
+    layer->closeOnPressOutside(
+        popup, context.get(), [&togglePressed] { return std::exchange(togglePressed, false); },
+        [&closes] { ++closes; });
+    const auto tapAndSettle = [this](QPoint pos) {
+        tapAt(pos);
+        QCoreApplication::processEvents();
+    };
+
+    tapAndSettle({160, 110});
+    EXPECT_EQ(closes, 0) << "a press inside";
+    tapAndSettle({20, 20});
+    EXPECT_EQ(closes, 0) << "the toggle claims the press once it has taken it";
+    tapAndSettle({390, 290});
+    EXPECT_EQ(closes, 1);
+    togglePressed = true;
+    tapAndSettle({390, 290});
+    EXPECT_EQ(closes, 2) << "a claim from before the press is forgotten";
+    context.reset();
+    tapAndSettle({390, 290});
+    EXPECT_EQ(closes, 2) << "the rule goes with its context";
 }
 
 TEST_F(LayerFixture, APassThroughPopupShowsOverTheOthersAndLetsEveryPressThrough)

@@ -8,7 +8,8 @@
 #include <QAbstractButton>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -129,17 +130,8 @@ void DoclistDropDown::open()
     buildRows();
     placePopup();
     layer->addPopup(popup, OverlayLayer::Modality::NonModal);
-    outsideListener = connect(layer, &OverlayLayer::pressOutside, this, [this](QWidget* target) {
-        if (target != popup)
-            return;
-        // The layer reports the press before the title sees it; a press on the title closes the list itself
-        // when it is released, so wait for the title to claim it.
-        titlePressed = false;
-        QTimer::singleShot(0, this, [this] {
-            if (!titlePressed)
-                hide();
-        });
-    });
+    outsideListener = layer->closeOnPressOutside(
+        popup, this, [this] { return std::exchange(titlePressed, false); }, [this] { hide(); });
     resizeListener = connect(layer, &OverlayLayer::layerResized, this, &DoclistDropDown::hide);
     update();
 }

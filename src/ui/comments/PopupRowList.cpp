@@ -9,7 +9,6 @@
 
 #include <QPainter>
 #include <QStringListModel>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -90,16 +89,8 @@ void PopupRowList::open(const QStringList& rows, int selectedRow, const QRect& r
     setSelected(selectedRow);
     place(QRect(rect.topLeft(), QSize(rect.width(), listHeight(int(rows.size())))), upward);
     layer->addPopup(frame, OverlayLayer::Modality::NonModal);
-    outside = connect(layer, &OverlayLayer::pressOutside, this, [this](QWidget* pressed) {
-        if (pressed != popup)
-            return;
-        // The press reaches the toggle after the layer reports it; a press on the toggle is left to its tap.
-        togglePresses->take();
-        QTimer::singleShot(0, this, [this] {
-            if (!togglePresses->take())
-                close();
-        });
-    });
+    outside = layer->closeOnPressOutside(
+        frame, this, [this] { return togglePresses->take(); }, [this] { close(); });
     if (toggle) {
         const QSignalBlocker blocker(toggle);
         toggle->setChecked(true);

@@ -15,7 +15,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -318,15 +317,12 @@ void PropertiesToolBar::openModeMenu(bool open)
         return;
     }
     layer->addPopup(menu, OverlayLayer::Modality::NonModal);
-    connect(layer, &OverlayLayer::pressOutside, menu, [this, menu](QWidget* pressed) {
-        if (pressed != menu)
-            return;
-        // A press on the toggle closes the menu through the toggle's own tap.
-        QTimer::singleShot(0, menu, [this, menu] {
-            if (menu == uiModeScreen && !button(Button::SelectionMode)->isDown())
+    layer->closeOnPressOutside(
+        menu, menu, [this] { return button(Button::SelectionMode)->isDown(); },
+        [this, menu] {
+            if (menu == uiModeScreen)
                 openModeMenu(false);
         });
-    });
     connect(layer, &OverlayLayer::layerResized, menu, [this] { openModeMenu(false); });
 }
 

@@ -15,10 +15,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -349,17 +349,8 @@ void ShareMoreOptions::setOpen(bool open)
     connect(panel, &ShareOptions::closed, this, [this] { setOpen(false); });
     dropDown = panel;
     layer->addPopup(panel, OverlayLayer::Modality::NonModal);
-    outsideListener = connect(layer, &OverlayLayer::pressOutside, this, [this](QWidget* target) {
-        if (target != dropDown)
-            return;
-        // The layer reports the press before this control sees it; a press on the control closes the list
-        // itself when released, so wait for the control to claim it.
-        pressedSelf = false;
-        QTimer::singleShot(0, this, [this] {
-            if (!pressedSelf)
-                setOpen(false);
-        });
-    });
+    outsideListener = layer->closeOnPressOutside(
+        panel, this, [this] { return std::exchange(pressedSelf, false); }, [this] { setOpen(false); });
     update();
 }
 

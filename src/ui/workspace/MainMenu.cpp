@@ -20,7 +20,6 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTimer>
 
 #include <utility>
 
@@ -201,19 +200,16 @@ void MainMenu::addPopup(QWidget* popup, AppSkinButton* toggle)
     }
     popup->setParent(layer);
     layer->addPopup(popup, OverlayLayer::Modality::NonModal);
-    connect(layer, &OverlayLayer::pressOutside, popup, [this, popup, toggle](QWidget* pressed) {
-        if (pressed != popup)
-            return;
-        QTimer::singleShot(0, popup, [this, popup, toggle] {
-            if (toggle->isDown() || (uiSearch && popup != uiSearch && uiSearch->underMouse()))
-                return;
-            if (popup == uiFileMenu)
-                openFileMenu(false);
-            else if (popup == uiViewHideMenu)
-                openViewMenu(false);
-            else if (popup == uiSearch)
-                openSearch(false);
-        });
+    const auto claimed = [this, popup, toggle] {
+        return toggle->isDown() || (uiSearch && popup != uiSearch && uiSearch->underMouse());
+    };
+    layer->closeOnPressOutside(popup, popup, claimed, [this, popup] {
+        if (popup == uiFileMenu)
+            openFileMenu(false);
+        else if (popup == uiViewHideMenu)
+            openViewMenu(false);
+        else if (popup == uiSearch)
+            openSearch(false);
     });
 }
 
