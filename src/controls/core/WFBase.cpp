@@ -9,7 +9,6 @@
 #include "skinning/BaseSkins.h"
 #include "skinning/LabelEditorHook.h"
 #include "skinning/SkinUtil.h"
-#include "skinning/ThemePiece.h"
 #include "toolkit/UIScene.h"
 #include "toolkit/UISkin.h"
 
@@ -28,7 +27,6 @@ const QString kAdvanced = u"advancedproperties"_qs;
 const QString kData = u"data"_qs;
 const QString kGroupControls = u"groupcontrols"_qs;
 const QString kMasterControls = u"masterControls"_qs;
-constexpr double kMarker = WFConstants::INT_COMMENT_DISPLAY_ICON_SIZE;
 
 /// The `label` items of an element's `data`.
 QList<XmlNode> actionItems(const XmlNode& element)
@@ -425,10 +423,7 @@ void WFBase::skinAttached()
 
 void WFBase::skinDetaching()
 {
-    if (commentMarker)
-        delete commentMarker.data();
-    if (actionMarker)
-        delete actionMarker.data();
+    markers.clear();
     SkinnableComponent::skinDetaching();
 }
 
@@ -442,7 +437,7 @@ void WFBase::styleChanged(const QString& name)
 void WFBase::updateDisplayList(double width, double height)
 {
     SkinnableComponent::updateDisplayList(width, height);
-    placeMarkers();
+    markers.place();
 }
 
 // Mode, taps and markers.
@@ -474,12 +469,7 @@ void WFBase::setMode(const QString& value)
         });
         setMouseEnabled(true);
         setMouseChildren(false);
-        if (commentMarker) {
-            commentMarker->removeAllItems();
-            delete commentMarker.data();
-        }
-        if (actionMarker)
-            delete actionMarker.data();
+        markers.clear();
     }
     if (previous != value)
         modeChanged(previous, value);
@@ -567,68 +557,16 @@ void WFBase::onTap(UIEvent& event)
 void WFBase::setXmlComment(const XmlNode& thread)
 {
     commentThread = thread;
-    if (thread) {
-        if (!commentMarker && skin()) {
-            commentMarker = new WFCommentIndicator(markerHolder());
-            commentMarker->setStrID(thread.attribute(u"refID"));
-            commentMarker->setPos(-kMarker, -kMarker);
-        } else if (commentMarker) {
-            commentMarker->setStrID(thread.attribute(u"refID"));
-            commentMarker->show();
-        }
-    } else if (commentMarker && skin()) {
-        commentMarker->removeAllItems();
-        delete commentMarker.data();
-    }
-    updateActionMarker();
+    if (thread)
+        markers.showComment(thread.attribute(u"refID"));
+    else
+        markers.removeComment();
 }
 
 void WFBase::setIsEventIconVisible(bool value)
 {
     boolEventIconVisible = value;
-    if (value && boolHasEvents) {
-        if (!actionMarker && skin()) {
-            actionMarker = new UIComponent(markerHolder());
-            actionMarker->setTouchable(false);
-            actionMarker->setSize(kMarker, kMarker);
-            actionMarker->setPos(-kMarker, -kMarker);
-            auto* picture = new ThemePiece(u"preview_event"_qs, actionMarker);
-            picture->setEdges(0, 0, 0, 0);
-        }
-        if (actionMarker)
-            actionMarker->show();
-    } else if (actionMarker && skin()) {
-        delete actionMarker.data();
-    }
-    updateActionMarker();
-}
-
-QGraphicsItem* WFBase::markerHolder()
-{
-    // The markers stand above and left of the control: a skin that clips what it holds would hide them. The
-    // skin lies over the whole view, so they keep their place in the view itself.
-    if (skin() && skin()->flags() & QGraphicsItem::ItemClipsChildrenToShape)
-        return this;
-    return skin();
-}
-
-void WFBase::updateActionMarker()
-{
-    // The next layout pass places the markers beside each other.
-    invalidateDisplayList();
-    if (!actionMarker)
-        return;
-    const bool besideComment = commentMarker && commentMarker->isVisible();
-    actionMarker->setX(besideComment ? commentMarker->x() - 18 : -kMarker);
-}
-
-void WFBase::placeMarkers()
-{
-    const bool comment = commentMarker && commentMarker->isVisible();
-    if (comment)
-        commentMarker->setPos(-32, -kMarker);
-    if (actionMarker && actionMarker->isVisible())
-        actionMarker->setPos((comment ? commentMarker->x() : 0) - 32, -kMarker);
+    markers.setActionShown(value && boolHasEvents);
 }
 
 // State copies and clean-up.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/core/ControlMarkers.h"
 #include "controls/core/IWFControl.h"
 #include "model/actions/ActionUtil.h"
 #include "toolkit/SkinnableComponent.h"
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-class WFCommentIndicator;
 class ThemePiece;
 
 Q_DECLARE_METATYPE(ActionClickData)
@@ -146,10 +146,6 @@ private:
     void applyAdvancedPropertyAtBinding(const QString& name, const QString& text);
     void listenForTaps(bool listen);
     void onTap(UIEvent& event);
-    void placeMarkers();
-    /// What the markers are children of: the skin, or the view where the skin clips its parts.
-    QGraphicsItem* markerHolder();
-    void updateActionMarker();
     static XmlNode firstOf(const QList<XmlNode>& list) { return list.isEmpty() ? XmlNode() : list.first(); }
 
     XmlNode element;
@@ -157,8 +153,7 @@ private:
     XmlNode commentThread;
     QString strMode;
     QString strSkinChange;
-    QPointer<WFCommentIndicator> commentMarker;
-    QPointer<UIComponent> actionMarker;
+    ControlMarkers markers{*this};
     int tapListener = 0;
     int textEditListener = 0;
     int editTapListener = 0;
