@@ -125,6 +125,12 @@ Page* CommentOperation::page() const
     return dynamic_cast<Page*>(DataHelper::instance().getPageInstance(intPageNumber));
 }
 
+XmlNode CommentOperation::screenComments() const
+{
+    Page* view = page();
+    return view ? DataHelper::instance().getPageComments(view->dataProvider().attribute(u"id"), false) : XmlNode();
+}
+
 std::optional<DocumentOperation::Finish> CommentOperation::run()
 {
     // Comment changes stay with this user: they are never published.
@@ -180,11 +186,7 @@ bool AddCommentOperation::apply(Page& page, XmlNode screen)
 void AddCommentOperation::undo()
 {
     isUndoable = false;
-    Page* view = page();
-    if (!view)
-        return;
-    const XmlNode screen = DataHelper::instance().getPageComments(view->dataProvider().attribute(u"id"), false);
-    const int index = indexOfThread(screen, xmlComments.attribute(kRefId));
+    const int index = indexOfThread(screenComments(), xmlComments.attribute(kRefId));
     if (index == -1)
         return;
     inverse = std::make_shared<DeleteCommentOperation>(intPageNumber, index);
@@ -257,11 +259,7 @@ void DeleteCommentOperation::undo()
 void DeleteCommentOperation::redo()
 {
     isUndoable = false;
-    Page* view = page();
-    if (!view)
-        return;
-    const XmlNode screen = DataHelper::instance().getPageComments(view->dataProvider().attribute(u"id"), false);
-    intDeleteIndex = indexOfThread(screen, xmlExistingComments.attribute(kRefId));
+    intDeleteIndex = indexOfThread(screenComments(), xmlExistingComments.attribute(kRefId));
     if (intDeleteIndex == -1)
         return;
     doOperation();
@@ -344,10 +342,7 @@ void CommentChangeOperation::swap()
 {
     strCurrentID = strExistingID.value_or(QString());
     ptCoord = ptExisting;
-    Page* view = page();
-    const XmlNode screen
-        = view ? DataHelper::instance().getPageComments(view->dataProvider().attribute(u"id"), false) : XmlNode();
-    intCommentsIndex = indexOfThread(screen, refId);
+    intCommentsIndex = indexOfThread(screenComments(), refId);
 }
 
 void CommentChangeOperation::undo()
@@ -399,10 +394,7 @@ bool AddReplyCommentOperation::apply(Page& page, XmlNode screen)
 void AddReplyCommentOperation::undo()
 {
     isUndoable = false;
-    Page* view = page();
-    if (!view)
-        return;
-    const XmlNode screen = DataHelper::instance().getPageComments(view->dataProvider().attribute(u"id"), false);
+    const XmlNode screen = screenComments();
     const int thread = indexOfThread(screen, threadRefId);
     if (thread == -1)
         return;
@@ -419,10 +411,7 @@ void AddReplyCommentOperation::redo()
     isUndoable = false;
     if (inverse && inverse->restoreInPlace())
         return;
-    Page* view = page();
-    const XmlNode screen
-        = view ? DataHelper::instance().getPageComments(view->dataProvider().attribute(u"id"), false) : XmlNode();
-    intCommentsIndex = indexOfThread(screen, threadRefId);
+    intCommentsIndex = indexOfThread(screenComments(), threadRefId);
     if (intCommentsIndex == -1)
         return;
     doOperation();
@@ -478,10 +467,7 @@ void DeleteReplyCommentOperation::undo()
     isUndoable = false;
     if (restoreInPlace())
         return;
-    Page* view = page();
-    const XmlNode screen
-        = view ? DataHelper::instance().getPageComments(view->dataProvider().attribute(u"id"), false) : XmlNode();
-    const int thread = indexOfThread(screen, threadRefId);
+    const int thread = indexOfThread(screenComments(), threadRefId);
     if (thread == -1)
         return;
     inverse = std::make_shared<AddReplyCommentOperation>(intPageNumber, thread, xmlExistingComments.deepCopy());
@@ -492,9 +478,7 @@ void DeleteReplyCommentOperation::undo()
 void DeleteReplyCommentOperation::redo()
 {
     isUndoable = false;
-    Page* view = page();
-    const XmlNode screen
-        = view ? DataHelper::instance().getPageComments(view->dataProvider().attribute(u"id"), false) : XmlNode();
+    const XmlNode screen = screenComments();
     intCommentDeleteIndex = indexOfThread(screen, threadRefId);
     if (intCommentDeleteIndex == -1)
         return;

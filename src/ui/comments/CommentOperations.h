@@ -38,6 +38,9 @@ protected:
     void writeFields(OperationPayload&) const override { }
 
     Page* page() const;
+    /// The screen's comments as they stand now, null when the screen or its comments are gone: undo and redo
+    /// find their threads in them again.
+    XmlNode screenComments() const;
 };
 
 /// Appends a thread to a screen's threads and opens it in the comments panel.
