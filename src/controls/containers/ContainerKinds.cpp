@@ -46,11 +46,8 @@ void WFNestedContainerBase::setXmlData(const XmlNode& source)
     XmlNode element = xmlData();
     if (!element)
         return;
-    NestedViews::placeOutside(element);
-    if (!element.hasAttribute(u"isContainer"))
-        element.setAttribute(u"isContainer"_qs, u"true"_qs);
+    markContainer(element);
     element.firstOrAppendElement(kComponents);
-    boolInGroup = NestedViews::isInGroup(element);
 }
 
 void WFNestedContainerBase::updateDisplayList(double width, double height)
@@ -84,26 +81,10 @@ void WFNestedContainerBase::setActualXY(const XmlNode& container)
         NestedViews::placeAll(holder, components.elements(), container.firstElement(kTransform), intGapLeft, intGapTop);
 }
 
-void WFNestedContainerBase::setGaps(int left, int top)
-{
-    if (left == intGapLeft && top == intGapTop)
-        return;
-    intGapLeft = left;
-    intGapTop = top;
-    if (xmlData())
-        setActualXY(xmlData());
-    invalidateDisplayList();
-}
-
 void WFNestedContainerBase::setWFProperty(const QString& name, const QVariant& value)
 {
     WFBase::setWFProperty(name, value);
-    if (name != u"x" && name != u"y")
-        return;
-    if (const XmlNode element = xmlData()) {
-        NestedViews::placeOutside(element);
-        setActualXY(element);
-    }
+    followMove(name);
 }
 
 void WFNestedContainerBase::addComponent(UIComponent* view, int, bool isOperation, int position)
@@ -143,8 +124,7 @@ void WFNestedContainerBase::setMode(const QString& value)
 void WFNestedContainerBase::setIsEditable(bool value)
 {
     WFBase::setIsEditable(value);
-    if (boolInGroup)
-        NestedViews::setIsEditable(holder, value);
+    setNestedEditable(value);
 }
 
 void WFContainerBase::setXmlData(const XmlNode& source)

@@ -29,7 +29,6 @@ public:
     void addComponent(UIComponent* view, int index = -1, bool isOperation = false, int position = -1) override;
     /// Depth first, in `components` order.
     QList<UIComponent*> getAllObjects() const override;
-    void setGaps(int left, int top);
 
     /// Recomputes `actualX`/`actualY` of the nested elements of `container`, and of nested containers below.
     void setActualXY(const XmlNode& container) override;

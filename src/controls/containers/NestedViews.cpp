@@ -204,13 +204,49 @@ void setIsEditable(const UIComponent* holder, bool value)
 
 } // namespace NestedViews
 
-NestedHolder::NestedHolder(UIComponent* container)
-    : holder(new UIComponent(container))
+NestedHolder::NestedHolder(WFBase* container)
+    : container(container)
+    , holder(new UIComponent(container))
 {
     holder->setObjectName(u"skinNestedContainer"_qs);
     holder->setZValue(1);
     // The nested views stack as a screen's controls do, each drawn from pictures of its own.
     holder->setChildrenCoverEachOther(true);
+}
+
+void NestedHolder::setGaps(int left, int top)
+{
+    if (left == intGapLeft && top == intGapTop)
+        return;
+    intGapLeft = left;
+    intGapTop = top;
+    if (container->xmlData())
+        setActualXY(container->xmlData());
+    container->invalidateDisplayList();
+}
+
+void NestedHolder::markContainer(XmlNode element)
+{
+    NestedViews::placeOutside(element);
+    if (!element.hasAttribute(u"isContainer"))
+        element.setAttribute(u"isContainer"_qs, u"true"_qs);
+    boolInGroup = NestedViews::isInGroup(element);
+}
+
+void NestedHolder::followMove(const QString& name)
+{
+    if (name != u"x" && name != u"y")
+        return;
+    if (const XmlNode element = container->xmlData()) {
+        NestedViews::placeOutside(element);
+        setActualXY(element);
+    }
+}
+
+void NestedHolder::setNestedEditable(bool value)
+{
+    if (boolInGroup)
+        NestedViews::setIsEditable(holder, value);
 }
 
 UIComponent* NestedHolder::getControlInstance(const QString& id) const

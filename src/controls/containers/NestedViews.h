@@ -8,6 +8,7 @@
 
 class QGraphicsItem;
 class UIComponent;
+class WFBase;
 
 /// What every container does with the views nested in its holder and with their elements, wherever its
 /// element keeps them: in `components` itself or in one page element per tab or pane.
@@ -63,12 +64,23 @@ public:
     double gapLeft() const override { return intGapLeft; }
     double gapTop() const override { return intGapTop; }
     UIComponent* uiComponents() const { return holder; }
+    /// Takes the gaps that place the holder, and brings the page positions of the nested elements up to date.
+    void setGaps(int left, int top);
 
 protected:
     /// Makes the holder, a child of the container.
-    explicit NestedHolder(UIComponent* container);
+    explicit NestedHolder(WFBase* container);
     UIComponent* getControlInstance(const QString& id) const;
+    /// Marks the container's bound element as one: `isContainer`, and outside containers `actualX`/`actualY`
+    /// = `x`/`y`.
+    void markContainer(XmlNode element);
+    /// Moving the container (the property "x" or "y") brings the page positions of everything nested below it
+    /// up to date.
+    void followMove(const QString& name);
+    /// Passes the editable state on to the nested views of a container in a group.
+    void setNestedEditable(bool value);
 
+    WFBase* container;
     UIComponent* holder;
     int intGapLeft = 0;
     int intGapTop = 0;

@@ -23,9 +23,7 @@ void WFListContainerBase::setXmlData(const XmlNode& source)
     XmlNode element = xmlData();
     if (!element)
         return;
-    NestedViews::placeOutside(element);
-    if (!element.hasAttribute(u"isContainer"))
-        element.setAttribute(u"isContainer"_qs, u"true"_qs);
+    markContainer(element);
     if (!element.firstElement(kComponents)) {
         XmlNode components = XmlNode::element(kComponents);
         const XmlNode data = element.firstElement(u"data");
@@ -36,7 +34,6 @@ void WFListContainerBase::setXmlData(const XmlNode& source)
         }
         element.appendChild(components);
     }
-    boolInGroup = NestedViews::isInGroup(element);
 }
 
 XmlNode WFListContainerBase::page(int index) const
@@ -183,30 +180,13 @@ void WFListContainerBase::setMode(const QString& value)
 void WFListContainerBase::setIsEditable(bool value)
 {
     WFListBase::setIsEditable(value);
-    if (boolInGroup)
-        NestedViews::setIsEditable(holder, value);
+    setNestedEditable(value);
 }
 
 void WFListContainerBase::setWFProperty(const QString& name, const QVariant& value)
 {
     WFListBase::setWFProperty(name, value);
-    if (name != u"x" && name != u"y")
-        return;
-    if (const XmlNode element = xmlData()) {
-        NestedViews::placeOutside(element);
-        setActualXY(element);
-    }
-}
-
-void WFListContainerBase::setGaps(int left, int top)
-{
-    if (left == intGapLeft && top == intGapTop)
-        return;
-    intGapLeft = left;
-    intGapTop = top;
-    if (xmlData())
-        setActualXY(xmlData());
-    invalidateDisplayList();
+    followMove(name);
 }
 
 void WFListContainerBase::setActualXY(const XmlNode& container)

@@ -34,7 +34,6 @@ public:
     /// `index` is a page; -1 names the selected page.
     void addComponent(UIComponent* view, int index = -1, bool isOperation = false, int position = -1) override;
     QList<UIComponent*> getAllObjects() const override;
-    void setGaps(int left, int top);
     void setActualXY(const XmlNode& container) override;
 
 protected:
