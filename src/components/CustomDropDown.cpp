@@ -3,8 +3,8 @@
 #include "base/GUID.h"
 #include "base/XmlNode.h"
 #include "components/AppSkinButton.h"
-#include "components/AppSkinEffects.h"
 #include "components/AppSkinList.h"
+#include "components/ListPopupFrame.h"
 #include "components/OverlayLayer.h"
 
 #include <QPainter>
@@ -18,34 +18,6 @@ namespace {
 constexpr qreal kRowUnits = 40;
 /// Room around the list for its shadow.
 constexpr int kShadowMargin = 3;
-
-/// Holds the drop-down's list and paints its shadow.
-class ListPopup : public QWidget {
-public:
-    explicit ListPopup(QWidget* parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("dropDownList"));
-    }
-
-    AppSkinList* list = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!list)
-            return;
-        QPainter painter(this);
-        const AppSkin::Effects::Shadow shadow{QPointF(0, 2), QColor(0, 0, 0, 50), 2};
-        AppSkin::Effects::paintShapeShadow(painter, QRectF(list->geometry()), 0, shadow);
-    }
-
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (list)
-            list->setGeometry(kShadowMargin, 0, width() - 2 * kShadowMargin, height() - kShadowMargin);
-    }
-};
 
 int rowHeight()
 {
@@ -152,12 +124,13 @@ void CustomDropDown::openList()
         return;
     }
     btn->setChecked(true);
-    auto* popup = new ListPopup(layer);
-    if (!objectName().isEmpty())
-        popup->setObjectName(objectName() + u"List");
+    // The list hangs from the button, so its shadow falls to the sides and below it.
+    auto* popup = new ListPopupFrame(
+        QMargins(kShadowMargin, 0, kShadowMargin, kShadowMargin), {QPointF(0, 2), QColor(0, 0, 0, 50), 2}, layer);
+    popup->setObjectName(objectName().isEmpty() ? QStringLiteral("dropDownList") : objectName() + u"List");
     uiPopup = popup;
     uiList = new AppSkinList(popup);
-    popup->list = uiList;
+    popup->setList(uiList);
     uiList->setListStyleName(strButtonStyleName);
     QStringList labels;
     labels.reserve(rows.size());

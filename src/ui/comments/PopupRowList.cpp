@@ -2,12 +2,11 @@
 
 #include "components/AppSkin.h"
 #include "components/AppSkinButton.h"
-#include "components/AppSkinEffects.h"
 #include "components/AppSkinList.h"
+#include "components/ListPopupFrame.h"
 #include "components/OverlayLayer.h"
 #include "ui/comments/PressWatch.h"
 
-#include <QPainter>
 #include <QStringListModel>
 
 #include <algorithm>
@@ -22,34 +21,6 @@ int rowHeight()
 {
     return int(std::lround(AppSkin::units(40)));
 }
-
-/// Holds the list and paints its shadow around it.
-class RowListFrame final : public QWidget {
-public:
-    explicit RowListFrame(QWidget* parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("popupRowList"));
-    }
-
-    QPointer<AppSkinList> list;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!list)
-            return;
-        QPainter painter(this);
-        const AppSkin::Effects::Shadow shadow{QPointF(2, 2), QColor(0, 0, 0, 77), 4};
-        AppSkin::Effects::paintShapeShadow(painter, QRectF(list->geometry()), 0, shadow);
-    }
-
-    void resizeEvent(QResizeEvent*) override
-    {
-        if (list)
-            list->setGeometry(kShadowMargin, kShadowMargin, width() - 2 * kShadowMargin, height() - 2 * kShadowMargin);
-    }
-};
 
 } // namespace
 
@@ -79,10 +50,12 @@ void PopupRowList::open(const QStringList& rows, int selectedRow, const QRect& r
     OverlayLayer* layer = OverlayLayer::of(toggle);
     if (!layer)
         return;
-    auto* frame = new RowListFrame(layer);
+    auto* frame = new ListPopupFrame(QMargins(kShadowMargin, kShadowMargin, kShadowMargin, kShadowMargin),
+        {QPointF(2, 2), QColor(0, 0, 0, 77), 4}, layer);
+    frame->setObjectName(QStringLiteral("popupRowList"));
     popup = frame;
     list = new AppSkinList(frame);
-    frame->list = list;
+    frame->setList(list);
     list->setModel(new QStringListModel(rows, list));
     list->setUniformItemSizes(true);
     connect(list, &AppSkinList::clicked, this, [this](const QModelIndex& index) { Q_EMIT rowChosen(index.row()); });
