@@ -282,10 +282,12 @@ WFAlertBoxSkin::WFAlertBoxSkin(QGraphicsItem* parent)
 void WFAlertBoxSkin::createChildren()
 {
     WFSimpleControlBaseSkin::createChildren();
-    auto* header = makeGroup(this, 0, kFree, 0, 0);
-    auto* title = oneLineLabel(header, u"left"_qs);
+    header = makeGroup(this, 0, kFree, 0, 0);
+    title = oneLineLabel(header, u"left"_qs);
     title->setEdges(2, 2, 5, 20);
     auto* message = new CustomLabel(this);
+    // A message longer than the alert has room for ends at the alert's edges.
+    message->setCutAtParent(true);
     message->setStyle(u"textAlign"_qs, u"center"_qs);
     message->setStyle(u"paddingTop"_qs, 2);
     message->setEdges(35, kFree, 2, 2);
@@ -338,6 +340,12 @@ void WFAlertBoxSkin::updateDisplayList(double width, double height)
         else if (button)
             SkinUtil::showWhereItFits(button, width, height);
     }
+    // It leaves out the title as well where its band reaches past the alert, and the header line below a lower
+    // alert.
+    const QSizeF frame(width, height);
+    if (header)
+        showWhereItFits(title, placedIn(header, frame), frame);
+    showWhereItFits(headerPiece, QRectF(QPointF(), frame), frame);
     const BGValues values = SkinUtil::getBGValues(this);
     tintBorder(border, values);
     tintBorder(headerPiece, values);

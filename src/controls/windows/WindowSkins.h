@@ -43,7 +43,8 @@ private:
 };
 
 /// "Alert Box": an opaque background, the header band with the title, the message centred under it and the two
-/// buttons side by side 15 above the bottom; a button shows only while it has a label. No footer.
+/// buttons side by side 15 above the bottom; a button shows only while it has a label. No footer. An alert too
+/// small for them leaves out the buttons, the title and the header line, and cuts the message at its edges.
 class WFAlertBoxSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
@@ -58,6 +59,8 @@ protected:
     void updateDisplayList(double width, double height) override;
 
 private:
+    QPointer<UIComponent> header;
+    QPointer<CustomLabel> title;
     QPointer<WFButton> buttons[2];
     ThemePiece* border = nullptr;
     ThemePiece* headerPiece = nullptr;
