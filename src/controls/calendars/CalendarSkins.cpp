@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 ThemePiece* replaceStretched(UIComponent* holder, ThemePiece* old, const QString& picture)
@@ -97,7 +99,20 @@ void WFDateChooserSkin::stateChanged(const QString& previous, const QString& cur
 
 void WFDateChooserSkin::updateDisplayList(double width, double height)
 {
+    // A chooser smaller than its calendar button shrinks the button to fit, and leaves out one that would be
+    // shrunk below half its size.
+    double shrink = 1;
+    if (selector && selector->measuredWidth() > 0 && selector->measuredHeight() > 0) {
+        shrink = std::min({1.0, width / selector->measuredWidth(), height / selector->measuredHeight()});
+        const QSizeF size = QSizeF(selector->measuredWidth(), selector->measuredHeight()) * shrink;
+        // Setting a part's size lays its skin out again, even at the size it has.
+        if (!sameLayoutValue(selector->explicitWidth(), size.width())
+            || !sameLayoutValue(selector->explicitHeight(), size.height()))
+            selector->setSize(size.width(), size.height());
+    }
     WFLabelBaseSkin::updateDisplayList(width, height);
+    if (selector)
+        selector->setVisible(shrink >= 0.5);
     recolour();
 }
 

@@ -36,8 +36,8 @@ public:
 };
 
 /// "Date Chooser": the field box (to 32 from the right, recoloured by state), the calendar button at its own
-/// size on the right edge, centred, and the one-line label between them. "focused" draws the field box in the
-/// selection colour.
+/// size (shrunk into a smaller chooser) on the right edge, centred, and the one-line label between them.
+/// "focused" draws the field box in the selection colour.
 class WFDateChooserSkin : public WFLabelBaseSkin {
     Q_OBJECT
 public:
