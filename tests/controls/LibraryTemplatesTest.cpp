@@ -60,7 +60,7 @@ TEST_F(LibraryTemplates, KindsAtExtremeSizesDrawWithinTheirBox)
         "Button Bar/Tab Bar", "FieldSet", "Captcha", "Formatting toolbar", "Gauge", "Horizontal Slider",
         "Vertical Slider", "Horizontal Scrollbar", "Vertical Scrollbar", "Horizontal Splitter", "Vertical Splitter",
         "Stamp", "Browser Window", "Tool tip", "Map", "Title", "SubTitle", "Link", "CheckBox", "RadioButton",
-        "Password", "SearchBox", "Numeric Stepper", "iPad", "iPhone", "Alert Box", "Date Chooser"};
+        "Password", "SearchBox", "Numeric Stepper", "iPad", "iPhone", "Alert Box", "Date Chooser", "Pagination"};
     const QSize sizes[]
         = {{6, 6}, {10, 200}, {200, 10}, {2000, 8}, {8, 2000}, {12, 100}, {100, 12}, {24, 24}, {40, 40}};
     for (const char* kind : kinds) {

@@ -100,6 +100,9 @@ WFPaginationSkin::WFPaginationSkin(QGraphicsItem* parent)
 void WFPaginationSkin::createChildren()
 {
     WFListKindSkin::createChildren();
+    // Squeezed smaller than its links and pages, the bar shows what of them lies inside it: cut in painting,
+    // since hiding them would lay the bar out again.
+    setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     if (UIDataGroup* group = rows())
         group->setVerticalCenter(0);
     declarePart(u"prevLink"_qs, makeLink(this, u"<<Previous"_qs));

@@ -29,7 +29,8 @@ public:
     explicit WFBreadCrumbsSkin(QGraphicsItem* parent = nullptr);
 };
 
-/// The pagination's skin: page number links 8 apart between the "<<Previous" and "Next>>" links.
+/// The pagination's skin: page number links 8 apart between the "<<Previous" and "Next>>" links, cut at its
+/// edges where it is squeezed smaller than them.
 class WFPaginationSkin : public WFListKindSkin {
     Q_OBJECT
 public:
