@@ -56,11 +56,12 @@ TEST_F(LibraryTemplates, KindsAtExtremeSizesDrawWithinTheirBox)
 {
     // The icons that skins show (a player's buttons) draw only with the icon library's pictures.
     IconLibraryPictures::registerAll(PictureRegistry::instance());
-    const char* kinds[] = {"Table/DataGrid", "Cover Flow", "Video Player", "Webcam", "Volume Slider",
-        "Button Bar/Tab Bar", "FieldSet", "Captcha", "Formatting toolbar", "Gauge", "Horizontal Slider",
-        "Vertical Slider", "Horizontal Scrollbar", "Vertical Scrollbar", "Horizontal Splitter", "Vertical Splitter",
-        "Stamp", "Browser Window", "Tool tip", "Map", "Title", "SubTitle", "Link", "CheckBox", "RadioButton",
-        "Password", "SearchBox", "Numeric Stepper", "iPad", "iPhone", "Alert Box", "Date Chooser", "Pagination"};
+    const char* kinds[]
+        = {"Table/DataGrid", "Cover Flow", "Video Player", "Webcam", "Volume Slider", "Button Bar/Tab Bar", "FieldSet",
+            "Captcha", "Formatting toolbar", "Gauge", "Horizontal Slider", "Vertical Slider", "Horizontal Scrollbar",
+            "Vertical Scrollbar", "Horizontal Splitter", "Vertical Splitter", "Stamp", "Browser Window", "Tool tip",
+            "Map", "Title", "SubTitle", "Link", "CheckBox", "RadioButton", "Password", "SearchBox", "Numeric Stepper",
+            "iPad", "iPhone", "Alert Box", "Date Chooser", "Pagination", "Tag Cloud"};
     const QSize sizes[]
         = {{6, 6}, {10, 200}, {200, 10}, {2000, 8}, {8, 2000}, {12, 100}, {100, 12}, {24, 24}, {40, 40}};
     for (const char* kind : kinds) {

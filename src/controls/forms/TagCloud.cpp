@@ -138,6 +138,8 @@ void WFTagCloudSkin::createChildren()
     auto* group = new UIComponent(this);
     group->setTouchable(false);
     group->setEdges(0, 0, 0, 0);
+    // A word too wide for its row, or a tall one in the first row, ends at the cloud's edges.
+    group->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
     declarePart(u"content"_qs, group);
     updateSkin();
 }

@@ -9,7 +9,8 @@
 class UITextLabel;
 
 /// "Tag Cloud": every word of the text as a plain label of a random size from 6 to 21, in rows 20 apart that
-/// break where the text breaks and where a word would pass the right edge; words below the bottom are hidden.
+/// break where the text breaks and where a word would pass the right edge; words below the bottom are hidden,
+/// and a word that still reaches past an edge is cut there.
 /// The words are made anew each time the text is set, their sizes drawn from the text itself, so that a text
 /// always shows the same cloud; layout only moves them. It has no natural size and no in-place editor.
 class WFTagCloud : public WFLabelBase {
