@@ -61,7 +61,9 @@ TEST_F(LibraryTemplates, KindsAtExtremeSizesDrawWithinTheirBox)
             "Captcha", "Formatting toolbar", "Gauge", "Horizontal Slider", "Vertical Slider", "Horizontal Scrollbar",
             "Vertical Scrollbar", "Horizontal Splitter", "Vertical Splitter", "Stamp", "Browser Window", "Tool tip",
             "Map", "Title", "SubTitle", "Link", "CheckBox", "RadioButton", "Password", "SearchBox", "Numeric Stepper",
-            "iPad", "iPhone", "Alert Box", "Date Chooser", "Pagination", "Tag Cloud"};
+            "iPad", "iPhone", "Alert Box", "Date Chooser", "Pagination", "Tag Cloud", "Icon and Text"};
+    // Its height follows its content whatever it is given.
+    const QStringList heightFromContent = {u"Icon and Text"_qs};
     const QSize sizes[]
         = {{6, 6}, {10, 200}, {200, 10}, {2000, 8}, {8, 2000}, {12, 100}, {100, 12}, {24, 24}, {40, 40}};
     for (const char* kind : kinds) {
@@ -74,7 +76,10 @@ TEST_F(LibraryTemplates, KindsAtExtremeSizesDrawWithinTheirBox)
             XmlNode page;
             WFBase* view = show(stretchedTemplate(QString::fromLatin1(kind), page, size));
             ASSERT_NE(view, nullptr);
-            EXPECT_EQ(QSizeF(view->width(), view->height()), QSizeF(size));
+            EXPECT_EQ(view->width(), size.width());
+            if (!heightFromContent.contains(QLatin1String(kind))) {
+                EXPECT_EQ(view->height(), size.height());
+            }
             EXPECT_EQ(inkPastSketchReach(view), 0);
             EXPECT_EQ(inkOutsideBounds(view), 0);
             scene.removeItem(view);

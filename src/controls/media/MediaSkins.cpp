@@ -299,11 +299,17 @@ void WFIconLabelSkin::updateDisplayList(double width, double height)
     auto* host = dynamic_cast<WFIconBase*>(hostComponent());
     const bool empty = host && host->isBorderCheck() && host->hasNoIcon();
     if (box) {
-        box->setVisible(empty);
         box->setSize(empty ? 48 : 0, empty ? 48 : 0);
+        // A control narrower than the placeholder or its icon leaves them out rather than show them past its
+        // sides.
+        if (empty)
+            SkinUtil::showWhereItFits(box, width, height);
+        else
+            box->hide();
     }
     if (caption)
         caption->setSize(empty ? 48 : 0, empty ? 48 : 0);
+    SkinUtil::showWhereItFits(group, width, height);
 }
 
 // Removing every child also forgets the pictures held by pointer.

@@ -114,7 +114,8 @@ protected:
 };
 
 /// "Icon and Text": the placeholder box saying "Select an icon", the icon and the one-line text, placed by
-/// the host; the icon and the box's outline take `iconColor`.
+/// the host; the icon and the box's outline take `iconColor`. A control narrower than the box or the icon leaves
+/// them out.
 class WFIconLabelSkin : public WFSimpleControlBaseSkin {
     Q_OBJECT
 public:
