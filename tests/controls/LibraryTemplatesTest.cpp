@@ -56,12 +56,12 @@ TEST_F(LibraryTemplates, KindsAtExtremeSizesDrawWithinTheirBox)
 {
     // The icons that skins show (a player's buttons) draw only with the icon library's pictures.
     IconLibraryPictures::registerAll(PictureRegistry::instance());
-    const char* kinds[]
-        = {"Table/DataGrid", "Cover Flow", "Video Player", "Webcam", "Volume Slider", "Button Bar/Tab Bar", "FieldSet",
-            "Captcha", "Formatting toolbar", "Gauge", "Horizontal Slider", "Vertical Slider", "Horizontal Scrollbar",
-            "Vertical Scrollbar", "Horizontal Splitter", "Vertical Splitter", "Stamp", "Browser Window", "Tool tip",
-            "Map", "Title", "SubTitle", "Link", "CheckBox", "RadioButton", "Password", "SearchBox", "Numeric Stepper",
-            "iPad", "iPhone", "Alert Box", "Date Chooser", "Pagination", "Tag Cloud", "Icon and Text"};
+    const char* kinds[] = {"Table/DataGrid", "Cover Flow", "Video Player", "Webcam", "Volume Slider",
+        "Button Bar/Tab Bar", "FieldSet", "Captcha", "Formatting toolbar", "Gauge", "Horizontal Slider",
+        "Vertical Slider", "Horizontal Scrollbar", "Vertical Scrollbar", "Horizontal Splitter", "Vertical Splitter",
+        "Stamp", "Browser Window", "Tool tip", "Map", "Title", "SubTitle", "Link", "CheckBox", "RadioButton",
+        "Password", "SearchBox", "Numeric Stepper", "iPad", "iPhone", "Alert Box", "Date Chooser", "Pagination",
+        "Tag Cloud", "Icon and Text", "Horizontal Curly Brace", "Vertical Curly Brace"};
     // Its height follows its content whatever it is given.
     const QStringList heightFromContent = {u"Icon and Text"_qs};
     const QSize sizes[]

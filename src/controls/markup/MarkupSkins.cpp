@@ -196,8 +196,11 @@ void WFHCurlyBraceSkin::updateDisplayList(double width, double height)
     const double own = piece ? piece->measuredHeight() : 0;
     if (piece && label && (direction == u"top" || direction == u"bottom")) {
         const bool bottom = direction == u"bottom";
-        piece->setTop(bottom ? height - own : 0);
-        turnHalf(piece, bottom, width, own);
+        // A brace lower than its picture is squeezed into its height.
+        const double across = std::min(own, height);
+        piece->setTop(bottom ? height - across : 0);
+        piece->setBottom(own > height ? 0 : kFree);
+        turnHalf(piece, bottom, width, across);
         label->setVerticalAlign(CustomLabel::VerticalAlign::Top);
         // Text stands against the brace: from 15 down under it, or ending 15 above it.
         label->setTop(bottom ? kFree : 15);
@@ -234,8 +237,11 @@ void WFVCurlyBraceSkin::updateDisplayList(double width, double height)
     const double own = piece ? piece->measuredWidth() : 0;
     if (piece && label && host && (direction == u"left" || direction == u"right")) {
         const bool right = direction == u"right";
-        piece->setLeft(right ? width - own : 0);
-        turnHalf(piece, right, own, height);
+        // A brace narrower than its picture is squeezed into its width.
+        const double across = std::min(own, width);
+        piece->setLeft(right ? width - across : 0);
+        piece->setRight(own > width ? 0 : kFree);
+        turnHalf(piece, right, across, height);
         label->setStyle(u"textAlign"_qs, right ? u"right"_qs : u"left"_qs);
         host->setStyle(u"paddingLeft"_qs, right ? 2.0 : 15.0);
         host->setStyle(u"paddingRight"_qs, right ? 15.0 : 2.0);
