@@ -61,7 +61,7 @@ TEST_F(LibraryTemplates, KindsAtExtremeSizesDrawWithinTheirBox)
         "Vertical Slider", "Horizontal Scrollbar", "Vertical Scrollbar", "Horizontal Splitter", "Vertical Splitter",
         "Stamp", "Browser Window", "Tool tip", "Map", "Title", "SubTitle", "Link", "CheckBox", "RadioButton",
         "Password", "SearchBox", "Numeric Stepper", "iPad", "iPhone", "Alert Box", "Date Chooser", "Pagination",
-        "Tag Cloud", "Icon and Text", "Horizontal Curly Brace", "Vertical Curly Brace"};
+        "Tag Cloud", "Icon and Text", "Arrow", "Horizontal Curly Brace", "Vertical Curly Brace"};
     // Its height follows its content whatever it is given.
     const QStringList heightFromContent = {u"Icon and Text"_qs};
     const QSize sizes[]

@@ -21,6 +21,34 @@ constexpr double kSmallestTape = 20;
 /// The connector's head: 15 long, 10 wide, its back notched a fifth of its length.
 const ArrowStyle kHead{
     .headWidth = 10, .headLength = 15, .shaftThickness = 2, .shaftPosition = 0.2, .edgeControlPosition = 0.5};
+/// How far a sketched stroke may reach past the box it is drawn in.
+constexpr double kSketchReach = 2;
+/// Where a head that spreads past that reach is brought back to: its fill's smoothed edge reaches half a pixel
+/// further.
+constexpr double kHeadReach = kSketchReach - 0.5;
+
+/// The shift along one axis that brings a span drawn from `low` to `high` back within a box of that length and
+/// the sketch's reach around it, with room for the smoothed edge, or centres it in the box when it is too long
+/// for that. A span within the reach stays where it is.
+double shiftInto(double low, double high, double length)
+{
+    if (low >= -kSketchReach && high <= length + kSketchReach)
+        return 0;
+    if (high - low > length + 2 * kHeadReach)
+        return length / 2 - (low + high) / 2;
+    return low < -kSketchReach ? -kHeadReach - low : length + kHeadReach - high;
+}
+
+/// How far the tip of the arrow from `from` to `tip` must move for its head to lie within the box, as the pen
+/// draws it: a head on a corner that runs along an edge spreads half its width past it.
+QPointF shiftOfTip(const QPointF& from, const QPointF& tip, const QPointF& control, const QSizeF& box)
+{
+    const ArrowTrace trace = GraphicsUtil::drawArrow(from, tip, control, kHead);
+    if (trace.isLine || trace.path.isEmpty())
+        return {};
+    const QRectF drawn = SketchPen(Qt::black, kHead.shaftThickness).path(trace.path).boundingRect();
+    return {shiftInto(drawn.left(), drawn.right(), box.width()), shiftInto(drawn.top(), drawn.bottom(), box.height())};
+}
 
 void recolour(ThemePiece* piece, const QVariant& color, const QVariant& alpha)
 {
@@ -45,8 +73,9 @@ WFArrowSkin::WFArrowSkin(QGraphicsItem* parent)
     : WFSimpleControlBaseSkin(parent)
 {
     setHasContents(true);
-    // A head spreads half its width to each side of the line's end, which lies on the rectangle's edge.
-    setPaintMargin(kHead.headWidth / 2 + kHead.shaftThickness);
+    // A head is kept within the reach of a sketched stroke past the box; its smoothed edge reaches a little
+    // further.
+    setPaintMargin(kSketchReach + 1);
 }
 
 ArrowLine WFArrowSkin::line(double width, double height, const QString& direction, const QString& curvature)
@@ -90,20 +119,43 @@ QColor WFArrowSkin::arrowColor() const
     return ColorUtil::toQColor(SkinUtil::colorValue(color), std::clamp(alpha, 0.0, 1.0));
 }
 
-QList<QPainterPath> WFArrowSkin::headOutlines() const
+bool WFArrowSkin::headAtEnd(bool atEnd) const
 {
     auto* host = dynamic_cast<WFArrow*>(hostComponent());
     if (!host)
-        return {};
+        return false;
     const QString direction = styleText(u"direction"_qs);
-    const ArrowLine at = line(width(), height(), direction, styleText(u"curvature"_qs));
-    const bool top = direction == u"top";
-    const bool bottom = direction == u"bottom";
-    QList<QPainterPath> outlines;
     // The right-hand head points at the end that lies on the right, whichever way the line runs.
-    if ((host->rightArrow() && top) || (host->leftArrow() && bottom))
+    const bool right = atEnd == (direction == u"top");
+    return (direction == u"top" || direction == u"bottom") && (right ? host->rightArrow() : host->leftArrow());
+}
+
+ArrowLine WFArrowSkin::drawnLine() const
+{
+    ArrowLine at = line(width(), height(), styleText(u"direction"_qs), styleText(u"curvature"_qs));
+    const QSizeF box(width(), height());
+    const bool atEnd = headAtEnd(true);
+    const bool atStart = headAtEnd(false);
+    // The tips move little, so the heads keep their bearing; the pen's wobble follows the whole line, so both
+    // settle together.
+    for (int pass = 0; pass < 4; ++pass) {
+        const QPointF endShift = atEnd ? shiftOfTip(at.start, at.end, at.control, box) : QPointF();
+        const QPointF startShift = atStart ? shiftOfTip(at.end, at.start, at.control, box) : QPointF();
+        if (endShift.isNull() && startShift.isNull())
+            break;
+        at.end += endShift;
+        at.start += startShift;
+    }
+    return at;
+}
+
+QList<QPainterPath> WFArrowSkin::headOutlines() const
+{
+    const ArrowLine at = drawnLine();
+    QList<QPainterPath> outlines;
+    if (headAtEnd(true))
         outlines.append(GraphicsUtil::drawArrow(at.start, at.end, at.control, kHead).path);
-    if ((host->leftArrow() && top) || (host->rightArrow() && bottom))
+    if (headAtEnd(false))
         outlines.append(GraphicsUtil::drawArrow(at.end, at.start, at.control, kHead).path);
     outlines.removeIf([](const QPainterPath& path) { return path.isEmpty(); });
     return outlines;
@@ -131,7 +183,7 @@ void WFArrowSkin::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         return;
     const QColor color = arrowColor();
     const QString direction = styleText(u"direction"_qs);
-    const ArrowLine at = line(width(), height(), direction, styleText(u"curvature"_qs));
+    const ArrowLine at = drawnLine();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     SketchPen pen(color, kHead.shaftThickness);

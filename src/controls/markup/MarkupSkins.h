@@ -37,6 +37,10 @@ protected:
     void updateDisplayList(double width, double height) override;
 
 private:
+    /// Whether a head is drawn at the line's end, or at its start.
+    bool headAtEnd(bool atEnd) const;
+    /// The line as drawn: a head whose tip on a corner would spread past the box has its tip moved in.
+    ArrowLine drawnLine() const;
     QList<QPainterPath> headOutlines() const;
 };
 
