@@ -115,4 +115,42 @@ TEST_P(CanvasPictures, ControlsLookAsDrawnDirectlyAfterEveryKindOfEdit)
 
 INSTANTIATE_TEST_SUITE_P(ScaleFactors, CanvasPictures, ::testing::Values(1, 2));
 
+constexpr PlacedControl kSqueezedKinds[] = {
+    {"c0", "Pagination", {40, 30, 90, 20}},
+    {"c1", "Tag Cloud", {60, 90, 120, 50}},
+};
+
+/// Controls squeezed smaller than their parts, which cut them at their edges.
+class SqueezedPictures : public DocumentEditing {
+protected:
+    SqueezedPictures()
+        : DocumentEditing(screenOf(kSqueezedKinds))
+    {
+    }
+};
+
+TEST_P(SqueezedPictures, TheWindowShowsWhatTheScenesOwnPicturesShow)
+{
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"shown", [] {}},
+        {"moved by a fraction",
+            [] {
+                run<MoveOperation>(QStringList{"c0", "c1"}, QList<QPointF>{{41.3, 30.6}, {60.7, 91.4}}, 0);
+            }},
+        {"zoomed", [this] { editor().setZoomPage(1.37); }},
+        {"panned", [this] { editor().canvas()->panBy(QPointF(3, 7)); }},
+    };
+    for (const auto& [what, edit] : edits) {
+        edit();
+        settle();
+        const std::optional<QImage> window = editor().canvas()->shownPixels();
+        ASSERT_TRUE(window) << what;
+        EXPECT_EQ(window->convertToFormat(QImage::Format_RGB32),
+            surface()->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScaleFactors, SqueezedPictures, ::testing::Values(1, 2));
+
 } // namespace
