@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +17,10 @@
 #include <sys/mman.h>
 
 namespace {
+
+#ifndef MADV_COLLAPSE
+constexpr int MADV_COLLAPSE = 25;
+#endif
 
 /// The huge pages, in kB, of the mapping that holds `at`, or of the one named `name`.
 long hugeKbOf(std::uintptr_t at, const QByteArray& name = {})
@@ -50,6 +55,22 @@ int pagesInMemory(char* at, std::size_t size)
     return count;
 }
 
+/// Whether the kernel has no huge page free to gather a stretch into just now (a loaded host's memory lies in
+/// pieces): a stretch written whole, asked to be gathered directly, is refused for want of memory.
+bool noHugePageFree()
+{
+    constexpr std::size_t huge = HugePages::kSize;
+    void* mapped = mmap(nullptr, 2 * huge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return true;
+    char* at = reinterpret_cast<char*>((std::uintptr_t(mapped) + huge - 1) & ~std::uintptr_t(huge - 1));
+    for (std::size_t i = 0; i < huge; i += 4096)
+        at[i] = 1;
+    const bool refused = madvise(at, huge, MADV_COLLAPSE) != 0 && (errno == ENOMEM || errno == EAGAIN);
+    munmap(mapped, 2 * huge);
+    return refused;
+}
+
 } // namespace
 
 // Only a stretch that is all in memory is gathered, its bytes kept; a stretch written in part, or not at all,
@@ -69,6 +90,8 @@ TEST(HugePages, GathersOnlyWhatIsWhollyInMemoryAndKeepsItsBytes)
     const int gathered = HugePages::gather(base, base + 3 * huge);
     if (gathered < 0)
         GTEST_SKIP() << "this kernel gathers no huge pages on request";
+    if (gathered == 0 && noHugePageFree())
+        GTEST_SKIP() << "the kernel has no huge page free just now";
     EXPECT_EQ(gathered, 1);
     EXPECT_EQ(hugeKbOf(std::uintptr_t(base)), long(huge / 1024));
     for (std::size_t i = 0; i < huge; i += 4096)
