@@ -404,14 +404,6 @@ QPainterPath SketchPen::roundedRect(const QRectF& rect, qreal radius) const
     return keepTrace(key, trace(exactRoundedOutline(rect, radius), wobbleSeed, wobbleAmplitude));
 }
 
-QPainterPath SketchPen::exactRoundedRect(const QRectF& rect, qreal radius)
-{
-    const quint64 key = roundedRectKey(rect, radius, 0);
-    if (std::optional<QPainterPath> found = keptTrace(key))
-        return *std::move(found);
-    return keepTrace(key, exactRoundedOutline(rect, radius));
-}
-
 QPainterPath SketchPen::ellipse(const QRectF& rect) const
 {
     QPainterPath exact;
@@ -468,8 +460,17 @@ void SketchPen::drawRect(QPainter& painter, const QRectF& r) const
 
 void SketchPen::drawRoundedRect(QPainter& painter, const QRectF& r, qreal radius) const
 {
-    if (!handUnseen(painter) || !StrokeCache::strokeSmall(painter, exactRoundedRect(r, radius), pen()))
-        stroke(painter, roundedRect(r, radius));
+    const QRectF normal = r.normalized();
+    if (!normal.isNull() && handUnseen(painter)) {
+        // Drawn small, a border's kept picture is found by its rectangle; its exact outline is built only when the
+        // picture is drawn.
+        const StrokeCache::KnownOutline exact{.key = roundedRectKey(normal, radius, 0),
+            .extent = normal,
+            .make = [&normal, radius] { return exactRoundedOutline(normal, radius); }};
+        if (StrokeCache::strokeSmall(painter, exact, pen()))
+            return;
+    }
+    stroke(painter, roundedRect(r, radius));
 }
 
 void SketchPen::drawEllipse(QPainter& painter, const QRectF& r) const

@@ -66,8 +66,6 @@ public:
 
 private:
     QPainterPath traced(const QPainterPath& exact, quint64 key) const;
-    /// The exact outline of a rounded rectangle, kept as the traced ones are, for drawing it small.
-    static QPainterPath exactRoundedRect(const QRectF& rect, qreal radius);
     void drawShape(QPainter& painter, const QPainterPath& exact) const;
 
     QColor strokeColor;

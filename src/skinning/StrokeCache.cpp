@@ -94,13 +94,29 @@ bool blendsLikeAPicture(const QPainter& painter, const Ink& ink)
     return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
 }
 
-quint64 keyOf(const QPainterPath& outline, const Ink& ink, const QTransform& placed)
+/// The key of an outline's exact elements, for outlines that come without a key of their drawer's.
+quint64 elementsKey(const QPainterPath& outline)
+{
+    size_t key = 0;
+    const auto add = [&key](quint64 word) { key = qHash(word, key); };
+    add(quint64(outline.fillRule()));
+    add(quint64(outline.elementCount()));
+    for (int i = 0, count = outline.elementCount(); i < count; ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        add(quint64(e.type));
+        add(std::bit_cast<quint64>(e.x == 0 ? 0.0 : e.x));
+        add(std::bit_cast<quint64>(e.y == 0 ? 0.0 : e.y));
+    }
+    return quint64(key);
+}
+
+/// The key of a picture: the outline's key, the ink and the scale and sub-pixel phase it is drawn at.
+quint64 keyOf(quint64 outlineKey, const Ink& ink, const QTransform& placed)
 {
     size_t key = 0;
     const auto add = [&key](quint64 word) { key = qHash(word, key); };
     const auto addNumber = [&add](double value) { add(std::bit_cast<quint64>(value == 0 ? 0.0 : value)); };
-    add(quint64(outline.fillRule()));
-    add(quint64(outline.elementCount()));
+    add(outlineKey);
     add(ink.color().rgba());
     add(ink.pen ? 1 : 2);
     addNumber(placed.m11());
@@ -112,12 +128,6 @@ quint64 keyOf(const QPainterPath& outline, const Ink& ink, const QTransform& pla
         addNumber(ink.pen->miterLimit());
         add(quint64(ink.pen->capStyle()));
         add(quint64(ink.pen->joinStyle()));
-    }
-    for (int i = 0, count = outline.elementCount(); i < count; ++i) {
-        const QPainterPath::Element e = outline.elementAt(i);
-        add(quint64(e.type));
-        addNumber(e.x);
-        addNumber(e.y);
     }
     return quint64(key);
 }
@@ -223,15 +233,15 @@ qreal snappedTo(qreal value, Placing placing)
 /// The picture's placement, when it blends to the pixels that drawing the outline there gives, or for a snapped
 /// outline, when a picture can be blended in its place.
 std::optional<Placement> placementFor(
-    QPainter& painter, const QPainterPath& outline, const Ink& ink, Placing placing = Placing::Exact)
+    QPainter& painter, const QRectF& extent, const Ink& ink, Placing placing = Placing::Exact)
 {
     Placement placement;
     placement.target = store().enabled || placing == Placing::Snapped ? rasterTarget(painter) : nullptr;
     const QTransform device = painter.deviceTransform();
     const qreal scaleX = device.m11();
     const qreal scaleY = device.m22();
-    if (!placement.target || outline.isEmpty() || !blendsLikeAPicture(painter, ink)
-        || device.type() > QTransform::TxScale || !(scaleX > 0 && scaleY > 0))
+    if (!placement.target || !blendsLikeAPicture(painter, ink) || device.type() > QTransform::TxScale
+        || !(scaleX > 0 && scaleY > 0))
         return std::nullopt;
     // A stroke one device pixel wide or thinner takes the rasteriser's cosmetic path, which does not give the same
     // pixels for an outline moved by whole pixels.
@@ -240,7 +250,7 @@ std::optional<Placement> placementFor(
     const QPointF offset(snappedTo(device.dx(), placing), snappedTo(device.dy(), placing));
     const QPoint whole(int(std::floor(offset.x())), int(std::floor(offset.y())));
     placement.placed = QTransform(scaleX, 0, 0, scaleY, offset.x() - whole.x(), offset.y() - whole.y());
-    const QRectF drawn = placement.placed.mapRect(outline.controlPointRect());
+    const QRectF drawn = placement.placed.mapRect(extent);
     const int margin = ink.reach(std::max(scaleX, scaleY));
     placement.bounds = QRect(QPoint(int(std::floor(drawn.left())), int(std::floor(drawn.top()))),
         QPoint(int(std::ceil(drawn.right())), int(std::ceil(drawn.bottom()))))
@@ -256,12 +266,13 @@ std::optional<Placement> placementFor(
 
 /// The kept picture of the outline; the second time that it is asked for, it is drawn and kept. Null the first
 /// time, as most outlines are drawn once. A snapped outline has its picture at once, kept while they are on.
-QImage keptPicture(const QPainterPath& outline, const Ink& ink, const Placement& placement, Placing placing)
+QImage keptPicture(
+    const StrokeCache::KnownOutline& outline, const Ink& ink, const Placement& placement, Placing placing)
 {
     Store& kept = store();
     if (!kept.enabled)
-        return drawPicture(outline, ink, placement.placed, placement.bounds);
-    const quint64 key = keyOf(outline, ink, placement.placed);
+        return drawPicture(outline.make(), ink, placement.placed, placement.bounds);
+    const quint64 key = keyOf(outline.key, ink, placement.placed);
     {
         QMutexLocker lock(&kept.mutex);
         if (const QImage* found = kept.pictures.object(key)) {
@@ -275,15 +286,22 @@ QImage keptPicture(const QPainterPath& outline, const Ink& ink, const Placement&
             return {};
         }
     }
-    QImage picture = drawPicture(outline, ink, placement.placed, placement.bounds);
+    QImage picture = drawPicture(outline.make(), ink, placement.placed, placement.bounds);
     QMutexLocker lock(&kept.mutex);
     kept.pictures.insert(key, new QImage(picture), qsizetype(picture.sizeInBytes()));
     return picture;
 }
 
+/// The outline as its own key names it.
+StrokeCache::KnownOutline known(const QPainterPath& outline)
+{
+    return {.key = elementsKey(outline), .extent = outline.controlPointRect(), .make = [&outline] { return outline; }};
+}
+
 void draw(QPainter& painter, const QPainterPath& outline, const Ink& ink)
 {
-    const std::optional<Placement> placement = placementFor(painter, outline, ink);
+    const std::optional<Placement> placement
+        = outline.isEmpty() ? std::nullopt : placementFor(painter, outline.controlPointRect(), ink);
     if (!placement) {
         drawDirectly(painter, outline, ink);
         return;
@@ -291,7 +309,7 @@ void draw(QPainter& painter, const QPainterPath& outline, const Ink& ink)
     // Nothing of the outline falls on the image: it draws nothing either way.
     if (!placement->onDevice.intersects(placement->target->rect()))
         return;
-    const QImage picture = keptPicture(outline, ink, *placement, Placing::Exact);
+    const QImage picture = keptPicture(known(outline), ink, *placement, Placing::Exact);
     if (picture.isNull() || !blend(painter, picture, placement->onDevice.topLeft()))
         drawDirectly(painter, outline, ink);
 }
@@ -312,8 +330,13 @@ void fill(QPainter& painter, const QPainterPath& outline, const QBrush& brush)
 
 bool strokeSmall(QPainter& painter, const QPainterPath& outline, const QPen& pen)
 {
+    return !outline.isEmpty() && strokeSmall(painter, known(outline), pen);
+}
+
+bool strokeSmall(QPainter& painter, const KnownOutline& outline, const QPen& pen)
+{
     const Ink ink{.pen = &pen};
-    const std::optional<Placement> placement = placementFor(painter, outline, ink, Placing::Snapped);
+    const std::optional<Placement> placement = placementFor(painter, outline.extent, ink, Placing::Snapped);
     if (!placement)
         return false;
     if (!placement->onDevice.intersects(placement->target->rect()))

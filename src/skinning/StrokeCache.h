@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRectF>
+
+#include <functional>
+
 class QBrush;
 class QPainter;
 class QPainterPath;
@@ -32,6 +36,18 @@ void fill(QPainter& painter, const QPainterPath& outline, const QBrush& brush);
 /// kept pictures on or off. False, drawing nothing, for an outline larger than 64 x 64 device pixels or one that a
 /// picture cannot give, as for `stroke`.
 bool strokeSmall(QPainter& painter, const QPainterPath& outline, const QPen& pen);
+
+/// An outline that its drawer tells apart by a key of its own, so that its kept picture is found without the
+/// outline: `key` names one exact outline, `extent` is the bounding rectangle of its control points, and `make`
+/// builds it, which is done only when its picture is drawn.
+struct KnownOutline {
+    quint64 key;
+    QRectF extent;
+    std::function<QPainterPath()> make;
+};
+
+/// `strokeSmall` for an outline known by its key; the same pixels as for the outline that `make` builds.
+bool strokeSmall(QPainter& painter, const KnownOutline& outline, const QPen& pen);
 
 /// Turns the kept pictures off and on; off, every stroke is rasterised where it is drawn. For comparisons.
 void setEnabled(bool enabled);
