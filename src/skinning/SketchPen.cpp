@@ -337,6 +337,16 @@ QPainterPath exactRoundedOutline(const QRectF& rect, qreal radius)
     return exact;
 }
 
+/// The stroke of that colour and width. Most pens are the default one, which every border shares rather than
+/// building and dropping its own.
+QPen strokeOf(const QColor& color, qreal width)
+{
+    static const QPen standard(QColor(Qt::black), SketchPen::kDefaultWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (width == SketchPen::kDefaultWidth && color == standard.color())
+        return standard;
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
 /// Whether the painter draws so small that the pen's hand cannot be seen.
 bool handUnseen(const QPainter& painter)
 {
@@ -350,13 +360,20 @@ bool handUnseen(const QPainter& painter)
 SketchPen::SketchPen(const QColor& color, qreal width)
     : strokeColor(color)
     , strokeWidth(width)
+    , strokePen(strokeOf(color, width))
 {
 }
 
-QPen SketchPen::pen() const
+void SketchPen::setColor(const QColor& color)
 {
-    QPen result(strokeColor, strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    return result;
+    strokeColor = color;
+    strokePen = strokeOf(strokeColor, strokeWidth);
+}
+
+void SketchPen::setWidth(qreal width)
+{
+    strokeWidth = width;
+    strokePen = strokeOf(strokeColor, strokeWidth);
 }
 
 QPainterPath SketchPen::traced(const QPainterPath& exact, quint64 key) const

@@ -24,9 +24,9 @@ public:
     explicit SketchPen(const QColor& color = Qt::black, qreal width = kDefaultWidth);
 
     QColor color() const { return strokeColor; }
-    void setColor(const QColor& color) { strokeColor = color; }
+    void setColor(const QColor& color);
     qreal width() const { return strokeWidth; }
-    void setWidth(qreal width) { strokeWidth = width; }
+    void setWidth(qreal width);
     /// Largest distance, in painter units, that a traced outline strays from the exact one; 0 draws exactly.
     qreal wobble() const { return wobbleAmplitude; }
     void setWobble(qreal amplitude) { wobbleAmplitude = amplitude; }
@@ -34,7 +34,7 @@ public:
     void setSeed(quint32 seed) { wobbleSeed = seed; }
 
     /// The stroke: this colour and width, round caps and joins.
-    QPen pen() const;
+    const QPen& pen() const { return strokePen; }
 
     /// Traced outlines. Closed shapes give closed subpaths, so they can be filled as well as stroked.
     QPainterPath line(const QPointF& from, const QPointF& to) const;
@@ -70,6 +70,7 @@ private:
 
     QColor strokeColor;
     qreal strokeWidth;
+    QPen strokePen;
     qreal wobbleAmplitude = kDefaultWobble;
     quint32 wobbleSeed = kDefaultSeed;
 };
