@@ -156,9 +156,15 @@ bool blend(QPainter& painter, const QImage& image, const QPoint& at)
     constexpr QPainter::RenderHints kOff = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
     if (wholeState)
         painter.save();
-    painter.setWorldTransform(QTransform());
-    const QTransform base = painter.deviceTransform();
-    painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * base.inverted());
+    // Where the world transform is the whole of the device transform, as on a picture of the painter's own, the
+    // device pixel is the world's: no inverse of what lies between them is needed.
+    if (!wholeState && painter.deviceTransform() == world) {
+        painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+    } else {
+        painter.setWorldTransform(QTransform());
+        const QTransform base = painter.deviceTransform();
+        painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) * base.inverted());
+    }
     const QTransform placed = painter.deviceTransform();
     const bool exact = placed.type() <= QTransform::TxTranslate && placed.dx() == at.x() && placed.dy() == at.y();
     if (exact) {
