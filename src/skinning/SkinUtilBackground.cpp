@@ -213,9 +213,10 @@ BGValues SkinUtil::getBGValues(const UIComponent* target, bool useStyles)
 
 QBrush SkinUtil::stateBrush(const BGValues& values, const QString& state, const QRectF& rect)
 {
-    const QString name = state.isEmpty() ? u"up"_qs : state.toLower();
-    const bool over = name == u"over" || name.contains(u"over");
-    const bool selected = name == u"down" || name.contains(u"selected");
+    // State names are the skins' own words, where case does not count.
+    const bool over = state.contains(u"over", Qt::CaseInsensitive);
+    const bool selected
+        = state.compare(u"down", Qt::CaseInsensitive) == 0 || state.contains(u"selected", Qt::CaseInsensitive);
     if (values.isGradient()) {
         const QList<quint32>& colors = over ? values.gradientRolloverColors
             : selected                      ? values.gradientSelectionColors
@@ -233,21 +234,27 @@ BGValues SkinUtil::drawComponentBG(
     if (!target)
         return values;
     const double radius = std::max(0.0, Numbers::finite(values.cornerRadius, 0)) / 2;
-    // Only the hint, the pen and the brush change: setting them back costs a fraction of saving and restoring the
-    // painter's whole state, which every control's background would otherwise pay.
+    // Only what differs is set, and set back: a fraction of saving and restoring the painter's whole state, which
+    // every control's background would otherwise pay.
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
-    const QPen pen = painter.pen();
-    const QBrush brush = painter.brush();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(stateBrush(values, state, rect));
-    if (roundingUnseen(painter, radius))
-        painter.drawRect(rect);
-    else
+    if (!antialiased)
+        painter.setRenderHint(QPainter::Antialiasing);
+    const QBrush fill = stateBrush(values, state, rect);
+    if (roundingUnseen(painter, radius)) {
+        // A rectangle takes a brush of its own and no pen, and the rasteriser fills it as it fills one drawn with
+        // the painter's brush: the painter's pen and brush are left alone.
+        painter.fillRect(rect, fill);
+    } else {
+        const QPen pen = painter.pen();
+        const QBrush brush = painter.brush();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
         painter.drawRoundedRect(rect, radius, radius);
-    painter.setBrush(brush);
-    painter.setPen(pen);
-    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+        painter.setBrush(brush);
+        painter.setPen(pen);
+    }
+    if (!antialiased)
+        painter.setRenderHint(QPainter::Antialiasing, false);
     return values;
 }
 

@@ -100,6 +100,37 @@ TEST_F(Background, RoundsItsCornersAtHalfSizeAndAbove)
     EXPECT_EQ(cornerAlpha(0.32), 255);
 }
 
+// Filled square at a small scale, a background gives the pixels of a rectangle drawn with its fill and no pen,
+// wherever it falls between device pixels.
+TEST_F(Background, FillsSquareAsARectangleWithoutAPenDoes)
+{
+    view.setStyle(u"cornerRadius"_qs, 2);
+    view.setStyle(u"backgroundColor"_qs, u"0x3D7AC7"_qs);
+    const auto filled = [](double scale, QPointF offset, const std::function<void(QPainter&)>& fill) {
+        QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(offset);
+        painter.scale(scale, scale);
+        fill(painter);
+        return image;
+    };
+    const QRectF rect(0.5, 1.25, 47, 23);
+    for (const double scale : {0.32, 0.38}) {
+        for (const QPointF offset : {QPointF(0, 0), QPointF(0.13, 0.37), QPointF(3.5, 2.25), QPointF(7.81, 0.94)}) {
+            const QImage drawn
+                = filled(scale, offset, [&](QPainter& p) { SkinUtil::drawComponentBG(p, &view, u"up"_qs, rect); });
+            const QImage expected = filled(scale, offset, [&](QPainter& p) {
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setPen(Qt::NoPen);
+                p.setBrush(ColorUtil::toQColor(0x3D7AC7, 0.5));
+                p.drawRect(rect);
+            });
+            EXPECT_EQ(drawn, expected) << scale << " at " << offset.x() << ", " << offset.y();
+        }
+    }
+}
+
 // What is drawn after a background, the control's border and label, is drawn with the painter as it was given, with
 // or without antialiasing, square corners or round.
 TEST_F(Background, LeavesThePaintersPenBrushAndHintsAsTheyWere)
