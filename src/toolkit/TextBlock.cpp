@@ -107,6 +107,17 @@ double alignedOffset(Qt::Alignment alignment, double room, double lineWidth)
     return 0;
 }
 
+/// The pen that `QPainter::setPen(color)` sets. The texts of a screen are mostly of one colour, so the last one is
+/// kept rather than built and dropped for every text drawn.
+const QPen& penOf(const QColor& color)
+{
+    const QColor shown = color.isValid() ? color : QColor(Qt::black);
+    thread_local QPen kept{QColor(Qt::black)};
+    if (kept.color() != shown)
+        kept = QPen(shown);
+    return kept;
+}
+
 } // namespace
 
 TextBlock::TextBlock() = default;
@@ -256,10 +267,20 @@ void TextBlock::draw(QPainter* painter, const QPointF& origin) const
     if (shownLines == 0)
         return;
     // The lines set back what they change themselves; only the pen is ours to set back, which costs a fraction of
-    // saving and restoring the painter's whole state.
+    // saving and restoring the painter's whole state, and nothing where the painter's pen is the text's already.
+    const QPen& textPen = penOf(base.color);
+    if (painter->pen() == textPen) {
+        drawLines(painter, origin);
+        return;
+    }
     const QPen pen = painter->pen();
-    painter->setPen(base.color);
+    painter->setPen(textPen);
+    drawLines(painter, origin);
+    painter->setPen(pen);
+}
+
+void TextBlock::drawLines(QPainter* painter, const QPointF& origin) const
+{
     for (int i = 0; i < shownLines; ++i)
         layout->lineAt(i).draw(painter, origin);
-    painter->setPen(pen);
 }

@@ -76,6 +76,8 @@ public:
     void ensureLayout() const;
 
 private:
+    void drawLines(QPainter* painter, const QPointF& origin) const;
+
     QString strText;
     QList<QTextLayout::FormatRange> ranges;
     TextFormat base;

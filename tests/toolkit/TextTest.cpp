@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,3 +168,63 @@ TEST_F(Text, HandwritingFamiliesResolveToTheBundledFace)
 }
 
 } // namespace
+
+namespace {
+
+/// Whether the image holds ink and every pixel of it lies between white and the colour: channels that the colour
+/// has alike stay alike, and a full channel stays full.
+::testing::AssertionResult inkedIn(const QImage& image, const QColor& color)
+{
+    const int wanted[] = {color.red(), color.green(), color.blue()};
+    bool inked = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            const int channels[] = {seen.red(), seen.green(), seen.blue()};
+            inked = inked || std::min({channels[0], channels[1], channels[2]}) < 160;
+            for (int i = 0; i < 3; ++i) {
+                if (wanted[i] == 255 && channels[i] != 255)
+                    return ::testing::AssertionFailure() << "a full channel changes at " << x << ", " << y;
+                for (int j = i + 1; j < 3; ++j)
+                    if (wanted[i] == wanted[j] && channels[i] != channels[j])
+                        return ::testing::AssertionFailure() << seen.name().toStdString() << " at " << x << ", " << y;
+            }
+        }
+    }
+    return inked ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "no ink";
+}
+
+} // namespace
+
+// A text is drawn in its own colour whatever the painter's pen, which it leaves as it was; texts of different colours
+// drawn one after another each keep their own.
+TEST_F(Text, DrawsInItsOwnColourAndLeavesThePaintersPen)
+{
+    const auto drawn = [](const QColor& color, const QPen& pen, QPen* after = nullptr) {
+        TextBlock block;
+        block.setText(QStringLiteral("Item 12"));
+        TextFormat format;
+        format.pixelSize = 14;
+        format.color = color;
+        block.setFormat(format);
+        QImage image(80, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setPen(pen);
+        block.draw(&painter, QPointF(2, 2));
+        if (after)
+            *after = painter.pen();
+        return image;
+    };
+    const QColor colors[] = {Qt::black, Qt::blue, QColor(0xCC, 0, 0), Qt::black};
+    const QPen pens[] = {QPen(), QPen(Qt::blue), QPen(Qt::green, 3, Qt::DashLine)};
+    for (const QColor& color : colors) {
+        const QImage expected = drawn(color, QPen(color));
+        EXPECT_TRUE(inkedIn(expected, color)) << color.name().toStdString();
+        for (const QPen& pen : pens) {
+            QPen after;
+            EXPECT_EQ(drawn(color, pen, &after), expected) << color.name().toStdString();
+            EXPECT_EQ(after, pen) << color.name().toStdString();
+        }
+    }
+}
