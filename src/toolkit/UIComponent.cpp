@@ -492,7 +492,7 @@ void UIComponent::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*) { 
 
 QRectF UIComponent::holderBox() const
 {
-    const auto* holder = dynamic_cast<const UIComponent*>(parentItem());
+    const auto* holder = qobject_cast<const UIComponent*>(parentObject());
     return holder ? mapRectFromParent(QRectF(0, 0, holder->width(), holder->height())) : QRectF();
 }
 
