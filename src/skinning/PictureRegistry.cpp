@@ -66,6 +66,16 @@ bool PictureRegistry::paint(const QString& name, QPainter& painter, const QRectF
         return false;
     if (target.isEmpty())
         return true;
+    if (picture->keepsPainter) {
+        constexpr QPainter::RenderHints kHints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+        const QPainter::RenderHints added = kHints & ~painter.renderHints();
+        if (added)
+            painter.setRenderHints(added);
+        picture->paint(painter, target);
+        if (added)
+            painter.setRenderHints(added, false);
+        return true;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -19,6 +19,9 @@ struct Picture {
     std::function<void(QPainter&, const QRectF&)> paint;
     /// The surface the picture is drawn to stand on (a white icon for the blue bar); invalid for any.
     QColor surface = QColor();
+    /// Whether its drawing sets back whatever of the painter it changes, so that painting it needs only the hints
+    /// set back rather than the painter's whole state saved and restored.
+    bool keepsPainter = false;
 };
 
 /// The built-in pictures by exact name: application icons, gesture help, dialog and picker pieces, logos.

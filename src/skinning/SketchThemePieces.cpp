@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -156,9 +157,12 @@ namespace SketchThemePieces {
 
 void registerAll(PictureRegistry& registry)
 {
-    for (const PieceDrawing& piece : kPieces)
-        registry.add(
-            kPrefix + QString::fromLatin1(piece.name), PictureDrawings::stretched(piece.natural, {}, piece.draw));
+    for (const PieceDrawing& piece : kPieces) {
+        Picture picture = PictureDrawings::stretched(piece.natural, {}, piece.draw);
+        // Every piece is drawn by the sketch pen, whose drawings set back what they change of the painter.
+        picture.keepsPainter = true;
+        registry.add(kPrefix + QString::fromLatin1(piece.name), std::move(picture));
+    }
 }
 
 } // namespace SketchThemePieces

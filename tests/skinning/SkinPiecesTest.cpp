@@ -1,5 +1,7 @@
 #include "base/Services.h"
+#include "skinning/PictureRegistry.h"
 #include "skinning/SkinUtil.h"
+#include "skinning/StrokeCache.h"
 #include "skinning/ThemePiece.h"
 #include "toolkit/UIComponent.h"
 
@@ -60,3 +62,50 @@ TEST(SkinPieces, IconsAreThemedOnlyWhenAsked)
 }
 
 } // namespace
+
+// The theme's pieces are painted without the painter's state saved around them: each sets back whatever it changes,
+// drawn large or small, from kept pictures or directly, into a painter in a state of its own.
+TEST(SkinPieces, EveryThemePieceLeavesThePainterAsItFoundIt)
+{
+    Services services;
+    const PictureRegistry& registry = PictureRegistry::instance();
+    QStringList pieces;
+    for (const QString& name : registry.names())
+        if (name.startsWith(u"plandra.wfcomponents.skins.sketchtheme."))
+            pieces.append(name);
+    ASSERT_GE(pieces.size(), 10);
+    const QPen pen(Qt::red, 3, Qt::DashLine);
+    const QBrush brush(Qt::green, Qt::Dense4Pattern);
+    for (const bool kept : {true, false}) {
+        StrokeCache::setEnabled(kept);
+        for (const double scale : {0.32, 1.0, 2.0}) {
+            for (const QString& name : pieces) {
+                SCOPED_TRACE(testing::Message() << name.toStdString() << " at " << scale << (kept ? "" : " unkept"));
+                QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.translate(3.37, 5.81);
+                painter.scale(scale, scale);
+                painter.setRenderHint(QPainter::Antialiasing, scale == 1.0);
+                const QPainter::RenderHints hints = painter.renderHints();
+                const QTransform world = painter.worldTransform();
+                painter.setPen(pen);
+                painter.setBrush(brush);
+                painter.setOpacity(0.75);
+                painter.setClipRect(QRectF(0, 0, 150, 80));
+                const QPainterPath clip = painter.clipPath();
+                for (int time = 0; time < 2; ++time)
+                    ASSERT_TRUE(registry.paint(name, painter, QRectF(0, 0, 70, 25)));
+                EXPECT_EQ(painter.worldTransform(), world);
+                EXPECT_EQ(painter.pen(), pen);
+                EXPECT_EQ(painter.brush(), brush);
+                EXPECT_EQ(painter.opacity(), 0.75);
+                EXPECT_EQ(painter.renderHints(), hints);
+                EXPECT_TRUE(painter.hasClipping());
+                EXPECT_EQ(painter.clipPath(), clip);
+                EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_SourceOver);
+            }
+        }
+    }
+    StrokeCache::setEnabled(true);
+}
