@@ -67,8 +67,7 @@ bool PictureRegistry::paint(const QString& name, QPainter& painter, const QRectF
     if (target.isEmpty())
         return true;
     if (picture->keepsPainter) {
-        constexpr QPainter::RenderHints kHints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
-        const QPainter::RenderHints added = kHints & ~painter.renderHints();
+        const QPainter::RenderHints added = picture->hints & ~painter.renderHints();
         if (added)
             painter.setRenderHints(added);
         picture->paint(painter, target);
@@ -77,8 +76,7 @@ bool PictureRegistry::paint(const QString& name, QPainter& painter, const QRectF
         return true;
     }
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(picture->hints);
     picture->paint(painter, target);
     painter.restore();
     return true;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPainter>
 #include <QPixmap>
 #include <QSizeF>
 #include <QString>
@@ -22,6 +23,8 @@ struct Picture {
     /// Whether its drawing sets back whatever of the painter it changes, so that painting it needs only the hints
     /// set back rather than the painter's whole state saved and restored.
     bool keepsPainter = false;
+    /// The hints it is drawn with; a drawing of strokes and fills alone needs no smooth pixmap transforms.
+    QPainter::RenderHints hints = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
 };
 
 /// The built-in pictures by exact name: application icons, gesture help, dialog and picker pieces, logos.

@@ -159,8 +159,9 @@ void registerAll(PictureRegistry& registry)
 {
     for (const PieceDrawing& piece : kPieces) {
         Picture picture = PictureDrawings::stretched(piece.natural, {}, piece.draw);
-        // Every piece is drawn by the sketch pen, whose drawings set back what they change of the painter.
+        // Every piece is strokes and fills of the sketch pen, whose drawings set back what they change of the painter.
         picture.keepsPainter = true;
+        picture.hints = QPainter::Antialiasing;
         registry.add(kPrefix + QString::fromLatin1(piece.name), std::move(picture));
     }
 }

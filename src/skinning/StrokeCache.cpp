@@ -148,12 +148,13 @@ QImage drawPicture(const QPainterPath& outline, const Ink& ink, const QTransform
 /// without resampling it.
 bool blend(QPainter& painter, const QImage& image, const QPoint& at)
 {
-    // Only the world transform and two hints change: setting them back costs a fraction of saving and restoring the
-    // painter's whole state, which a paint would otherwise pay for every small outline.
+    // Only the world transform and one hint change: setting them back costs a fraction of saving and restoring the
+    // painter's whole state, which a paint would otherwise pay for every small outline. Smooth pixmap transforms
+    // keep the engine from blending the picture's pixels as they stand; antialiasing does not enter an image's
+    // drawing at a whole pixel, and is left as it is.
     const bool wholeState = !painter.worldMatrixEnabled();
     const QTransform world = painter.worldTransform();
-    const QPainter::RenderHints hints = painter.renderHints();
-    constexpr QPainter::RenderHints kOff = QPainter::Antialiasing | QPainter::SmoothPixmapTransform;
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
     if (wholeState)
         painter.save();
     // Where the world transform is the whole of the device transform, as on a picture of the painter's own, the
@@ -168,11 +169,11 @@ bool blend(QPainter& painter, const QImage& image, const QPoint& at)
     const QTransform placed = painter.deviceTransform();
     const bool exact = placed.type() <= QTransform::TxTranslate && placed.dx() == at.x() && placed.dy() == at.y();
     if (exact) {
-        if (hints & kOff)
-            painter.setRenderHints(kOff, false);
+        if (smooth)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(QPointF(0, 0), image);
-        if (hints & kOff)
-            painter.setRenderHints(hints & kOff, true);
+        if (smooth)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
     if (wholeState)
         painter.restore();

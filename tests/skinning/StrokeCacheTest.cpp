@@ -65,12 +65,11 @@ QImage strokedThriceOnAPixmap(const QSize& size, const Draw& draw)
     return pixmap.toImage();
 }
 
-/// Draws the outline at the transform into a 32-bit image of each kind and onto a pixmap, three times over so
-/// that the later ones come from the kept picture, and expects each pixel as a direct stroke draws it.
-void expectSamePixels(
-    const SketchPen& pen, const QPainterPath& traced, const QTransform& transform, const QSize& size, const char* what)
+void expectSamePixels(const SketchPen& pen, const QPainterPath& traced, const QTransform& transform, const QSize& size,
+    const char* what, QPainter::RenderHints hints)
 {
     const Draw draw = [&](QPainter& painter) {
+        painter.setRenderHints(hints);
         painter.setTransform(transform, true);
         pen.stroke(painter, traced);
     };
@@ -86,6 +85,19 @@ void expectSamePixels(
     const QImage expected = strokedThriceOnAPixmap(size, draw);
     StrokeCache::setEnabled(true);
     EXPECT_EQ(strokedThriceOnAPixmap(size, draw), expected) << what << " on a pixmap";
+}
+
+/// Draws the outline at the transform into a 32-bit image of each kind and onto a pixmap, three times over so
+/// that the later ones come from the kept picture, and expects each pixel as a direct stroke draws it, whatever
+/// hints the painter has.
+void expectSamePixels(
+    const SketchPen& pen, const QPainterPath& traced, const QTransform& transform, const QSize& size, const char* what)
+{
+    for (const QPainter::RenderHints hints : {QPainter::RenderHints(), QPainter::RenderHints(QPainter::Antialiasing),
+             QPainter::Antialiasing | QPainter::SmoothPixmapTransform}) {
+        SCOPED_TRACE(testing::Message() << "hints " << int(hints));
+        expectSamePixels(pen, traced, transform, size, what, hints);
+    }
 }
 
 } // namespace
