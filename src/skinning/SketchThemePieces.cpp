@@ -19,15 +19,22 @@ QRectF inset(const QRectF& rect)
     return rect.adjusted(half, half, -half, -half);
 }
 
+/// The theme's pen, the default one; made once rather than for every piece drawn.
+const SketchPen& themePen()
+{
+    static const SketchPen pen;
+    return pen;
+}
+
 void normalBorder(QPainter& painter, const QRectF& rect)
 {
     // The theme's corner of 6 is a corner ellipse of 6, a radius of 3, as the background's.
-    SketchPen().drawRoundedRect(painter, inset(rect), 3);
+    themePen().drawRoundedRect(painter, inset(rect), 3);
 }
 
 void checkBox(QPainter& painter, const QRectF& rect)
 {
-    SketchPen().drawRoundedRect(painter, inset(rect), 1);
+    themePen().drawRoundedRect(painter, inset(rect), 1);
 }
 
 void checkBoxTick(QPainter& painter, const QRectF& rect)
@@ -40,14 +47,14 @@ void checkBoxTick(QPainter& painter, const QRectF& rect)
 
 void radioButton(QPainter& painter, const QRectF& rect)
 {
-    SketchPen().drawEllipse(painter, inset(rect));
+    themePen().drawEllipse(painter, inset(rect));
 }
 
 void radioButtonDot(QPainter& painter, const QRectF& rect)
 {
     const QRectF dot(rect.center() - QPointF(rect.width() * 0.22, rect.height() * 0.22),
         QSizeF(rect.width() * 0.44, rect.height() * 0.44));
-    const SketchPen pen;
+    const SketchPen& pen = themePen();
     SketchPen::fill(painter, pen.ellipse(dot), Qt::black);
 }
 
@@ -90,13 +97,13 @@ QPainterPath pointyOutline(const QRectF& rect, Point point)
 
 template <Point point> void pointyBorder(QPainter& painter, const QRectF& rect)
 {
-    const SketchPen pen;
+    const SketchPen& pen = themePen();
     pen.stroke(painter, pen.path(pointyOutline(inset(rect), point)));
 }
 
 template <Point point> void pointyFill(QPainter& painter, const QRectF& rect)
 {
-    const SketchPen pen;
+    const SketchPen& pen = themePen();
     SketchPen::fill(painter, pen.path(pointyOutline(inset(rect), point)), Qt::black);
 }
 
@@ -108,7 +115,7 @@ void switchPicture(QPainter& painter, const QRectF& rect, bool on)
     const qreal height = std::min(box.height(), box.width() * kSwitchShape);
     const QRectF body(box.left(), box.center().y() - height / 2, box.width(), height);
     const qreal radius = body.height() / 2;
-    const SketchPen pen;
+    const SketchPen& pen = themePen();
     const QPainterPath outline = pen.roundedRect(body, radius);
     SketchPen::fill(painter, outline, on ? QColor(0x3D, 0x7A, 0xC7) : QColor(0xF4, 0xF4, 0xF4));
     pen.stroke(painter, outline);
