@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -310,11 +311,14 @@ constexpr quint64 kRoundedRectKey = 0x526f756e64526563ull;
 /// one (0).
 quint64 roundedRectKey(const QRectF& rect, qreal radius, quint64 hand)
 {
+    // Drawn small, every border looks its key up: one round of mixing a value is enough to tell rectangles apart.
+    const auto add
+        = [](quint64 key, qreal value) { return mix(key ^ std::bit_cast<quint64>(value == 0 ? 0.0 : double(value))); };
     const QRectF r = rect.normalized();
     const qreal clamped = std::clamp(radius, qreal(0), std::min(r.width(), r.height()) / 2);
-    quint64 key = mixIn(mixIn(kRoundedRectKey, hand), clamped);
+    quint64 key = add(mix(kRoundedRectKey ^ hand), clamped);
     for (const qreal side : {r.x(), r.y(), r.width(), r.height()})
-        key = mixIn(key, side);
+        key = add(key, side);
     return key;
 }
 
