@@ -29,7 +29,8 @@ public:
     /// A point of the shown screen (screen units) in the preview's pixels, and back.
     virtual QPointF pageToPreview(const QPointF& point) const = 0;
     virtual QPointF previewToPage(const QPointF& pixels) const = 0;
-    /// The innermost control view under a point of the preview, or the screen view itself; null off the screen.
+    /// The control view under a point of the preview as the screen shows it (the outermost group around a grouped
+    /// control, the innermost control of nested containers), or the screen view itself; null off the screen.
     virtual UIComponent* viewAt(const QPointF& pixels) const = 0;
 };
 

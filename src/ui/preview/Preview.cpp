@@ -15,6 +15,7 @@
 #include "ui/preview/PreviewBars.h"
 #include "ui/ShellCommands.h"
 #include "view/IWFControlHost.h"
+#include "view/WFGroupControl.h"
 
 #include <QGraphicsPathItem>
 #include <QPainterPath>
@@ -447,12 +448,18 @@ UIComponent* Preview::viewAt(const QPointF& pixels) const
     if (!QRectF(containerPage->rect()).contains(canvas))
         return nullptr;
     const QPointF scenePos = containerPage->mapToScene(canvas.toPoint());
+    // A thread goes to the control as the screen shows it: a control inside a group belongs to the outermost
+    // group or master instance around it, while a control nested in a container stays itself.
+    UIComponent* found = nullptr;
     for (QGraphicsItem* item = scene->componentAt(scenePos); item; item = item->parentItem()) {
         if (item == page)
-            return page;
-        if (UIComponent* view = ViewItems::controlView(item))
-            return view;
+            return found ? found : page;
+        UIComponent* view = ViewItems::controlView(item);
+        if (view && (!found || qobject_cast<WFGroupControl*>(view)))
+            found = view;
     }
+    if (found)
+        return found;
     return QRectF(QPointF(0, 0), QSizeF(page->width(), page->height())).contains(scenePos) ? page : nullptr;
 }
 
