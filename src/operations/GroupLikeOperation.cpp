@@ -9,8 +9,34 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <optional>
 
 using namespace ControlTree;
+
+namespace {
+
+/// The attributes of a member's record, which must keep its id and kind; false when they are none such.
+bool readAttributes(const QJsonValue& value, GroupLikeOperation::MemberIndex& place)
+{
+    if (!value.isArray())
+        return false;
+    for (const QJsonValue pair : value.toArray()) {
+        const QJsonArray attribute = pair.toArray();
+        if (attribute.size() != 2 || !attribute[0].isString() || !isXmlName(attribute[0].toString())
+            || !attribute[1].isString())
+            return false;
+        place.attributes.append({attribute[0].toString(), attribute[1].toString()});
+    }
+    // The record must leave the member its own id and a kind.
+    const auto valueOf = [&](QStringView name) {
+        const auto found = std::find_if(place.attributes.cbegin(), place.attributes.cend(),
+            [&](const XmlNode::Attribute& attribute) { return attribute.first == name; });
+        return found == place.attributes.cend() ? std::optional<QString>() : std::optional<QString>(found->second);
+    };
+    return valueOf(u"id") == place.id && valueOf(u"name").has_value();
+}
+
+} // namespace
 
 GroupLikeOperation::GroupLikeOperation(int intPageNumber, QStringList arrControlsID, QString strNestedControlID)
     : ControlOperation(intPageNumber, std::move(arrControlsID))
@@ -48,7 +74,18 @@ QList<GroupLikeOperation::MemberIndex> GroupLikeOperation::memberIndexesField(Pa
             reader.fail(QStringLiteral("arrMemberIndexes holds a record without an id"));
             return {};
         }
-        indexes.append({.id = id, .index = reader.integerValue(record.value(u"index"), key, 0)});
+        MemberIndex place{.id = id,
+            .index = reader.integerValue(record.value(u"index"), key, 0),
+            .parentControlID = record.value(u"parentControlID").toString(),
+            .intPaneIndex = -1,
+            .attributes = {}};
+        if (record.contains(u"intPaneIndex"))
+            place.intPaneIndex = reader.integerValue(record.value(u"intPaneIndex"), key);
+        if (!place.parentControlID.isEmpty() && !readAttributes(record.value(u"attributes"), place)) {
+            reader.fail(QStringLiteral("arrMemberIndexes holds attributes that are not those of its control"));
+            return {};
+        }
+        indexes.append(place);
     }
     return indexes;
 }
@@ -56,17 +93,39 @@ QList<GroupLikeOperation::MemberIndex> GroupLikeOperation::memberIndexesField(Pa
 QJsonArray GroupLikeOperation::memberIndexesValue(const QList<MemberIndex>& indexes)
 {
     QJsonArray array;
-    for (const MemberIndex& place : indexes)
-        array.append(QJsonObject{{QStringLiteral("id"), place.id}, {QStringLiteral("index"), place.index}});
+    for (const MemberIndex& place : indexes) {
+        QJsonObject record{{QStringLiteral("id"), place.id}, {QStringLiteral("index"), place.index}};
+        if (!place.parentControlID.isEmpty()) {
+            QJsonArray attributes;
+            for (const auto& [name, value] : place.attributes)
+                attributes.append(QJsonArray{name, value});
+            record.insert(QStringLiteral("parentControlID"), place.parentControlID);
+            if (place.intPaneIndex >= 0)
+                record.insert(QStringLiteral("intPaneIndex"), place.intPaneIndex);
+            record.insert(QStringLiteral("attributes"), attributes);
+        }
+        array.append(record);
+    }
     return array;
 }
 
 QList<GroupLikeOperation::Standing> GroupLikeOperation::standingOf(const Targets& targets)
 {
     QList<Standing> standing;
-    for (const Target& target : targets.items)
-        standing.append(
-            {.list = target.element.parent(), .place = {.id = target.id, .index = positionOf(target.element)}});
+    for (const Target& target : targets.items) {
+        Standing member{.list = target.element.parent(),
+            .place = {.id = target.id,
+                .index = positionOf(target.element),
+                .parentControlID = {},
+                .intPaneIndex = -1,
+                .attributes = {}}};
+        if (const XmlNode container = enclosingContainer(target.element)) {
+            member.place.parentControlID = container.attribute(u"id");
+            member.place.intPaneIndex = paneIndexOf(target.element);
+            member.place.attributes = target.element.attributes();
+        }
+        standing.append(member);
+    }
     return standing;
 }
 
@@ -76,6 +135,12 @@ QList<GroupLikeOperation::MemberIndex> GroupLikeOperation::placesIn(
     QList<MemberIndex> places;
     for (const Standing& member : standing) {
         if (member.list == list)
+            places.append({.id = member.place.id,
+                .index = member.place.index,
+                .parentControlID = {},
+                .intPaneIndex = -1,
+                .attributes = {}});
+        else if (!member.place.parentControlID.isEmpty())
             places.append(member.place);
     }
     return places;
@@ -155,8 +220,23 @@ void GroupLikeOperation::dissolve(
         const QList<XmlNode> siblings = controlChildren(list);
         const auto member = std::find_if(siblings.begin(), siblings.end(),
             [&](const XmlNode& sibling) { return sibling.attribute(u"id") == place.id; });
-        if (member != siblings.end())
+        if (member == siblings.end())
+            continue;
+        if (place.parentControlID.isEmpty()) {
             insertAt(list, *member, place.index);
+            continue;
+        }
+        // A member taken from another container goes back into it, as it was there; one whose container is
+        // gone, or lies inside the member itself, stays where its group stood.
+        const XmlNode container = findControl(targets.page, place.parentControlID);
+        const XmlNode home = container && container.firstElement(u"components")
+            ? containerList(container, place.intPaneIndex)
+            : XmlNode();
+        if (!home || member->isAncestorOf(home))
+            continue;
+        XmlNode moved = *member;
+        moved.setAttributes(place.attributes);
+        insertAt(home, moved, place.index);
     }
     finish.changes.removed.append(id);
     finish.selection = QStringList{};

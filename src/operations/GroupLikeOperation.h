@@ -17,10 +17,15 @@ class GroupLikeOperation : public ControlOperation {
 public:
     QString strNestedControlID;
 
-    /// Where a member stood among the controls of the list that its group went into, before it was wrapped.
+    /// Where a member stood before it was wrapped: among the controls of the list that its group went into, or,
+    /// when it came from a container that its group did not go into, among that container's nested controls
+    /// (in the pane given of a tabbed container), with its own attributes as they were there.
     struct MemberIndex {
         QString id;
         int index = -1;
+        QString parentControlID;
+        int intPaneIndex = -1;
+        QList<XmlNode::Attribute> attributes;
     };
 
     /// A group or master element as the canvas or a payload hands it over: a control with its members under
@@ -46,7 +51,7 @@ protected:
         MemberIndex place;
     };
     static QList<Standing> standingOf(const Targets& targets);
-    /// The places of the members that stood in the list.
+    /// The places of the members that stood in the list or in a container other than it.
     static QList<MemberIndex> placesIn(const QList<Standing>& standing, const XmlNode& list);
 
     /// Whether the element is a nested control of a container.
@@ -63,7 +68,8 @@ protected:
     /// that its dissolving took off it.
     static void placeIn(const Targets& targets, XmlNode list, const XmlNode& element, const XmlNode& scope, int index);
     /// Dissolves the target into its parent list: its members are added at its place, or at the places given
-    /// for them, it is removed (its comment threads become threads of the screen) and nothing stays selected.
+    /// for them (back into the containers that they came from), it is removed (its comment threads become threads of
+    /// the screen) and nothing stays selected.
     static void dissolve(
         const Targets& targets, const XmlNode& element, const QList<MemberIndex>& places, Finish& finish);
 };

@@ -51,6 +51,25 @@ const QString kStacked = QStringLiteral(R"(<wfcontent><pages>
  </masterControls><notes name="Nav"/></control>
 </masterComponents></wfcontent>)");
 
+// Controls on the screen and in containers, the nested ones with their container marks among their other
+// attributes, so that an undo that gives them back shows whether their attributes come back in their order.
+const QString kNested = QStringLiteral(R"(<wfcontent><pages>
+<page id="p1" name="Home"><style/><controls>
+ <control name="Button" id="a"><transform x="10" y="10" width="50" height="20"/></control>
+ <control name="Panel" id="box" isContainer="true"><transform x="400" y="300" width="300" height="200" actualX="400" actualY="300"/><components>
+  <control id="i0" isInnerComponent="true" parentID="box" name="Button"><transform x="1" y="1" width="20" height="20" actualX="401" actualY="301"/></control>
+  <control id="i1" isInnerComponent="true" parentID="box" name="Button"><transform x="5" y="5" width="50" height="20" actualX="405" actualY="305"/></control>
+  <control id="i2" isInnerComponent="true" parentID="box" name="Button"><transform x="60" y="40" width="50" height="20" actualX="460" actualY="340"/></control>
+ </components></control>
+ <control name="Button" id="b"><transform x="100" y="40" width="30" height="30"/></control>
+ <control name="TabBar" id="tabs" isContainer="true"><transform x="10" y="300" width="300" height="200" actualX="10" actualY="300"/><advancedproperties selectedIndex="0"/><components>
+  <container name="One"><control name="Button" id="t1" isInnerComponent="true" parentID="tabs"><transform x="5" y="5" width="50" height="20"/></control></container>
+  <container name="Two"><control name="Button" id="t2" isInnerComponent="true" parentID="tabs" listChildIndex="1"><transform x="5" y="5" width="50" height="20"/></control><control name="Button" id="t3" isInnerComponent="true" parentID="tabs" listChildIndex="1"><transform x="5" y="40" width="50" height="20"/></control></container>
+ </components></control>
+ <control name="Button" id="z"><transform x="500" y="0" width="20" height="20"/></control>
+</controls></page>
+</pages><masterComponents/></wfcontent>)");
+
 /// The ids of the first screen's top-level controls, bottom first.
 QString stackingOf(const XmlNode& content)
 {
@@ -180,6 +199,55 @@ TEST_F(GroupOperations, UndoingAWrappingOrADissolvingGivesBackTheStackingHereAnd
     }
 }
 
+TEST_F(GroupOperations, UndoingAWrappingOfControlsFromSeveralParentsGivesBackEachInItsParentHereAndAtAPeer)
+{
+    using Make = std::function<std::shared_ptr<DocumentOperation>(GroupOperations&, const QStringList&)>;
+    const Make group = [](GroupOperations& t, const QStringList& ids) {
+        return std::make_shared<GroupControlsOperation>(0, groupOf(t.page(), ids));
+    };
+    const Make master = [](GroupOperations& t, const QStringList& ids) {
+        QList<XmlNode> members;
+        for (const QString& id : ids)
+            members.append(t.control(id));
+        return std::make_shared<MasterControlAddOperation>(
+            0, writeXmlString(t.helper.createMasterComponentXML(members, "Bar")));
+    };
+    const struct {
+        const char* what;
+        QStringList members;
+        Make make;
+    } cases[] = {
+        {"a screen control and one of a container", {"a", "i1"}, group},
+        {"one of a container and screen controls", {"i1", "b", "z"}, group},
+        {"a screen control and one of a tabbed container's second pane", {"b", "t3"}, group},
+        {"controls of two containers", {"i1", "t2"}, group},
+        {"a master of a screen control and one of a container", {"a", "i1"}, master},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        open(kNested);
+        const XmlNode before = snapshot();
+        std::shared_ptr<DocumentOperation> operation = row.make(*this, row.members);
+        operation->isUndoable = true;
+        operation->isCollaboration = true;
+        operation->doOperation();
+        operation.reset();
+        const XmlNode after = snapshot();
+        for (const QString& id : row.members)
+            EXPECT_TRUE(ControlTree::enclosingGroup(control(id))) << qPrintable(id);
+        // A master's source stays in the document when its making is undone: compare the screens.
+        const auto pages = [](const XmlNode& content) { return content.firstElement(u"pages"); };
+        manager.undo();
+        EXPECT_SAME_XML(pages(content()), pages(before));
+        ASSERT_EQ(publisher.sent.size(), 2);
+        EXPECT_SAME_XML(pages(replayOnCopy(kNested, publisher.sent)), pages(before)) << "a peer follows the undo";
+        manager.redo();
+        EXPECT_SAME_XML(pages(content()), pages(after));
+        manager.undo();
+        EXPECT_SAME_XML(pages(content()), pages(before));
+    }
+}
+
 TEST_F(GroupOperations, UngroupingDropsMasterKeysOutsideMasterContent)
 {
     open(kDocument);
@@ -209,8 +277,17 @@ TEST_F(GroupOperations, NothingToDoMeansNoEffectAndMalformedPayloadsAreDropped)
         EXPECT_FALSE(OperationRegistry::replay(
             {"GroupControlsOperation", {{"intPageNumber", 0}, {"strCreateGroupXml", group}}}));
     }
+    // A member given back into a container must keep its id and a kind, under names of attributes.
+    const auto home = [](const QJsonValue& attributes) {
+        return QJsonValue(QJsonArray{
+            QJsonObject{{"id", "m1"}, {"index", 0}, {"parentControlID", "box"}, {"attributes", attributes}}});
+    };
     for (const QJsonValue& places : {QJsonValue(QJsonArray{QJsonObject{{"index", 1}}}),
-             QJsonValue(QJsonArray{QJsonObject{{"id", "m1"}, {"index", -3}}}), QJsonValue("m1")}) {
+             QJsonValue(QJsonArray{QJsonObject{{"id", "m1"}, {"index", -3}}}), QJsonValue("m1"),
+             home(QJsonArray{QJsonArray{"id", "a"}, QJsonArray{"name", "Label"}}),
+             home(QJsonArray{QJsonArray{"id", "m1"}}),
+             home(QJsonArray{QJsonArray{"id", "m1"}, QJsonArray{"name", "Label"}, QJsonArray{"a b", "1"}}),
+             home("id")}) {
         EXPECT_FALSE(OperationRegistry::replay({"UnGroupControlsOperation",
             {{"intPageNumber", 0}, {"strGroupControlID", "g1"}, {"arrMemberIndexes", places}}}));
     }
