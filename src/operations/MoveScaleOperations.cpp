@@ -36,7 +36,7 @@ QList<QPointF> readPoints(PayloadReader& reader, const QJsonArray& array, const 
     return points;
 }
 
-/// The pane a control dropped onto a tabbed container goes into: the pane it shows.
+/// Takes off what placed the element in its former parent.
 void stripPlace(XmlNode element)
 {
     for (const QString& name : {QStringLiteral("delIndex"), QStringLiteral("listChildIndex")})
@@ -135,6 +135,8 @@ QJsonObject ReparentRecord::toJson() const
         {QStringLiteral("strNestedControlID"), strNestedControlID}};
     if (intChildIndex >= 0)
         record.insert(QStringLiteral("intChildIndex"), intChildIndex);
+    if (intPaneIndex >= 0)
+        record.insert(QStringLiteral("intPaneIndex"), intPaneIndex);
     return record;
 }
 
@@ -151,6 +153,8 @@ std::optional<ReparentRecord> ReparentRecord::read(PayloadReader& reader, const 
     record.strNestedControlID = object.value(u"strNestedControlID").toString();
     if (object.contains(u"intChildIndex"))
         record.intChildIndex = reader.integerValue(object.value(u"intChildIndex"), key);
+    if (object.contains(u"intPaneIndex"))
+        record.intPaneIndex = reader.integerValue(object.value(u"intPaneIndex"), key);
     if (record.arrTargetsID.size() != 1 || record.arrTargetBoundsAfterMove.size() != 1)
         reader.fail(key + QStringLiteral(" does not name one control and one position"));
     return record;
@@ -245,7 +249,11 @@ bool MoveOperation::reparent(const Targets& targets, Finish& finish)
     XmlNode newGroup;
     if (!objInsertData->parentControlID.isEmpty()) {
         const XmlNode container = findControl(targets.page, objInsertData->parentControlID);
-        list = container ? containerList(container, selectedPane(container)) : XmlNode();
+        const int pane
+            = objInsertData->intPaneIndex >= 0 || !container ? objInsertData->intPaneIndex : selectedPane(container);
+        list = container ? containerList(container, pane) : XmlNode();
+        if (list && list.name() == u"container")
+            objInsertData->intPaneIndex = pane;
     } else if (!objInsertData->strNestedControlID.isEmpty()) {
         newGroup = findControl(targets.page, objInsertData->strNestedControlID);
         list = DataHelper::memberList(newGroup);
@@ -259,7 +267,8 @@ bool MoveOperation::reparent(const Targets& targets, Finish& finish)
         .arrTargetBoundsAfterMove = {rectOf(element).topLeft()},
         .parentControlID = {},
         .strNestedControlID = {},
-        .intChildIndex = positionOf(element)};
+        .intChildIndex = positionOf(element),
+        .intPaneIndex = paneIndexOf(element)};
     const XmlNode oldGroup = enclosingGroup(element);
     if (WFControlModel::isParentContainer(element))
         previous.parentControlID = element.attribute(u"parentID");

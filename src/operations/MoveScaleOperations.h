@@ -10,13 +10,16 @@
 
 /// Where a re-parenting move takes one control: into a container, into a group or master instance, or
 /// (with neither) onto the screen, at a position in the new parent's coordinates, on top of the new parent's
-/// children or, when an undo takes it back where it stood, at `intChildIndex` among them.
+/// children or, when an undo takes it back where it stood, at `intChildIndex` among them. In a tabbed
+/// container it goes into the pane `intPaneIndex`, or the pane shown when none is named; the run names the
+/// pane it took, so that its redo and its payload take that pane again.
 struct ReparentRecord {
     QStringList arrTargetsID;
     QList<QPointF> arrTargetBoundsAfterMove;
     QString parentControlID;
     QString strNestedControlID;
     int intChildIndex = -1;
+    int intPaneIndex = -1;
 
     QJsonObject toJson() const;
     static std::optional<ReparentRecord> read(PayloadReader& reader, const QString& key);

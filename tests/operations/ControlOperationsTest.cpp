@@ -269,6 +269,38 @@ TEST_F(ControlOperations, ReparentingIntoAGroupAndBackKeepsTheControl)
     EXPECT_EQ(control("b2").parent().elements().last().attribute(u"id"), "b2") << "a drop puts it on top";
 }
 
+TEST_F(ControlOperations, ADropIntoATabbedContainerIsRedoneIntoThePaneItWentIntoHereAndAtAPeer)
+{
+    open(kDocument);
+    auto drop = std::make_shared<MoveOperation>(QStringList{"b1"}, QList<QPointF>{{5, 80}}, 0, true,
+        ReparentRecord{.arrTargetsID = {"b1"},
+            .arrTargetBoundsAfterMove = {{5, 80}},
+            .parentControlID = "tabs",
+            .strNestedControlID = {}});
+    drop->isUndoable = true;
+    drop->isCollaboration = true;
+    drop->doOperation();
+    drop.reset();
+    const auto paneOf = [](const XmlNode& element) { return element.parent().attribute(u"name"); };
+    ASSERT_EQ(paneOf(control("b1")), "Two") << "a drop goes into the pane shown";
+
+    // Another user shows the first pane meanwhile; undo and redo take the control out of the pane it went into
+    // and put it back there.
+    XmlNode(control("tabs")).firstElement(u"advancedproperties").setAttribute("selectedIndex", "0");
+    manager.undo();
+    EXPECT_EQ(control("b1").parent().name(), "controls");
+    manager.redo();
+    EXPECT_EQ(paneOf(control("b1")), "Two");
+    EXPECT_EQ(control("b1").parent().elements().last().attribute(u"id"), "b1");
+
+    // A peer that shows the first pane all along puts it into the same pane.
+    QString showingFirst = kDocument;
+    showingFirst.replace(u"selectedIndex=\"1\""_s, u"selectedIndex=\"0\""_s);
+    ASSERT_EQ(publisher.sent.size(), 3);
+    const XmlNode peer = replayOnCopy(showingFirst, publisher.sent);
+    EXPECT_EQ(paneOf(ControlTree::findControl(peer.firstElement(u"pages").firstElement(u"page"), "b1")), "Two");
+}
+
 TEST_F(ControlOperations, RedoOfAnAddGivesTheControlAsItWasAdded)
 {
     // Undoing a delete puts back copies, so the moved control that the undos below walk back is not the one
