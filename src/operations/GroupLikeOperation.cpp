@@ -132,15 +132,11 @@ QList<GroupLikeOperation::Standing> GroupLikeOperation::standingOf(const Targets
 QList<GroupLikeOperation::MemberIndex> GroupLikeOperation::placesIn(
     const QList<Standing>& standing, const XmlNode& list)
 {
+    // A member of a container keeps its container and attributes even when its group stays there, since the
+    // dissolving gives it the container marks of the group's place, after whatever attributes it kept.
     QList<MemberIndex> places;
     for (const Standing& member : standing) {
-        if (member.list == list)
-            places.append({.id = member.place.id,
-                .index = member.place.index,
-                .parentControlID = {},
-                .intPaneIndex = -1,
-                .attributes = {}});
-        else if (!member.place.parentControlID.isEmpty())
+        if (member.list == list || !member.place.parentControlID.isEmpty())
             places.append(member.place);
     }
     return places;
@@ -171,7 +167,7 @@ void GroupLikeOperation::setFrame(XmlNode element, const QRectF& box)
 }
 
 XmlNode GroupLikeOperation::listFor(const Targets& targets, XmlNode element, const QRectF& box, bool allInner,
-    const QString& containerId, const XmlNode& scope)
+    const QString& containerId, int pane, const XmlNode& scope)
 {
     XmlNode list;
     if (isInner(element)) {
@@ -181,7 +177,11 @@ XmlNode GroupLikeOperation::listFor(const Targets& targets, XmlNode element, con
         element.setAttribute(QStringLiteral("isInnerComponent"), QStringLiteral("true"));
         element.setAttribute(QStringLiteral("parentID"), containerId);
         if (const XmlNode container = findControl(targets.page, containerId))
-            list = containerList(container, -1);
+            list = containerList(container, pane);
+        // The group names its pane, so that its redo and a peer's copy put it there whichever pane is shown.
+        if (list && list.name() == u"container")
+            element.setAttribute(
+                QStringLiteral("listChildIndex"), QString::number(list.parent().elements(u"container").indexOf(list)));
     }
     if (!list && scope) {
         list = DataHelper::memberList(scope);

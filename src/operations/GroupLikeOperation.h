@@ -18,8 +18,8 @@ public:
     QString strNestedControlID;
 
     /// Where a member stood before it was wrapped: among the controls of the list that its group went into, or,
-    /// when it came from a container that its group did not go into, among that container's nested controls
-    /// (in the pane given of a tabbed container), with its own attributes as they were there.
+    /// when it came from a container, among that container's nested controls (in the pane given of a tabbed
+    /// container), with its own attributes as they were there.
     struct MemberIndex {
         QString id;
         int index = -1;
@@ -59,10 +59,10 @@ protected:
     /// Gives the element the members' bounding box as its position and size.
     static void setFrame(XmlNode element, const QRectF& box);
     /// The list a new group or instance goes into: the container that its element names, else the container
-    /// that held every member (`allInner`, `containerId`; the element becomes one of its nested controls), else
-    /// the open scope (the element takes offsets from it), else the screen.
+    /// that held every member (`allInner`, `containerId`, in the `pane` of a tabbed one; the element becomes one
+    /// of its nested controls), else the open scope (the element takes offsets from it), else the screen.
     static XmlNode listFor(const Targets& targets, XmlNode element, const QRectF& box, bool allInner,
-        const QString& containerId, const XmlNode& scope);
+        const QString& containerId, int pane, const XmlNode& scope);
     /// Puts the element into the list at the index among its controls (-1 on top); a scope that took it fits
     /// around its members again. A group or instance that comes back under its id takes back the comment threads
     /// that its dissolving took off it.

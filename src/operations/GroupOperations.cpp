@@ -93,18 +93,20 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
     const QList<Standing> standing = standingOf(targets);
     int inner = 0;
     QString containerId;
+    int pane = -1;
     QRectF box;
     for (XmlNode member : members) {
+        const QString id = member.attribute(u"id");
         if (isInner(member)) {
             ++inner;
             containerId = member.attribute(u"parentID");
+            pane = paneIndexOf(findControl(targets.page, id));
             member.removeAttribute(u"isInnerComponent");
             member.removeAttribute(u"parentID");
         }
         const QRectF rect = rectOf(member);
         if (rect.width() > 0 && rect.height() > 0)
             box = box.isNull() ? rect : box.united(rect);
-        const QString id = member.attribute(u"id");
         if (XmlNode existing = findControl(targets.page, id)) {
             existing.parent().removeChild(existing);
             finish.changes.removed.append(id);
@@ -116,7 +118,7 @@ bool GroupControlsOperation::apply(const Targets& targets, Finish& finish)
         fitLimits(group);
 
     const bool allInner = !members.isEmpty() && inner == members.size();
-    const XmlNode list = listFor(targets, group, box, allInner, containerId, scope);
+    const XmlNode list = listFor(targets, group, box, allInner, containerId, pane, scope);
     strAddedGroupXml = writeXmlString(group);
     strAddedGroupID = group.attribute(u"id");
     arrAddedMemberIndexes = placesIn(standing, list);

@@ -114,6 +114,7 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
     int inner = 0;
     int found = 0;
     QString containerId;
+    int pane = -1;
     QRectF box;
     for (XmlNode member : controlChildren(sourceMembers)) {
         const QString id = member.attribute(u"id");
@@ -126,6 +127,7 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
         if (isInner(existing)) {
             ++inner;
             containerId = existing.attribute(u"parentID");
+            pane = paneIndexOf(existing);
         }
         member.removeAttribute(u"isInnerComponent");
         member.removeAttribute(u"parentID");
@@ -151,7 +153,7 @@ bool MasterControlAddOperation::apply(const Targets& targets, Finish& finish)
     if (made)
         fitLimits(instance);
 
-    const XmlNode list = listFor(targets, instance, box, inner == found, containerId, scope);
+    const XmlNode list = listFor(targets, instance, box, inner == found, containerId, pane, scope);
     strAddedMasterSourceXml = writeXmlString(instance);
     strAddedControlID = instance.attribute(u"id");
     arrAddedMemberIndexes = placesIn(standing, list);

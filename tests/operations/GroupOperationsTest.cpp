@@ -246,6 +246,23 @@ TEST_F(GroupOperations, UndoingAWrappingOfControlsFromSeveralParentsGivesBackEac
         manager.undo();
         EXPECT_SAME_XML(pages(content()), pages(before));
     }
+
+    // Controls of a pane that is not shown are grouped in their pane, where the redo and a peer put it too.
+    open(kNested);
+    auto wrap = std::make_shared<GroupControlsOperation>(0, groupOf(page(), {"t2", "t3"}));
+    wrap->isUndoable = true;
+    wrap->isCollaboration = true;
+    wrap->doOperation();
+    wrap.reset();
+    const auto paneOfGroup
+        = [](const XmlNode& member) { return ControlTree::paneIndexOf(ControlTree::enclosingGroup(member)); };
+    EXPECT_EQ(paneOfGroup(control("t2")), 1);
+    EXPECT_EQ(paneOfGroup(ControlTree::findControl(
+                  replayOnCopy(kNested, publisher.sent).firstElement(u"pages").firstElement(u"page"), "t2")),
+        1);
+    manager.undo();
+    manager.redo();
+    EXPECT_EQ(paneOfGroup(control("t2")), 1);
 }
 
 TEST_F(GroupOperations, UngroupingDropsMasterKeysOutsideMasterContent)
