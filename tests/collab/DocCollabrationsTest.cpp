@@ -7,6 +7,7 @@
 #include "components/OverlayLayer.h"
 #include "components/UserAlertsController.h"
 #include "operations/AddDeleteControlOperations.h"
+#include "operations/ControlTree.h"
 #include "operations/GroupOperations.h"
 #include "operations/ImageOperations.h"
 #include "operations/MoveScaleOperations.h"
@@ -510,6 +511,59 @@ TEST_F(Collaboration, EndsWithThePeersDocumentAfterEveryKindOfEditOverThePolling
     EXPECT_EQ(carried.pixel(0, 0), qRgb(0x12, 0x34, 0x56));
     PageHosting::instance().install(nullptr);
     peer.stop();
+}
+
+TEST_F(Collaboration, FollowsAPeersUndoneGroupingAndRedoneDropWithEachControlInItsOwnParentAndPane)
+{
+    // A screen label and a container's nested control are grouped and that is undone; a label is dropped into
+    // the second tab, taken out by an undo and put back by a redo while this user shows the first tab.
+    const QString nested = QStringLiteral(
+        R"(<wfcontent><pages><page id="A" name="One"><controls>)"
+        R"(<control name="Label" id="c1"><transform x="5" y="5" width="30" height="20"/></control>)"
+        R"(<control name="Panel" id="box" isContainer="true"><transform x="100" y="100" width="200" height="100"/><components>)"
+        R"(<control id="i1" isInnerComponent="true" parentID="box" name="Label"><transform x="5" y="5" width="30" height="20"/></control>)"
+        R"(</components></control>)"
+        R"(<control name="Label" id="c2"><transform x="50" y="5" width="30" height="20"/></control>)"
+        R"(<control name="Tabs Bar" id="tabs" isContainer="true"><transform x="10" y="300" width="300" height="200"/>)"
+        R"(<advancedproperties selectedIndex="1"/><components><container name="One"/><container name="Two"/></components></control>)"
+        R"(</controls></page></pages><masterComponents/></wfcontent>)");
+    const auto undo = [](UndoRedoManager& manager) { manager.undo(); };
+    const QList<std::function<void(UndoRedoManager&)>> steps = {
+        run([] {
+            const WFControlModel& model = WFControlModel::instance();
+            const XmlNode group
+                = DataHelper::instance().createGroupXML({model.getControlXML(u"c1"_qs), model.getControlXML(u"i1"_qs)});
+            return std::make_shared<GroupControlsOperation>(0, writeXmlString(group));
+        }),
+        undo,
+        run([] {
+            return std::make_shared<MoveOperation>(QStringList{u"c2"_qs}, QList<QPointF>{{5, 5}}, 0, true,
+                ReparentRecord{.arrTargetsID = {u"c2"_qs},
+                    .arrTargetBoundsAfterMove = {{5, 5}},
+                    .parentControlID = u"tabs"_qs,
+                    .strNestedControlID = {}});
+        }),
+        undo,
+        [](UndoRedoManager& manager) { manager.redo(); },
+    };
+    auto [expected, payloads] = editedElsewhere(nested, steps);
+    ASSERT_EQ(payloads.size(), 5);
+
+    QString shownFirst = nested;
+    shownFirst.replace(u"selectedIndex=\"1\""_qs, u"selectedIndex=\"0\""_qs);
+    open(shownFirst, true);
+    collab.handleMessage(fromPeer(QStringLiteral("DocOpen")));
+    for (const OperationPayload& payload : payloads)
+        collab.handleMessage(operation(payload.name, payload.fields));
+    // Apart from the tab shown, only the sender's marks of what its save has still to send differ.
+    XmlNode page = expected.firstElement(u"pages").firstElement(u"page");
+    page.removeAttribute(u"action");
+    ControlTree::findControl(page, u"tabs"_qs)
+        .firstElement(u"advancedproperties")
+        .setAttribute(u"selectedIndex"_qs, u"0"_qs);
+    EXPECT_SAME_XML(content(), expected);
+    EXPECT_EQ(ControlTree::paneIndexOf(control(u"c2"_qs)), 1);
+    EXPECT_EQ(ControlTree::enclosingContainer(control(u"i1"_qs)).attribute(u"id"), u"box");
 }
 
 #endif

@@ -15,6 +15,7 @@
 #include "operations/ControlTree.h"
 #include "operations/OperationPayload.h"
 #include "operations/OperationRegistry.h"
+#include "operations/PropertyChangeRecord.h"
 #include "operations/UndoRedoManager.h"
 #include "toolkit/UIScene.h"
 #include "ui/props/AdvancedProperties.h"
@@ -136,6 +137,24 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         openRendered(saved);
         editor().changeViewPage(0, std::nullopt, true);
+    }
+    /// Shows the empty screen of a new document.
+    void openEmpty()
+    {
+        open(u"<wfcontent><pages><page id=\"p1\" name=\"Home\"><controls/></page></pages>"
+             u"<masterComponents/></wfcontent>"_qs);
+    }
+    /// Adds the library's control of the kind at the page point, as the library adds it; answers its id.
+    QString addFromLibrary(const QString& kind, const QPointF& at)
+    {
+        for (const XmlNode& entry : libraryEntries()) {
+            if (entry.attribute(u"name") == kind) {
+                editor().buildControlSource(entry.deepCopy(), at);
+                return editor().getSelectedAssetsID().value(0);
+            }
+        }
+        ADD_FAILURE() << "the library holds no " << qPrintable(kind);
+        return {};
     }
     /// Opens a document whose one screen holds the entry as the library adds it, as a saved package opens.
     void openWith(const XmlNode& entry)
@@ -460,6 +479,97 @@ TEST_F(CanvasWalk, UndoingAGroupingOrAnUngroupingStacksTheControlsAsBeforeOnTheC
     UndoRedoManager::instance().undo();
     expectShown("ungrouping undone");
     EXPECT_EQ(saved(), grouped);
+}
+
+TEST_F(CanvasWalk, UndoingAGroupingOfControlsFromTheScreenAndFromAContainerPutsEachBackInItsParent)
+{
+    openEmpty();
+    const QString set = addFromLibrary(u"FieldSet"_qs, {40, 40});
+    const QString inner = addFromLibrary(u"Button"_qs, {400, 60});
+    const QString outer = addFromLibrary(u"Button"_qs, {400, 160});
+    // Covers the outer one, until the grouping puts that one on top.
+    addFromLibrary(u"Button"_qs, {410, 170});
+    open(writeXmlString(content()));
+    // The button goes into the field set as a user drops it there.
+    host.answerYes = true;
+    id = edited = inner;
+    select();
+    const QPointF from = editedPlace().center();
+    swipe({from, from + QPointF(-40, 10), ControlTree::rectOf(WFControlModel::instance().getControlXML(set)).center()});
+    settle();
+    ASSERT_EQ(WFControlModel::instance().getControlXML(inner).attribute(u"parentID"), set);
+    open(writeXmlString(content()));
+    const std::string before = saved();
+    KeptPayloads published;
+    OperationServices::instance().publisher = &published;
+
+    editor().showTransformTool(editor().controlViewsById({outer, inner}));
+    editor().doGroup();
+    settle();
+    const XmlNode group = ControlTree::enclosingGroup(WFControlModel::instance().getControlXML(inner));
+    ASSERT_TRUE(group) << "the controls were not grouped";
+    EXPECT_EQ(ControlTree::enclosingGroup(WFControlModel::instance().getControlXML(outer)), group);
+    const std::string grouped = saved();
+    const QRect pixels = surface()->rect();
+    EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "grouped";
+
+    expectUndoAndRedoRetrace({before, grouped});
+    EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "grouped again";
+    UndoRedoManager::instance().undo();
+    settle();
+    EXPECT_EQ(ControlTree::enclosingContainer(WFControlModel::instance().getControlXML(inner)).attribute(u"id"), set);
+    EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "grouping undone";
+    OperationServices::instance().publisher = nullptr;
+    EXPECT_EQ(replayedOnACopy(QString::fromStdString(before), {published.sent.first()}), grouped) << "on a copy";
+    EXPECT_EQ(replayedOnACopy(QString::fromStdString(before), published.sent), before) << "the undo on a copy";
+}
+
+TEST_F(CanvasWalk, ADropIntoATabbedContainerIsRedoneIntoThePaneItWentIntoWhicheverPaneIsShownThen)
+{
+    openEmpty();
+    const QString tabs = addFromLibrary(u"Tabs Bar"_qs, {40, 40});
+    const QString button = addFromLibrary(u"Button"_qs, {420, 300});
+    // The second tab is shown when the button is dropped.
+    XmlNode(WFControlModel::instance().getControlXML(tabs))
+        .firstElement(u"advancedproperties")
+        .setAttribute(u"selectedIndex"_qs, u"1"_qs);
+    open(writeXmlString(content()));
+    const std::string before = saved();
+    KeptPayloads published;
+    OperationServices::instance().publisher = &published;
+    const auto paneOf = [&] { return ControlTree::paneIndexOf(WFControlModel::instance().getControlXML(button)); };
+
+    host.answerYes = true;
+    id = edited = button;
+    select();
+    const QPointF from = editedPlace().center();
+    const QPointF into = ControlTree::rectOf(WFControlModel::instance().getControlXML(tabs)).center();
+    swipe({from, from + QPointF(-40, -10), into});
+    settle();
+    ASSERT_EQ(paneOf(), 1) << "the button did not go into the pane shown";
+    const QRect pixels = surface()->rect();
+    EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "dropped";
+
+    // Another user shows the first tab; the redo still puts the button into the second.
+    const OperationPayload shown{u"AdvancedPropertyChangeOperation"_qs,
+        {{u"intPageNumber"_qs, 0}, {u"arrControlsID"_qs, QJsonArray{tabs}},
+            {u"arrChange"_qs, PropertyChangeRecords::toJson({{u"selectedIndex"_qs, u"0"_qs, u"property"_qs}})}}};
+    QString error;
+    ASSERT_TRUE(OperationRegistry::replay(shown, &error)) << qPrintable(error);
+    settle();
+    UndoRedoManager::instance().undo();
+    settle();
+    EXPECT_EQ(paneOf(), -1) << "the undone drop left the button in the tabbed container";
+    EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "drop undone";
+    UndoRedoManager::instance().redo();
+    settle();
+    EXPECT_EQ(paneOf(), 1) << "the redone drop took the pane shown";
+    EXPECT_EQ(shownUnlikeSaved(pixels), 0) << "drop redone";
+
+    OperationServices::instance().publisher = nullptr;
+    ASSERT_EQ(published.sent.size(), 3);
+    const QList<OperationPayload> run{published.sent[0], shown, published.sent[1], published.sent[2]};
+    EXPECT_EQ(replayedOnACopy(QString::fromStdString(before), run), saved()) << "on a copy";
 }
 
 TEST_F(CanvasWalk, ABorderOpacityChosenInThePanelFadesATextFieldsBorderOnTheCanvas)
