@@ -10,6 +10,7 @@
 #include "IsolatedHome.h"
 #include "model/WFControlModel.h"
 #include "model/WFModel.h"
+#include "NewMockup.h"
 #include "shell/CreateLayout.h"
 #include "shell/OnlineCommands.h"
 #include "shell/PlandraAndroid.h"
@@ -44,10 +45,7 @@ protected:
         file.close();
         qputenv("PLANDRA_CONFIG", config.toUtf8());
         app = std::make_unique<PlandraAndroid>();
-        app->start();
-        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
-        CreateLayout::instance().commands().menu_New({}, true);
-        ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+        ASSERT_TRUE(startWithNewMockup(*app));
         app->window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&app->window()));
         ASSERT_TRUE(QTest::qWaitFor([this] { return !workspace().isSliding(); }));

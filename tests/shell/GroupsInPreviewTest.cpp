@@ -6,6 +6,7 @@
 #include "IsolatedHome.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
+#include "NewMockup.h"
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/UndoRedoManager.h"
 #include "shell/CreateLayout.h"
@@ -33,19 +34,10 @@ class GroupsInPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.start();
-        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
-        CreateLayout::instance().commands().menu_New({}, true);
-        ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+        ASSERT_TRUE(startWithNewMockup(app));
         QList<XmlNode> buttons;
-        for (const auto& [id, y] : {std::pair{"one", 200}, std::pair{"two", 280}}) {
-            buttons.append(parseXml(QStringLiteral("<control name=\"Button\" id=\"%1\"><data><label>%1</label></data>"
-                                                   "<transform x=\"300\" y=\"%2\" width=\"80\" height=\"30\" "
-                                                   "isAutoSize=\"false\"/></control>")
-                                        .arg(QLatin1String(id))
-                                        .arg(y))
-                               .root);
-        }
+        for (const auto& [id, y] : {std::pair{"one", 200}, std::pair{"two", 280}})
+            buttons.append(buttonControl(QLatin1String(id), QPoint(300, y)));
         std::make_shared<AddControlOperation>(0, buttons)->doOperation();
         Editor::instance().showTransformTool(Editor::instance().controlViewsById({u"one"_qs, u"two"_qs}));
         QAbstractButton* group = button("btnGroup");

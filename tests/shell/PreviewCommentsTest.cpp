@@ -3,6 +3,7 @@
 #include "IsolatedHome.h"
 #include "model/DataHelper.h"
 #include "model/WFControlModel.h"
+#include "NewMockup.h"
 #include "operations/AddDeleteControlOperations.h"
 #include "operations/MoveScaleOperations.h"
 #include "operations/OperationRegistry.h"
@@ -30,19 +31,10 @@ class PreviewComments : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.start();
-        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
-        CreateLayout::instance().commands().menu_New({}, true);
-        ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+        ASSERT_TRUE(startWithNewMockup(app));
         QList<XmlNode> buttons;
-        for (const char* id : {"one", "two"}) {
-            buttons.append(parseXml(QStringLiteral("<control name=\"Button\" id=\"%1\"><data><label>%1</label></data>"
-                                                   "<transform x=\"%2\" y=\"200\" width=\"80\" height=\"30\" "
-                                                   "isAutoSize=\"false\"/></control>")
-                                        .arg(QLatin1String(id))
-                                        .arg(id[0] == 'o' ? 300 : 500))
-                               .root);
-        }
+        for (const char* id : {"one", "two"})
+            buttons.append(buttonControl(QLatin1String(id), QPoint(id[0] == 'o' ? 300 : 500, 200)));
         std::make_shared<AddControlOperation>(0, buttons)->doOperation();
         const QString screen = WFControlModel::instance().xmlPages.firstElement(u"page").attribute(u"id");
         XmlNode threads = DataHelper::instance().getPageComments(screen, true);

@@ -3,6 +3,7 @@
 #include "components/CustomAlert.h"
 #include "IsolatedHome.h"
 #include "model/WFControlModel.h"
+#include "NewMockup.h"
 #include "platform/Folders.h"
 #include "shell/CreateLayout.h"
 #include "shell/PlandraAndroid.h"
@@ -21,10 +22,7 @@ class WindowClose : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app.start();
-        ASSERT_TRUE(QTest::qWaitFor([] { return CreateLayout::instance().hasStarted(); }));
-        CreateLayout::instance().commands().menu_New({}, true);
-        ASSERT_TRUE(QTest::qWaitFor([] { return WFControlModel::instance().isDocumentRendered(); }));
+        ASSERT_TRUE(startWithNewMockup(app));
         ASSERT_TRUE(WFControlModel::instance().hasDocChanges);
     }
 
